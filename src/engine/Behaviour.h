@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+// A component with the engine's callbacks. The engine calls, in this order over a life:
+// Awake (when its object is first active), OnEnable, Start (before its first Update), then
+// every frame Update and LateUpdate (the after-update step), OnPostRender after the frame is
+// drawn; OnDisable when it or its object is switched off or destroyed; OnDestroy last.
+// OnApplicationPause and OnApplicationQuit reach every live behaviour.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other);  // copies the settings and the method table, not the run state
+  ~Behaviour() override;
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Named methods: every call by name (invokes, buttons, animation events) goes through here.
+  bool HasMethod(std::string_view name) const;
+  // Calls the bound method; false, with a log line, when there is none.
+  bool SendMessage(std::string_view name);
+
+  // Delayed calls in game time. They keep running while the behaviour is disabled and end with it.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view name) const;
+
+  // Starts a routine at once (it runs to its first co_await); 0 when the object is inactive.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+ protected:
+  // Binds a method of the derived class under a name; usually done in the constructor.
+  template <class T>
+  void Bind(std::string name, void (T::*method)()) {
+    _methods.push_back({std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); }});
+  }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnPostRender() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class World;
+
+  struct Method {
+    std::string name;
+    std::function<void(Behaviour&)> call;
+  };
+
+  std::vector<Method> _methods;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// A moment or a duration as a count of 100-nanosecond ticks since 0001-01-01 00:00, the form
+// the stored records use. Whether a value is UTC or local is known by where it came from.
+struct DateTime {
+  static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+  static constexpr std::int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
+  static constexpr std::int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
+  static constexpr std::int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
+  // 9999-12-31 23:59:59.9999999, the largest moment.
+  static constexpr std::int64_t MAX_TICKS = 3'155'378'975'999'999'999LL;
+
+  std::int64_t ticks = 0;
+
+  static DateTime FromTicks(std::int64_t ticks) { return DateTime{ticks}; }
+  // Calendar fields; month and day start at 1. Out-of-range fields answer tick 0.
+  static DateTime FromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  int Hour() const;
+  int Minute() const;
+  int Second() const;
+
+  // Adding clamps to [0, MAX_TICKS] instead of overflowing.
+  DateTime AddTicks(std::int64_t delta) const;
+  DateTime AddSeconds(double seconds) const;
+  DateTime AddMinutes(double minutes) const;
+  // The difference in minutes and seconds, as fractional numbers.
+  double MinutesSince(DateTime earlier) const;
+  double SecondsSince(DateTime earlier) const;
+
+  // "2026-12-18 12:44:36", locale-free.
+  std::string ToString() const;
+
+  auto operator<=>(const DateTime&) const = default;
+};
+
+// The wall clock. Real time by default; tests set a fixed moment and move it by hand.
+class Clock {
+ public:
+  static DateTime UtcNow();
+  static DateTime LocalNow();
+
+  // Fixes the clock at this UTC moment with the given local offset (in minutes).
+  static void SetFixed(DateTime utc, int localOffsetMinutes = 0);
+  static void Advance(double seconds);
+  // Back to the system clock.
+  static void UseSystem();
+};
+
+}  // namespace engine

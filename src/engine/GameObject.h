@@ -1,0 +1,169 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Behaviour;
+
+// A named node of the scene: a transform, components and children. Objects are owned by the
+// world; game code holds them through Ref and ends them with Destroy.
+class GameObject final : public Object {
+ public:
+  // Creates an active object in the scene being built or the active scene, under parent.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+  ~GameObject() override;
+
+  std::string name;
+
+  Transform* transform() const { return _transform; }
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const;
+  // Calls OnEnable/OnDisable (and Awake on the first activation) down the hierarchy.
+  void SetActive(bool value);
+
+  template <class T, class... Args>
+    requires std::is_base_of_v<Component, T>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component), MakeCloner<T>());
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& entry : _components) {
+      if (auto* found = dynamic_cast<T*>(entry.component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> result;
+    for (const auto& entry : _components) {
+      if (auto* found = dynamic_cast<T*>(entry.component.get())) result.push_back(found);
+    }
+    return result;
+  }
+  // Depth-first from this object; inactive objects are skipped unless asked for.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Keeps this object (a root) through single scene loads.
+  bool dontDestroyOnLoad() const { return _dontDestroyOnLoad; }
+
+ private:
+  friend class World;
+  friend void DontDestroyOnLoad(GameObject*);
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  struct Entry {
+    std::unique_ptr<Component> component;
+    Cloner clone;  // null for components that cannot be copied
+  };
+
+  GameObject() = default;
+  void Attach(std::unique_ptr<Component> component, Cloner clone);
+
+  template <class T>
+  static Cloner MakeCloner() {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return [](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(c));
+      };
+    } else {
+      return nullptr;
+    }
+  }
+
+  Transform* _transform = nullptr;
+  std::vector<Entry> _components;  // the Transform first
+  bool _activeSelf = true;
+  bool _dontDestroyOnLoad = false;
+  int _sceneHandle = 0;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (Transform* child : _transform->children()) {
+    if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> result;
+  if (!includeInactive && !activeInHierarchy()) return result;
+  for (T* own : GetComponents<T>()) result.push_back(own);
+  for (Transform* child : _transform->children()) {
+    for (T* found : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
+  }
+  return result;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return _gameObject ? _gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+
+// Ends an object or a component at the end of this frame, or after delay seconds of game time.
+// Destroying an object destroys its children first; each component gets OnDisable (when it was
+// enabled) and then OnDestroy.
+void Destroy(Object* target, float delay = 0.0f);
+// At once; for the few places that cannot wait for the end of the frame.
+void DestroyImmediate(Object* target);
+// A deep copy of original and its children, placed under parent (the scene root when null).
+// Refs inside the copied hierarchy point into the copy; Refs to anything outside stay.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+// Keeps a root object (and its children) through single scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+// Every live, active object's first component of type T, in creation order.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+// The live root objects in creation order (for the Find functions and tools).
+std::vector<GameObject*> RootObjects();
+// A root object by name, or a path from a root ("Canvas/Pause"); nullptr when absent.
+GameObject* FindObject(std::string_view path);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+  for (GameObject* root : RootObjects()) {
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> result;
+  for (GameObject* root : RootObjects()) {
+    for (T* found : root->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
+  }
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { INFO = 0, WARNING = 1, ERROR = 2 };
+
+// Messages go to standard error and, when a log file is set (window mode), to that file too.
+void Log(std::string_view message);
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+
+// Tests and tools can watch every message; an empty sink removes the watcher.
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+void SetLogSink(LogSink sink);
+// Writes a copy of every message to this file (appending); an empty path stops it.
+void SetLogFile(std::string_view path);
+// Standard error is quiet in tests; the sink and the file still see everything.
+void SetLogToStderr(bool enabled);
+
+}  // namespace engine

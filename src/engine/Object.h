@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+// Base of game objects and components: an identity that weak handles (Ref) can watch.
+// Copying an Object gives the copy an identity of its own.
+class Object {
+ public:
+  Object();
+  Object(const Object& other);
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  std::uint64_t GetInstanceID() const { return _instanceId; }
+  // False once Destroy() has been asked for, even before it takes effect at the end of the frame.
+  bool IsPendingDestroy() const { return _pendingDestroy; }
+
+ private:
+  friend class RefBase;
+  friend class World;
+
+  std::shared_ptr<Object*> _self;  // nulled when the object is destroyed
+  std::uint64_t _instanceId;
+  bool _pendingDestroy = false;
+};
+
+// Untyped part of Ref<T>; also the hook through which Instantiate remaps handles in a copy.
+class RefBase {
+ public:
+  RefBase() = default;
+  explicit RefBase(const Object* target);
+  RefBase(const RefBase& other);
+  RefBase& operator=(const RefBase& other);
+  ~RefBase();
+
+  Object* GetObject() const { return _target ? *_target : nullptr; }
+
+ protected:
+  void Assign(const Object* target);
+
+ private:
+  friend class CloneScope;
+  std::shared_ptr<Object*> _target;
+};
+
+// A weak handle to a scene object or component; reads as empty once the target is destroyed.
+// Every field that refers to another scene object is a Ref, never a raw pointer.
+template <class T>
+class Ref : public RefBase {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
+  Ref(T* target) : RefBase(target) {}  // NOLINT: implicit, like a pointer
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
+
+  Ref& operator=(T* target) {
+    Assign(target);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) {
+    Assign(nullptr);
+    return *this;
+  }
+
+  T* get() const { return static_cast<T*>(GetObject()); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  operator T*() const { return get(); }  // NOLINT: reads like the pointer it stands for
+
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+};
+
+}  // namespace engine

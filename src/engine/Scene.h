@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+
+namespace engine {
+
+// A scene is built by a function that creates its objects; the assets layer registers each
+// scene under its name and build index.
+class SceneRegistry {
+ public:
+  using Builder = std::function<void()>;
+  static void Register(std::string name, int index, Builder builder);
+  static bool Has(std::string_view name);
+  // "" when no scene has that index.
+  static std::string NameOf(int index);
+  static void Clear();
+};
+
+enum class LoadSceneMode { SINGLE = 0, ADDITIVE = 1 };
+
+// Progress of an asynchronous load: done on a later frame.
+class AsyncOperation {
+ public:
+  bool isDone = false;
+  float progress = 0;
+  Event<> completed;
+};
+
+struct SceneInfo {
+  std::string name;
+  int index = -1;
+};
+
+class SceneManager {
+ public:
+  // Takes effect at the end of the frame. A single load destroys every object not kept by
+  // DontDestroyOnLoad, then builds the scene. False (and a log line) for an unknown scene.
+  static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::SINGLE);
+  static bool LoadScene(int index, LoadSceneMode mode = LoadSceneMode::SINGLE);
+  // Like LoadScene, but the scene is built a few frames later; null for an unknown scene.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                        LoadSceneMode mode = LoadSceneMode::SINGLE);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, LoadSceneMode mode = LoadSceneMode::SINGLE);
+  // The scene last loaded in single mode.
+  static SceneInfo GetActiveScene();
+  // Every scene loaded since the last single load, that one first.
+  static std::vector<SceneInfo> LoadedScenes();
+};
+
+}  // namespace engine
