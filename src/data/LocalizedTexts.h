@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "data/LocalizedText.h"
+#include "data/TEXT_ID.h"
+
+namespace rootmire {
+
+// The interface texts, one LocalizedText per TEXT_ID row. The table is built on first use and
+// never changes.
+class LocalizedTexts {
+ public:
+  // Row id; an empty row, with a warning, for NO or a number outside the table.
+  static const LocalizedText& Row(TEXT_ID id);
+  // Row id in the current language (Localization_Tovrek::language).
+  static const std::string& GetValue(TEXT_ID id);
+};
+
+}  // namespace rootmire
