@@ -8,15 +8,18 @@ namespace engine {
 enum class LogLevel { INFO = 0, WARNING = 1, ERROR = 2 };
 
 // Messages go to standard error and, when a log file is set (window mode), to that file too.
+// Each message is one line: "[info] ", "[warning] " or "[error] " and the text as it stands.
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 
-// Tests and tools can watch every message; an empty sink removes the watcher.
+// Tests and tools can watch every message; an empty sink removes the watcher. The sink belongs to
+// the run: ResetRunState removes it, so a test's watcher never outlives the test.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);
-// Writes a copy of every message to this file (appending); an empty path stops it.
-void SetLogFile(std::string_view path);
+// Writes a copy of every message to this file (appending), each line led by the UTC time; an empty
+// path stops it. Answers false (and logs why) when the file cannot be opened.
+bool SetLogFile(std::string_view path);
 // Standard error is quiet in tests; the sink and the file still see everything.
 void SetLogToStderr(bool enabled);
 

@@ -1,36 +1,71 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "engine/Reset.h"
+
+struct sqlite3;
 
 namespace engine {
 
 // The player's key-value store. Sets stay in memory until Save(), which commits them to the
 // SQLite file in one transaction; a store closed without Save() keeps its last saved values.
-// A file that cannot be opened or is damaged is moved aside under a time-stamped name, reported
-// in the log, and replaced by an empty store: never silently overwritten.
+// A file that cannot be opened or is damaged is moved aside under a time-stamped name
+// ("<file>.damaged-YYYYMMDD-HHMMSS", local time), reported in the log, and replaced by an empty
+// store: never silently overwritten. Each key holds one type: a get of another type answers the
+// default. ResetRunState closes any store and opens a fresh in-memory one.
 class Prefs {
  public:
-  // Opens (or creates) the store file. Answers false when the file had to be moved aside.
+  // Opens (or creates) the store file and the folders above it. Answers false when the file had
+  // to be moved aside, or when no file can be used at all (the store then lives in memory and
+  // Save reports failure).
   static bool Open(const std::string& path);
   // A store that lives only in memory (tests); Save() keeps its values for the run.
   static void OpenInMemory();
   // Saves nothing; drops unsaved sets. A later Open reads what was last saved.
   static void Close();
   static bool IsOpen();
-  // Where the last damaged file was moved, empty when none was.
+  // Where the last Open moved a damaged file, empty when it moved none.
   static const std::string& LastMovedAside();
 
+  // With no store open, gets answer the default and sets and deletes are ignored (with a warning).
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static void SetInt(std::string_view key, int value);
+  // A NaN is refused (with a warning): the file cannot hold it.
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  static void Save();
+  // Commits every change since the last save in one transaction. Answers false (and logs) when
+  // the file could not be written; the values then stay in memory and the file as it was.
+  static bool Save();
+
+  // What one key holds, and the whole store as the file reader hands it over.
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+ private:
+  template <typename T>
+  static T Get(std::string_view key, T defaultValue);
+  static void Set(std::string_view key, Value value);
+  static bool Writable(std::string_view operation, std::string_view key = {});
+  // Makes this the open store: a file store has its connection, an in-memory one (or a file that
+  // could not be used) has none.
+  static void Adopt(const std::string& path, sqlite3* db, Values values);
+
+  static inline bool _open = false;
+  static inline std::string _path;  // empty for an in-memory store
+  static inline sqlite3* _db = nullptr;
+  static inline Values _values;
+  static inline std::string _lastMovedAside;
+  static inline const bool _reset = OnReset([] { OpenInMemory(); });
 };
 
 }  // namespace engine
