@@ -1,0 +1,103 @@
+#include "data/BonusChanses.h"
+
+#include "data/LevelLine.h"
+
+namespace rootmire {
+
+namespace {
+
+using Weight = float BonusChanses::*;
+
+// clang-format off
+constexpr Weight BONUS_WEIGHTS[] = {
+    &BonusChanses::reload, &BonusChanses::health, &BonusChanses::froze, &BonusChanses::slow,
+    &BonusChanses::coinSilver, &BonusChanses::coinGold, &BonusChanses::poision, &BonusChanses::earthquake,
+};
+// clang-format on
+
+// The field of a kind of drop, or null when the value names none.
+Weight WeightOf(BONUS_TYPE type) {
+  if (type == BONUS_TYPE::AEROBOMB) return &BonusChanses::aerobomb;
+  const auto index = static_cast<int>(type);
+  return index >= 0 && index < static_cast<int>(BONUS_TYPE::TOTAL) ? BONUS_WEIGHTS[index] : nullptr;
+}
+
+// The bonus weights alone, without the bomb's.
+float BonusSum(const BonusChanses& chances) {
+  float sum = 0;
+  for (const Weight weight : BONUS_WEIGHTS) sum += chances.*weight;
+  return sum;
+}
+
+}  // namespace
+
+BonusChanses::BonusChanses(float aerobomb_, float reload_, float health_, float froze_, float slow_,
+                           float coinSilver_, float coinGold_, float minTime_, float maxTime_,
+                           int totalCount_, int coinSilverCount_, int coinGoldCount_, float poision_,
+                           float earthquake_)
+    : aerobomb(aerobomb_),
+      reload(reload_),
+      health(health_),
+      froze(froze_),
+      slow(slow_),
+      coinSilver(coinSilver_),
+      coinGold(coinGold_),
+      minTime(minTime_),
+      maxTime(maxTime_),
+      totalCount(totalCount_),
+      coinSilverCount(coinSilverCount_),
+      coinGoldCount(coinGoldCount_),
+      poision(poision_),
+      earthquake(earthquake_) {}
+
+std::optional<BonusChanses> BonusChanses::FromLine(std::string_view line, std::string* error) {
+  return LevelLine::ReadRecord<BonusChanses>(line, error, [](LevelLine& tokens) {
+    BonusChanses chances;
+    chances.aerobomb = tokens.Float(0, chances.aerobomb);
+    chances.reload = tokens.Float(1, chances.reload);
+    chances.health = tokens.Float(2, chances.health);
+    chances.froze = tokens.Float(3, chances.froze);
+    chances.slow = tokens.Float(4, chances.slow);
+    chances.coinSilver = tokens.Float(5, chances.coinSilver);
+    chances.coinGold = tokens.Float(6, chances.coinGold);
+    chances.minTime = tokens.Float(7, chances.minTime);
+    chances.maxTime = tokens.Float(8, chances.maxTime);
+    chances.totalCount = tokens.Int(9, chances.totalCount);
+    chances.coinSilverCount = tokens.Int(10, chances.coinSilverCount);
+    chances.coinGoldCount = tokens.Int(11, chances.coinGoldCount);
+    chances.poision = tokens.Float(12, chances.poision);
+    chances.earthquake = tokens.Float(13, chances.earthquake);
+    return chances;
+  });
+}
+
+std::string BonusChanses::ToString() const {
+  using L = LevelLine;
+  return L::Join({L::FormatFloat(aerobomb), L::FormatFloat(reload), L::FormatFloat(health),
+                  L::FormatFloat(froze), L::FormatFloat(slow), L::FormatFloat(coinSilver),
+                  L::FormatFloat(coinGold), L::FormatFloat(minTime), L::FormatFloat(maxTime),
+                  L::FormatInt(totalCount), L::FormatInt(coinSilverCount), L::FormatInt(coinGoldCount),
+                  L::FormatFloat(poision), L::FormatFloat(earthquake)});
+}
+
+float BonusChanses::operator[](BONUS_TYPE type) const {
+  const Weight weight = WeightOf(type);
+  return weight ? this->*weight : 0.0f;
+}
+
+void BonusChanses::Set(BONUS_TYPE type, float value) {
+  if (const Weight weight = WeightOf(type)) this->*weight = value;
+}
+
+float BonusChanses::Total() const {
+  return aerobomb + BonusSum(*this);
+}
+
+void BonusChanses::Normalize() {
+  const float bonuses = BonusSum(*this);
+  const float all = aerobomb + bonuses;
+  aerobomb = all > 0 ? aerobomb / all : 0.0f;
+  for (const Weight weight : BONUS_WEIGHTS) this->*weight = bonuses > 0 ? this->*weight / bonuses : 0.0f;
+}
+
+}  // namespace rootmire

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/StringExt.h"
+
+namespace rootmire {
+
+// One data line of a level text, cut into tokens, with strict readers for them; and the number
+// forms the level writer uses. Level texts hold numbers in one fixed, locale-free form: an
+// optional sign, decimal digits and, for non-integers, an optional fraction after '.'.
+//
+// Everything from the first '/' on is a comment. The rest is split at every single blank, so two
+// blanks in a row, a leading blank or a blank before the comment leave an empty token in place;
+// tabs are not separators. A reader answers its fallback for a token beyond the end of the line.
+// A token of the wrong form marks the line as failed; the first fault is kept for the message.
+class LevelLine {
+ public:
+  explicit LevelLine(std::string_view line);
+
+  std::size_t TokenCount() const { return _tokens.size(); }
+  bool HasToken(std::size_t index) const { return index < _tokens.size(); }
+  // The token as it stands; empty beyond the end of the line.
+  std::string_view Token(std::size_t index) const;
+
+  int Int(std::size_t index, int fallback);
+  float Float(std::size_t index, float fallback);
+  // "True" or "False" in any letter case; any other text fails.
+  bool Flag(std::size_t index, bool fallback);
+  // True only for exactly "True"; any other text reads false and never fails.
+  bool IsExactlyTrue(std::size_t index) const;
+  // A member name of E searched as StringExt::EnumParse does; a name that matches nothing fails,
+  // since a level naming a kind the game does not have cannot be played. kind names it ("enemy").
+  template <NamedEnum E>
+  E Name(std::size_t index, E fallback, std::string_view kind);
+
+  bool ok() const { return _error.empty(); }
+  const std::string& error() const { return _error; }
+
+  // Reads a record from a data line with read(LevelLine&); empty, with the fault in *error, when
+  // a token has the wrong form.
+  template <class Record, class Read>
+  static std::optional<Record> ReadRecord(std::string_view text, std::string* error, Read read);
+
+  // The fixed forms for tokens.
+  static std::optional<int> ParseInt(std::string_view token);
+  static std::optional<float> ParseFloat(std::string_view token);
+  // A number that fills a whole line: blanks around it are allowed, a comment is not.
+  static std::optional<int> ParseWholeInt(std::string_view line);
+  static std::optional<float> ParseWholeFloat(std::string_view line);
+
+  // The writer's forms: plain decimal, never an exponent, so that the reader reads them back.
+  static std::string FormatInt(int value);
+  static std::string FormatFloat(float value);
+  static std::string FormatFlag(bool value);
+  static std::string Join(std::initializer_list<std::string> tokens);
+  static std::string Join(const std::vector<std::string>& tokens);
+
+ private:
+  void Fail(std::string_view fault);
+  void FailToken(std::size_t index, std::string_view expected);
+
+  std::vector<std::string> _tokens;
+  std::string _error;
+};
+
+template <NamedEnum E>
+E LevelLine::Name(std::size_t index, E fallback, std::string_view kind) {
+  if (!HasToken(index)) return fallback;
+  const int value = StringExt::EnumParse<E>(_tokens[index]);
+  if (value < 0) {
+    Fail("unknown " + std::string(kind) + " \"" + _tokens[index] + "\"");
+    return fallback;
+  }
+  return static_cast<E>(value);
+}
+
+template <class Record, class Read>
+std::optional<Record> LevelLine::ReadRecord(std::string_view text, std::string* error, Read read) {
+  LevelLine line(text);
+  Record record = read(line);
+  if (line.ok()) return record;
+  if (error) *error = line.error();
+  return std::nullopt;
+}
+
+}  // namespace rootmire
