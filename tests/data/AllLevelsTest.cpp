@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/AllLevels.h"
+#include "data/CONST.h"
+#include "data/GameLevel.h"
+#include "engine/Log.h"
+
+namespace rootmire {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogCapture {
+ public:
+  LogCapture() {
+    engine::SetLogSink([this](engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
+  }
+  ~LogCapture() { engine::SetLogSink({}); }
+  bool Has(const std::string& line) const { return std::ranges::find(lines, line) != lines.end(); }
+  std::vector<std::string> lines;
+};
+
+// A level folder of the test's own, removed afterwards.
+class LevelFolder {
+ public:
+  LevelFolder() : path(fs::path(testing::TempDir()) / "rootmire_levels") {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~LevelFolder() { fs::remove_all(path); }
+  void Write(const std::string& name, const std::string& text) const {
+    fs::create_directories((path / name).parent_path());
+    std::ofstream(path / name, std::ios::binary) << text;
+  }
+  fs::path path;
+};
+
+int LevelCount(int location) {
+  return location == 3 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT : CONST::LEVEL_COUNT;
+}
+
+TEST(AllLevels, FileNamesCountFromOne) {
+  EXPECT_EQ(AllLevels::FileName(-1, -1), "intro.txt");
+  EXPECT_EQ(AllLevels::FileName(0, 0), "loc1/level01.txt");
+  EXPECT_EQ(AllLevels::FileName(2, 29), "loc3/level30.txt");
+  EXPECT_EQ(AllLevels::FileName(3, 0), "loc4/level01.txt");
+}
+
+TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
+  const LevelFolder folder;
+  folder.Write("intro.txt", "PLANTS\nPEAS");
+  folder.Write("loc1/level02.txt", "PLANTS\nCORN");
+  folder.Write("loc4/level01.txt", "BOSS_TYPE\nKING");
+  LogCapture log;
+  AllLevels levels;
+  EXPECT_EQ(levels.Load(folder.path.string()), 3);
+
+  EXPECT_EQ(levels.introLevel, "PLANTS\nPEAS");
+  ASSERT_EQ(levels.location1.size(), 30u);
+  EXPECT_EQ(levels.location1[1], "PLANTS\nCORN");
+  EXPECT_EQ(levels.location4, std::vector<std::string>{"BOSS_TYPE\nKING"});
+  EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc1/level01.txt").string()));
+  EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc3/level30.txt").string()));
+  EXPECT_FALSE(log.Has("Level text missing: " + (folder.path / "loc1/level02.txt").string()));
+}
+
+TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
+  LogCapture log;
+  AllLevels levels;
+  levels.introLevel = "intro";
+  levels.location2 = {"first", ""};
+  levels.location4 = {"boss"};
+  struct Case {
+    int location;
+    int level;
+    const char* text;  // null: no text
+  };
+  const Case cases[] = {
+      {-1, -1, "intro"}, {0, -5, "intro"}, {1, 0, "first"}, {1, 1, nullptr},  {1, 2, nullptr},
+      {0, 0, nullptr},   {3, 0, "boss"},   {4, 0, nullptr}, {-1, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string* text = levels.Text(c.location, c.level);
+    if (c.text) {
+      ASSERT_NE(text, nullptr) << c.location << " " << c.level;
+      EXPECT_EQ(*text, c.text);
+    } else {
+      EXPECT_EQ(text, nullptr) << c.location << " " << c.level;
+    }
+  }
+  EXPECT_EQ(levels[1], &levels.location2);
+  EXPECT_EQ(levels[4], nullptr);
+  EXPECT_EQ(levels[-1], nullptr);
+}
+
+// Every level file the game ships must read; where there is none, its absence is logged.
+TEST(AllLevels, EveryLevelFileThatExistsReads) {
+  LogCapture log;
+  AllLevels levels;
+  const std::string folder = AllLevels::DefaultFolder();
+  const int read = levels.Load(folder);
+  int present = 0;
+  const auto check = [&](int location, int level) {
+    const std::string name = AllLevels::FileName(location, level);
+    const fs::path path = fs::path(folder) / name;
+    if (!fs::exists(path)) {
+      EXPECT_TRUE(log.Has("Level text missing: " + folder + "/" + name)) << name;
+      return;
+    }
+    ++present;
+    const std::string* text = levels.Text(location, level);
+    ASSERT_NE(text, nullptr) << name;
+    GameLevel parsed;
+    std::string error;
+    EXPECT_TRUE(parsed.FromString(*text, name, &error)) << error;
+  };
+  check(-1, -1);
+  for (int location = 0; location < AllLevels::LOCATION_LIST_COUNT; ++location) {
+    for (int level = 0; level < LevelCount(location); ++level) check(location, level);
+  }
+  EXPECT_EQ(read, present);
+}
+
+}  // namespace
+}  // namespace rootmire
