@@ -26,9 +26,6 @@ constexpr const char* CREATE_TABLE =
 constexpr const char* TYPE_INT = "int";
 constexpr const char* TYPE_FLOAT = "float";
 constexpr const char* TYPE_STRING = "string";
-// Files SQLite keeps beside a database; a leftover journal must travel with its damaged file,
-// or SQLite would replay it into the fresh one.
-constexpr const char* COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
 
 enum class OpenResult { READY = 0, DAMAGED = 1, UNAVAILABLE = 2 };
 
@@ -193,26 +190,20 @@ std::string FileTimeStamp() {
   return stamp;
 }
 
-// Moves the file (and its companions) to a time-stamped name that no file has yet; answers the
-// new name, or empty when it could not be moved.
+// Moves the file to a time-stamped name that no file has yet; answers the new name, or empty when
+// it could not be moved. SQLite has already dealt with any journal beside the file when it
+// opened it, so the file alone holds what is left.
 std::string MoveAside(const std::string& path) {
   namespace fs = std::filesystem;
   const std::string base = path + ".damaged-" + FileTimeStamp();
   std::string aside = base;
   std::error_code error;
-  for (int attempt = 2; fs::exists(aside, error) || fs::exists(aside + COMPANION_SUFFIXES[0], error);
-       ++attempt) {
+  for (int attempt = 2; fs::exists(aside, error); ++attempt) {
     if (attempt > MAX_ASIDE_ATTEMPTS) return {};
     aside = base + "-" + std::to_string(attempt);
   }
   fs::rename(path, aside, error);
-  if (error) return {};
-  for (const char* suffix : COMPANION_SUFFIXES) {
-    if (!fs::exists(path + suffix, error)) continue;
-    fs::rename(path + suffix, aside + suffix, error);
-    if (error) LogError("Prefs: could not move " + path + suffix + " aside: " + error.message());
-  }
-  return aside;
+  return error ? std::string() : aside;
 }
 
 bool Exec(sqlite3* db, const char* sql) {

@@ -17,7 +17,8 @@ namespace engine {
 // A file that cannot be opened or is damaged is moved aside under a time-stamped name
 // ("<file>.damaged-YYYYMMDD-HHMMSS", local time), reported in the log, and replaced by an empty
 // store: never silently overwritten. Each key holds one type: a get of another type answers the
-// default. ResetRunState closes any store and opens a fresh in-memory one.
+// default. The store starts in memory; ResetRunState closes any store and opens a fresh in-memory
+// one.
 class Prefs {
  public:
   // Opens (or creates) the store file and the folders above it. Answers false when the file had
@@ -60,7 +61,7 @@ class Prefs {
   // could not be used) has none.
   static void Adopt(const std::string& path, sqlite3* db, Values values);
 
-  static inline bool _open = false;
+  static inline bool _open = true;  // an in-memory store until a file is opened
   static inline std::string _path;  // empty for an in-memory store
   static inline sqlite3* _db = nullptr;
   static inline Values _values;
