@@ -9,6 +9,8 @@
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "data/GameLevel.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -97,6 +99,26 @@ TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
   EXPECT_EQ(levels[1], &levels.location2);
   EXPECT_EQ(levels[4], nullptr);
   EXPECT_EQ(levels[-1], nullptr);
+}
+
+TEST(AllLevels, AwakeReadsTheGameFilesUnlessTheSceneSetTexts) {
+  const engine::Application app;
+  LogCapture log;
+  AllLevels expected;
+  expected.Load(AllLevels::DefaultFolder());
+
+  const AllLevels* loaded = engine::GameObject::Create("levels")->AddComponent<AllLevels>();
+  EXPECT_EQ(loaded->introLevel, expected.introLevel);
+  EXPECT_EQ(loaded->location1, expected.location1);
+  EXPECT_EQ(loaded->location4, expected.location4);
+
+  engine::GameObject* object = engine::GameObject::Create("set levels");
+  object->SetActive(false);
+  AllLevels* set = object->AddComponent<AllLevels>();
+  set->location1 = {"PLANTS\nPEAS"};
+  object->SetActive(true);
+  EXPECT_EQ(set->location1, std::vector<std::string>{"PLANTS\nPEAS"});
+  EXPECT_TRUE(set->location2.empty());
 }
 
 // Every level file the game ships must read; where there is none, its absence is logged.
