@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/Reset.h"
+
 namespace engine {
+
+class World;
 
 // The size of the drawing surface in pixels and the device orientation.
 class Screen {
@@ -37,17 +42,22 @@ class Application {
   bool quitRequested() const { return _quitRequested; }
 
   // Stages filled by the backends and engine subsystems; empty stages are skipped.
-  std::function<void()> pollInput;        // first in the frame
-  std::function<void()> animate;          // after invokes and routines, before LateUpdate
-  std::function<void()> render;           // draws the cameras; OnPostRender follows
-  std::function<void()> present;          // after OnPostRender: immediate quads, then the picture
+  std::function<void()> pollInput;  // first in the frame
+  std::function<void()> animate;    // after invokes and routines, before LateUpdate
+  std::function<void()> render;     // draws the cameras; OnPostRender follows
+  std::function<void()> present;    // after OnPostRender: immediate quads, then the picture
 
-  static inline int targetFrameRate = 60;
+  static constexpr int DEFAULT_FRAME_RATE = 60;
+  static inline int targetFrameRate = DEFAULT_FRAME_RATE;
   static inline bool isDebugBuild = false;  // --debug: developer components are placed
   // Folder of the store, the statistics file and the log.
   static inline std::string persistentDataPath;
 
  private:
+  static inline Application* _current = nullptr;
+  static inline const bool _reset = OnReset([] { targetFrameRate = DEFAULT_FRAME_RATE; });
+
+  std::unique_ptr<World> _world;
   bool _quitRequested = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +46,8 @@ class Behaviour : public Component {
   void StopAllRoutines();
 
  protected:
-  // Binds a method of the derived class under a name; usually done in the constructor.
+  // Binds a method of the derived class under a name; usually done in the constructor. A later
+  // binding of the same name (a derived class) wins.
   template <class T>
   void Bind(std::string name, void (T::*method)()) {
     _methods.push_back({std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); }});
@@ -68,12 +71,17 @@ class Behaviour : public Component {
     std::string name;
     std::function<void(Behaviour&)> call;
   };
+  static constexpr std::size_t NO_SLOT = std::numeric_limits<std::size_t>::max();
+
+  const Method* FindMethod(std::string_view name) const;
 
   std::vector<Method> _methods;
+  std::size_t _slot = NO_SLOT;  // its place in the world's creation-ordered list
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+  bool _destroyed = false;      // OnDestroy has run or is running
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,8 +33,7 @@ class GameObject final : public Object {
   void SetActive(bool value);
 
   template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-  T* AddComponent(Args&&... args) {
+  requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>) T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component), MakeCloner<T>());
@@ -92,7 +92,8 @@ class GameObject final : public Object {
   std::vector<Entry> _components;  // the Transform first
   bool _activeSelf = true;
   bool _dontDestroyOnLoad = false;
-  int _sceneHandle = 0;
+  bool _destroying = false;  // its OnDisable/OnDestroy calls are running
+  std::size_t _slot = 0;     // its place in the world's list of objects
 };
 
 template <class T>

@@ -30,7 +30,9 @@ struct Vector2 {
   Vector2& operator*=(float s) { return *this = *this * s; }
   constexpr bool operator==(const Vector2&) const = default;
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 struct Vector3 {
   float x = 0, y = 0, z = 0;
@@ -62,7 +64,9 @@ struct Vector3 {
   Vector3& operator*=(float s) { return *this = *this * s; }
   constexpr bool operator==(const Vector3&) const = default;
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 // RGBA, each 0..1.
 struct Color {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/Reset.h"
+
 namespace engine {
 
 // Base of game objects and components: an identity that weak handles (Ref) can watch.
@@ -16,16 +18,20 @@ class Object {
   virtual ~Object();
 
   std::uint64_t GetInstanceID() const { return _instanceId; }
-  // False once Destroy() has been asked for, even before it takes effect at the end of the frame.
+  // True once Destroy() has been asked for, even before it takes effect at the end of the frame.
   bool IsPendingDestroy() const { return _pendingDestroy; }
 
  private:
+  friend class CloneScope;
   friend class RefBase;
   friend class World;
 
   std::shared_ptr<Object*> _self;  // nulled when the object is destroyed
   std::uint64_t _instanceId;
   bool _pendingDestroy = false;
+
+  static inline std::uint64_t _lastInstanceId = 0;
+  static inline const bool _reset = OnReset([] { _lastInstanceId = 0; });
 };
 
 // Untyped part of Ref<T>; also the hook through which Instantiate remaps handles in a copy.
@@ -53,11 +59,10 @@ template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
+  Ref(std::nullptr_t) {}               // NOLINT: implicit, like a pointer
   Ref(T* target) : RefBase(target) {}  // NOLINT: implicit, like a pointer
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
 
   Ref& operator=(T* target) {
     Assign(target);

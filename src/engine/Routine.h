@@ -35,14 +35,22 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   // What the routine waits for at its current suspension.
-  enum class WAIT { NONE = 0, NEXT_FRAME = 1, SECONDS = 2, REAL_SECONDS = 3, END_OF_FRAME = 4, UNTIL = 5, NESTED = 6 };
+  enum class WAIT {
+    NONE = 0,
+    NEXT_FRAME = 1,
+    SECONDS = 2,
+    REAL_SECONDS = 3,
+    END_OF_FRAME = 4,
+    UNTIL = 5,
+    NESTED = 6
+  };
 
   struct promise_type {
     WAIT wait = WAIT::NONE;
     double resumeAt = 0;  // for SECONDS and REAL_SECONDS: the clock value to resume at
     std::function<bool()> condition;
-    Handle nested;                    // the routine this one waits for
-    std::coroutine_handle<> parent;   // the routine waiting for this one
+    Handle nested;  // the routine this one waits for
+    Handle parent;  // the routine waiting for this one
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -51,11 +59,11 @@ class Routine {
     void unhandled_exception() { std::terminate(); }
 
     std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(Seconds wait);
-    std::suspend_always await_transform(RealSeconds wait);
+    std::suspend_always await_transform(Seconds request);
+    std::suspend_always await_transform(RealSeconds request);
     std::suspend_always await_transform(EndOfFrame);
-    std::suspend_always await_transform(WaitUntil wait);
-    std::suspend_always await_transform(Routine nested);
+    std::suspend_always await_transform(WaitUntil request);
+    std::suspend_always await_transform(Routine inner);
   };
 
   Routine() = default;

@@ -19,7 +19,19 @@ class SceneRegistry {
   static bool Has(std::string_view name);
   // "" when no scene has that index.
   static std::string NameOf(int index);
+  static int IndexOf(std::string_view name);  // -1 when unknown
+  // An empty builder when no scene has that name.
+  static Builder Find(std::string_view name);
+  // Registrations are configuration, not run state: they outlive ResetRunState.
   static void Clear();
+
+ private:
+  struct Entry {
+    std::string name;
+    int index;
+    Builder builder;
+  };
+  static inline std::vector<Entry> _scenes;
 };
 
 enum class LoadSceneMode { SINGLE = 0, ADDITIVE = 1 };
@@ -46,7 +58,8 @@ class SceneManager {
   // Like LoadScene, but the scene is built a few frames later; null for an unknown scene.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::SINGLE);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, LoadSceneMode mode = LoadSceneMode::SINGLE);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index,
+                                                        LoadSceneMode mode = LoadSceneMode::SINGLE);
   // The scene last loaded in single mode.
   static SceneInfo GetActiveScene();
   // Every scene loaded since the last single load, that one first.

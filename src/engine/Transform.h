@@ -63,8 +63,11 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
 
+  Transform* FindChild(std::string_view name) const;
+
   Vector3 _localPosition;
   Vector3 _localEuler;
+  Quaternion _localRotation;  // kept in step with _localEuler
   Vector3 _localScale = Vector3::one();
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;  // owned by the world; kept in sibling order

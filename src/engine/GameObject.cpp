@@ -1,0 +1,89 @@
+#include "engine/GameObject.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  World* world = World::Current();
+  if (!world) {
+    LogError("GameObject.Create: no application is running");
+    return nullptr;
+  }
+  return world->CreateObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = _transform; t; t = t->parent()) {
+    if (!t->gameObject()->_activeSelf) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (_activeSelf == value) return;
+  const bool wasActive = activeInHierarchy();
+  _activeSelf = value;
+  if (World* world = World::Current()) world->ActiveChanged(this, wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+  component->_gameObject = this;
+  Component* raw = component.get();
+  _components.push_back({std::move(component), clone});
+  if (World* world = World::Current()) world->ComponentAdded(raw);
+}
+
+void Destroy(Object* target, float delay) {
+  if (World* world = World::Current()) world->Destroy(target, delay);
+}
+
+void DestroyImmediate(Object* target) {
+  if (World* world = World::Current()) world->DestroyImmediate(target);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  World* world = World::Current();
+  if (!world) {
+    LogError("Instantiate: no application is running");
+    return nullptr;
+  }
+  return world->Instantiate(original, parent);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->transform()->parent()) {
+    LogWarning("DontDestroyOnLoad works on root objects only: " + object->name);
+    return;
+  }
+  object->_dontDestroyOnLoad = true;
+}
+
+std::vector<GameObject*> RootObjects() {
+  std::vector<GameObject*> result;
+  if (World* world = World::Current()) {
+    result.reserve(world->roots().size());
+    for (Transform* root : world->roots()) result.push_back(root->gameObject());
+  }
+  return result;
+}
+
+GameObject* FindObject(std::string_view path) {
+  World* world = World::Current();
+  if (!world || path.empty()) return nullptr;
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (Transform* root : world->roots()) {
+    if (root->gameObject()->name != rootName) continue;
+    if (slash == std::string_view::npos) return root->gameObject();
+    Transform* found = root->Find(path.substr(slash + 1));
+    return found ? found->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

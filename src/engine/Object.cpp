@@ -1,0 +1,37 @@
+#include "engine/Object.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+Object::Object() : _self(std::make_shared<Object*>(this)), _instanceId(++_lastInstanceId) {}
+
+Object::Object(const Object& /*other*/) : Object() {}
+
+Object::~Object() {
+  *_self = nullptr;
+}
+
+RefBase::RefBase(const Object* target) {
+  Assign(target);
+}
+
+RefBase::RefBase(const RefBase& other) : _target(other._target) {
+  CloneScope::Register(this);
+}
+
+RefBase& RefBase::operator=(const RefBase& other) {
+  _target = other._target;
+  CloneScope::Register(this);
+  return *this;
+}
+
+RefBase::~RefBase() {
+  CloneScope::Forget(this);
+}
+
+void RefBase::Assign(const Object* target) {
+  _target = target ? target->_self : nullptr;
+}
+
+}  // namespace engine
