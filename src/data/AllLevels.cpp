@@ -17,7 +17,7 @@ int LevelCount(int location) {
                                                         : CONST::LEVEL_COUNT;
 }
 
-// The whole file, or empty with a log line when it cannot be read.
+// The whole file, or empty with a log line when it is missing or empty.
 std::string ReadFile(const std::string& folder, const std::string& name) {
   const std::string path = folder + "/" + name;
   std::ifstream file(path, std::ios::binary);
@@ -27,6 +27,8 @@ std::string ReadFile(const std::string& folder, const std::string& name) {
   }
   std::ostringstream text;
   text << file.rdbuf();
+  // An empty text would read as a level without enemies that is won at once.
+  if (text.str().empty()) engine::LogWarning("Level text empty: " + path);
   return text.str();
 }
 

@@ -59,6 +59,7 @@ TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
   folder.Write("intro.txt", "PLANTS\nPEAS");
   folder.Write("loc1/level02.txt", "PLANTS\nCORN");
   folder.Write("loc4/level01.txt", "BOSS_TYPE\nKING");
+  folder.Write("loc2/level01.txt", "");
   LogCapture log;
   AllLevels levels;
   EXPECT_EQ(levels.Load(folder.path.string()), 3);
@@ -70,6 +71,8 @@ TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
   EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc1/level01.txt").string()));
   EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc3/level30.txt").string()));
   EXPECT_FALSE(log.Has("Level text missing: " + (folder.path / "loc1/level02.txt").string()));
+  EXPECT_TRUE(log.Has("Level text empty: " + (folder.path / "loc2/level01.txt").string()));
+  EXPECT_EQ(levels.Text(1, 0), nullptr);
 }
 
 TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
