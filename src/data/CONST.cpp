@@ -72,9 +72,9 @@ bool AnyRule(const BossLevel (&rules)[N], BOSS_TYPE boss, int location, int leve
   return false;
 }
 
-constexpr std::array<int, 32> Ascending() {
-  std::array<int, 32> values{};
-  for (int i = 0; i < 32; ++i) values[i] = i;
+constexpr std::array<ACHIEVEMENT, 32> InEnumerationOrder() {
+  std::array<ACHIEVEMENT, 32> values{};
+  for (int i = 0; i < 32; ++i) values[i] = static_cast<ACHIEVEMENT>(i);
   return values;
 }
 
@@ -95,7 +95,7 @@ constinit const std::array<int, 6> CONST::PARASHUTE_BOX_POINTS{45, 35, 35, 25, 2
 constinit const std::array<float, 5> CONST::NOTIFICATION_PERIOD{1.0f, 3.0f, 7.0f, 15.0f, 30.0f};
 constinit const std::array<int, 32> CONST::COINS_ACHIEVEMENT{};
 // No screen lists them in another order, so the enumeration's order is the display order.
-constinit const std::array<int, 32> CONST::ACHIEVEMENT_ORDER = Ascending();
+constinit const std::array<ACHIEVEMENT, 32> CONST::ACHIEVEMENT_ORDER = InEnumerationOrder();
 constinit const std::array<int, 16> CONST::PRICE_PLANT{2000, 2200,  5000,  4000, 4500,  3500,  6000,  62500,
                                                        9500, 10000, 10500, 9500, 10000, 10500, 11000, 75000};
 constinit const std::array<int, 9> CONST::PRICE_SPEC{275, 699, 200, 499, 350, 899, 2999, 5000, 5000};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/ACHIEVEMENT.h"
 #include "data/BOSS_TYPE.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -435,8 +436,8 @@ class CONST {
   static const std::array<float, 5> NOTIFICATION_PERIOD;
   // Coins paid per achievement, by ACHIEVEMENT value.
   static const std::array<int, 32> COINS_ACHIEVEMENT;
-  // ACHIEVEMENT values in the order a list of them is shown.
-  static const std::array<int, 32> ACHIEVEMENT_ORDER;
+  // The achievements in the order a list of them is shown.
+  static const std::array<ACHIEVEMENT, 32> ACHIEVEMENT_ORDER;
   // Element UPGRADE_ENTITY + 8 x current level: coins of the next step; [7] all plants, [15] extra damage.
   static const std::array<int, 16> PRICE_PLANT;
   // Power-up purchases: [0..5] first aid, untouchable, airstrike (1 and 3 each), [6] the pack,
