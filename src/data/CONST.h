@@ -395,7 +395,7 @@ class CONST {
   static constexpr int AUDIO_FADE_TIME = 2;
   static constexpr bool SHOW_ENEMY_LIFE = false;
 
-  // Values used like the constants above.
+  // Gravity of ballistic flights, points of the power-ups, lives and the timings of a level.
   static constexpr engine::Vector3 GRAVITY{0.0f, -9.81f, 0.0f};
   static constexpr float FERTILIZER_EXTRA_MUL = 2.0f;
   static constexpr float AERO_BONUS_TAP_RADIUS = 0.6f;
