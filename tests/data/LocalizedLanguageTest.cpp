@@ -8,8 +8,8 @@
 
 #include "data/LANGUAGE.h"
 #include "data/Localization_Tovrek.h"
-#include "engine/Log.h"
 #include "engine/Reset.h"
+#include "support/LogCapture.h"
 
 namespace rootmire {
 namespace {
@@ -28,6 +28,7 @@ class LocalizedLanguageTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    _log.reset();
     for (std::size_t i = 0; i < LOCALE_VARIABLES.size(); ++i) {
       if (_saved[i]) {
         setenv(LOCALE_VARIABLES[i], _saved[i]->c_str(), 1);
@@ -39,18 +40,22 @@ class LocalizedLanguageTest : public ::testing::Test {
   }
 
   // A fresh run on a device whose only locale setting is LANG = locale (none when empty);
-  // collects the info lines written from here on.
+  // its log is captured from here on.
   void StartRunWithLocale(const std::string& locale) {
     for (const char* variable : LOCALE_VARIABLES) unsetenv(variable);
     if (!locale.empty()) setenv("LANG", locale.c_str(), 1);
     engine::ResetRunState();
-    _lines.clear();
-    engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::INFO) _lines.emplace_back(message);
-    });
+    _log.emplace();
   }
 
-  std::vector<std::string> _lines;
+  // The messages written since the run started.
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const test::LogCapture::Line& line : _log->lines()) lines.push_back(line.message);
+    return lines;
+  }
+
+  std::optional<test::LogCapture> _log;
 
  private:
   std::array<std::optional<std::string>, LOCALE_VARIABLES.size()> _saved;
@@ -71,7 +76,7 @@ TEST_F(LocalizedLanguageTest, FirstReadChoosesSimplifiedChineseAndLogsTheDeviceL
     SCOPED_TRACE(c.locale);
     StartRunWithLocale(c.locale);
     EXPECT_EQ(Localization_Tovrek::language(), LANGUAGE::CHINESE_2);
-    EXPECT_EQ(_lines, std::vector<std::string>{c.line});
+    EXPECT_EQ(Lines(), std::vector<std::string>{c.line});
   }
 }
 
@@ -79,15 +84,15 @@ TEST_F(LocalizedLanguageTest, MessagesLocaleOutranksLang) {
   StartRunWithLocale("en_US.UTF-8");
   setenv("LC_MESSAGES", "fr_FR.UTF-8", 1);
   Localization_Tovrek::language();
-  EXPECT_EQ(_lines, std::vector<std::string>{"French > CHINESE_2"});
+  EXPECT_EQ(Lines(), std::vector<std::string>{"French > CHINESE_2"});
 }
 
 TEST_F(LocalizedLanguageTest, LaterReadsKeepTheChoiceWithoutLogging) {
   StartRunWithLocale("en_US.UTF-8");
   Localization_Tovrek::language();
-  _lines.clear();
+  _log->Clear();
   EXPECT_EQ(Localization_Tovrek::language(), LANGUAGE::CHINESE_2);
-  EXPECT_TRUE(_lines.empty());
+  EXPECT_TRUE(_log->lines().empty());
 }
 
 TEST_F(LocalizedLanguageTest, EveryLanguageNameReadsBackAsItsValue) {

@@ -8,6 +8,7 @@
 #include "data/LocalizedText.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
+#include "support/LogCapture.h"
 
 namespace rootmire {
 namespace {
@@ -61,13 +62,9 @@ TEST_F(LocalizedTextTest, ValuesThatAreNoColumnAnswerEmptyAndWarn) {
   const LocalizedText text("shown");
   for (const LANGUAGE language : {LANGUAGE::UNKNOWN, LANGUAGE::ALL, Language(42), Language(-3)}) {
     SCOPED_TRACE(EnumName(language));
-    std::vector<std::string> warnings;
-    engine::SetLogSink([&](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::WARNING) warnings.emplace_back(message);
-    });
+    test::LogCapture log;
     EXPECT_EQ(text[language], "");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find(EnumName(language)), std::string::npos) << warnings[0];
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING, "no column for language " + EnumName(language)), 1);
   }
 }
 

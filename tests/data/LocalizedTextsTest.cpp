@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Text.h"
+#include "support/LogCapture.h"
 
 namespace rootmire {
 namespace {
@@ -251,14 +252,10 @@ TEST_F(LocalizedTextsTest, GetValueAnswersTheSimplifiedChineseColumn) {
 TEST_F(LocalizedTextsTest, IdsOutsideTheTableAnswerAnEmptyTextAndWarn) {
   for (const TEXT_ID id : {TEXT_ID::NO, Id(TEXT_ID_COUNT), Id(-7), Id(100000)}) {
     SCOPED_TRACE(static_cast<int>(id));
-    std::vector<std::string> warnings;
-    engine::SetLogSink([&](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::WARNING) warnings.emplace_back(message);
-    });
+    test::LogCapture log;
     EXPECT_EQ(LocalizedTexts::GetValue(id), "");
     EXPECT_EQ(LocalizedTexts::Row(id).values, LocalizedText("").values);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find(std::to_string(static_cast<int>(id))), std::string::npos) << warnings[0];
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING, "no text row " + std::to_string(static_cast<int>(id))), 2);
   }
 }
 
