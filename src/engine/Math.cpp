@@ -74,13 +74,14 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // The rotation matrix is Ry * Rx * Rz; row 1, column 2 holds -sin(x).
+  // The rotation matrix is Ry * Rx * Rz: row 1, column 2 holds -sin(x), and column 2 of rows 0
+  // and 2 hold sin(y) and cos(y) scaled by cos(x).
   const Basis b = ToBasis(*this);
-  const float sinX = Mathf::Clamp(-b.m[1][2], -1.0f, 1.0f);
-  const float aboutX = std::asin(sinX);
+  const float cosX = std::sqrt(b.m[0][2] * b.m[0][2] + b.m[2][2] * b.m[2][2]);
+  const float aboutX = std::atan2(-b.m[1][2], cosX);
   // Near +-90 degrees about x the y and z turns share one axis; all of it goes to y.
-  constexpr float GIMBAL_LIMIT = 0.99999f;
-  if (std::fabs(sinX) > GIMBAL_LIMIT) {
+  constexpr float GIMBAL_COS = 1e-4f;
+  if (cosX < GIMBAL_COS) {
     return {ToPositiveDegrees(aboutX), ToPositiveDegrees(std::atan2(-b.m[2][0], b.m[0][0])), 0};
   }
   return {ToPositiveDegrees(aboutX), ToPositiveDegrees(std::atan2(b.m[0][2], b.m[2][2])),

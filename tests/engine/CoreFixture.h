@@ -37,6 +37,18 @@ class CoreTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) app->Step(STEP);
   }
 
+  // The journal without the calls every frame brings (Update, LateUpdate, OnPostRender).
+  std::vector<std::string> Lifecycle() const {
+    std::vector<std::string> result;
+    for (const std::string& entry : journal) {
+      if (!entry.ends_with(":Update") && !entry.ends_with(":LateUpdate") &&
+          !entry.ends_with(":OnPostRender")) {
+        result.push_back(entry);
+      }
+    }
+    return result;
+  }
+
   std::vector<std::string> journal;   // what the probes saw; outlives the application
   std::vector<std::string> problems;  // warnings and errors, in order
   std::unique_ptr<Application> app;

@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+
+namespace engine::coretest {
+namespace {
+
+using Objects = CoreTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(Objects, CallBehaviourCallbacksInOrderOverALife) {
+  Probe* probe = MakeProbe(journal, "A");
+  Step();
+  probe->gameObject()->SetActive(false);
+  probe->gameObject()->SetActive(true);
+  Step();
+  Destroy(probe->gameObject());
+  Step();
+  EXPECT_THAT(Lifecycle(), ElementsAre("A:Awake", "A:OnEnable", "A:Start", "A:OnDisable", "A:OnEnable",
+                                       "A:OnDisable", "A:OnDestroy"));
+}
+
+TEST_F(Objects, WakeAnInactiveObjectOnItsFirstActivation) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  MakeProbe(journal, "C", parent->transform());
+  Step();
+  EXPECT_THAT(journal, IsEmpty());
+  parent->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("C:Awake", "C:OnEnable"));
+  Step();
+  EXPECT_THAT(Lifecycle(), ElementsAre("C:Awake", "C:OnEnable", "C:Start"));
+}
+
+TEST_F(Objects, DisableABehaviourWithoutEndingIt) {
+  Probe* probe = MakeProbe(journal, "A");
+  Step();
+  probe->SetEnabled(false);
+  EXPECT_FALSE(probe->isActiveAndEnabled());
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, IsEmpty());
+  probe->SetEnabled(true);
+  Step();
+  EXPECT_THAT(journal, ElementsAre("A:OnEnable", "A:Update", "A:LateUpdate", "A:OnPostRender"));
+}
+
+TEST_F(Objects, WakeADisabledBehaviourWithoutEnablingIt) {
+  GameObject* object = GameObject::Create("o");
+  object->SetActive(false);
+  Probe* probe = object->AddComponent<Probe>(&journal, "A");
+  probe->SetEnabled(false);
+  object->SetActive(true);
+  Step();
+  EXPECT_THAT(journal, ElementsAre("A:Awake"));
+}
+
+TEST_F(Objects, MoveUnderAnInactiveParentDisablesTheBehaviours) {
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  Probe* probe = MakeProbe(journal, "A");
+  probe->transform()->SetParent(hidden->transform());
+  EXPECT_FALSE(probe->gameObject()->activeInHierarchy());
+  probe->transform()->SetParent(nullptr);
+  EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable"));
+}
+
+TEST_F(Objects, DestroyAtTheEndOfTheFrameWhileTheFrameGoesOn) {
+  Probe* first = MakeProbe(journal, "A");
+  Probe* second = MakeProbe(journal, "B");
+  const Ref<Probe> handle = second;
+  Step();
+  first->onUpdate = [second](Probe&) { Destroy(second->gameObject()); };
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, ElementsAre("A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate", "A:OnPostRender",
+                                   "B:OnPostRender", "B:OnDisable", "B:OnDestroy"));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(handle.get(), nullptr);
+}
+
+TEST_F(Objects, MarkAnObjectPendingAsSoonAsItsDestroyIsAskedFor) {
+  GameObject* object = GameObject::Create("o");
+  const Ref<GameObject> handle = object;
+  Destroy(object);
+  EXPECT_TRUE(object->IsPendingDestroy());
+  EXPECT_TRUE(handle);
+  Step();
+  EXPECT_FALSE(handle);
+}
+
+struct DelayCase {
+  float delay;
+  float timeScale;
+  int frames;
+  bool alive;
+};
+
+class DelayedDestroy : public CoreTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(DelayedDestroy, WaitsForTheDelayInGameTime) {
+  const DelayCase c = GetParam();
+  const Ref<GameObject> handle = GameObject::Create("o");
+  Time::timeScale = c.timeScale;
+  Destroy(handle.get(), c.delay);
+  Step(c.frames);
+  EXPECT_EQ(static_cast<bool>(handle), c.alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DelayedDestroy,
+                         ::testing::Values(DelayCase{0, 1, 1, false}, DelayCase{0.5f, 1, 29, true},
+                                           DelayCase{0.5f, 1, 30, false}, DelayCase{0.5f, 0.5f, 59, true},
+                                           DelayCase{0.5f, 0.5f, 60, false}, DelayCase{0.5f, 0, 600, true},
+                                           DelayCase{-3, 1, 1, false}));
+
+TEST_F(Objects, DestroyChildrenBeforeTheirParent) {
+  Probe* parent = MakeProbe(journal, "P");
+  Probe* child = MakeProbe(journal, "C", parent->transform());
+  MakeProbe(journal, "G", child->transform());
+  MakeProbe(journal, "D", parent->transform());
+  journal.clear();
+  Destroy(parent->gameObject());
+  Step();
+  EXPECT_THAT(Lifecycle(), ElementsAre("P:Start", "C:Start", "G:Start", "D:Start", "G:OnDisable",
+                                       "G:OnDestroy", "C:OnDisable", "C:OnDestroy", "D:OnDisable",
+                                       "D:OnDestroy", "P:OnDisable", "P:OnDestroy"));
+  EXPECT_THAT(RootObjects(), IsEmpty());
+}
+
+TEST_F(Objects, EmptyRefsAtOnceOnDestroyImmediate) {
+  Probe* probe = MakeProbe(journal, "A");
+  const Ref<Probe> component = probe;
+  const Ref<GameObject> object = probe->gameObject();
+  const Ref<Transform> transform = probe->transform();
+  DestroyImmediate(probe->gameObject());
+  EXPECT_FALSE(component);
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(transform);
+  EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnDestroy"));
+}
+
+TEST_F(Objects, DestroyOnlyTheComponentWhenAskedForIt) {
+  Probe* probe = MakeProbe(journal, "A");
+  const Ref<GameObject> object = probe->gameObject();
+  Destroy(probe);
+  Step();
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+  EXPECT_THAT(Lifecycle(), ElementsAre("A:Awake", "A:OnEnable", "A:Start", "A:OnDisable", "A:OnDestroy"));
+}
+
+TEST_F(Objects, RefuseToDestroyATransform) {
+  GameObject* object = GameObject::Create("o");
+  Destroy(object->transform());
+  DestroyImmediate(object->transform());
+  Step();
+  EXPECT_EQ(object->transform()->gameObject(), object);
+  EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST_F(Objects, KeepUpdatingOthersWhenOneDestroysItselfAtOnce) {
+  Probe* first = MakeProbe(journal, "A");
+  MakeProbe(journal, "B");
+  Step();
+  first->onUpdate = [](Probe& self) { DestroyImmediate(self.gameObject()); };
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, ElementsAre("A:Update", "A:OnDisable", "A:OnDestroy", "B:Update", "B:LateUpdate",
+                                   "B:OnPostRender"));
+}
+
+TEST_F(Objects, AcceptAnotherDestroyFromOnDestroy) {
+  Probe* first = MakeProbe(journal, "A");
+  Probe* second = MakeProbe(journal, "B");
+  const Ref<Probe> other = second;
+  first->onDestroy = [second](Probe&) { Destroy(second->gameObject()); };
+  Destroy(first->gameObject());
+  Step();
+  EXPECT_FALSE(other);
+}
+
+TEST_F(Objects, DestroyARootOnlyOnceWhenAskedTwice) {
+  Probe* probe = MakeProbe(journal, "A");
+  Destroy(probe->gameObject());
+  Destroy(probe->gameObject(), 1);
+  DestroyImmediate(probe->gameObject());
+  Step(90);
+  EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnDestroy"));
+}
+
+TEST_F(Objects, TellATemplateThatNeverWokeNothingOfItsEnd) {
+  GameObject* prototype = GameObject::Create("template");
+  prototype->SetActive(false);
+  prototype->AddComponent<Probe>(&journal, "T");
+  Destroy(prototype);
+  Step();
+  EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(Objects, FindComponentsThroughTheHierarchy) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* hidden = GameObject::Create("hidden", root->transform());
+  hidden->SetActive(false);
+  Probe* deep = MakeProbe(journal, "deep", hidden->transform());
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(true), deep);
+  EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Probe>(true), deep);
+  Probe* visible = MakeProbe(journal, "visible");
+  EXPECT_EQ(FindObjectOfType<Probe>(), visible);
+  EXPECT_THAT(FindObjectsOfType<Probe>(true), ElementsAre(deep, visible));
+}
+
+TEST_F(Objects, FindObjectsByRootNameOrPath) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* pause = GameObject::Create("Pause", canvas->transform());
+  GameObject* button = GameObject::Create("Button", pause->transform());
+  EXPECT_EQ(FindObject("Canvas"), canvas);
+  EXPECT_EQ(FindObject("Canvas/Pause/Button"), button);
+  EXPECT_EQ(FindObject("Canvas/Missing"), nullptr);
+  EXPECT_EQ(FindObject("Pause"), nullptr);
+  EXPECT_EQ(FindObject(""), nullptr);
+}
+
+TEST_F(Objects, GiveEveryObjectAnIdentityOfItsOwn) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+  EXPECT_NE(a->GetInstanceID(), a->transform()->GetInstanceID());
+}
+
+TEST_F(Objects, CallBoundMethodsByName) {
+  Probe* probe = MakeProbe(journal, "A");
+  journal.clear();
+  EXPECT_TRUE(probe->HasMethod("Ping"));
+  EXPECT_TRUE(probe->SendMessage("Ping"));
+  EXPECT_FALSE(probe->SendMessage("Pong"));
+  EXPECT_THAT(journal, ElementsAre("A:Ping"));
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+TEST_F(Objects, KeepDontDestroyOnLoadForRootsOnly) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = GameObject::Create("child", root->transform());
+  DontDestroyOnLoad(child);
+  EXPECT_FALSE(child->dontDestroyOnLoad());
+  EXPECT_EQ(problems.size(), 1u);
+  DontDestroyOnLoad(root);
+  EXPECT_TRUE(root->dontDestroyOnLoad());
+}
+
+}  // namespace
+}  // namespace engine::coretest
