@@ -1,0 +1,405 @@
+#include "data/Tovrek_Progress.h"
+
+#include <algorithm>
+
+#include "battle/Fertilizer.h"
+#include "battle/GameLogic.h"
+#include "data/CONST.h"
+#include "data/Upgrade.h"
+#include "enemies/PlateEnemy.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+
+namespace rootmire {
+
+namespace {
+
+constexpr std::string_view KEY_POINTS = "points";
+constexpr std::string_view KEY_COMPLEXITY = "tovrek_complexity";
+constexpr std::string_view KEY_MOPUB_WAS_FIRST = "MoPubWasFirst";
+constexpr int LEVELS_PER_LOCATION = CONST::LEVEL_COUNT;
+constexpr int STAR_LOCATIONS = 4;  // the star table holds the fourth location too
+constexpr int FULL_PROGRESS = 100;
+constexpr float EARNED_PROGRESS = 99;
+constexpr int ALL_BED_POINTS = 2 * CONST::FERTILIZER_HEALTH;
+constexpr int CEMETERY_PLATES = 3;  // more plates than this on the board count
+
+struct AchievementDesc {
+  std::string_view fileName;
+  ACHIEVEMENT_TYPE type;
+  int count;
+  // The identifier the game-services platform knows it by on the main store edition.
+  std::string_view playId;
+};
+
+// clang-format off
+constexpr std::array<AchievementDesc, 32> ACHIEVEMENTS = {{
+    {"boec",               ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000000"},
+    {"gryppa",             ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000001"},
+    {"otryad",             ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000002"},
+    {"armia",              ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000003"},
+    {"demobilizacia",      ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000004"},
+    {"borodino",           ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000005"},
+    {"nokaut",             ACHIEVEMENT_TYPE::INSTANT, 0,  "XXXXXXXXXXXXXXXXXA"},
+    {"posledniyboy",       ACHIEVEMENT_TYPE::INSTANT, 0,  "XXXXXXXXXXXXXXXXXB"},
+    {"ohotniknavampirov",  ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000008"},
+    {"speshka",            ACHIEVEMENT_TYPE::LEVEL,   30, "XXXXXXXXXXXXXXXXXC"},
+    {"masterdrobovika",    ACHIEVEMENT_TYPE::LEVEL,   7,  "ROOTMIREACH0000010"},
+    {"lavina",             ACHIEVEMENT_TYPE::LEVEL,   5,  "ROOTMIREACH0000011"},
+    {"bogatuyyrogay",      ACHIEVEMENT_TYPE::LEVEL,   1,  "ROOTMIREACH0000012"},
+    {"popolnenie",         ACHIEVEMENT_TYPE::LEVEL,   3,  "ROOTMIREACH0000013"},
+    {"naposledneysekynde", ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000014"},
+    {"chistoenebo",        ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000015"},
+    {"bogopodobnuy",       ACHIEVEMENT_TYPE::GAME,    15, "ROOTMIREACH0000016"},
+    {"posledniygeroy",     ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000017"},
+    {"nepobedimuy",        ACHIEVEMENT_TYPE::GAME,    75, "ROOTMIREACH0000018"},
+    {"lynnayapohodka",     ACHIEVEMENT_TYPE::GAME,    15, "ROOTMIREACH0000019"},
+    {"perereglianny",      ACHIEVEMENT_TYPE::GAME,    5,  "XXXXXXXXXXXXXXXXXD"},
+    {"dosvidaniyamerry",   ACHIEVEMENT_TYPE::GAME,    30, "ROOTMIREACH0000021"},
+    {"krytoepike",         ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000022"},
+    {"otrava",             ACHIEVEMENT_TYPE::LEVEL,   10, "ROOTMIREACH0000023"},
+    {"klabische",          ACHIEVEMENT_TYPE::LEVEL,   1,  "ROOTMIREACH0000024"},
+    {"triller",            ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000025"},
+    {"salut",              ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000026"},
+    {"ledushki",           ACHIEVEMENT_TYPE::GAME,    1,  "ROOTMIREACH0000027"},
+    {"oglyshenisieden",    ACHIEVEMENT_TYPE::GAME,    1,  "ROOTMIREACH0000028"},
+    {"gordunya",           ACHIEVEMENT_TYPE::GAME,    3,  "ROOTMIREACH0000029"},
+    {"fitil",              ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000030"},
+    {"polkovodec",         ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000031"},
+}};
+
+// The achievement a won boss level gives; the bosses that can retreat give theirs only where
+// they must die.
+struct BossAchievement {
+  BOSS_TYPE boss;
+  ACHIEVEMENT achievement;
+  bool onlyWhenMustDie;
+};
+
+constexpr std::array<BossAchievement, 9> BOSS_ACHIEVEMENTS = {{
+    {BOSS_TYPE::TOMATO,    ACHIEVEMENT::TOMATO,    false},
+    {BOSS_TYPE::PUMPKIN,   ACHIEVEMENT::PUMPKIN,   false},
+    {BOSS_TYPE::CUCUMBER,  ACHIEVEMENT::CUCUMBER,  false},
+    {BOSS_TYPE::CORN,      ACHIEVEMENT::CORN,      false},
+    {BOSS_TYPE::DEFAULT,   ACHIEVEMENT::CAPTAIN,   true},
+    {BOSS_TYPE::GRENADORN, ACHIEVEMENT::GRENADORN, true},
+    {BOSS_TYPE::SLURVANE,  ACHIEVEMENT::SLURVANE,  true},
+    {BOSS_TYPE::KING,      ACHIEVEMENT::KING,      true},
+    {BOSS_TYPE::DRACULA,   ACHIEVEMENT::DRACULA,   true},
+}};
+// clang-format on
+
+std::string PointsKey(int location, int level) {
+  return "points_" + std::to_string(location) + "_" + std::to_string(level);
+}
+
+// "tovrek_" + location (at least one digit) + "_" + level (at least two digits) + suffix.
+std::string StatisticKey(int levelLocationNumber, std::string_view suffix) {
+  return "tovrek_" + GemtrixExtensions::ToStringMy(levelLocationNumber / LEVELS_PER_LOCATION, "0") + "_" +
+         GemtrixExtensions::ToStringMy(levelLocationNumber % LEVELS_PER_LOCATION, "00") + std::string(suffix);
+}
+
+int LoseCount(int levelLocationNumber) {
+  return engine::Prefs::GetInt(StatisticKey(levelLocationNumber, "_lose"), 0);
+}
+
+int BagCount(int levelLocationNumber) {
+  return engine::Prefs::GetInt(StatisticKey(levelLocationNumber, "_bags"), 0);
+}
+
+bool IsIgnoredLevel(int levelLocationNumber) {
+  return std::ranges::find(CONST::COMPLEXITY_IGNORE_LEVELS, levelLocationNumber) !=
+         CONST::COMPLEXITY_IGNORE_LEVELS.end();
+}
+
+// The nearest level number below n that the difficulty rule counts.
+int PreviousCountedLevel(int n) {
+  int previous = n - 1;
+  while (IsIgnoredLevel(previous)) --previous;
+  return previous;
+}
+
+int LowerComplexity(int value) {
+  return std::max(CONST::MIN_COMPLEXITY, value - 1);
+}
+
+int RaiseComplexity(int value) {
+  return std::min(CONST::MAX_COMPLEXITY, value + 1);
+}
+
+float ShareOf(int count, int criticalParam) {
+  return std::min(static_cast<float>(count) * FULL_PROGRESS / static_cast<float>(criticalParam),
+                  static_cast<float>(FULL_PROGRESS));
+}
+
+}  // namespace
+
+bool Tovrek_Progress::WasPlayed(int location, int level) {
+  return engine::Prefs::HasKey(PointsKey(location, level));
+}
+
+void Tovrek_Progress::SetPlayed(int location, int level) {
+  const std::string key = PointsKey(location, level);
+  if (engine::Prefs::HasKey(key)) return;
+  engine::Prefs::SetInt(key, 0);
+  engine::Prefs::Save();
+}
+
+int Tovrek_Progress::GetPoints() {
+  return engine::Prefs::GetInt(KEY_POINTS, 0);
+}
+
+int Tovrek_Progress::GetLevelPoints(int location, int level) {
+  return engine::Prefs::GetInt(PointsKey(location, level), 0);
+}
+
+int Tovrek_Progress::GetLevelPoints() {
+  return GetLevelPoints(GameLogic::locationNumber(), GameLogic::levelNumber());
+}
+
+bool Tovrek_Progress::AddPoints(int value) {
+  const int old = GetLevelPoints();
+  if (old >= value) {
+    engine::Prefs::Save();
+    return false;
+  }
+  engine::Prefs::SetInt(PointsKey(GameLogic::locationNumber(), GameLogic::levelNumber()), value);
+  engine::Prefs::SetInt(KEY_POINTS, GetPoints() + value - old);
+  engine::Prefs::Save();
+  return true;
+}
+
+int Tovrek_Progress::GetLevelStars(int location, int level) {
+  if (location < 0 || location >= STAR_LOCATIONS || level < 0 || level >= LEVELS_PER_LOCATION) return 0;
+  const int points = GetLevelPoints(location, level);
+  const auto& prices = CONST::STAR_PRICE[static_cast<std::size_t>(location)][static_cast<std::size_t>(level)];
+  for (int star = 2; star >= 0; --star) {
+    if (points >= prices[static_cast<std::size_t>(star)]) return star + 1;
+  }
+  return 0;
+}
+
+int Tovrek_Progress::GetLocationStars(int location) {
+  int stars = 0;
+  for (int level = 0; level < LEVELS_PER_LOCATION; ++level) stars += GetLevelStars(location, level);
+  return stars;
+}
+
+int Tovrek_Progress::GetStarCount() {
+  int stars = 0;
+  for (int location = 0; location < CONST::LOCATION_COUNT; ++location) stars += GetLocationStars(location);
+  return stars;
+}
+
+int Tovrek_Progress::complexity() {
+  return IsIgnoredLevel(GameLogic::levelLocationNumber()) ? 0 : _complexity;
+}
+
+void Tovrek_Progress::CalculateComplexity() {
+  // The stored value indexes the speed tables, so an edited one is brought back into range.
+  _complexity =
+      std::clamp(engine::Prefs::GetInt(KEY_COMPLEXITY, 0), CONST::MIN_COMPLEXITY, CONST::MAX_COMPLEXITY);
+  const int n = GameLogic::levelLocationNumber();
+  if (n < CONST::COMPLEXITY_START_LEVEL || GetLevelPoints() > 0) return;
+
+  const int b = LoseCount(n);
+  const int p1 = PreviousCountedLevel(n);
+  const int c = LoseCount(p1);
+  const int d = BagCount(p1);
+  const int p2 = PreviousCountedLevel(p1);
+  const int e = LoseCount(p2);
+  const int f = BagCount(p2);
+
+  constexpr int SECOND_LOSS = 2;
+  constexpr int FOURTH_LOSS = 4;
+  if (b == SECOND_LOSS || b == FOURTH_LOSS) {
+    _complexity = LowerComplexity(_complexity);
+  } else if (b != 0 || c != 0) {
+    return;
+  } else if (d + f > CONST::At(CONST::LOCATION_BAGS, n / LEVELS_PER_LOCATION)) {
+    _complexity = LowerComplexity(_complexity);
+  } else if (e <= 0) {
+    _complexity = RaiseComplexity(_complexity);
+  }
+}
+
+void Tovrek_Progress::SaveComplexityStatistic(bool win, int bags) {
+  const int n = GameLogic::levelLocationNumber();
+  if (win) {
+    engine::Prefs::SetInt(StatisticKey(n, "_bags"), bags);
+  } else {
+    engine::Prefs::SetInt(StatisticKey(n, "_lose"), LoseCount(n) + 1);
+  }
+  engine::Prefs::SetInt(KEY_COMPLEXITY, _complexity);
+  engine::Prefs::Save();
+}
+
+void Tovrek_Progress::Init() {
+  engine::Log("Init progress");
+  Achievements();
+  if (_wasInit) return;
+  _wasInit = true;
+  // The game's first run shows no interstitials.
+  showMoPub = engine::Prefs::HasKey(KEY_MOPUB_WAS_FIRST);
+  if (!showMoPub) {
+    engine::Prefs::SetInt(KEY_MOPUB_WAS_FIRST, 1);
+    engine::Prefs::Save();
+  }
+}
+
+std::string Tovrek_Progress::AchievementId(ACHIEVEMENT a, PLATFORM edition, std::string_view prefix) {
+  const auto index = static_cast<std::size_t>(a);
+  if (index >= ACHIEVEMENTS.size()) return "";
+  if (edition == PLATFORM::AndroidPlayMarket) return std::string(ACHIEVEMENTS[index].playId);
+  return std::string(prefix) + "." + std::string(ACHIEVEMENTS[index].fileName);
+}
+
+std::vector<Tovrek_Achievement>& Tovrek_Progress::Achievements() {
+  // Built on first use rather than only by Init, so that a count reported before the first
+  // menu (a test, a tool) finds its record.
+  if (_achievements.empty()) {
+    _achievements.reserve(ACHIEVEMENTS.size());
+    for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
+      const AchievementDesc& desc = ACHIEVEMENTS[i];
+      std::string id =
+          AchievementId(static_cast<ACHIEVEMENT>(i), Tovrek_Platform::current, Tovrek_Platform::prefix());
+      if (desc.type == ACHIEVEMENT_TYPE::INSTANT) {
+        _achievements.emplace_back(std::move(id));
+      } else {
+        _achievements.emplace_back(std::move(id), desc.type, desc.count);
+      }
+    }
+  }
+  return _achievements;
+}
+
+Tovrek_Achievement* Tovrek_Progress::Record(ACHIEVEMENT a) {
+  std::vector<Tovrek_Achievement>& records = Achievements();
+  const auto index = static_cast<std::size_t>(a);
+  if (index >= records.size()) {
+    engine::LogError("Tovrek_Progress: no achievement " + std::to_string(static_cast<int>(a)));
+    return nullptr;
+  }
+  return &records[index];
+}
+
+bool Tovrek_Progress::UnlockAchievement(ACHIEVEMENT a) {
+  return UnlockAchievement(a, FULL_PROGRESS);
+}
+
+bool Tovrek_Progress::UnlockAchievement(ACHIEVEMENT a, float progress) {
+  Tovrek_Achievement* record = Record(a);
+  if (record == nullptr) return false;
+  const std::string name = EnumName(a);
+  engine::Log("UnlockAchievement " + name + " " + engine::text::FormatFloat(progress));
+  if (record->progress >= progress || record->progress >= FULL_PROGRESS) return false;
+  if (progress >= EARNED_PROGRESS) {
+    Upgrade::AddCoins(CONST::COINS_ACHIEVEMENT[static_cast<std::size_t>(a)]);
+    newAchievements.push_back(static_cast<int>(a));
+    engine::Log("newAchievements.Add " + name);
+  }
+  record->progress = progress;
+  record->wasReported = true;
+  record->Save();
+  return true;
+}
+
+void Tovrek_Progress::IncParam(ACHIEVEMENT a) {
+  Tovrek_Achievement* record = Record(a);
+  if (record == nullptr) return;
+  record->levelParam += 1;
+  if (record->progress >= FULL_PROGRESS) return;
+  if (record->type == ACHIEVEMENT_TYPE::LEVEL) {
+    const float p = ShareOf(record->levelParam, record->criticalParam);
+    engine::Log("Fake " + EnumName(a) + " " + engine::text::FormatFloat(p));
+    // The partial progress shows at once; completion waits for the end of a won level.
+    if (p < FULL_PROGRESS) UnlockAchievement(a, p);
+  } else if (record->type == ACHIEVEMENT_TYPE::GAME) {
+    const float p = ShareOf(record->param + record->levelParam, record->criticalParam);
+    engine::Log("Fake " + EnumName(a) + " " + engine::text::FormatFloat(p));
+  }
+}
+
+void Tovrek_Progress::ResetParam(ACHIEVEMENT a) {
+  Tovrek_Achievement* record = Record(a);
+  if (record == nullptr) return;
+  if (record->levelParam + record->param < record->criticalParam) record->levelParam = 0;
+}
+
+void Tovrek_Progress::ResetParamAll() {
+  for (Tovrek_Achievement& record : Achievements()) record.levelParam = 0;
+}
+
+void Tovrek_Progress::EndLevel(bool win, int /*points*/) {
+  if (!win) return;
+  UnlockBossAchievement();
+  const int beds = Fertilizer::GetCount();
+  if (beds == 1) {
+    UnlockAchievement(ACHIEVEMENT::LAST_HERO);
+  } else if (beds == ALL_BED_POINTS && !wasFertilizerDamage) {
+    IncParam(ACHIEVEMENT::INVINCIBLE);
+  }
+  if (PlateEnemy::GetCount() > CEMETERY_PLATES) IncParam(ACHIEVEMENT::CEMETERY);
+  std::vector<Tovrek_Achievement>& records = Achievements();
+  for (std::size_t i = 0; i < records.size(); ++i) CountAtLevelEnd(static_cast<ACHIEVEMENT>(i), records[i]);
+}
+
+void Tovrek_Progress::CountAtLevelEnd(ACHIEVEMENT a, Tovrek_Achievement& record) {
+  if (record.type == ACHIEVEMENT_TYPE::GAME) {
+    record.param += record.levelParam;
+    if (record.progress < FULL_PROGRESS) UnlockAchievement(a, ShareOf(record.param, record.criticalParam));
+  } else if (record.type == ACHIEVEMENT_TYPE::LEVEL && record.progress < FULL_PROGRESS) {
+    UnlockAchievement(a, ShareOf(record.levelParam, record.criticalParam));
+  }
+  record.levelParam = 0;
+  record.Save();
+}
+
+void Tovrek_Progress::UnlockBossAchievement() {
+  const BOSS_TYPE boss = GameLogic::bossType();
+  for (const BossAchievement& entry : BOSS_ACHIEVEMENTS) {
+    if (entry.boss != boss) continue;
+    if (!entry.onlyWhenMustDie ||
+        CONST::MUST_BOSS_DIE(boss, GameLogic::locationNumber(), GameLogic::levelNumber())) {
+      UnlockAchievement(entry.achievement);
+    }
+    return;
+  }
+}
+
+float Tovrek_Progress::GetAchievementProgress(int id) {
+  const Tovrek_Achievement* record = Record(static_cast<ACHIEVEMENT>(id));
+  return record != nullptr ? static_cast<float>(record->progress) : 0.0f;
+}
+
+std::string Tovrek_Progress::GetAchievementFileName(ACHIEVEMENT id) {
+  const auto index = static_cast<std::size_t>(id);
+  return index < ACHIEVEMENTS.size() ? std::string(ACHIEVEMENTS[index].fileName) : "";
+}
+
+void Tovrek_Progress::PostFacebook(ACHIEVEMENT a) {
+  if (Tovrek_Achievement* record = Record(a)) {
+    record->facebook = true;
+    record->Save();
+  }
+}
+
+void Tovrek_Progress::PostTwitter(ACHIEVEMENT a) {
+  if (Tovrek_Achievement* record = Record(a)) {
+    record->twitter = true;
+    record->Save();
+  }
+}
+
+bool Tovrek_Progress::WasPostedFacebook(ACHIEVEMENT a) {
+  const Tovrek_Achievement* record = Record(a);
+  return record != nullptr && record->facebook;
+}
+
+bool Tovrek_Progress::WasPostedTwitter(ACHIEVEMENT a) {
+  const Tovrek_Achievement* record = Record(a);
+  return record != nullptr && record->twitter;
+}
+
+}  // namespace rootmire

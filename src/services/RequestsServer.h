@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/Singleton.h"
+#include "engine/Event.h"
+
+namespace rootmire {
+
+// The social and score-server client. No social service is connected in this build, so the
+// login state moves from offline to connecting on the first frame and stays there.
+class RequestsServer : public Singleton<RequestsServer> {
+ public:
+  // The main menu compares the numbers.
+  enum class STATE { ONLINE = 0, CONNECTING = 1, OFFLINE = 2 };
+
+  STATE state() const { return _state; }
+  // A different state is stored and the listeners are told; the same state does nothing.
+  void SetState(STATE value);
+  // Offline, or online when checkState is false, becomes connecting; force is not used.
+  void Login(bool force, bool checkState);
+
+  // Told of every state change.
+  engine::Event<STATE> onChangeState;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Notify() { onChangeState(_state); }
+
+  STATE _state = STATE::OFFLINE;
+};
+
+}  // namespace rootmire
