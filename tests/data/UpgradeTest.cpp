@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "battle/GameLogic.h"
+#include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
+#include "data/Upgrade.h"
+#include "engine/Md5.h"
+#include "engine/Prefs.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+using engine::Prefs;
+
+constexpr const char* PREFIX = "mirel";  // this build's edition prefix word
+constexpr const char* FIRST_START_TEXT = "-1*-1*-1*0-2*0*-1*-1*-1*-1*-1*-1*-1*-1*False*0000000000*";
+
+// The signature of a text on a device whose id is deviceId.
+std::string Sign(const std::string& text, const std::string& deviceId = "") {
+  return engine::Md5Hex(text + deviceId + PREFIX);
+}
+
+// A wallet as a store holds it: coins, 3 medals, one charge and level 1 everywhere, signed with hash.
+void StoreWallet(int coins, const std::string& livesTime, const std::string& hash) {
+  for (int i = 0; i < 3; ++i) Prefs::SetInt("spec_" + std::to_string(i), 1);
+  Prefs::SetInt("coins", coins);
+  Prefs::SetInt("medals", 3);
+  Prefs::SetString("maxLifesTime", livesTime);
+  for (const char* entity :
+       {"SUNFLOWER", "TOMATO", "CORN", "PEAS", "CUCUMBER", "PUMPKIN", "PEPPER", "FERTILIZER"}) {
+    Prefs::SetInt(std::string("upgrade_") + entity, 1);
+  }
+  Prefs::SetString("hash", hash);
+}
+
+// The signature text of the wallet StoreWallet writes (lives all present at tick 0).
+std::string StoredWalletText(int coins) {
+  return "1*1*1*" + std::to_string(coins) + "-3*0*1*1*1*1*1*1*1*1*False*0000000000*";
+}
+
+class UpgradeTest : public ::testing::Test {
+ protected:
+  test::TestApp app;
+
+  // Gives each of the first `levels` levels of a location its three-star score.
+  static void WinWithThreeStars(int location, int levels) {
+    for (int level = 0; level < levels; ++level) {
+      Prefs::SetInt("points_" + std::to_string(location) + "_" + std::to_string(level),
+                    CONST::STAR_PRICE[location][level][2]);
+    }
+  }
+};
+
+struct LoadCase {
+  const char* name;
+  std::function<void()> store;
+  int coins;
+  int medals;
+  int charges;  // of every power-up
+  int level;    // of every upgrade entity
+  bool written;
+};
+
+TEST(UpgradeLoadTest, LoadingChecksTheStoredSignature) {
+  const std::vector<LoadCase> cases = {
+      {"first start", [] {}, 0, 2, -1, -1, true},
+      {"valid signature", [] { StoreWallet(500, "0", Sign(StoredWalletText(500))); }, 500, 3, 1, 1, false},
+      {"old-form signature",
+       [] {
+         Upgrade::uid = "device-7";
+         StoreWallet(500, "0", Sign(StoredWalletText(500)));
+       },
+       500, 3, 1, 1, true},
+      {"first-start values signed with XXXXX",
+       [] {
+         Prefs::SetInt("medals", 2);
+         Prefs::SetString("hash", "XXXXX");
+       },
+       0, 2, -1, -1, true},
+      {"edited coins", [] { StoreWallet(900, "0", Sign(StoredWalletText(500))); }, 0, 0, 0, 0, true},
+      {"unreadable lives time", [] { StoreWallet(500, "soon", Sign(StoredWalletText(500))); }, 0, 0, 0, 0,
+       true},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::TestApp app;
+    c.store();
+
+    EXPECT_EQ(Upgrade::GetCoins(), c.coins);
+    EXPECT_EQ(Upgrade::GetMedals(), c.medals);
+    EXPECT_EQ(Upgrade::GetSpec(1), c.charges);
+    EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEPPER), c.level);
+    EXPECT_EQ(Prefs::HasKey("add_damage"), c.written);
+    EXPECT_EQ(Prefs::GetString("hash"), Upgrade::GetMd5Hash(Upgrade::SignatureText(), false));
+  }
+}
+
+TEST_F(UpgradeTest, FirstStartSavesTheGoldenSignature) {
+  EXPECT_EQ(Upgrade::GetMedals(), 2);
+  EXPECT_EQ(Upgrade::SignatureText(), FIRST_START_TEXT);
+  EXPECT_EQ(Upgrade::FirstStartSignatureText(), FIRST_START_TEXT);
+  EXPECT_EQ(Prefs::GetString("hash"), "a70ecdd6aa4e2fed01f07c55795253c1");
+  EXPECT_EQ(Prefs::GetString("maxLifesTime"), "0");
+}
+
+TEST_F(UpgradeTest, AnOldFormSaveIsSignedAnewWithTheDeviceId) {
+  Upgrade::uid = "device-7";
+  StoreWallet(500, "0", Sign(StoredWalletText(500)));
+
+  EXPECT_EQ(Upgrade::GetCoins(), 500);
+  EXPECT_EQ(Prefs::GetString("hash"), Sign(StoredWalletText(500), "device-7"));
+}
+
+TEST_F(UpgradeTest, AResetWalletHasAllLivesAndZeros) {
+  StoreWallet(900, "0", Sign(StoredWalletText(500)));
+
+  EXPECT_EQ(Upgrade::maxLifesTime(), test::TestApp::StartTime());
+  EXPECT_EQ(Upgrade::GetLifes(), CONST::MAX_LIFE_COUNT);
+  EXPECT_FALSE(Upgrade::doubleCoins());
+  EXPECT_FALSE(Upgrade::WasLocationUnlocked(1));
+}
+
+TEST(UpgradeSpendTest, SpendingSucceedsUpToTheWholeTotal) {
+  struct Case {
+    int coins;
+    int spend;
+    bool spent;
+    int left;
+  };
+  for (const Case c : {Case{300, 301, false, 300}, Case{300, 300, true, 0}, Case{300, 0, true, 300}}) {
+    SCOPED_TRACE(c.spend);
+    const test::TestApp app;
+    Upgrade::AddCoins(c.coins);
+    std::vector<int> announced;
+    Upgrade::onChangeCoins.Subscribe([&](int total) { announced.push_back(total); });
+
+    EXPECT_EQ(Upgrade::SpendCoins(c.spend), c.spent);
+    EXPECT_EQ(Upgrade::GetCoins(), c.left);
+    EXPECT_EQ(announced, c.left != c.coins ? std::vector<int>{c.left} : std::vector<int>{});
+  }
+}
+
+TEST_F(UpgradeTest, MedalsSpendLikeCoins) {
+  std::vector<int> announced;
+  Upgrade::onChangeMedals.Subscribe([&](int total) { announced.push_back(total); });
+
+  EXPECT_FALSE(Upgrade::SpendMedals(3));
+  EXPECT_TRUE(Upgrade::SpendMedals(2));
+  EXPECT_EQ(Upgrade::GetMedals(), 0);
+  EXPECT_EQ(announced, std::vector<int>{0});
+}
+
+TEST_F(UpgradeTest, AddingNoCoinsAnnouncesNothingButSaves) {
+  Upgrade::GetCoins();
+  Prefs::DeleteKey("coins");
+  int announced = 0;
+  Upgrade::onChangeCoins.Subscribe([&](int) { ++announced; });
+
+  Upgrade::AddCoins(0);
+
+  EXPECT_EQ(announced, 0);
+  EXPECT_TRUE(Prefs::HasKey("coins"));
+}
+
+TEST_F(UpgradeTest, CoinTotalsSaturateInsteadOfOverflowing) {
+  Upgrade::AddCoins(std::numeric_limits<int>::max());
+  Upgrade::AddCoins(1);
+  EXPECT_EQ(Upgrade::GetCoins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(UpgradeTest, PowerUpChargesUnlockByAddingAndSpendOneAtATime) {
+  EXPECT_EQ(Upgrade::GetSpec(1), -1);
+  EXPECT_FALSE(Upgrade::UseSpec(1));
+
+  Upgrade::AddSpec(1, 1);
+  EXPECT_EQ(Upgrade::GetSpec(1), 0);
+  EXPECT_FALSE(Upgrade::UseSpec(1));
+
+  Upgrade::AddSpec(1, 2);
+  EXPECT_TRUE(Upgrade::UseSpec(1));
+  EXPECT_EQ(Upgrade::GetSpec(1), 1);
+}
+
+TEST_F(UpgradeTest, PowerUpIdsOutsideTheThreeAreRefused) {
+  EXPECT_EQ(Upgrade::GetSpec(3), -1);
+  EXPECT_FALSE(Upgrade::UseSpec(-1));
+  Upgrade::AddSpec(3, 5);
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::ERROR, "no power-up 3"));
+}
+
+TEST_F(UpgradeTest, TheShopCountsPowerUpOffersOfUnlockedPowerUpsItCanPay) {
+  EXPECT_EQ(Upgrade::GetShopEnabledSpecCount(1'000'000), 0);  // all locked
+
+  Upgrade::AddSpec(2, 1);  // first aid: offers 0 and 1
+  EXPECT_EQ(Upgrade::GetShopEnabledSpecCount(CONST::PRICE_SPEC[1] - 1), 1);
+  EXPECT_EQ(Upgrade::GetShopEnabledSpecCount(CONST::PRICE_SPEC[1]), 2);
+
+  Upgrade::AddSpec(0, 1);
+  Upgrade::AddSpec(1, 1);
+  EXPECT_EQ(Upgrade::GetShopEnabledSpecCount(CONST::PRICE_SPEC[6] - 1), 6);
+  EXPECT_EQ(Upgrade::GetShopEnabledSpecCount(CONST::PRICE_SPEC[6]), 7);  // and the pack
+}
+
+TEST_F(UpgradeTest, TheShopCountsPlantStepsExtraDamageAndTheUpgradeOfAll) {
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[15] - 1), 0);
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[15]), 1);  // the extra damage
+
+  Upgrade::SetValue(UPGRADE_ENTITY::TOMATO, 0);
+  Upgrade::SetValue(UPGRADE_ENTITY::PEAS, 1);
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[1]), 1);
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[8 + 3]), 2);
+
+  Upgrade::AddDamage();
+  Prefs::SetInt("points_0_2", 1);
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[7]), 3);  // both steps and all plants
+}
+
+TEST_F(UpgradeTest, TheSalesTabCountsOffersDoubleCoinsThePackAndTheUpgradeOfAll) {
+  EXPECT_EQ(Upgrade::GetSaleCount(), 1);  // double coins
+  Upgrade::SetDoubleCoins(true);
+  EXPECT_EQ(Upgrade::GetSaleCount(), 0);
+
+  Prefs::SetInt("points_0_12", 1);
+  Prefs::SetInt("points_0_16", 1);
+  EXPECT_EQ(Upgrade::GetSaleCount(), 0);
+  GameLogic::SetLevelLocationNumber(CONST::ANNIHILATION_LEVEL_NUMBER, 0);  // the third power-up in play
+  EXPECT_EQ(Upgrade::GetSaleCount(), 1);
+
+  Prefs::SetInt("points_0_2", 1);
+  EXPECT_EQ(Upgrade::GetSaleCount(), 2);
+}
+
+TEST_F(UpgradeTest, LocationsOpenByStars) {
+  WinWithThreeStars(0, CONST::LOCATION_START_PRICE[1] / 3 - 1);
+  Upgrade::CheckUnlock();
+  EXPECT_FALSE(Upgrade::WasLocationUnlocked(1));
+
+  WinWithThreeStars(0, CONST::LOCATION_START_PRICE[1] / 3);
+  Upgrade::CheckUnlock();
+  EXPECT_TRUE(Upgrade::WasLocationUnlocked(1));
+  EXPECT_FALSE(Upgrade::WasLocationUnlocked(2));
+
+  WinWithThreeStars(0, CONST::LEVEL_COUNT);
+  WinWithThreeStars(1, CONST::LOCATION_START_PRICE[2] / 3 - CONST::LEVEL_COUNT);
+  Upgrade::CheckUnlock();
+  EXPECT_TRUE(Upgrade::WasLocationUnlocked(2));
+}
+
+TEST_F(UpgradeTest, UnlockingTheNextLocationOpensOneThenTwoThenStaysAtTwo) {
+  EXPECT_TRUE(Upgrade::WasLocationUnlocked(0));
+  EXPECT_EQ(Upgrade::UnlockNextLocation(true), 1);
+  EXPECT_EQ(Upgrade::UnlockNextLocation(true), 2);
+  EXPECT_EQ(Upgrade::UnlockNextLocation(false), 2);
+  EXPECT_FALSE(Upgrade::WasLocationUnlocked(3));  // the fourth location has no flag
+}
+
+TEST_F(UpgradeTest, TheIntroductoryLevelAndTheTrialPlayAtTheTopLevel) {
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEAS), -1);
+  Upgrade::tempUpgrade = UPGRADE_ENTITY::PEAS;
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEAS), 2);
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::CORN), -1);
+
+  GameLogic::SetLevelLocationNumber(-1, -1);
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::CORN), 2);
+  EXPECT_FALSE(Upgrade::IsAddDamage());  // only while its battle runs
+}
+
+}  // namespace
+}  // namespace rootmire
