@@ -640,15 +640,17 @@ void World::Resume(std::size_t index) {
 
 void World::RequestLoad(std::string name, int index, LoadSceneMode mode,
                         std::shared_ptr<AsyncOperation> operation) {
-  const std::int64_t dueFrame = operation ? _frame + 1 : _frame;
-  _loads.push_back({std::move(name), index, mode, std::move(operation), dueFrame});
+  // A load is built at the next end of a frame; an asynchronous one at the end after that.
+  const int endsToWait = operation ? 2 : 1;
+  _loads.push_back({std::move(name), index, mode, std::move(operation), endsToWait});
 }
 
 void World::RunSceneLoads() {
   if (_loads.empty()) return;
-  // Loads asked for while these scenes are built take effect at the end of the next frame.
-  const auto firstDue = std::stable_partition(
-      _loads.begin(), _loads.end(), [this](const PendingLoad& load) { return load.dueFrame > _frame; });
+  for (PendingLoad& load : _loads) --load.endsToWait;
+  // Taken out first: loads asked for while these scenes are built wait for the next frame.
+  const auto firstDue = std::stable_partition(_loads.begin(), _loads.end(),
+                                              [](const PendingLoad& load) { return load.endsToWait > 0; });
   std::vector<PendingLoad> due(std::make_move_iterator(firstDue), std::make_move_iterator(_loads.end()));
   _loads.erase(firstDue, _loads.end());
   for (const PendingLoad& load : _loads) {

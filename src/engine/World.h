@@ -110,7 +110,7 @@ class World {
     int index;
     LoadSceneMode mode;
     std::shared_ptr<AsyncOperation> operation;  // null for a load that is not asynchronous
-    std::int64_t dueFrame;
+    int endsToWait;                             // frame ends still to come before the build
   };
 
   template <class Callback>
