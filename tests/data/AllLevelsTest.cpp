@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,24 +8,15 @@
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "data/GameLevel.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
+#include "support/TestApp.h"
 
 namespace rootmire {
 namespace {
 
 namespace fs = std::filesystem;
-
-class LogCapture {
- public:
-  LogCapture() {
-    engine::SetLogSink([this](engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
-  }
-  ~LogCapture() { engine::SetLogSink({}); }
-  bool Has(const std::string& line) const { return std::ranges::find(lines, line) != lines.end(); }
-  std::vector<std::string> lines;
-};
 
 // A level folder of the test's own, removed afterwards.
 class LevelFolder {
@@ -60,7 +50,7 @@ TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
   folder.Write("loc1/level02.txt", "PLANTS\nCORN");
   folder.Write("loc4/level01.txt", "BOSS_TYPE\nKING");
   folder.Write("loc2/level01.txt", "");
-  LogCapture log;
+  const test::LogCapture log;
   AllLevels levels;
   EXPECT_EQ(levels.Load(folder.path.string()), 3);
 
@@ -68,15 +58,15 @@ TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
   ASSERT_EQ(levels.location1.size(), 30u);
   EXPECT_EQ(levels.location1[1], "PLANTS\nCORN");
   EXPECT_EQ(levels.location4, std::vector<std::string>{"BOSS_TYPE\nKING"});
-  EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc1/level01.txt").string()));
-  EXPECT_TRUE(log.Has("Level text missing: " + (folder.path / "loc3/level30.txt").string()));
-  EXPECT_FALSE(log.Has("Level text missing: " + (folder.path / "loc1/level02.txt").string()));
-  EXPECT_TRUE(log.Has("Level text empty: " + (folder.path / "loc2/level01.txt").string()));
+  EXPECT_TRUE(log.Contains("Level text missing: " + (folder.path / "loc1/level01.txt").string()));
+  EXPECT_TRUE(log.Contains("Level text missing: " + (folder.path / "loc3/level30.txt").string()));
+  EXPECT_FALSE(log.Contains("Level text missing: " + (folder.path / "loc1/level02.txt").string()));
+  EXPECT_TRUE(log.Contains("Level text empty: " + (folder.path / "loc2/level01.txt").string()));
   EXPECT_EQ(levels.Text(1, 0), nullptr);
 }
 
 TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
-  LogCapture log;
+  const test::LogCapture log;
   AllLevels levels;
   levels.introLevel = "intro";
   levels.location2 = {"first", ""};
@@ -105,8 +95,7 @@ TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
 }
 
 TEST(AllLevels, AwakeReadsTheGameFilesUnlessTheSceneSetTexts) {
-  const engine::Application app;
-  LogCapture log;
+  const test::TestApp app;
   AllLevels expected;
   expected.Load(AllLevels::DefaultFolder());
 
@@ -126,7 +115,7 @@ TEST(AllLevels, AwakeReadsTheGameFilesUnlessTheSceneSetTexts) {
 
 // Every level file the game ships must read; where there is none, its absence is logged.
 TEST(AllLevels, EveryLevelFileThatExistsReads) {
-  LogCapture log;
+  const test::LogCapture log;
   AllLevels levels;
   const std::string folder = AllLevels::DefaultFolder();
   const int read = levels.Load(folder);
@@ -135,7 +124,7 @@ TEST(AllLevels, EveryLevelFileThatExistsReads) {
     const std::string name = AllLevels::FileName(location, level);
     const fs::path path = fs::path(folder) / name;
     if (!fs::exists(path)) {
-      EXPECT_TRUE(log.Has("Level text missing: " + folder + "/" + name)) << name;
+      EXPECT_TRUE(log.Contains("Level text missing: " + folder + "/" + name)) << name;
       return;
     }
     ++present;

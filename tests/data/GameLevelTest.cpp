@@ -8,6 +8,7 @@
 
 #include "data/GameLevel.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 
 namespace rootmire {
 namespace {
@@ -25,16 +26,6 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
   }
   return text;
 }
-
-// Silences the expected error lines and keeps them for the checks.
-class LogCapture {
- public:
-  LogCapture() {
-    engine::SetLogSink([this](engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
-  }
-  ~LogCapture() { engine::SetLogSink({}); }
-  std::vector<std::string> lines;
-};
 
 struct ReadCase {
   const char* name;
@@ -158,12 +149,14 @@ void PrintTo(const FailCase& c, std::ostream* out) {
 class GameLevelFailing : public testing::TestWithParam<FailCase> {};
 
 TEST_P(GameLevelFailing, FailsNamingTheLineAndTheToken) {
-  LogCapture log;
+  const test::LogCapture log;
   GameLevel level;
   std::string error;
   EXPECT_FALSE(level.FromString(GetParam().text, "test", &error));
   EXPECT_EQ(error, GetParam().message);
-  EXPECT_EQ(log.lines, std::vector<std::string>{GetParam().message});
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, engine::LogLevel::ERROR);
+  EXPECT_EQ(log.lines()[0].message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailCase>& param) { return std::string(param.param.name); });
 
 TEST(GameLevel, FailedReadKeepsAssignedFieldsButNotTheLists) {
-  LogCapture log;
+  const test::LogCapture log;
   GameLevel level;
   level.shelfPositions = {{9, 9, 9}};
   level.enemyAppearances = {{ENEMY_TYPE::WAVE, 5}};
