@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
+
+class RenderContext;
 
 // RGBA8 pixels, row 0 at the top. Textures are made by the assets layer (procedural art,
 // registered by name) or loaded from a PNG under resources/.
@@ -20,14 +23,27 @@ class Texture {
   int height() const { return _height; }
   std::vector<std::uint32_t>& pixels() { return _pixels; }  // 0xAABBGGRR, row-major
   const std::vector<std::uint32_t>& pixels() const { return _pixels; }
+  // The pixel at (x, y) from the top-left; 0 (clear) outside the texture.
+  std::uint32_t GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, std::uint32_t rgba);
   // Bumped by MarkChanged so that a backend re-uploads the pixels.
   std::uint64_t version() const { return _version; }
   void MarkChanged() { ++_version; }
 
+  // The registry holds asset data for the whole program, not run state: it is not reset between
+  // runs, and registering a name again replaces the texture.
   static void Register(std::shared_ptr<Texture> texture);
   // nullptr, with a log line, when no texture has that name.
   static std::shared_ptr<Texture> Find(const std::string& name);
+  // A texture by resource path ("maps/map_03"): a registered texture of that name, else the PNG
+  // resources/<path>.png, registered under the path once read. nullptr, with a log line, when
+  // neither exists or the path leaves the resource folder.
+  static std::shared_ptr<Texture> Load(const std::string& path);
   static void ClearRegistry();
+
+  // Packs a colour into the pixel format above.
+  static std::uint32_t PackColor(Color color);
+  static Color UnpackColor(std::uint32_t rgba);
 
  private:
   std::string _name;
@@ -35,12 +51,15 @@ class Texture {
   int _height;
   std::vector<std::uint32_t> _pixels;
   std::uint64_t _version = 0;
+
+  static inline std::unordered_map<std::string, std::shared_ptr<Texture>> _registry;
 };
 
 enum class BLEND_MODE { ALPHA = 0, ADDITIVE = 1, OPAQUE = 2 };
 
-// How a surface is drawn. Renderers share a material until material() is asked for, which
-// gives that renderer a copy of its own.
+// How a surface is drawn: its texture (none draws the vertex colours alone), a tint that
+// multiplies the vertex colours, and the texture's offset and scale (uv' = uv * scale + offset).
+// Texture coordinates are clamped to the texture's edges, never wrapped.
 class Material {
  public:
   std::shared_ptr<Texture> mainTexture;
@@ -50,22 +69,33 @@ class Material {
   BLEND_MODE blend = BLEND_MODE::ALPHA;
 };
 
-// Base of everything a camera draws. Drawing order: larger world z first (smaller z is nearer);
-// equal z keeps creation order.
+// Base of everything a camera draws. Drawing order: larger world z (of the renderer's object)
+// first, since smaller z is nearer; equal z keeps creation order.
 class Renderer : public Component {
  public:
   Renderer() = default;
+  // The copy shares the materials; its first material() call gives it a copy of its own.
   Renderer(const Renderer& other);
   ~Renderer() override;
 
-  std::shared_ptr<Material> sharedMaterial;
-  bool enabled = true;  // the renderer's own switch; inactive objects are never drawn
+  std::shared_ptr<Material> sharedMaterial;  // also the material of sub-meshes without their own
+  bool enabled = true;                       // the renderer's own switch; inactive objects are never drawn
 
-  // This renderer's own material: a copy of the shared one made on first use.
+  // This renderer's own material: a copy of the shared one made on first use, which then also
+  // becomes sharedMaterial. Assigning another sharedMaterial later ends the ownership.
   Material* material();
 
+  // Materials of further sub-meshes; sub-mesh 0, and any sub-mesh without one, use sharedMaterial.
+  const Material* GetSubMeshMaterial(int subMesh) const;
+  void SetSubMeshMaterial(int subMesh, std::shared_ptr<Material> material);
+
+  // Adds this renderer's triangles to the frame through the context. Called only for enabled
+  // renderers of active objects, once per camera; the default draws nothing.
+  virtual void Render(RenderContext& context);
+
  private:
-  bool _ownsMaterial = false;
+  std::weak_ptr<Material> _ownMaterial;  // the copy made by material(), while it is still in use
+  std::vector<std::shared_ptr<Material>> _subMeshMaterials;  // entry i for sub-mesh i + 1
 };
 
 }  // namespace engine

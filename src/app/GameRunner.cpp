@@ -1,0 +1,76 @@
+#include "app/GameRunner.h"
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "assets/EngineTestScene.h"
+#include "engine/Animation.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlAudio.h"
+#include "engine/backend/SdlWindowBackend.h"
+
+namespace rootmire {
+
+namespace {
+
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_FAILED = 1;
+
+std::unique_ptr<engine::Backend> MakeBackend(const CommandLineOptions& options) {
+  if (options.headless) return std::make_unique<engine::HeadlessBackend>(options.width, options.height);
+  engine::SdlWindowBackend::Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  return engine::SdlWindowBackend::Open(settings);
+}
+
+// Frames until the count is reached or the application asks to stop; the last one is captured
+// when a screenshot is wanted.
+void RunFrames(engine::Application& app, engine::Backend& backend, const CommandLineOptions& options) {
+  for (int frame = 1; !app.quitRequested() && (options.frames == 0 || frame <= options.frames); ++frame) {
+    if (frame == options.frames && !options.screenshot.empty()) backend.RequestCapture();
+    app.Step(backend.FrameTime());
+  }
+}
+
+}  // namespace
+
+int RunGame(const CommandLineOptions& options) {
+  engine::Application app;
+  engine::Application::isDebugBuild = options.debug;
+  const std::string dataFolder = PrepareDataFolder(options.dataDir);
+  if (dataFolder.empty()) return EXIT_FAILED;
+  engine::Application::persistentDataPath = dataFolder;
+  if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
+  engine::Prefs::Open(dataFolder + "/prefs.db");
+  engine::Random::InitState(options.seed.value_or(static_cast<std::uint64_t>(engine::Clock::UtcNow().ticks)));
+
+  std::unique_ptr<engine::Backend> backend = MakeBackend(options);
+  if (!backend) return EXIT_FAILED;
+  backend->Attach(app);
+  engine::InstallAnimationStage(app);
+  // Headless runs keep the recorder as their sound device.
+  if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
+
+  EngineTestScene::Register();
+  engine::SceneManager::LoadScene(0);
+  app.Step(0);  // a frame of no time in which the first scene is built
+  RunFrames(app, *backend, options);
+  if (!app.quitRequested()) app.Quit();  // tells the behaviours and saves the store
+
+  const bool saved = options.screenshot.empty() || backend->SaveCapture(options.screenshot);
+  engine::Prefs::Close();
+  engine::SetLogFile("");
+  return saved ? EXIT_OK : EXIT_FAILED;
+}
+
+}  // namespace rootmire

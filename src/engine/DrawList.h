@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+// One corner of a triangle on the screen: pixels from the top-left corner, a colour and texture
+// coordinates. The layout matches what the SDL backends hand to the GPU, so a list is drawn
+// without conversion.
+struct DrawVertex {
+  float x = 0, y = 0;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  float u = 0, v = 0;
+};
+
+// A clear of the whole screen, or a run of triangles sharing one texture and blend mode. The
+// indices of a run count from its first vertex.
+struct DrawCommand {
+  enum class KIND { CLEAR = 0, TRIANGLES = 1 };
+
+  KIND kind = KIND::TRIANGLES;
+  Color clearColor;
+  std::shared_ptr<Texture> texture;  // null: vertex colours alone
+  BLEND_MODE blend = BLEND_MODE::ALPHA;
+  std::size_t firstVertex = 0;
+  std::size_t vertexCount = 0;
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+};
+
+// What one frame shows, in drawing order, independent of any backend. Consecutive triangles with
+// the same texture and blend mode share one command.
+class DrawList {
+ public:
+  void Reset();
+  void Clear(Color color);
+  // Starts a run of triangles; continues the last command when it draws the same way.
+  void BeginTriangles(std::shared_ptr<Texture> texture, BLEND_MODE blend);
+  // Adds a vertex to the current run; answers its index for AddTriangle.
+  int AddVertex(const DrawVertex& vertex);
+  // Indices as answered by AddVertex since the last BeginTriangles.
+  void AddTriangle(int a, int b, int c);
+  // Puts another list's commands before command `position` (at the end when past it). Triangles
+  // added afterwards need a BeginTriangles first.
+  void Insert(std::size_t position, const DrawList& other);
+
+  const std::vector<DrawVertex>& vertices() const { return _vertices; }
+  const std::vector<int>& indices() const { return _indices; }
+  const std::vector<DrawCommand>& commands() const { return _commands; }
+  std::size_t triangleCount() const { return _indices.size() / 3; }
+
+  // Where the quads drawn after the cameras go: after the cameras' commands and before
+  // anything drawn over the whole screen later in the frame.
+  std::size_t overlayPosition() const { return _overlayPosition; }
+  void MarkOverlayPosition() { _overlayPosition = _commands.size(); }
+
+ private:
+  DrawCommand* CurrentRun();
+
+  std::vector<DrawVertex> _vertices;
+  std::vector<int> _indices;
+  std::vector<DrawCommand> _commands;
+  std::size_t _runBase = 0;  // vertex count of the current command when this run began
+  bool _runOpen = false;     // BeginTriangles was called and nothing closed the run since
+  std::size_t _overlayPosition = 0;
+};
+
+}  // namespace engine

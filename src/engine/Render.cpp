@@ -1,0 +1,135 @@
+#include "engine/Render.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/backend/ImageFile.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
+}
+
+// A resource path stays inside the resource folder: relative, without "..".
+bool IsSafeResourcePath(const std::string& path) {
+  const std::filesystem::path relative(path);
+  if (path.empty() || relative.is_absolute()) return false;
+  return std::none_of(relative.begin(), relative.end(),
+                      [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : _name(std::move(name)), _width(std::max(0, width)), _height(std::max(0, height)) {
+  _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
+}
+
+std::uint32_t Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                 static_cast<std::size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] =
+      rgba;
+}
+
+void Texture::Register(std::shared_ptr<Texture> texture) {
+  if (!texture) {
+    LogWarning("Texture::Register: no texture given");
+    return;
+  }
+  const std::string name = texture->name();
+  _registry[name] = std::move(texture);
+}
+
+std::shared_ptr<Texture> Texture::Find(const std::string& name) {
+  const auto found = _registry.find(name);
+  if (found != _registry.end()) return found->second;
+  LogWarning("Texture not found: " + name);
+  return nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  if (const auto found = _registry.find(path); found != _registry.end()) return found->second;
+  if (!IsSafeResourcePath(path)) {
+    LogWarning("Texture::Load: not a resource path: " + path);
+    return nullptr;
+  }
+  const std::string file = std::string(ROOTMIRE_RESOURCE_DIR) + "/" + path + ".png";
+  std::shared_ptr<Texture> texture = LoadPng(file, path);
+  if (!texture) {
+    LogWarning("Texture::Load: no texture at " + path);
+    return nullptr;
+  }
+  _registry[path] = texture;
+  return texture;
+}
+
+void Texture::ClearRegistry() {
+  _registry.clear();
+}
+
+std::uint32_t Texture::PackColor(Color color) {
+  return static_cast<std::uint32_t>(ToByte(color.r)) | static_cast<std::uint32_t>(ToByte(color.g)) << 8 |
+         static_cast<std::uint32_t>(ToByte(color.b)) << 16 |
+         static_cast<std::uint32_t>(ToByte(color.a)) << 24;
+}
+
+Color Texture::UnpackColor(std::uint32_t rgba) {
+  auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+  return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      sharedMaterial(other.sharedMaterial),
+      enabled(other.enabled),
+      _subMeshMaterials(other._subMeshMaterials) {}
+
+Renderer::~Renderer() = default;
+
+Material* Renderer::material() {
+  const std::shared_ptr<Material> own = _ownMaterial.lock();
+  if (!own || own != sharedMaterial) {
+    auto copy = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+    sharedMaterial = copy;
+    _ownMaterial = copy;
+  }
+  return sharedMaterial.get();
+}
+
+const Material* Renderer::GetSubMeshMaterial(int subMesh) const {
+  const std::size_t slot = static_cast<std::size_t>(subMesh) - 1;
+  if (subMesh > 0 && slot < _subMeshMaterials.size() && _subMeshMaterials[slot])
+    return _subMeshMaterials[slot].get();
+  return sharedMaterial.get();
+}
+
+void Renderer::SetSubMeshMaterial(int subMesh, std::shared_ptr<Material> material) {
+  if (subMesh == 0) {
+    sharedMaterial = std::move(material);
+    return;
+  }
+  // A sane bound on sub-meshes keeps a bad index from allocating without end.
+  constexpr int MAX_SUB_MESHES = 64;
+  if (subMesh < 0 || subMesh >= MAX_SUB_MESHES) {
+    LogWarning("Renderer::SetSubMeshMaterial: sub-mesh out of range");
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(subMesh - 1);
+  if (slot >= _subMeshMaterials.size()) _subMeshMaterials.resize(slot + 1);
+  _subMeshMaterials[slot] = std::move(material);
+}
+
+void Renderer::Render(RenderContext& /*context*/) {}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/SkinnedMeshRenderer.h"
+
+#include "engine/Mesh.h"
+#include "engine/RenderContext.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+std::vector<Matrix4x4> SkinnedMeshRenderer::ComputeBindPoses() const {
+  const Matrix4x4 ownToWorld = transform()->localToWorldMatrix();
+  std::vector<Matrix4x4> poses;
+  poses.reserve(bones.size());
+  for (const Ref<Transform>& bone : bones) {
+    poses.push_back(bone ? bone->worldToLocalMatrix() * ownToWorld : Matrix4x4::Identity());
+  }
+  return poses;
+}
+
+void SkinnedMeshRenderer::Render(RenderContext& context) {
+  if (!sharedMesh) return;
+  const Mesh& mesh = *sharedMesh;
+  const Matrix4x4 ownToWorld = transform()->localToWorldMatrix();
+  _boneMatrices.resize(bones.size());
+  for (std::size_t b = 0; b < bones.size(); ++b) {
+    if (!bones[b]) {
+      _boneMatrices[b] = ownToWorld;  // a destroyed bone leaves its vertices with the object
+      continue;
+    }
+    const Matrix4x4 boneToWorld = bones[b]->localToWorldMatrix();
+    _boneMatrices[b] = b < mesh.bindPoses.size() ? boneToWorld * mesh.bindPoses[b] : boneToWorld;
+  }
+  _world.resize(mesh.vertices.size());
+  for (std::size_t i = 0; i < _world.size(); ++i) {
+    const int bone = i < mesh.boneIndices.size() ? mesh.boneIndices[i] : -1;
+    const bool hasBone = bone >= 0 && static_cast<std::size_t>(bone) < _boneMatrices.size();
+    const Matrix4x4& toWorld = hasBone ? _boneMatrices[static_cast<std::size_t>(bone)] : ownToWorld;
+    _world[i] = toWorld.MultiplyPoint(mesh.vertices[i]);
+  }
+  context.DrawMesh(mesh, _world, *this);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/backend/HeadlessBackend.h"
+
+#include "engine/Application.h"
+#include "engine/Font.h"
+#include "engine/Render.h"
+#include "engine/backend/SdlCanvas.h"
+#include "engine/backend/TtfGlyphSource.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : _width(width), _height(height) {
+  Screen::width = width;
+  Screen::height = height;
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  if (_font && Font::source() == _font.get()) Font::SetSource(nullptr);
+}
+
+bool HeadlessBackend::PrepareDrawing() {
+  if (_canvas) return true;
+  if (_failed) return false;
+  _canvas = SdlCanvas::CreateOffscreen(_width, _height);
+  _failed = !_canvas;
+  if (_failed) return false;
+  // Texts need a font; without one the rest of the picture is still drawn.
+  _font = TtfGlyphSource::OpenDefault();
+  if (_font) Font::SetSource(_font);
+  return true;
+}
+
+std::shared_ptr<Texture> HeadlessBackend::Show(const DrawList& list, bool capture) {
+  _canvas->Draw(list);
+  return capture ? _canvas->ReadPixels() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+class GlyphSource;
+class SdlCanvas;
+
+// No window and no sound device; every frame advances a fixed 1/60 s. Frames are drawn only on
+// request (RequestCapture, or every frame for benchmarks), by SDL's software renderer into an
+// offscreen picture; the canvas and the font are made when the first frame is drawn.
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr float FRAME_TIME = 1.0f / 60.0f;
+
+  // Sets the screen size the game sees.
+  explicit HeadlessBackend(int width = 1280, int height = 720);
+  ~HeadlessBackend() override;
+
+  void SetDrawEveryFrame(bool value) { _drawEveryFrame = value; }
+  float FrameTime() override { return FRAME_TIME; }
+
+ protected:
+  bool drawsEveryFrame() const override { return _drawEveryFrame; }
+  bool PrepareDrawing() override;
+  std::shared_ptr<Texture> Show(const DrawList& list, bool capture) override;
+
+ private:
+  int _width;
+  int _height;
+  bool _drawEveryFrame = false;
+  bool _failed = false;  // the canvas could not be made; not tried again
+  std::unique_ptr<SdlCanvas> _canvas;
+  std::shared_ptr<GlyphSource> _font;
+};
+
+}  // namespace engine

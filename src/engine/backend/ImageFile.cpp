@@ -1,0 +1,61 @@
+#include "engine/backend/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <bit>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+// Texture pixels are 0xAABBGGRR words, which are the bytes R, G, B, A only on little-endian machines.
+static_assert(std::endian::native == std::endian::little);
+
+std::shared_ptr<Texture> LoadPng(const std::string& file, const std::string& name) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    LogWarning("Cannot read " + file + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    LogWarning("Cannot convert " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(name, rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const auto* source = static_cast<const unsigned char*>(rgba->pixels);
+  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(texture->pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
+                source + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), rowBytes);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+bool SavePng(const Texture& texture, const std::string& file) {
+  if (texture.width() == 0 || texture.height() == 0) {
+    LogError("Cannot write " + file + ": the picture is empty");
+    return false;
+  }
+  // The surface only borrows the pixels; SDL does not write through it.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(texture.pixels().data()), texture.width(),
+                                         texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    LogError("Cannot write " + file + ": " + SDL_GetError());
+    return false;
+  }
+  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) LogError("Cannot write " + file + ": " + IMG_GetError());
+  return saved;
+}
+
+}  // namespace engine

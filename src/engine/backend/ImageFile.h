@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+// PNG files through SDL2_image.
+// A texture of the given name from a PNG file; null, with a log line, when it cannot be read.
+std::shared_ptr<Texture> LoadPng(const std::string& file, const std::string& name);
+// False, with a log line, when the file cannot be written.
+bool SavePng(const Texture& texture, const std::string& file);
+
+}  // namespace engine

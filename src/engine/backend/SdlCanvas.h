@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class DrawList;
+class Texture;
+
+// Draws draw lists with an SDL renderer: a window's, or SDL's software renderer over a surface.
+// Textures are uploaded on first use and again whenever their version changes.
+class SdlCanvas {
+ public:
+  // Takes ownership of the renderer and, when drawing offscreen, of its surface.
+  explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+  ~SdlCanvas();
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // A software-rendered canvas of its own; null, with a log line, when SDL cannot make one.
+  static std::unique_ptr<SdlCanvas> CreateOffscreen(int width, int height);
+
+  void Draw(const DrawList& list);
+  // The picture drawn so far; null, with a log line, when it cannot be read.
+  std::shared_ptr<Texture> ReadPixels() const;
+  // The size of the picture in pixels.
+  void GetSize(int& width, int& height) const;
+  SDL_Renderer* renderer() const { return _renderer; }
+
+ private:
+  struct Uploaded {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+  };
+
+  SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+  void ForgetUnused();
+
+  SDL_Renderer* _renderer;
+  SDL_Surface* _surface;
+  std::unordered_map<const Texture*, Uploaded> _textures;
+};
+
+}  // namespace engine

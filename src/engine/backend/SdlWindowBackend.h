@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/Backend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlyphSource;
+class SdlCanvas;
+
+// An SDL2 window (landscape, resizable, fullscreen on request) drawn with SDL_RenderGeometry,
+// synchronised with the display and aiming at Application::targetFrameRate. Its events reach
+// Input: touches, the mouse (touches that SDL also reports as mouse events are not counted
+// twice), keys (Escape is the back key) and window changes.
+class SdlWindowBackend final : public Backend {
+ public:
+  struct Settings {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Rootmire";
+  };
+
+  // The longest step a frame may take, however long it really took.
+  static constexpr float MAX_FRAME_TIME = 1.0f / 15.0f;
+
+  // Null, with the reason in the log, when no window can be opened (no display).
+  static std::unique_ptr<SdlWindowBackend> Open(const Settings& settings);
+  ~SdlWindowBackend() override;
+
+  // The measured time since the previous frame, after waiting out the rest of the frame's share.
+  float FrameTime() override;
+
+ protected:
+  void PollEvents() override;
+  bool drawsEveryFrame() const override { return true; }
+  bool PrepareDrawing() override { return true; }
+  std::shared_ptr<Texture> Show(const DrawList& list, bool capture) override;
+
+ private:
+  SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas);
+  void UpdateScreenSize();
+  int FingerId(std::int64_t sdlFinger, bool release);
+
+  SDL_Window* _window;
+  std::unique_ptr<SdlCanvas> _canvas;
+  std::shared_ptr<GlyphSource> _font;
+  std::unordered_map<std::int64_t, int> _fingers;  // SDL's finger ids to small ones
+  std::uint64_t _lastFrame = 0;
+  float _pixelsPerPoint = 1;  // window pixels per mouse unit (above 1 on dense screens)
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/DrawList.h"
+
+namespace engine {
+namespace {
+
+// Adds a triangle of three fresh vertices to the current run.
+void AddTriangle(DrawList& list) {
+  const int a = list.AddVertex({});
+  const int b = list.AddVertex({});
+  const int c = list.AddVertex({});
+  list.AddTriangle(a, b, c);
+}
+
+TEST(DrawList, RunsThatDrawAlikeShareOneCommand) {
+  auto texture = std::make_shared<Texture>("t", 1, 1);
+  DrawList list;
+  list.BeginTriangles(texture, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  list.BeginTriangles(texture, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  list.BeginTriangles(texture, BLEND_MODE::ADDITIVE);
+  AddTriangle(list);
+  list.BeginTriangles(nullptr, BLEND_MODE::ADDITIVE);
+  AddTriangle(list);
+  ASSERT_EQ(list.commands().size(), 3u);
+  EXPECT_EQ(list.commands()[0].indexCount, 6u);
+  // Indices count from their command's first vertex.
+  EXPECT_EQ(list.indices()[3], 3);
+  EXPECT_EQ(list.commands()[1].firstVertex, 6u);
+  EXPECT_EQ(list.indices()[list.commands()[1].firstIndex], 0);
+}
+
+TEST(DrawList, DropsTrianglesNamingVerticesOutsideTheirRun) {
+  DrawList list;
+  list.BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  list.BeginTriangles(nullptr, BLEND_MODE::ALPHA);  // continues the command, with its own numbering
+  const int a = list.AddVertex({});
+  const int b = list.AddVertex({});
+  list.AddTriangle(a, b, 2);   // no third vertex in this run
+  list.AddTriangle(-1, a, b);  // a vertex that could not be seen
+  list.AddTriangle(a, b, a);
+  ASSERT_EQ(list.commands().size(), 1u);
+  EXPECT_EQ(list.triangleCount(), 2u);
+  EXPECT_EQ(list.indices()[3], 3);
+  EXPECT_EQ(list.indices()[4], 4);
+}
+
+TEST(DrawList, AClearEndsTheRunBeforeIt) {
+  DrawList list;
+  list.BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  list.Clear(Color::black());
+  AddTriangle(list);
+  ASSERT_EQ(list.commands().size(), 3u);
+  EXPECT_EQ(list.commands()[2].kind, DrawCommand::KIND::TRIANGLES);
+  EXPECT_EQ(list.commands()[2].indexCount, 3u);
+}
+
+TEST(DrawList, InsertedCommandsKeepTheirTrianglesAndMoveTheOverlayPosition) {
+  auto texture = std::make_shared<Texture>("t", 1, 1);
+  DrawList list;
+  list.Clear(Color::black());
+  list.BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  list.MarkOverlayPosition();
+  list.BeginTriangles(texture, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  DrawList other;
+  other.BeginTriangles(nullptr, BLEND_MODE::ADDITIVE);
+  AddTriangle(other);
+
+  list.Insert(list.overlayPosition(), other);
+  ASSERT_EQ(list.commands().size(), 4u);
+  const DrawCommand& inserted = list.commands()[2];
+  EXPECT_EQ(inserted.blend, BLEND_MODE::ADDITIVE);
+  EXPECT_EQ(inserted.firstVertex, 6u);
+  EXPECT_EQ(inserted.firstIndex, 6u);
+  EXPECT_EQ(list.overlayPosition(), 3u);
+  // The run before the inserted vertices cannot grow past them: new triangles start a command.
+  list.BeginTriangles(texture, BLEND_MODE::ALPHA);
+  AddTriangle(list);
+  EXPECT_EQ(list.commands().size(), 5u);
+  EXPECT_EQ(list.commands()[3].indexCount, 3u);
+}
+
+}  // namespace
+}  // namespace engine

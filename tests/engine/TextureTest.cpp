@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Render.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+class TextureTest : public ::testing::Test {
+ protected:
+  ~TextureTest() override { Texture::ClearRegistry(); }
+
+  rootmire::test::TestApp test;
+};
+
+TEST_F(TextureTest, FindsRegisteredTexturesByName) {
+  auto texture = std::make_shared<Texture>("grass", 2, 2);
+  Texture::Register(texture);
+  EXPECT_EQ(Texture::Find("grass"), texture);
+  auto replacement = std::make_shared<Texture>("grass", 4, 4);
+  Texture::Register(replacement);
+  EXPECT_EQ(Texture::Find("grass"), replacement);
+  EXPECT_EQ(Texture::Find("stone"), nullptr);
+  EXPECT_TRUE(test.log().Contains(LogLevel::WARNING, "Texture not found: stone"));
+}
+
+TEST_F(TextureTest, LoadsRegisteredTexturesByTheirPathFirst) {
+  auto piece = std::make_shared<Texture>("maps/map_00", 2, 2);
+  Texture::Register(piece);
+  EXPECT_EQ(Texture::Load("maps/map_00"), piece);
+}
+
+TEST_F(TextureTest, LoadRefusesPathsOutsideTheResourcesAndMissingFiles) {
+  for (const char* path : {"../secret", "maps/../../secret", "/etc/passwd", "", "maps/none_such"}) {
+    EXPECT_EQ(Texture::Load(path), nullptr) << path;
+  }
+  EXPECT_EQ(test.log().Count(LogLevel::WARNING, "not a resource path"), 4);
+}
+
+TEST_F(TextureTest, PixelsOutsideThePictureReadClearAndIgnoreWrites) {
+  Texture texture("t", 2, 1);
+  texture.SetPixel(2, 0, 0xFFFFFFFFu);
+  texture.SetPixel(-1, 0, 0xFFFFFFFFu);
+  EXPECT_EQ(texture.GetPixel(0, 0), 0u);
+  EXPECT_EQ(texture.GetPixel(1, 0), 0u);
+  EXPECT_EQ(texture.GetPixel(0, 1), 0u);
+  EXPECT_EQ(Texture("empty", -3, 5).pixels().size(), 0u);
+}
+
+TEST_F(TextureTest, ColoursPackAsRgbaBytes) {
+  EXPECT_EQ(Texture::PackColor({1, 0.5f, 0, 0.25f}), 0x40'00'80'FFu);
+  EXPECT_EQ(Texture::PackColor({2, -1, 0, 1}), 0xFF'00'00'FFu);  // clamped
+  const Color back = Texture::UnpackColor(0x40'00'80'FFu);
+  EXPECT_FLOAT_EQ(back.r, 1);
+  EXPECT_NEAR(back.g, 0.5f, 0.003f);
+  EXPECT_FLOAT_EQ(back.a, 64.0f / 255.0f);
+}
+
+}  // namespace
+}  // namespace engine
