@@ -12,4 +12,8 @@ Transform* Component::transform() const {
   return _gameObject ? _gameObject->transform() : nullptr;
 }
 
+Component* Component::Find(Match match, bool inChildren, bool includeInactive) const {
+  return _gameObject ? _gameObject->FindComponent(match, inChildren, includeInactive) : nullptr;
+}
+
 }  // namespace engine

@@ -18,14 +18,29 @@ class Component : public Object {
   GameObject* gameObject() const { return _gameObject; }
   Transform* transform() const;
 
+  // The same lookups as the object's; null for a detached component.
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    return dynamic_cast<T*>(Find(&IsA<T>, false, false));
+  }
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return dynamic_cast<T*>(Find(&IsA<T>, true, includeInactive));
+  }
+
+  // A type test, one per type looked for, so that the searches themselves need no template.
+  using Match = bool (*)(const Component*);
+  template <class T>
+  static bool IsA(const Component* component) {
+    return dynamic_cast<const T*>(component) != nullptr;
+  }
 
  private:
   friend class GameObject;
   friend class World;
+
+  Component* Find(Match match, bool inChildren, bool includeInactive) const;
+
   GameObject* _gameObject = nullptr;
 };
 

@@ -30,6 +30,18 @@ void GameObject::SetActive(bool value) {
   if (World* world = World::Current()) world->ActiveChanged(this, wasActive);
 }
 
+Component* GameObject::FindComponent(Component::Match match, bool inChildren, bool includeInactive) const {
+  if (inChildren && !includeInactive && !activeInHierarchy()) return nullptr;
+  for (const Entry& entry : _components) {
+    if (match(entry.component.get())) return entry.component.get();
+  }
+  if (!inChildren) return nullptr;
+  for (const Transform* child : _transform->children()) {
+    if (Component* found = child->gameObject()->FindComponent(match, true, includeInactive)) return found;
+  }
+  return nullptr;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
   component->_gameObject = this;
   Component* raw = component.get();

@@ -33,7 +33,9 @@ class GameObject final : public Object {
   void SetActive(bool value);
 
   template <class T, class... Args>
-  requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>) T* AddComponent(Args&&... args) {
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "only components can be added");
+    static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component), MakeCloner<T>());
@@ -42,10 +44,7 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& entry : _components) {
-      if (auto* found = dynamic_cast<T*>(entry.component.get())) return found;
-    }
-    return nullptr;
+    return dynamic_cast<T*>(FindComponent(&Component::IsA<T>, false, false));
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -57,7 +56,9 @@ class GameObject final : public Object {
   }
   // Depth-first from this object; inactive objects are skipped unless asked for.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return dynamic_cast<T*>(FindComponent(&Component::IsA<T>, true, includeInactive));
+  }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
@@ -65,6 +66,7 @@ class GameObject final : public Object {
   bool dontDestroyOnLoad() const { return _dontDestroyOnLoad; }
 
  private:
+  friend class Component;
   friend class World;
   friend void DontDestroyOnLoad(GameObject*);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -76,6 +78,7 @@ class GameObject final : public Object {
 
   GameObject() = default;
   void Attach(std::unique_ptr<Component> component, Cloner clone);
+  Component* FindComponent(Component::Match match, bool inChildren, bool includeInactive) const;
 
   template <class T>
   static Cloner MakeCloner() {
@@ -97,16 +100,6 @@ class GameObject final : public Object {
 };
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy()) return nullptr;
-  if (T* own = GetComponent<T>()) return own;
-  for (Transform* child : _transform->children()) {
-    if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
-  }
-  return nullptr;
-}
-
-template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> result;
   if (!includeInactive && !activeInHierarchy()) return result;
@@ -115,16 +108,6 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     for (T* found : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
   }
   return result;
-}
-
-template <class T>
-T* Component::GetComponent() const {
-  return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return _gameObject ? _gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
 
 // Ends an object or a component at the end of this frame, or after delay seconds of game time.

@@ -61,8 +61,8 @@ class Ref : public RefBase {
   Ref() = default;
   Ref(std::nullptr_t) {}               // NOLINT: implicit, like a pointer
   Ref(T* target) : RefBase(target) {}  // NOLINT: implicit, like a pointer
-  template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
+  template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
+  Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT: implicit, like a pointer
 
   Ref& operator=(T* target) {
     Assign(target);

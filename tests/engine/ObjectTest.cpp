@@ -208,6 +208,8 @@ TEST_F(Objects, FindComponentsThroughTheHierarchy) {
   Probe* deep = MakeProbe(journal, "deep", hidden->transform());
   EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
   EXPECT_EQ(root->GetComponentInChildren<Probe>(true), deep);
+  EXPECT_EQ(root->transform()->GetComponentInChildren<Probe>(true), deep);
+  EXPECT_EQ(deep->GetComponent<Transform>(), deep->transform());
   EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
   EXPECT_EQ(FindObjectOfType<Probe>(true), deep);
   Probe* visible = MakeProbe(journal, "visible");
