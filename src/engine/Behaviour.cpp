@@ -32,17 +32,15 @@ bool Behaviour::HasMethod(std::string_view name) const {
   return FindMethod(name) != nullptr;
 }
 
-bool Behaviour::SendMessage(std::string_view name) {
+bool Behaviour::SendMessage(std::string_view name, const MessageArgument& argument) {
   const Method* method = FindMethod(name);
-  if (!method) {
-    LogError("SendMessage " + std::string(name) + " has no receiver on " +
-             (gameObject() ? gameObject()->name : ""));
-    return false;
-  }
   // A copy, so that binding more methods during the call cannot pull it away.
-  const auto call = method->call;
-  call(*this);
-  return true;
+  const auto call = method ? method->call : nullptr;
+  if (call && call(*this, argument)) return true;
+  LogError("SendMessage " + std::string(name) +
+           (call ? ": the argument does not fit the method on " : " has no receiver on ") +
+           (gameObject() ? gameObject()->name : std::string("?")));
+  return false;
 }
 
 void Behaviour::Invoke(std::string_view name, float delay) {

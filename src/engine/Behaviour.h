@@ -5,12 +5,19 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 namespace engine {
+
+// What a call by name carries: nothing, or one value (a button's number, a toggle's state, a
+// scroll position, an animation event's parameter).
+using MessageArgument = std::variant<std::monostate, bool, int, float, std::string, Vector2>;
 
 // A component with the engine's callbacks. The engine calls, in this order over a life:
 // Awake (when its object is first active), OnEnable, Start (before its first Update), then
@@ -29,8 +36,9 @@ class Behaviour : public Component {
 
   // Named methods: every call by name (invokes, buttons, animation events) goes through here.
   bool HasMethod(std::string_view name) const;
-  // Calls the bound method; false, with a log line, when there is none.
-  bool SendMessage(std::string_view name);
+  // Calls the bound method; false, with a log line, when there is none or when the argument is
+  // not of the type the method takes. A method without a parameter ignores any argument.
+  bool SendMessage(std::string_view name, const MessageArgument& argument = {});
 
   // Delayed calls in game time. They keep running while the behaviour is disabled and end with it.
   void Invoke(std::string_view name, float delay);
@@ -50,7 +58,20 @@ class Behaviour : public Component {
   // binding of the same name (a derived class) wins.
   template <class T>
   void Bind(std::string name, void (T::*method)()) {
-    _methods.push_back({std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); }});
+    _methods.push_back({std::move(name), [method](Behaviour& self, const MessageArgument&) {
+                          (static_cast<T&>(self).*method)();
+                          return true;
+                        }});
+  }
+  // A method with one parameter of a type MessageArgument holds.
+  template <class T, class A>
+  void Bind(std::string name, void (T::*method)(A)) {
+    using Value = std::remove_cvref_t<A>;
+    _methods.push_back({std::move(name), [method](Behaviour& self, const MessageArgument& argument) {
+                          const Value* value = std::get_if<Value>(&argument);
+                          if (value) (static_cast<T&>(self).*method)(*value);
+                          return value != nullptr;
+                        }});
   }
 
   virtual void Awake() {}
@@ -69,7 +90,7 @@ class Behaviour : public Component {
 
   struct Method {
     std::string name;
-    std::function<void(Behaviour&)> call;
+    std::function<bool(Behaviour&, const MessageArgument&)> call;  // false: the argument does not fit
   };
   static constexpr std::size_t NO_SLOT = std::numeric_limits<std::size_t>::max();
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CoreFixture.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -243,6 +245,45 @@ TEST_F(Objects, CallBoundMethodsByName) {
   EXPECT_FALSE(probe->SendMessage("Pong"));
   EXPECT_THAT(journal, ElementsAre("A:Ping"));
   EXPECT_EQ(problems.size(), 1u);
+}
+
+// Methods of the kinds buttons, toggles and scroll views call.
+class Menu : public Behaviour {
+ public:
+  Menu() {
+    Bind("OpenShop", &Menu::OpenShop);
+    Bind("ToggleSound", &Menu::ToggleSound);
+    Bind("Rename", &Menu::Rename);
+  }
+  std::vector<std::string> calls;
+
+ private:
+  void OpenShop(int tab) { calls.push_back("shop " + std::to_string(tab)); }
+  void ToggleSound(bool on) { calls.push_back(on ? "sound on" : "sound off"); }
+  void Rename(const std::string& text) { calls.push_back("name " + text); }
+};
+
+TEST_F(Objects, PassOneArgumentToABoundMethodThatTakesIt) {
+  auto* menu = GameObject::Create("menu")->AddComponent<Menu>();
+  EXPECT_TRUE(menu->SendMessage("OpenShop", 2));
+  EXPECT_TRUE(menu->SendMessage("ToggleSound", false));
+  EXPECT_TRUE(menu->SendMessage("Rename", std::string("map")));
+  EXPECT_THAT(menu->calls, ElementsAre("shop 2", "sound off", "name map"));
+}
+
+TEST_F(Objects, RefuseAnArgumentThatDoesNotFitTheMethod) {
+  auto* menu = GameObject::Create("menu")->AddComponent<Menu>();
+  EXPECT_FALSE(menu->SendMessage("OpenShop"));
+  EXPECT_FALSE(menu->SendMessage("OpenShop", 2.0f));
+  EXPECT_THAT(menu->calls, IsEmpty());
+  EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST_F(Objects, LetAMethodWithoutParametersIgnoreTheArgument) {
+  Probe* probe = MakeProbe(journal, "A");
+  journal.clear();
+  EXPECT_TRUE(probe->SendMessage("Ping", 1.5f));
+  EXPECT_THAT(journal, ElementsAre("A:Ping"));
 }
 
 TEST_F(Objects, KeepDontDestroyOnLoadForRootsOnly) {
