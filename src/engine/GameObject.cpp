@@ -14,7 +14,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return world->CreateObject(std::move(name), parent);
 }
 
-GameObject::~GameObject() = default;
+// The Transform goes last, so that no component outlives the transform it may ask for.
+GameObject::~GameObject() {
+  while (!_components.empty()) _components.pop_back();
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = _transform; t; t = t->parent()) {

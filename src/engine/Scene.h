@@ -11,7 +11,8 @@
 namespace engine {
 
 // A scene is built by a function that creates its objects; the assets layer registers each
-// scene under its name and build index.
+// scene under its name and build index. The objects a builder makes wake (Awake, OnEnable)
+// together once it has returned, so that they see the settings the builder gave them.
 class SceneRegistry {
  public:
   using Builder = std::function<void()>;
@@ -55,7 +56,8 @@ class SceneManager {
   // DontDestroyOnLoad, then builds the scene. False (and a log line) for an unknown scene.
   static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::SINGLE);
   static bool LoadScene(int index, LoadSceneMode mode = LoadSceneMode::SINGLE);
-  // Like LoadScene, but the scene is built a few frames later; null for an unknown scene.
+  // Like LoadScene, but the scene is built one frame later, at the end of the frame after the
+  // one that ends next; the operation then reports done. Null for an unknown scene.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::SINGLE);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index,

@@ -32,6 +32,7 @@ class Transform final : public Component {
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const;
   void SetEulerAngles(Vector3 worldDegrees);
+  // The scales multiplied down the parents; exact unless a rotated parent scales unevenly.
   Vector3 lossyScale() const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -50,13 +51,16 @@ World::World() {
 }
 
 World::~World() {
+  // The closing callbacks act on this world, even when a newer one has been made meanwhile.
+  World* const newer = _current == this ? nullptr : _current;
+  _current = this;
   for (int pass = 0; pass < CLOSING_PASSES && !_roots.empty(); ++pass) DestroyAllObjects(false);
   if (!_roots.empty()) {
     LogWarning("Objects kept appearing while the world closed; the rest go without OnDestroy");
     while (!_roots.empty()) ReleaseHierarchy(_roots.back()->gameObject());
   }
-  for (RoutineEntry& entry : _routines) DestroyChain(entry.root);
-  _current = nullptr;
+  for (RoutineEntry& entry : _routines) DestroyChain(std::exchange(entry.root, {}));
+  _current = newer;
 }
 
 void World::AdvanceClocks(float unscaledDeltaTime) {
@@ -224,7 +228,8 @@ void World::Reparent(Transform* child, Transform* parent) {
 
 void World::Detach(Transform* transform) {
   std::vector<Transform*>& siblings = SiblingsOf(transform);
-  siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
+  const auto found = std::find(siblings.begin(), siblings.end(), transform);
+  if (found != siblings.end()) siblings.erase(found);
   transform->_parent = nullptr;
 }
 
@@ -554,26 +559,27 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
   return id;
 }
 
+// By index: freeing a routine's frame runs its locals' destructors, which may start routines.
 void World::StopRoutine(RoutineHandle handle) {
-  for (RoutineEntry& entry : _routines) {
-    if (entry.id == handle) Stop(entry);
+  for (std::size_t i = 0; i < _routines.size(); ++i) {
+    if (_routines[i].id == handle) Stop(i);
   }
 }
 
 void World::StopRoutines(const Behaviour* owner) {
-  for (RoutineEntry& entry : _routines) {
-    if (entry.owner == owner) Stop(entry);
+  for (std::size_t i = 0; i < _routines.size(); ++i) {
+    if (_routines[i].owner == owner) Stop(i);
   }
 }
 
-void World::Stop(RoutineEntry& entry) {
+void World::Stop(std::size_t index) {
+  RoutineEntry& entry = _routines[index];
   if (!entry.root) return;
   if (entry.running) {
     entry.stopped = true;  // its frame is in use; Resume ends it when it suspends
     return;
   }
-  DestroyChain(entry.root);
-  entry.root = {};
+  DestroyChain(std::exchange(entry.root, {}));
 }
 
 bool World::RoutineIsDue(const RoutineEntry& entry, bool endOfFrame) const {
@@ -629,8 +635,7 @@ void World::Resume(std::size_t index) {
   RoutineEntry& entry = _routines[index];
   entry.running = false;
   if (entry.stopped || entry.root.done()) {
-    DestroyChain(entry.root);
-    entry.root = {};
+    DestroyChain(std::exchange(entry.root, {}));
   } else {
     entry.suspendFrame = _frame;
   }

@@ -137,7 +137,7 @@ class World {
   void ResumeRoutines(bool endOfFrame);
   bool RoutineIsDue(const RoutineEntry& entry, bool endOfFrame) const;
   void Resume(std::size_t index);
-  void Stop(RoutineEntry& entry);
+  void Stop(std::size_t index);
   void RunSceneLoads();
   void LoadNow(const PendingLoad& load);
   void DestroyAllObjects(bool keepDontDestroyOnLoad);
