@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"  // so that behaviours can use their object and Ref<GameObject> inline
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
