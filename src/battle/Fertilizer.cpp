@@ -1,8 +1,180 @@
 #include "battle/Fertilizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "battle/GameLogic.h"
+#include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
+#include "data/ACHIEVEMENT.h"
+#include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace rootmire {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int FULL = CONST::FERTILIZER_HEALTH;
+// Beds start with two points in the introductory level and on the first-aid level until it is won.
+constexpr int REDUCED_START_HEALTH = 2;
+constexpr int INTRO_LEVEL = -31;
+constexpr int INTRO_NUMBER_LIMIT = -29;  // numbers below it are the introductory level
+
+// Where the plant control puts the beds: cell centres in front of the plants, a little behind them.
+constexpr std::array<Vector2, Fertilizer::BED_COUNT> BED_CELLS{{{1.9f, 4.3f}, {1.9f, 6.3f}}};
+constexpr float BED_DEPTH = 0.8f;
+// The bed is narrower than it is tall.
+constexpr float BED_WIDTH_FACTOR = 0.625f;
+
+// The texture strip: three frames side by side in the upper half, for 1, 2 and 3 points.
+constexpr Vector2 STRIP_SCALE{0.3125f, 0.5f};
+constexpr float STRIP_ROW = 0.5f;
+
+// The indicator starts this many cell heights above the bed.
+constexpr float INDICATOR_DROP_CELLS = 8;
+constexpr float RESTORE_STEP_TIME = 1;
+
+constexpr int EFFECT_RESTORED = 0;
+constexpr int EFFECT_HIT = 1;
+
+constexpr const char* DAMAGE_REASON = "DAMAGE FERTILIZER";
+
+bool StartsInactive(int level) {
+  const auto& levels = CONST::FIRS_AID_INACTIVE_LEVEL_NUMBERS;
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+Fertilizer* Bed(int index) {
+  const auto& beds = Fertilizer::all();
+  if (index < 0 || static_cast<std::size_t>(index) >= beds.size()) return nullptr;
+  return beds[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+bool Fertilizer::CreatePair(engine::Transform* parent) {
+  const engine::Ref<Fertilizer> bed = TemplateRegistry::fertilizerTemplate();
+  if (!bed) {
+    engine::LogError("Fertilizer: no bed template");
+    return false;
+  }
+  for (const Vector2 cell : BED_CELLS) {
+    engine::GameObject* copy = engine::Instantiate(bed->gameObject(), parent);
+    copy->transform()->SetPosition(PathClass::XYToCellCenter(cell.x, cell.y) + Vector3(0, 0, BED_DEPTH));
+    copy->SetActive(true);
+  }
+  return true;
+}
+
+void Fertilizer::Awake() {
+  _all.push_back(this);
+  Vector3 scale = transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER;
+  scale.x *= BED_WIDTH_FACTOR;
+  transform()->SetLocalScale(scale);
+  const int n = GameLogic::levelLocationNumber();
+  if (n == INTRO_LEVEL || (n == CONST::FIRS_AID_LEVEL_NUMBER && Tovrek_Progress::GetLevelPoints() <= 0))
+    _health = _restoreTo = REDUCED_START_HEALTH;
+  if (StartsInactive(n)) _health = _restoreTo = 0;
+}
+
+void Fertilizer::Start() {
+  if (auto* renderer = GetComponent<engine::Renderer>()) {
+    engine::Material* material = renderer->material();
+    material->mainTextureScale = STRIP_SCALE;
+    material->mainTextureOffset = {0, STRIP_ROW};
+  }
+  if (bonus) bonus->gameObject()->SetActive(false);
+  SetHealth();
+}
+
+void Fertilizer::Update() {
+  if (_time <= 0) return;
+  PlaceIndicator();
+  _time -= engine::Time::deltaTime;
+  if (_time <= 0) FinishRestoreStep();
+}
+
+void Fertilizer::OnDestroy() {
+  std::erase(_all, this);
+}
+
+void Fertilizer::ApplyDamage(int value) {
+  Tovrek_Progress::wasFertilizerDamage = true;
+  _restoreTo -= value;
+  if (_health <= 0) return;
+  ++_deathFertilizerCount;
+  _health -= value;
+  GameLogic::AddPoints(-CONST::FERTILIZER_POINTS * value, DAMAGE_REASON);
+  ShowEffect(EFFECT_HIT);
+  if (_health <= 0) CheckForGameOver();
+  SetHealth();
+  // The introductory level calls an airstrike on every second point lost.
+  if (GameLogic::levelLocationNumber() < INTRO_NUMBER_LIMIT && GetCount() % 2 == 0) GameLogic::Annihilation();
+}
+
+void Fertilizer::SetHealth() {
+  auto* renderer = GetComponent<engine::Renderer>();
+  if (!renderer) return;
+  renderer->enabled = _health > 0;
+  if (_health <= 0) return;
+  const int frame = (_health - 1) % FULL;
+  renderer->material()->mainTextureOffset = {static_cast<float>(frame) * STRIP_SCALE.x, STRIP_ROW};
+}
+
+void Fertilizer::StartRestoreStep() {
+  if (_time > 0 || _health >= FULL) return;
+  _time = RESTORE_STEP_TIME;
+  if (bonus) bonus->gameObject()->SetActive(true);
+}
+
+// The indicator falls from eight cells above the bed, faster and faster.
+void Fertilizer::PlaceIndicator() const {
+  if (!bonus) return;
+  const float left = 1 - _time;
+  const float height = (1 - left * left) * INDICATOR_DROP_CELLS * CONST::CELL_SIZE.y;
+  bonus->SetPosition(transform()->position() + Vector3(0, height, 0));
+}
+
+void Fertilizer::FinishRestoreStep() {
+  _health = std::min(_health + 1, FULL);
+  if (bonus) bonus->gameObject()->SetActive(false);
+  SetHealth();
+  ShowEffect(EFFECT_RESTORED);
+  if (_health < _restoreTo) {
+    StartRestoreStep();
+  } else {
+    _restoreTo = 0;
+  }
+}
+
+void Fertilizer::ShowEffect(int index) {
+  engine::GameObject* effect =
+      TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), index, "fertelizerEffect");
+  if (!effect) return;
+  engine::GameObject* copy = engine::Instantiate(effect, transform());
+  copy->transform()->SetPosition(transform()->position());
+  copy->SetActive(true);
+}
+
+bool Fertilizer::CanAttack(int bed) {
+  const Fertilizer* target = Bed(bed);
+  return !GameLogic::isEnd() && target && target->GetHealth() > 0;
+}
+
+bool Fertilizer::MakeDamage(int bed) {
+  if (!CanAttack(bed)) return false;
+  Bed(bed)->ApplyDamage(1);
+  return true;
+}
 
 int Fertilizer::GetCount() {
   int count = 0;
@@ -10,12 +182,44 @@ int Fertilizer::GetCount() {
   return count;
 }
 
-void Fertilizer::Awake() {
-  _all.push_back(this);
+bool Fertilizer::CanRestore() {
+  return std::any_of(_all.begin(), _all.end(),
+                     [](const Fertilizer* bed) { return bed->_health < FULL && bed->_time <= 0; });
 }
 
-void Fertilizer::OnDestroy() {
-  std::erase(_all, this);
+void Fertilizer::Init() {
+  _deathFertilizerCount = 0;
+  Tovrek_Progress::wasFertilizerDamage = false;
+}
+
+int Fertilizer::RestoreHealth() {
+  return PromiseRestore(false);
+}
+
+int Fertilizer::RestoreAllHealth() {
+  return PromiseRestore(true);
+}
+
+// Each bed is promised one more point, two when the other bed is full, never less than a target
+// it already had.
+int Fertilizer::PromiseRestore(bool toFull) {
+  if (GetCount() < BED_COUNT * FULL) Tovrek_Progress::IncParam(ACHIEVEMENT::HEALTH);
+  const int before = GetCount();
+  for (int i = 0; i < static_cast<int>(_all.size()); ++i) {
+    Fertilizer& bed = *_all[static_cast<std::size_t>(i)];
+    const Fertilizer* other = Bed(1 - i);
+    bed.StartRestoreStep();
+    const int bonusPoint = other && other->_health >= FULL ? 1 : 0;
+    const int target = toFull ? FULL : std::min(bed._health + 1 + bonusPoint, FULL);
+    bed._restoreTo = std::max(bed._restoreTo, target);
+  }
+  return GetCount() - before;
+}
+
+void Fertilizer::CheckForGameOver() {
+  const bool anyLeft = std::any_of(
+      _all.begin(), _all.end(), [](const Fertilizer* bed) { return bed->GetHealth() > 0 || bed->_time > 0; });
+  if (!anyLeft) GameLogic::GameOver(false);
 }
 
 }  // namespace rootmire
