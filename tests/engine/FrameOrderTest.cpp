@@ -44,7 +44,7 @@ TEST_F(FrameOrder, RunsEveryStageOfAFrameInItsPlace) {
   waiter->StartRoutine(waiter->AfterNextFrame());
   waiter->StartRoutine(waiter->AtEndOfFrame());
   Destroy(doomed->gameObject());
-  ASSERT_TRUE(SceneManager::LoadScene("next", LoadSceneMode::ADDITIVE));
+  EXPECT_TRUE(SceneManager::LoadScene("next", LoadSceneMode::ADDITIVE));
   Step();
 
   EXPECT_THAT(journal,

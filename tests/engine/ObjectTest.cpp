@@ -185,7 +185,7 @@ TEST_F(Objects, AcceptAnotherDestroyFromOnDestroy) {
   EXPECT_FALSE(other);
 }
 
-TEST_F(Objects, DestroyARootOnlyOnceWhenAskedTwice) {
+TEST_F(Objects, EndAnObjectOnlyOnceHoweverOftenItIsDestroyed) {
   Probe* probe = MakeProbe(journal, "A");
   Destroy(probe->gameObject());
   Destroy(probe->gameObject(), 1);

@@ -237,7 +237,7 @@ TEST_F(RoutineStops, WhenItDestroysItsOwnObject) {
   EXPECT_THAT(journal, IsEmpty());
 }
 
-TEST_F(RoutineStops, OrRatherNeverStartsOnAnInactiveObject) {
+TEST_F(RoutineRuns, NeverOnAnInactiveObject) {
   runner->gameObject()->SetActive(false);
   EXPECT_EQ(runner->StartRoutine(runner->Forever(&freed)), 0u);  // its frame is freed unrun
   EXPECT_THAT(journal, IsEmpty());
