@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "CoreFixture.h"
 #include "engine/Prefs.h"
@@ -84,7 +85,10 @@ class SavedStore : public CoreTest {
   }
 
  private:
-  std::filesystem::path _folder = std::filesystem::path(::testing::TempDir()) / "rootmire-application-test";
+  // One folder per test, so that tests running side by side keep apart.
+  std::filesystem::path _folder =
+      std::filesystem::path(::testing::TempDir()) /
+      ("rootmire-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::path _file = _folder / "prefs.db";
 };
 
