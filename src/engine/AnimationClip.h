@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Behaviour;
 class GameObject;
 class Transform;
 
