@@ -82,10 +82,10 @@ AnimationCurve& AnimationClip::AddCurve(std::string path, CurveProperty property
   return curves.back();
 }
 
-void AnimationClip::AddEvent(float time, std::string functionName) {
+void AnimationClip::AddEvent(float time, std::string functionName, MessageArgument argument) {
   auto at = std::upper_bound(events.begin(), events.end(), time,
                              [](float t, const AnimationEvent& event) { return t < event.time; });
-  events.insert(at, AnimationEvent{time, std::move(functionName)});
+  events.insert(at, AnimationEvent{time, std::move(functionName), std::move(argument)});
 }
 
 float AnimationClip::SampleTime(float time, WrapMode mode) const {
@@ -107,7 +107,7 @@ void AnimationClip::EventsBetween(float from, float to, bool includeFrom, WrapMo
   if (events.empty() || to < from) return;
   const auto meet = [&](float at, const AnimationEvent& event) {
     if ((at > from || (includeFrom && at == from)) && at <= to) {
-      out.push_back(DueEvent{rate > 0 ? (at - from) / rate : 0, event.functionName});
+      out.push_back(DueEvent{rate > 0 ? (at - from) / rate : 0, event.functionName, event.argument});
     }
   };
   if (!Loops(mode) || length <= 0) {
@@ -218,7 +218,7 @@ void AnimationPose::SendEvents(GameObject& object, std::vector<DueEvent>& due) {
     if (receivers.empty())
       LogWarning("Animation event " + event.functionName + " has no receiver on " + owner->name);
     for (const Ref<Behaviour>& receiver : receivers) {
-      if (receiver) receiver->SendMessage(event.functionName);
+      if (receiver) receiver->SendMessage(event.functionName, event.argument);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -65,16 +66,18 @@ class AnimationCurve {
 };
 
 // Calls a method by name (Behaviour::SendMessage on the animated object's behaviours) when the
-// clip's time passes its time.
+// clip's time passes its time, with the argument when the method takes one.
 struct AnimationEvent {
   float time = 0;
   std::string functionName;
+  MessageArgument argument;
 };
 
 // An event met during a step: when, in real seconds into the step, and what it calls.
 struct DueEvent {
   float seconds = 0;
   std::string functionName;
+  MessageArgument argument;
 };
 
 // A named clip: its length, wrap mode, curves and events. Lengths are gameplay data (phase
@@ -93,7 +96,7 @@ class AnimationClip {
 
   AnimationCurve& AddCurve(std::string path, CurveProperty property,
                            Interpolation interpolation = Interpolation::LINEAR);
-  void AddEvent(float time, std::string functionName);
+  void AddEvent(float time, std::string functionName, MessageArgument argument = {});
 
   // The time inside the clip at which a playing time is sampled under a wrap mode.
   float SampleTime(float time, WrapMode mode) const;

@@ -22,6 +22,7 @@ class EventLog : public Behaviour {
     Bind("Hit", &EventLog::Hit);
     Bind("Step", &EventLog::Step);
     Bind("Land", &EventLog::Land);
+    Bind("Sound", &EventLog::Sound);
   }
   std::vector<std::string> calls;
 
@@ -29,6 +30,7 @@ class EventLog : public Behaviour {
   void Hit() { calls.push_back("Hit"); }
   void Step() { calls.push_back("Step"); }
   void Land() { calls.push_back("Land"); }
+  void Sound(int sound) { calls.push_back("Sound " + std::to_string(sound)); }
 };
 
 // A clip that moves its object from x = 0 to x = 2 over one second.
@@ -245,6 +247,28 @@ TEST_F(AnimationTest, EventsAtTheStartAndTheEndOfAClipFire) {
   EXPECT_EQ(events->calls, (std::vector<std::string>{"Hit"}));
   app.StepSeconds(1);
   EXPECT_EQ(events->calls, (std::vector<std::string>{"Hit", "Land"}));
+}
+
+TEST_F(AnimationTest, AnEventCarriesItsArgumentToTheMethod) {
+  auto clip = Slide("jump_start");
+  clip->AddEvent(0.5f, "Sound", 1);
+  Animation* animation = MakeAnimated({clip});
+  animation->Play("jump_start");
+
+  app.StepSeconds(1);
+
+  EXPECT_EQ(events->calls, (std::vector<std::string>{"Sound 1"}));
+}
+
+TEST_F(AnimationTest, AnEventWithoutAReceiverIsLogged) {
+  auto clip = Slide("at");
+  clip->AddEvent(0.1f, "Roar");
+  Animation* animation = MakeAnimated({clip});
+  animation->Play("at");
+
+  app.StepSeconds(0.5f);
+
+  EXPECT_TRUE(app.log().Contains(LogLevel::WARNING, "Animation event Roar has no receiver on Walker"));
 }
 
 TEST_F(AnimationTest, SettingTheTimeSkipsTheEventsBeforeIt) {
