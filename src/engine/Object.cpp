@@ -12,16 +12,17 @@ Object::~Object() {
   *_self = nullptr;
 }
 
-RefBase::RefBase(const Object* target) {
-  Assign(target);
+RefBase::RefBase(const Object* target, std::ptrdiff_t offset) {
+  Assign(target, offset);
 }
 
-RefBase::RefBase(const RefBase& other) : _target(other._target) {
+RefBase::RefBase(const RefBase& other) : _target(other._target), _offset(other._offset) {
   CloneScope::Register(this);
 }
 
 RefBase& RefBase::operator=(const RefBase& other) {
   _target = other._target;
+  _offset = other._offset;
   CloneScope::Register(this);
   return *this;
 }
@@ -30,8 +31,9 @@ RefBase::~RefBase() {
   CloneScope::Forget(this);
 }
 
-void RefBase::Assign(const Object* target) {
+void RefBase::Assign(const Object* target, std::ptrdiff_t offset) {
   _target = target ? target->_self : nullptr;
+  _offset = offset;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -35,10 +36,12 @@ class Object {
 };
 
 // Untyped part of Ref<T>; also the hook through which Instantiate remaps handles in a copy.
+// Besides the target it keeps where the referenced type sits inside the object, so that a Ref
+// reads its pointer without the complete type: a header may hold Ref<Enemy> knowing only the
+// name Enemy.
 class RefBase {
  public:
   RefBase() = default;
-  explicit RefBase(const Object* target);
   RefBase(const RefBase& other);
   RefBase& operator=(const RefBase& other);
   ~RefBase();
@@ -46,11 +49,25 @@ class RefBase {
   Object* GetObject() const { return _target ? *_target : nullptr; }
 
  protected:
-  void Assign(const Object* target);
+  RefBase(const Object* target, std::ptrdiff_t offset);
+  void Assign(const Object* target, std::ptrdiff_t offset);
+  void SetOffset(std::ptrdiff_t offset) { _offset = offset; }
+  // The referenced subobject, or null.
+  void* Address() const {
+    Object* object = GetObject();
+    return object ? reinterpret_cast<char*>(object) + _offset : nullptr;
+  }
+  template <class T>
+  static std::ptrdiff_t OffsetOf(const T* target) {
+    if (!target) return 0;
+    return reinterpret_cast<const char*>(target) -
+           reinterpret_cast<const char*>(static_cast<const Object*>(target));
+  }
 
  private:
   friend class CloneScope;
   std::shared_ptr<Object*> _target;
+  std::ptrdiff_t _offset = 0;  // from the Object base to the referenced type; a copy has the same
 };
 
 // A weak handle to a scene object or component; reads as empty once the target is destroyed.
@@ -59,29 +76,31 @@ template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}               // NOLINT: implicit, like a pointer
-  Ref(T* target) : RefBase(target) {}  // NOLINT: implicit, like a pointer
+  Ref(std::nullptr_t) {}                                 // NOLINT: implicit, like a pointer
+  Ref(T* target) : RefBase(target, OffsetOf(target)) {}  // NOLINT: implicit, like a pointer
   template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
-  Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT: implicit, like a pointer
+  Ref(const Ref<U>& other) : RefBase(other) {  // NOLINT: implicit, like a pointer
+    SetOffset(OffsetOf<T>(other.get()));
+  }
 
   Ref& operator=(T* target) {
-    Assign(target);
+    Assign(target, OffsetOf(target));
     return *this;
   }
   Ref& operator=(std::nullptr_t) {
-    Assign(nullptr);
+    Assign(nullptr, 0);
     return *this;
   }
 
-  T* get() const { return static_cast<T*>(GetObject()); }
+  T* get() const { return static_cast<T*>(Address()); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
+  explicit operator bool() const { return GetObject() != nullptr; }
   operator T*() const { return get(); }  // NOLINT: reads like the pointer it stands for
 
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(std::nullptr_t) const { return GetObject() == nullptr; }
 };
 
 }  // namespace engine

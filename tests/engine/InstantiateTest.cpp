@@ -130,6 +130,25 @@ TEST_F(Instantiating, WakesAnActiveCopyWithItsSettingsAndHandlesInPlace) {
   EXPECT_EQ(holder->rootAtAwake, holder->gameObject());
 }
 
+struct Extra {
+  virtual ~Extra() = default;
+  int padding[4] = {};
+};
+
+// A handle whose target does not start at its object's first byte.
+class Mixed : public Extra, public Behaviour {
+ public:
+  Ref<Mixed> self;
+};
+
+TEST_F(Instantiating, PointsHandlesAtTheCopyWhateverTheLayoutOfTheTarget) {
+  GameObject* original = GameObject::Create("mixed");
+  Mixed* mixed = original->AddComponent<Mixed>();
+  mixed->self = mixed;
+  Mixed* copy = Instantiate(original)->GetComponent<Mixed>();
+  EXPECT_EQ(copy->self.get(), copy);
+}
+
 TEST_F(Instantiating, PlacesTheCopyUnderTheParentWithItsLocalPose) {
   const Prototype p = MakePrototype(true);
   Transform* board = GameObject::Create("board")->transform();

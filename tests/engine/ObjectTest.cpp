@@ -14,6 +14,12 @@ using Objects = CoreTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// A first base with state of its own, so that whatever follows it sits further in.
+struct Extra {
+  virtual ~Extra() = default;
+  int padding[4] = {7, 7, 7, 7};
+};
+
 TEST_F(Objects, CallBehaviourCallbacksInOrderOverALife) {
   Probe* probe = MakeProbe(journal, "A");
   Step();
@@ -284,6 +290,28 @@ TEST_F(Objects, LetAMethodWithoutParametersIgnoreTheArgument) {
   journal.clear();
   EXPECT_TRUE(probe->SendMessage("Ping", 1.5f));
   EXPECT_THAT(journal, ElementsAre("A:Ping"));
+}
+
+// Known only by name in this file, as in a header that holds a handle to it.
+class Unseen;
+
+// Its Behaviour part does not start at the object's first byte.
+class Mixed : public Extra, public Behaviour {};
+
+TEST_F(Objects, ReadAHandleWithoutTheCompleteTypeOfItsTarget) {
+  const Ref<Unseen> unseen;
+  EXPECT_FALSE(unseen);
+  EXPECT_EQ(unseen.get(), nullptr);
+  EXPECT_TRUE(unseen == nullptr);
+}
+
+TEST_F(Objects, PointAtTheRightPartOfAnObjectWithSeveralBases) {
+  Mixed* mixed = GameObject::Create("mixed")->AddComponent<Mixed>();
+  const Ref<Mixed> handle = mixed;
+  const Ref<Behaviour> asBehaviour = handle;
+  EXPECT_EQ(handle.get(), mixed);
+  EXPECT_EQ(asBehaviour.get(), static_cast<Behaviour*>(mixed));
+  EXPECT_EQ(handle->padding[0], 7);
 }
 
 TEST_F(Objects, KeepDontDestroyOnLoadForRootsOnly) {
