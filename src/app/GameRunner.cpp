@@ -69,6 +69,8 @@ int RunGame(const CommandLineOptions& options) {
 
   const bool saved = options.screenshot.empty() || backend->SaveCapture(options.screenshot);
   engine::Prefs::Close();
+  engine::Audio::SetDevice(nullptr);  // the mixer stops before the window shuts SDL down
+  backend.reset();
   engine::SetLogFile("");
   return saved ? EXIT_OK : EXIT_FAILED;
 }

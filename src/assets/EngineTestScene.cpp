@@ -188,7 +188,7 @@ void AddSparks(Vector3 position) {
   sparks->transform()->SetPosition(position);
   auto* emitter = sparks->AddComponent<engine::ParticleEmitter>();
   emitter->burstCount = 60;
-  emitter->rate = 10;
+  emitter->rate = 30;
   emitter->minLifetime = 0.8f;
   emitter->maxLifetime = 1.6f;
   emitter->minSpeed = 1.5f;

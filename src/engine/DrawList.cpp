@@ -6,7 +6,7 @@
 namespace engine {
 
 void DrawList::Reset() {
-  _runOpen = false;
+  _sealed = 0;
   _vertices.clear();
   _indices.clear();
   _commands.clear();
@@ -21,11 +21,10 @@ void DrawList::Clear(Color color) {
   command.firstVertex = _vertices.size();
   command.firstIndex = _indices.size();
   _commands.push_back(std::move(command));
-  _runOpen = false;
+  _sealed = _commands.size();
 }
 
 void DrawList::BeginTriangles(std::shared_ptr<Texture> texture, BLEND_MODE blend) {
-  _runOpen = true;
   if (DrawCommand* run = CurrentRun(); run && run->texture == texture && run->blend == blend) {
     _runBase = run->vertexCount;
     return;
@@ -73,11 +72,11 @@ void DrawList::Insert(std::size_t position, const DrawList& other) {
   position = std::min(position, _commands.size());
   _commands.insert(_commands.begin() + static_cast<std::ptrdiff_t>(position), moved.begin(), moved.end());
   if (position <= _overlayPosition) _overlayPosition += moved.size();
-  _runOpen = false;
+  _sealed = _commands.size();
 }
 
 DrawCommand* DrawList::CurrentRun() {
-  if (!_runOpen || _commands.empty()) return nullptr;
+  if (_commands.size() <= _sealed) return nullptr;
   DrawCommand& last = _commands.back();
   // Only a run whose vertices and indices end the arrays can grow.
   const bool atEnd = last.firstVertex + last.vertexCount == _vertices.size() &&

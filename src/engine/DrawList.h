@@ -47,7 +47,7 @@ class DrawList {
   // Indices as answered by AddVertex since the last BeginTriangles.
   void AddTriangle(int a, int b, int c);
   // Puts another list's commands before command `position` (at the end when past it). Triangles
-  // added afterwards need a BeginTriangles first.
+  // added afterwards start a command of their own.
   void Insert(std::size_t position, const DrawList& other);
 
   const std::vector<DrawVertex>& vertices() const { return _vertices; }
@@ -56,9 +56,12 @@ class DrawList {
   std::size_t triangleCount() const { return _indices.size() / 3; }
 
   // Where the quads drawn after the cameras go: after the cameras' commands and before
-  // anything drawn over the whole screen later in the frame.
+  // anything drawn over the whole screen later in the frame. Marking it ends the current run.
   std::size_t overlayPosition() const { return _overlayPosition; }
-  void MarkOverlayPosition() { _overlayPosition = _commands.size(); }
+  void MarkOverlayPosition() {
+    _overlayPosition = _commands.size();
+    _sealed = _overlayPosition;
+  }
 
  private:
   DrawCommand* CurrentRun();
@@ -67,7 +70,7 @@ class DrawList {
   std::vector<int> _indices;
   std::vector<DrawCommand> _commands;
   std::size_t _runBase = 0;  // vertex count of the current command when this run began
-  bool _runOpen = false;     // BeginTriangles was called and nothing closed the run since
+  std::size_t _sealed = 0;   // commands before this index take no more triangles
   std::size_t _overlayPosition = 0;
 };
 

@@ -41,7 +41,8 @@ struct Glyph {
 // The glyphs drawn so far, packed per pixel size into atlas textures that world texts and
 // interface texts draw from. Atlases never change size, so texture coordinates taken from a
 // glyph stay right while later glyphs are added. Without a source (plain headless runs) no text
-// is drawn.
+// is drawn. The source belongs to the backend that installed it, not to a run, so a run-state
+// reset keeps it.
 class Font {
  public:
   static constexpr int MIN_PIXEL_SIZE = 6;

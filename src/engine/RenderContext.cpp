@@ -81,7 +81,11 @@ void RenderContext::DrawMesh(const Mesh& mesh, const std::vector<Vector3>& world
       return slot;
     };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-      AddTriangle(vertexOf(triangles[t]), vertexOf(triangles[t + 1]), vertexOf(triangles[t + 2]));
+      // Named one by one: the vertices are added in the order the triangle lists them.
+      const int a = vertexOf(triangles[t]);
+      const int b = vertexOf(triangles[t + 1]);
+      const int c = vertexOf(triangles[t + 2]);
+      AddTriangle(a, b, c);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Font.h"
+#include "engine/Render.h"
 #include "engine/RenderContext.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -43,6 +44,45 @@ float AlignFraction(TEXT_ALIGNMENT alignment) {
   return static_cast<float>(alignment) * 0.5f;
 }
 
+// Turns placed glyphs into textured quads. Positions are in glyph pixels: x to the right of the
+// block's left edge, y down from its top edge.
+struct GlyphWriter {
+  RenderContext& context;
+  Matrix4x4 toWorld;
+  float unit;  // object units per glyph pixel
+  Color color;
+  const Material* material;
+  const Texture* atlas = nullptr;  // the atlas of the current run
+
+  void Add(const Glyph& glyph, float penX, float top) {
+    if (glyph.atlas.get() != atlas) {
+      context.Begin(material, glyph.atlas);
+      atlas = glyph.atlas.get();
+    }
+    const float x0 = penX + static_cast<float>(glyph.left);
+    const float y0 = top + static_cast<float>(glyph.top);
+    const float x1 = x0 + static_cast<float>(glyph.width);
+    const float y1 = y0 + static_cast<float>(glyph.height);
+    const float atlasWidth = static_cast<float>(glyph.atlas->width());
+    const float atlasHeight = static_cast<float>(glyph.atlas->height());
+    const float u0 = static_cast<float>(glyph.x) / atlasWidth;
+    const float u1 = static_cast<float>(glyph.x + glyph.width) / atlasWidth;
+    // Texture coordinates start at the bottom of the atlas.
+    const float v0 = 1.0f - static_cast<float>(glyph.y) / atlasHeight;
+    const float v1 = 1.0f - static_cast<float>(glyph.y + glyph.height) / atlasHeight;
+    const int a = Corner(x0, y0, {u0, v0});
+    const int b = Corner(x1, y0, {u1, v0});
+    const int c = Corner(x1, y1, {u1, v1});
+    const int d = Corner(x0, y1, {u0, v1});
+    context.AddTriangle(a, b, c);
+    context.AddTriangle(c, d, a);
+  }
+
+  int Corner(float x, float y, Vector2 uv) {
+    return context.AddVertex(toWorld.MultiplyPoint({x * unit, -y * unit, 0}), uv, color);
+  }
+};
+
 }  // namespace
 
 Vector2 TextMesh::MeasureBlock(int pixelSize) const {
@@ -68,48 +108,21 @@ void TextMesh::Render(RenderContext& context) {
   if (text.empty() || !Font::source()) return;
   const int pixelSize = PixelSizeFor(context);
   const std::vector<std::u32string> lines = SplitLines(text);
-  const float unit = characterSize / static_cast<float>(pixelSize);  // object units per glyph pixel
   const float lineHeight = static_cast<float>(Font::LineHeight(pixelSize)) * lineSpacing;
   std::vector<float> widths;
   for (const std::u32string& line : lines) widths.push_back(LineWidth(line, pixelSize));
   const float blockWidth = *std::max_element(widths.begin(), widths.end());
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   const Vector2 anchorAt = AnchorFraction(anchor);
-  const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-  const Texture* current = nullptr;
-  // Glyph pixels: x to the right from the block's left edge, y down from its top edge.
-  auto corner = [&](float x, float y, Vector2 uv) {
-    return context.AddVertex(toWorld.MultiplyPoint({x * unit, -y * unit, 0}), uv, color);
-  };
+  GlyphWriter writer{context, transform()->localToWorldMatrix(),
+                     characterSize / static_cast<float>(pixelSize), color, sharedMaterial.get()};
   for (std::size_t row = 0; row < lines.size(); ++row) {
     float penX = (blockWidth - widths[row]) * AlignFraction(alignment) - blockWidth * anchorAt.x;
     const float top = lineHeight * static_cast<float>(row) - blockHeight * anchorAt.y;
     for (char32_t codePoint : lines[row]) {
       const Glyph* glyph = Font::GetGlyph(codePoint, pixelSize);
       if (!glyph) continue;
-      if (glyph->atlas) {
-        if (glyph->atlas.get() != current) {
-          context.Begin(sharedMaterial.get(), glyph->atlas);
-          current = glyph->atlas.get();
-        }
-        const float x0 = penX + static_cast<float>(glyph->left);
-        const float y0 = top + static_cast<float>(glyph->top);
-        const float x1 = x0 + static_cast<float>(glyph->width);
-        const float y1 = y0 + static_cast<float>(glyph->height);
-        const float atlasWidth = static_cast<float>(glyph->atlas->width());
-        const float atlasHeight = static_cast<float>(glyph->atlas->height());
-        const float u0 = static_cast<float>(glyph->x) / atlasWidth;
-        const float u1 = static_cast<float>(glyph->x + glyph->width) / atlasWidth;
-        // Texture coordinates start at the bottom of the atlas.
-        const float v0 = 1.0f - static_cast<float>(glyph->y) / atlasHeight;
-        const float v1 = 1.0f - static_cast<float>(glyph->y + glyph->height) / atlasHeight;
-        const int a = corner(x0, y0, {u0, v0});
-        const int b = corner(x1, y0, {u1, v0});
-        const int c = corner(x1, y1, {u1, v1});
-        const int d = corner(x0, y1, {u0, v1});
-        context.AddTriangle(a, b, c);
-        context.AddTriangle(c, d, a);
-      }
+      if (glyph->atlas) writer.Add(*glyph, penX, top);
       penX += glyph->advance;
     }
   }

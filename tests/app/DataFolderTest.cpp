@@ -40,7 +40,12 @@ class ScopedVariable {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  DataFolderTest() : root(fs::temp_directory_path() / "rootmire_data_folder_test") { fs::remove_all(root); }
+  // A folder per test, since tests may run side by side.
+  DataFolderTest()
+      : root(fs::temp_directory_path() /
+             ("rootmire_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    fs::remove_all(root);
+  }
   ~DataFolderTest() override { fs::remove_all(root); }
 
   fs::path root;

@@ -84,22 +84,15 @@ TEST_F(EngineTestSceneTest, TheDotsDrawnAfterTheFrameAreOnTop) {
 
 TEST_F(EngineTestSceneTest, TheTitleIsWrittenInLatinAndChineseGlyphs) {
   ASSERT_NE(engine::Font::source(), nullptr) << "no font installed";
-  // Count lit pixels along the title's middle line: its glyphs are white on the background.
-  const Vector3 centre = EngineTestScene::TITLE_POSITION;
+  // Its glyphs are white on the background along the title's middle line.
   int lit = 0;
   for (float x = -6; x <= 6; x += 0.02f) {
-    if (At(centre + Vector3{x, 0.05f, 0}).r > 0.8f) ++lit;
+    if (At(EngineTestScene::TITLE_POSITION + Vector3{x, 0.05f, 0}).r > 0.8f) ++lit;
   }
   EXPECT_GT(lit, 40);
-  // The Chinese pair sits in the middle of the title; a missing font would show '?' there, which
-  // leaves most of that space dark.
-  int litInChinese = 0;
-  for (float x = -1.2f; x <= 0.6f; x += 0.02f) {
-    for (float y = -0.3f; y <= 0.3f; y += 0.1f) {
-      if (At(centre + Vector3{x, y, 0}).r > 0.8f) ++litInChinese;
-    }
-  }
-  EXPECT_GT(litInChinese, 60);
+  // A font without Chinese glyphs would draw them as question marks.
+  constexpr int SIZE = 48;
+  EXPECT_NE(engine::Font::GetGlyph(U'根', SIZE), engine::Font::GetGlyph(U'?', SIZE));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(FontTest, AMissingGlyphShowsAsAQuestionMark) {
   const Glyph* glyph = Font::GetGlyph(U'根', 20);
   EXPECT_EQ(glyph, Font::GetGlyph(U'?', 20));
   source->missing.insert(U'?');
-  EXPECT_EQ(Font::GetGlyph(U'沼', 24), nullptr);
+  EXPECT_EQ(Font::GetGlyph(U'根', 24), nullptr);  // another size, before its '?' was made
 }
 
 TEST_F(FontTest, FullAtlasesAreFollowedByNewOnesAndGlyphsNeverMove) {

@@ -90,7 +90,7 @@ TEST_F(FrameRendererTest, ScreenDrawersComeAfterTheCamerasInScreenPixels) {
   });
   const DrawList list = Draw();
   EXPECT_THAT(DrawnColors(list), ElementsAre(Packed(RED), Packed(GREEN)));
-  const Rect corner = PixelBounds(list, Runs(list).back());
+  const Rect corner = PixelBounds(list, list.vertices().size() - 3, 3);
   EXPECT_EQ(corner, (Rect{0, 710, 10, 10}));  // the bottom-left corner of a 720-pixel screen
 }
 

@@ -61,6 +61,14 @@ int ToMouseButton(Uint8 button) {
   }
 }
 
+// Key repeats are not new presses.
+void InjectKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0) return;
+  if (const KeyCode code = ToKeyCode(key.keysym.sym); code != KeyCode::NONE) {
+    Input::InjectKey(code, key.type == SDL_KEYDOWN);
+  }
+}
+
 double SecondsBetween(std::uint64_t from, std::uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -110,6 +118,8 @@ SdlWindowBackend::~SdlWindowBackend() {
   _canvas.reset();  // the renderer goes before its window
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The last part of SDL to go also lets go of what SDL keeps for the whole process.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 float SdlWindowBackend::FrameTime() {
@@ -152,59 +162,61 @@ int SdlWindowBackend::FingerId(std::int64_t sdlFinger, bool release) {
 }
 
 void SdlWindowBackend::PollEvents() {
-  const auto height = static_cast<float>(Screen::height);
-  auto mousePixel = [&](int x, int y) {
-    return Vector2{static_cast<float>(x) * _pixelsPerPoint, height - static_cast<float>(y) * _pixelsPerPoint};
-  };
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        if (Application* app = application()) app->Quit();
-        break;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (event.key.repeat == 0) {
-          if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::NONE) {
-            Input::InjectKey(key, event.type == SDL_KEYDOWN);
-          }
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID)
-          Input::InjectMousePosition(mousePixel(event.motion.x, event.motion.y));
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && ToMouseButton(event.button.button) >= 0) {
-          Input::InjectMousePosition(mousePixel(event.button.x, event.button.y));
-          Input::InjectMouseButton(ToMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-        }
-        break;
-      case SDL_MOUSEWHEEL:
-        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-          Input::InjectMouseScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
-        }
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already counted
-        const Vector2 position{event.tfinger.x * static_cast<float>(Screen::width),
-                               (1.0f - event.tfinger.y) * height};
-        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
-                                 : event.type == SDL_FINGERUP ? TouchPhase::ENDED
-                                                              : TouchPhase::MOVED;
-        Input::InjectTouch(FingerId(event.tfinger.fingerId, phase == TouchPhase::ENDED), phase, position);
-        break;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlWindowBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      if (Application* app = application()) app->Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      InjectKey(event.key);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        Input::InjectMousePosition(MousePixel(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && ToMouseButton(event.button.button) >= 0) {
+        Input::InjectMousePosition(MousePixel(event.button.x, event.button.y));
+        Input::InjectMouseButton(ToMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       }
-      default:
-        break;
-    }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+        Input::InjectMouseScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      InjectFinger(event.tfinger);
+      break;
+    default:
+      break;
   }
+}
+
+Vector2 SdlWindowBackend::MousePixel(int x, int y) const {
+  return {static_cast<float>(x) * _pixelsPerPoint,
+          static_cast<float>(Screen::height) - static_cast<float>(y) * _pixelsPerPoint};
+}
+
+void SdlWindowBackend::InjectFinger(const SDL_TouchFingerEvent& finger) {
+  if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // made from the mouse, which is already counted
+  const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
+                           : finger.type == SDL_FINGERUP ? TouchPhase::ENDED
+                                                         : TouchPhase::MOVED;
+  const Vector2 position{finger.x * static_cast<float>(Screen::width),
+                         (1.0f - finger.y) * static_cast<float>(Screen::height)};
+  Input::InjectTouch(FingerId(finger.fingerId, phase == TouchPhase::ENDED), phase, position);
 }
 
 std::shared_ptr<Texture> SdlWindowBackend::Show(const DrawList& list, bool capture) {

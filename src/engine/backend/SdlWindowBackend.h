@@ -5,9 +5,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Math.h"
 #include "engine/backend/Backend.h"
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
+union SDL_Event;
 
 namespace engine {
 
@@ -45,6 +48,10 @@ class SdlWindowBackend final : public Backend {
 
  private:
   SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas);
+  void Handle(const SDL_Event& event);
+  // Mouse positions come in window points, y down; the game wants pixels, y up.
+  Vector2 MousePixel(int x, int y) const;
+  void InjectFinger(const SDL_TouchFingerEvent& finger);
   void UpdateScreenSize();
   int FingerId(std::int64_t sdlFinger, bool release);
 
