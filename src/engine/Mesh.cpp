@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Far more than any mesh of this game; keeps a bad index from allocating without bound.
-constexpr int MAX_SUB_MESHES = 64;
-}  // namespace
-
 void Mesh::SetSubMeshCount(int count) {
   if (count < 0 || count > MAX_SUB_MESHES) {
     LogWarning("Mesh::SetSubMeshCount: count out of range in " + name);

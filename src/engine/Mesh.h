@@ -13,6 +13,9 @@ namespace engine {
 // shared mesh by a copy before changing it for one object only.
 class Mesh {
  public:
+  // Far more than any mesh of this game; keeps a bad index from allocating without bound.
+  static constexpr int MAX_SUB_MESHES = 64;
+
   std::string name;
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;    // a vertex without one uses (0, 0)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Mesh.h"
 #include "engine/backend/ImageFile.h"
 
 namespace engine {
@@ -108,9 +109,9 @@ Material* Renderer::material() {
 }
 
 const Material* Renderer::GetSubMeshMaterial(int subMesh) const {
-  const std::size_t slot = static_cast<std::size_t>(subMesh) - 1;
-  if (subMesh > 0 && slot < _subMeshMaterials.size() && _subMeshMaterials[slot])
-    return _subMeshMaterials[slot].get();
+  if (subMesh > 0 && static_cast<std::size_t>(subMesh) <= _subMeshMaterials.size()) {
+    if (const auto& own = _subMeshMaterials[static_cast<std::size_t>(subMesh - 1)]) return own.get();
+  }
   return sharedMaterial.get();
 }
 
@@ -119,9 +120,7 @@ void Renderer::SetSubMeshMaterial(int subMesh, std::shared_ptr<Material> materia
     sharedMaterial = std::move(material);
     return;
   }
-  // A sane bound on sub-meshes keeps a bad index from allocating without end.
-  constexpr int MAX_SUB_MESHES = 64;
-  if (subMesh < 0 || subMesh >= MAX_SUB_MESHES) {
+  if (subMesh < 0 || subMesh >= Mesh::MAX_SUB_MESHES) {
     LogWarning("Renderer::SetSubMeshMaterial: sub-mesh out of range");
     return;
   }

@@ -8,14 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
-}
-
-}  // namespace
-
 bool View::Project(Vector3 world, Vector2& pixel) const {
   const Vector3 local = worldToView.MultiplyPoint(world);
   if (orthographic) {
@@ -51,10 +43,11 @@ int RenderContext::AddVertex(Vector3 world, Vector2 uv, Color color) {
   DrawVertex vertex;
   vertex.x = pixel.x;
   vertex.y = pixel.y;
-  vertex.r = ToByte(tinted.r);
-  vertex.g = ToByte(tinted.g);
-  vertex.b = ToByte(tinted.b);
-  vertex.a = ToByte(tinted.a);
+  const std::uint32_t rgba = Texture::PackColor(tinted);
+  vertex.r = static_cast<std::uint8_t>(rgba);
+  vertex.g = static_cast<std::uint8_t>(rgba >> 8);
+  vertex.b = static_cast<std::uint8_t>(rgba >> 16);
+  vertex.a = static_cast<std::uint8_t>(rgba >> 24);
   // Textures keep row 0 at the top while texture coordinates start at the bottom.
   vertex.u = Mathf::Clamp01(mapped.x);
   vertex.v = 1.0f - Mathf::Clamp01(mapped.y);

@@ -29,10 +29,6 @@ SDL_BlendMode ToSdl(BLEND_MODE blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>((channel < 0 ? 0 : channel > 1 ? 1 : channel) * 255.0f + 0.5f);
-}
-
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface) {}
@@ -63,8 +59,9 @@ void SdlCanvas::Draw(const DrawList& list) {
   const std::vector<int>& indices = list.indices();
   for (const DrawCommand& command : list.commands()) {
     if (command.kind == DrawCommand::KIND::CLEAR) {
-      const Color& c = command.clearColor;
-      SDL_SetRenderDrawColor(_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+      const std::uint32_t rgba = Texture::PackColor(command.clearColor);
+      SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(rgba), static_cast<Uint8>(rgba >> 8),
+                             static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 24));
       SDL_RenderClear(_renderer);
       continue;
     }
