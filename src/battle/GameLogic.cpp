@@ -1,23 +1,659 @@
 #include "battle/GameLogic.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "battle/Enemies.h"
+#include "battle/Fertilizer.h"
+#include "battle/GameMenu.h"
+#include "battle/PathClass.h"
+#include "battle/PlantControl.h"
+#include "data/AllLevels.h"
+#include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Prefs.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "services/ApplicationStatistics.h"
+#include "services/RequestsServer.h"
+#include "services/Review_Tovrek.h"
 
 namespace rootmire {
 
 namespace {
-// Numbers below this are the introductory level.
-constexpr int FIRST_INTRO_NUMBER = -29;
+
+// The introductory level is started as level -1 of location -1.
+constexpr int INTRO_NUMBER = -31;
+// Numbers from here on are ordinary levels for lives, scores and statistics.
+constexpr int FIRST_PLAIN_NUMBER = -29;
+constexpr int INTRO_SHELF_TEXTURE = 3;
+// From the first level of the fourth location on, a win ends in the final cut-scene.
+constexpr int FINAL_LEVEL_NUMBER = 90;
+constexpr int LAST_LEVEL_OF_GAME = 29;
+constexpr int LAST_LOCATION_OF_GAME = 2;
+constexpr int BED_POINT_BONUS = 1000;
+constexpr int ALL_BED_POINTS = 6;
+constexpr float FADE_PER_SECOND = 0.25f;
+
+constexpr int MUSIC_LOOP = 0;
+constexpr int MUSIC_WIN = 1;
+constexpr int MUSIC_LOSS = 2;
+
+// The level-1 boss hint comes every BOSS_HINT_PERIOD seconds while the boss has lost less than
+// BOSS_HINT_HEALTH_STEP of its health per hint so far.
+constexpr int LEVEL_BOSS_HINT = 1;
+constexpr float BOSS_HINT_PERIOD = 20;
+constexpr float BOSS_HINT_HEALTH_STEP = 0.05f;
+constexpr int BOSS_HINT = 13;
+// On level 2 the tomato hint repeats until a tomato or corn fires.
+constexpr int LEVEL_TOMATO_HINT = 2;
+constexpr float TOMATO_HINT_PERIOD = 12;
+constexpr int TOMATO_HINT = 1;
+constexpr int RELOAD_HINT = 15;
+constexpr int KAMIKAZE_HINT = 5;
+constexpr int KAMIKAZE_HINT_LEVEL = 11;
+constexpr int KAMIKAZE_HINT_ONCE_LEVEL = 13;
+
+// The first-sighting hints: the class that triggers one on its level ("" for any, also the
+// start of play). A hint for the first check only shows once without setting the level's flag.
+struct FirstSightingHint {
+  int level;
+  std::string_view enemyClass;
+  int hint;
+  bool firstCheckOnly;
+};
+// clang-format off
+constexpr std::array FIRST_SIGHTING_HINTS = {
+    FirstSightingHint{.level = 0, .enemyClass = "", .hint = 0, .firstCheckOnly = false},
+    FirstSightingHint{.level = 1, .enemyClass = "", .hint = 13, .firstCheckOnly = false},
+    FirstSightingHint{.level = 2, .enemyClass = "", .hint = 1, .firstCheckOnly = false},
+    FirstSightingHint{.level = 3, .enemyClass = "Carrot", .hint = 12, .firstCheckOnly = false},
+    FirstSightingHint{.level = 6, .enemyClass = "", .hint = 11, .firstCheckOnly = true},
+    FirstSightingHint{.level = 7, .enemyClass = "", .hint = 2, .firstCheckOnly = false},
+    FirstSightingHint{.level = 18, .enemyClass = "Parachute", .hint = 4, .firstCheckOnly = false},
+    FirstSightingHint{.level = 19, .enemyClass = "Skarvold", .hint = 3, .firstCheckOnly = false},
+    FirstSightingHint{.level = 41, .enemyClass = "Pyrotechnist", .hint = 8, .firstCheckOnly = false},
+    FirstSightingHint{.level = 63, .enemyClass = "Bonus", .hint = 10, .firstCheckOnly = false},
+    FirstSightingHint{.level = 65, .enemyClass = "Frog", .hint = 7, .firstCheckOnly = false},
+    FirstSightingHint{.level = 68, .enemyClass = "SturdyFellow", .hint = 6, .firstCheckOnly = false},
+    FirstSightingHint{.level = INTRO_NUMBER, .enemyClass = "", .hint = 14, .firstCheckOnly = false},
+};
+// clang-format on
+
+// Levels that teach a power-up instead of an enemy: from which check on, and which power-up.
+struct PowerupHint {
+  int level;
+  int fromCheck;
+  int powerup;
+};
+constexpr std::array POWERUP_HINTS = {
+    PowerupHint{.level = 12, .fromCheck = 32, .powerup = 1},
+    PowerupHint{.level = 16, .fromCheck = 1, .powerup = 2},
+    PowerupHint{.level = 23, .fromCheck = 22, .powerup = 0},
+};
+
+// Kill points by the enemy's exact class; classes not listed score nothing.
+struct KillScore {
+  std::string_view enemyClass;
+  int points;
+  std::string_view reason;
+};
+// clang-format off
+constexpr std::array KILL_SCORES = {
+    KillScore{"Infantry", CONST::INFANTRY_DEATH_POINTS, "KILL INFANTRY"},
+    KillScore{"HeavyInfantry", CONST::HEAVY_INFANTRY_DEATH_POINTS, "KILL HEAVY INFANTRY"},
+    KillScore{"Kamikaze", CONST::KAMIKAZE_DEATH_POINTS, "KILL KAMIKAZE"},
+    KillScore{"Gravedigger", CONST::GRAVEDIGGER_DEATH_POINTS, "KILL GRAVEDIGGER"},
+    KillScore{"SeniorGravedigger", CONST::SENIOR_GRAVEDIGGER_DEATH_POINTS, "KILL SENIOR_GRAVEDIGGER"},
+    KillScore{"PlateEnemy", CONST::PLATE_DEATH_POINTS, "KILL PLATE"},
+    KillScore{"Pyrotechnist", CONST::PYROTECHNIST_DEATH_POINTS, "KILL PYROTECHNIST"},
+    KillScore{"PyrotechnistRocket", CONST::ROCKET_DEATH_POINTS, "KILL ROCKET"},
+    KillScore{"Quorlan", CONST::QUORLAN_DEATH_POINTS, "KILL QUORLAN"},
+    KillScore{"Pilot", CONST::PILOT_DEATH_POINTS, "KILL PILOT"},
+    KillScore{"Skarvold", CONST::SKARVOLD_DEATH_POINTS, "KILL SKARVOLD"},
+    KillScore{"Elusive", CONST::ELUSIVE_DEATH_POINTS, "KILL ELUSIVE"},
+    KillScore{"Intelligent", CONST::INTELLIGENT_DEATH_POINTS, "KILL INTELLIGENT"},
+    KillScore{"SturdyFellow", CONST::STURDLY_FELLOW_DEATH_POINTS, "KILL STURDLY FELLOW"},
+    KillScore{"Captain", CONST::CAPTAIN_DEATH_POINTS, "KILL CAPTAIN"},
+    KillScore{"Dracula", CONST::DRACULA_DEATH_POINTS, "KILL DRACULA"},
+    KillScore{"Grenadorn", CONST::GRENADORN_DEATH_POINTS, "KILL GRENADORN"},
+    KillScore{"Slurvane", CONST::SLURVANE_CAPTAIN_DEATH_POINTS, "KILL SLURVANE"},
+    KillScore{"KingBoss", CONST::KING_DEATH_POINTS, "KILL KING"},
+    KillScore{"BossPlant", CONST::PLANT_DEATH_POINTS, "KILL PLANT BOX"},
+    KillScore{"Carrot", -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
+    KillScore{"CarrotBox", -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
+};
+// clang-format on
+
+const char* BoolText(bool value) {
+  return value ? "True" : "False";
+}
+
+bool IsIntro(int n) {
+  return n < FIRST_PLAIN_NUMBER;
+}
+
 }  // namespace
+
+// --- Static queries -------------------------------------------------------------------------
+
+bool GameLogic::isPause() {
+  return !_this || _this->_phase == GAME_PHASE::START_LEVEL || _this->_phase == GAME_PHASE::PAUSE;
+}
+
+bool GameLogic::isStartingLevel() {
+  return !_this || _this->_phase == GAME_PHASE::START_LEVEL;
+}
+
+bool GameLogic::isEnd() {
+  return _this && (_this->_phase == GAME_PHASE::END_LEVEL || _this->_phase == GAME_PHASE::MENU);
+}
+
+bool GameLogic::isLose() {
+  return isEnd() && !_this->_win;
+}
+
+bool GameLogic::lifeSpent() {
+  return _this && _this->_lifeSpent && _levelLocationNumber >= FIRST_PLAIN_NUMBER;
+}
+
+BOSS_TYPE GameLogic::bossType() {
+  return _this ? _this->curentLevel.bossType : BOSS_TYPE::NONE;
+}
+
+const BonusChanses* GameLogic::bonusChanses() {
+  return _this ? &_this->curentLevel.bonusChanses : nullptr;
+}
+
+const DescentParameter* GameLogic::descentParameter() {
+  return _this ? &_this->curentLevel.descentParameter : nullptr;
+}
+
+const KamikazeParameter* GameLogic::kamikazeParameter() {
+  return _this ? &_this->curentLevel.kamikazeParameter : nullptr;
+}
+
+const GoodPilotParameter* GameLogic::goodPilotParameter() {
+  return _this ? &_this->curentLevel.goodPilotParameter : nullptr;
+}
+
+const FrogParameter* GameLogic::frogParameter() {
+  return _this ? &_this->curentLevel.frogParameter : nullptr;
+}
+
+std::span<const EnemyAppearance> GameLogic::enemyAppearances() {
+  if (!_this) return {};
+  return _this->curentLevel.enemyAppearances;
+}
+
+std::span<const EnemyAppearance> GameLogic::enemyLoopAppearances() {
+  if (bossType() == BOSS_TYPE::NONE) return {};
+  return _this->curentLevel.enemyLoopAppearances;
+}
+
+std::span<const ShelfPosition> GameLogic::shelfPositions() {
+  if (!_this) return {};
+  return _this->curentLevel.shelfPositions;
+}
+
+std::span<const ShelfStuff> GameLogic::shelfStuffs() {
+  if (!_this) return {};
+  return _this->curentLevel.shelfStuffs;
+}
+
+int GameLogic::carrotKillCount() {
+  return _this ? _this->curentLevel.carrotKillCount : 0;
+}
+
+float GameLogic::boxPoints() {
+  return _this ? _this->curentLevel.boxPoints : 0;
+}
+
+float GameLogic::currentBoxPoints() {
+  return _this ? _this->_boxPoints : 0;
+}
+
+float GameLogic::slurvaneSpeed() {
+  constexpr float DEFAULT_SLURVANE_SPEED = 0.1f;
+  return _this && _this->curentLevel.bossSpeed > 0 ? _this->curentLevel.bossSpeed : DEFAULT_SLURVANE_SPEED;
+}
+
+float GameLogic::GetBossHealth(BOSS_TYPE type) {
+  return _this && _this->curentLevel.bossHealth > 0 ? _this->curentLevel.bossHealth
+                                                    : CONST::BOSS_HEALTH(type);
+}
+
+std::optional<GameLevel> GameLogic::GetLevel(int location, int level) const {
+  if (!allLevels) {
+    engine::LogError("GameLogic: no level texts on the scene");
+    return std::nullopt;
+  }
+  const std::string* text = allLevels->Text(location, level);
+  if (!text) return std::nullopt;
+  GameLevel parsed;
+  if (!parsed.FromString(*text, AllLevels::FileName(location, level))) return std::nullopt;
+  return parsed;
+}
+
+// --- Life cycle and phases ------------------------------------------------------------------
 
 void GameLogic::Awake() {
   _this = this;
+}
+
+void GameLogic::Start() {
+  PreStartLevel(true);
 }
 
 void GameLogic::OnDestroy() {
   if (_this == this) _this = nullptr;
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   // The introductory level started from the main menu (-31) becomes -1 once its battle is gone.
-  if (_levelLocationNumber < FIRST_INTRO_NUMBER) _levelLocationNumber %= 30;
+  if (_levelLocationNumber < FIRST_PLAIN_NUMBER) _levelLocationNumber %= CONST::LEVEL_COUNT;
+}
+
+void GameLogic::PreStartLevel(bool fromMainMenu) {
+  const int n = _levelLocationNumber;
+  Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
+  Tovrek_Progress::ResetParamAll();
+  Tovrek_Progress::SetPlayed(locationNumber(), levelNumber());
+  std::optional<GameLevel> level = GetLevel(locationNumber(), levelNumber());
+  if (!level) {
+    // A level that is absent or does not read is not played: the controller stays in MENU.
+    engine::LogError("GameLogic: level " + std::to_string(n) + " cannot be played");
+    return;
+  }
+  curentLevel = std::move(*level);
+  if (gameMenu) gameMenu->SetActive(false);
+  Tovrek_Progress::CalculateComplexity();
+  const int shelfTexture = n > -CONST::LEVEL_COUNT ? locationNumber() : INTRO_SHELF_TEXTURE;
+  if (shelfMaterial && shelfTexture >= 0 && shelfTexture < SHELF_TEXTURE_COUNT)
+    shelfMaterial->mainTexture = shelfTextures[static_cast<std::size_t>(shelfTexture)];
+  if (plants) plants->StartLevel(curentLevel.plants);
+  curentLevel.bonusChanses.Normalize();
+  PathClass::Generate();
+  UnPause();  // a restart from the pause screen leaves PAUSE
+  Enemies::StartLevel();
+  Fertilizer::Init();
+  if (gameMenu) gameMenu->SetBoss(curentLevel.bossType);
+  _levelPoints = START_POINTS;
+  _coinsCoins = 0;
+  _showAdditionalLife = false;
+  SetPhase(GAME_PHASE::START_LEVEL);
+  _time = 0;
+  _boxPoints = 0;
+  _roundTime = 0;
+  _lifeSpent = false;
+  _hintNumber = 1;
+  _tomatoSecondHint = 1;
+  ApplicationStatistics::StartLevel();
+  _killEnemyCount = 0;
+  _tomatoShot = false;
+  _cornShot = false;
+  if (n == INTRO_NUMBER) ApplicationStatistics::ZeroStart(fromMainMenu ? "MainMenu" : "Restart");
+  SetEnableEarthQuake(false);
+  PlayMusic(MUSIC_LOOP, true);
+}
+
+void GameLogic::StartLevel() {
+  SetPhase(GAME_PHASE::PLAY);
+  if (gameMenu) gameMenu->SetActive(true);
+  wasShowFirstEnemy = false;
+  wasShowFirstEnemyNumber = 0;
+}
+
+void GameLogic::Pause() {
+  if (_this && _this->_phase == GAME_PHASE::PLAY) _this->SetPhase(GAME_PHASE::PAUSE);
+}
+
+void GameLogic::UnPause() {
+  if (_this && _this->_phase == GAME_PHASE::PAUSE) _this->SetPhase(GAME_PHASE::PLAY);
+}
+
+void GameLogic::TogglePause() {
+  if (!_this) return;
+  if (isPause()) {
+    UnPause();
+  } else {
+    Pause();
+  }
+}
+
+void GameLogic::SetPhase(GAME_PHASE phase) {
+  if (_phase == phase) return;
+  _phase = phase;
+  // The phases are the level's story in a headless run's log.
+  engine::Log("GAME_PHASE " + EnumName(phase));
+}
+
+void GameLogic::Update() {
+  switch (_phase) {
+    case GAME_PHASE::PLAY:
+      UpdatePlay();
+      break;
+    case GAME_PHASE::END_LEVEL:
+      UpdateEndLevel();
+      break;
+    case GAME_PHASE::MENU:
+    case GAME_PHASE::START_LEVEL:
+    case GAME_PHASE::PAUSE:
+      break;
+  }
+}
+
+void GameLogic::UpdatePlay() {
+  _roundTime += engine::Time::deltaTime;
+  if (!_lifeSpent && _roundTime >= CONST::FREE_ROUND_TIME) {
+    _lifeSpent = true;
+    if (_levelLocationNumber >= FIRST_PLAIN_NUMBER) Upgrade::SpendLife();
+    engine::Log("SpendLife");
+  }
+  if (_levelLocationNumber == LEVEL_BOSS_HINT) UpdateLevelOneHint();
+  if (_levelLocationNumber == LEVEL_TOMATO_HINT) UpdateLevelTwoHint();
+  UpdateTempUpgrade();
+}
+
+void GameLogic::UpdateLevelOneHint() {
+  const auto hint = static_cast<float>(_hintNumber);
+  if (_roundTime > BOSS_HINT_PERIOD * hint &&
+      Enemies::bossHealthPercent() >= 1 - BOSS_HINT_HEALTH_STEP * hint) {
+    ++_hintNumber;
+    SetHint(BOSS_HINT);
+  }
+}
+
+void GameLogic::UpdateLevelTwoHint() {
+  if (_tomatoSecondHint >= 1 && _roundTime > TOMATO_HINT_PERIOD * static_cast<float>(_tomatoSecondHint)) {
+    SetHint(TOMATO_HINT);
+    ++_tomatoSecondHint;
+  }
+}
+
+// On a few levels one plant plays at the top level as a trial from the fifteenth second on.
+void GameLogic::UpdateTempUpgrade() {
+  constexpr int TRIAL_BELOW_LEVEL = 1;  // a plant at level 2 already needs no trial
+  if (_roundTime <= CONST::TEMP_UPGRADE_TIME || Upgrade::tempUpgrade != UPGRADE_ENTITY::ALL) return;
+  const auto& levels = CONST::TEMP_UPGRADE_LEVEL;
+  const auto found = std::find(levels.begin(), levels.end(), _levelLocationNumber);
+  if (found == levels.end()) return;
+  const auto entity = static_cast<UPGRADE_ENTITY>(found - levels.begin());
+  const int value = Upgrade::GetValue(entity);
+  if (value > TRIAL_BELOW_LEVEL) return;
+  Upgrade::tempUpgrade = entity;
+  if (gameMenu) gameMenu->ShowTempUpgrade(static_cast<int>(entity), value);
+}
+
+void GameLogic::UpdateEndLevel() {
+  const int n = _levelLocationNumber;
+  _time += engine::Time::deltaTime;
+  if (((n >= FINAL_LEVEL_NUMBER && _win) || IsIntro(n)) && fade)
+    fade->material()->color = engine::Color(0, 0, 0, _time * FADE_PER_SECOND);
+  if (_time > CONST::END_LEVEL_DELAY) LeaveLevel();
+}
+
+void GameLogic::LeaveLevel() {
+  const int n = _levelLocationNumber;
+  // Called for its effect on the stored rate-prompt step only.
+  if (_win && n >= FIRST_PLAIN_NUMBER && Tovrek_Progress::showMoPub) Review_Tovrek::MustShow(n);
+  SetPhase(GAME_PHASE::MENU);
+  if (n <= -CONST::LEVEL_COUNT) {
+    engine::Prefs::SetInt("was_intro", 1);
+    engine::SceneManager::LoadSceneAsync("04_intro");
+  } else if (n >= FINAL_LEVEL_NUMBER && _win) {
+    engine::SceneManager::LoadSceneAsync("05_final");
+  } else if (gameMenu) {
+    if (!Tovrek_Progress::newAchievements.empty()) {
+      gameMenu->ShowGotAchievement();
+    } else {
+      gameMenu->GameOver(_win);
+    }
+  }
+}
+
+void GameLogic::OnApplicationPause(bool paused) {
+  engine::Log(std::string("PAuse GL ") + BoolText(paused));
+  if (_phase == GAME_PHASE::PLAY && !_showAdditionalLife && gameMenu) gameMenu->Pause();
+}
+
+// --- Score and end of level -----------------------------------------------------------------
+
+void GameLogic::AddPoints(int value, std::string_view /*reason*/) {
+  if (!_this || value == 0) return;
+  _this->_levelPoints = std::max(0, _this->_levelPoints + value);
+}
+
+void GameLogic::DeathEnemy(std::string_view enemyType, float /*pointsMul*/) {
+  if (!_this) return;
+  const auto score = std::find_if(KILL_SCORES.begin(), KILL_SCORES.end(),
+                                  [enemyType](const KillScore& s) { return s.enemyClass == enemyType; });
+  if (score != KILL_SCORES.end()) AddPoints(score->points, score->reason);
+  ++_this->_killEnemyCount;
+  engine::Log("DeathEnemy " + std::string(enemyType));
+}
+
+void GameLogic::ForceLose() {
+  if (!_this) return;
+  _this->_showAdditionalLife = true;
+  GameOver(false);
+}
+
+void GameLogic::GameOver(bool win) {
+  GameLogic* self = _this;
+  if (!self || self->_phase != GAME_PHASE::PLAY || (win && self->_showAdditionalLife)) return;
+  if (self->gameMenu) self->gameMenu->SetActive(false);
+  engine::Log(std::string("GameOver ") + BoolText(win));
+  const bool offerContinue = !win && !self->_showAdditionalLife &&
+                             self->curentLevel.bossType != BOSS_TYPE::SLURVANE &&
+                             _levelLocationNumber >= FIRST_PLAIN_NUMBER;
+  if (offerContinue) {
+    self->_showAdditionalLife = true;
+    // Play goes on while the offer is open. Without a continue popup nobody can answer the
+    // offer, so it counts as declined at once rather than leaving the level hanging.
+    if (!self->gameMenu || !self->gameMenu->ShowAdditionalLife()) GameOver(false);
+    return;
+  }
+  self->RecordEnd(win);
+}
+
+void GameLogic::RecordEnd(bool win) {
+  const int n = _levelLocationNumber;
+  _showAdditionalLife = false;
+  // The achievements see the score before the bed bonus.
+  if (n >= FIRST_PLAIN_NUMBER) Tovrek_Progress::EndLevel(win, _levelPoints);
+  Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
+  PlayMusic(win ? MUSIC_WIN : MUSIC_LOSS, false);
+  if (win) {
+    PayWin();
+  } else {
+    RecordLoss();
+  }
+  ReportStatistics(win);
+  engine::Log(std::string("You ") + (win ? "win" : "lose") + "!");
+  SettleLife(win);
+  SetPhase(GAME_PHASE::END_LEVEL);
+  // The end screen follows four seconds after a win and on the next frame after a loss.
+  _time = win || IsIntro(n) ? 0 : CONST::END_LEVEL_DELAY;
+  _win = win;
+}
+
+void GameLogic::PayWin() {
+  const int n = _levelLocationNumber;
+  const bool first = _levelPoints >= 1 && Tovrek_Progress::GetLevelPoints() < 1;
+  // The coin tables have rows for the ordinary levels only; a won introductory level pays none.
+  const bool paid = n >= 0;
+  const int perBed =
+      paid ? CONST::At(first ? CONST::COINS_FERTILIZER : CONST::COINS_FERTILIZER_ANOTHER, n) : 0;
+  const int levelCoins = paid ? CONST::At(first ? CONST::COINS_LEVEL : CONST::COINS_LEVEL_ANOTHER, n) : 0;
+  const int beds = Fertilizer::GetCount();
+  // Level 4 makes sure the first sunflower upgrade is affordable.
+  constexpr int SUNFLOWER_GIFT_LEVEL = 4;
+  const int sunflowerPrice = CONST::PRICE_PLANT[static_cast<std::size_t>(UPGRADE_ENTITY::SUNFLOWER)];
+  if (n == SUNFLOWER_GIFT_LEVEL && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
+      Upgrade::GetCoins() < sunflowerPrice)
+    Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
+  AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
+  int coins = _coinsCoins + perBed * beds + levelCoins;
+  if (Upgrade::doubleCoins()) coins *= 2;
+  const bool newHighScore = Tovrek_Progress::AddPoints(_levelPoints);
+  if (gameMenu) gameMenu->PrepareGameOver(_levelPoints, coins, newHighScore);
+  Upgrade::AddCoins(coins);
+}
+
+void GameLogic::RecordLoss() {
+  if (IsIntro(_levelLocationNumber)) {
+    // The end clock darkens it from here.
+    if (fade) {
+      fade->gameObject()->SetActive(true);
+      fade->material()->color = engine::Color(0, 0, 0, 0);
+    }
+  } else if (gameMenu) {
+    gameMenu->PrepareGameOver(0, 0, false);
+  }
+}
+
+void GameLogic::ReportStatistics(bool win) const {
+  const int n = _levelLocationNumber;
+  if (IsIntro(n)) {
+    ApplicationStatistics::ZeroEnd(_killEnemyCount, _tomatoShot, _cornShot);
+    return;
+  }
+  const bool passAll = Tovrek_Progress::GetLevelPoints(LAST_LOCATION_OF_GAME, LAST_LEVEL_OF_GAME) > 0;
+  ApplicationStatistics::WinLoseLevel(win, n, passAll, ALL_BED_POINTS - Fertilizer::GetCount(),
+                                      Tovrek_Progress::GetLevelStars(locationNumber(), levelNumber()),
+                                      Tovrek_Progress::GetLocationStars(locationNumber()),
+                                      Tovrek_Progress::GetStarCount());
+  Tovrek_Progress::SaveComplexityStatistic(win, Fertilizer::GetDeathFertilizerCount());
+  if (RequestsServer* server = RequestsServer::Instance()) server->Login(false, false);
+}
+
+// A level spends one life: after ten seconds of play or at a loss before that; a win after the
+// ten seconds gives it back.
+void GameLogic::SettleLife(bool win) {
+  if (!_lifeSpent) {
+    _lifeSpent = true;
+    if (!win) Upgrade::SpendLife();
+    engine::Log("SpendLife");
+  } else if (win) {
+    Upgrade::UnSpendLife(1, false);
+    engine::Log("UnSpendLife");
+  }
+}
+
+void GameLogic::PlayMusic(int index, bool loop) {
+  engine::AudioSource* source = audioSource();
+  if (!source) return;
+  source->clip = musics[static_cast<std::size_t>(index)];
+  source->loop = loop;
+  source->Play();
+}
+
+engine::AudioSource* GameLogic::audioSource() const {
+  return GetComponent<engine::AudioSource>();
+}
+
+// --- Forwarding -----------------------------------------------------------------------------
+
+void GameLogic::SetHint(int index) {
+  if (_this && _this->gameMenu && _this->gameMenu->gameObject()->activeSelf())
+    _this->gameMenu->SetHint(index);
+}
+
+void GameLogic::SetProgress(float value) {
+  if (_this && _this->gameMenu) _this->gameMenu->SetProgress(value);
+}
+
+void GameLogic::InitWaves(std::span<const float> waves) {
+  if (_this && _this->gameMenu) _this->gameMenu->InitWaves(waves);
+}
+
+void GameLogic::SetCarrotKillCount(bool kill) {
+  if (_this && _this->gameMenu) _this->gameMenu->SetCarrotKillCount(kill);
+}
+
+void GameLogic::SetEnableEarthQuake(bool value) {
+  if (_this && _this->gameMenu) _this->gameMenu->SetEnableEarthQuake(value);
+}
+
+void GameLogic::Annihilation() {
+  if (_this && _this->plants) _this->plants->Annihilation();
+}
+
+bool GameLogic::CanAnnihilation() {
+  return _this && _this->plants && _this->plants->CanAnnihilation();
+}
+
+// --- Tutorial hints -------------------------------------------------------------------------
+
+bool GameLogic::ViewEnemy(std::string_view enemyType) {
+  if (_this) _this->ShowFirstEnemyHint(enemyType);
+  return false;
+}
+
+void GameLogic::ShowFirstEnemyHint(std::string_view enemyType) {
+  const int n = _levelLocationNumber;
+  const bool powerupLevel = std::any_of(POWERUP_HINTS.begin(), POWERUP_HINTS.end(),
+                                        [n](const PowerupHint& h) { return h.level == n; });
+  if (wasShowFirstEnemy || powerupLevel) return;
+  ++wasShowFirstEnemyNumber;
+  const auto hint = std::find_if(FIRST_SIGHTING_HINTS.begin(), FIRST_SIGHTING_HINTS.end(),
+                                 [n](const FirstSightingHint& h) { return h.level == n; });
+  if (hint == FIRST_SIGHTING_HINTS.end()) return;
+  if (!hint->enemyClass.empty() && hint->enemyClass != enemyType) return;
+  if (hint->firstCheckOnly && wasShowFirstEnemyNumber != 1) return;
+  if (!hint->firstCheckOnly) wasShowFirstEnemy = true;
+  SetHint(hint->hint);
+}
+
+void GameLogic::ViewEnemyMagic() {
+  GameLogic* self = _this;
+  if (!self || self->wasShowFirstEnemy) return;
+  const int check = ++self->wasShowFirstEnemyNumber;
+  const int n = _levelLocationNumber;
+  const auto hint =
+      std::find_if(POWERUP_HINTS.begin(), POWERUP_HINTS.end(),
+                   [n, check](const PowerupHint& h) { return h.level == n && check >= h.fromCheck; });
+  if (hint == POWERUP_HINTS.end()) return;
+  if (Tovrek_Progress::GetLevelPoints() <= 0 && self->gameMenu) self->gameMenu->SetPowerupHint(hint->powerup);
+  // Also on a level won before, so that the check stops.
+  self->wasShowFirstEnemy = true;
+}
+
+bool GameLogic::KamikazeHint(bool destroy) {
+  GameLogic* self = _this;
+  const int n = _levelLocationNumber;
+  if (!self || self->wasShowFirstEnemy || (n != KAMIKAZE_HINT_LEVEL && n != KAMIKAZE_HINT_ONCE_LEVEL))
+    return false;
+  if (n == KAMIKAZE_HINT_ONCE_LEVEL) self->wasShowFirstEnemy = true;
+  if (!destroy) {
+    SetHint(KAMIKAZE_HINT);
+    return true;
+  }
+  self->wasShowFirstEnemy = true;
+  return false;
+}
+
+void GameLogic::IntroTutorial() {
+  if (_this && _this->_tomatoSecondHint > 0 && _levelLocationNumber == INTRO_NUMBER) {
+    SetHint(RELOAD_HINT);
+    _this->_tomatoSecondHint = -1;
+  }
+}
+
+void GameLogic::ShotTomato(bool tomato) {
+  if (!_this) return;
+  _this->_tomatoSecondHint = -1;
+  if (tomato) {
+    _this->_tomatoShot = true;
+  } else {
+    _this->_cornShot = true;
+  }
 }
 
 }  // namespace rootmire

@@ -1,17 +1,62 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "battle/GAME_PHASE.h"
 #include "data/BOSS_TYPE.h"
 #include "data/GameLevel.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Reset.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Material;
+class MeshRenderer;
+class Texture;
+}  // namespace engine
 
 namespace rootmire {
 
+class AllLevels;
+class GameMenu;
+class PlantControl;
+
 // The controller of the battle scene. It holds the number of the level to play across scene
-// loads; its static queries answer neutral values while no battle runs.
+// loads, prepares a level (reads its text, resets the per-level counters, builds the board,
+// starts the timeline and the beds), runs the phase machine with the play clock and its timed
+// rules, keeps the score and ends the level. Its statics answer neutral values while no battle
+// runs, so plants, enemies and menus may ask them at any time.
 class GameLogic : public engine::Behaviour {
  public:
-  // The level number n = level + 30 x location; negative for the introductory level.
+  // One shelf atlas per location 0..2, and [3] for the introductory level.
+  static constexpr int SHELF_TEXTURE_COUNT = 4;
+  // 0 the level loop, 1 the win jingle, 2 the loss jingle.
+  static constexpr int MUSIC_COUNT = 3;
+  static constexpr int START_POINTS = 18000;
+
+  // Set on the scene.
+  engine::Ref<PlantControl> plants;
+  engine::Ref<AllLevels> allLevels;
+  std::array<std::shared_ptr<engine::Texture>, SHELF_TEXTURE_COUNT> shelfTextures;
+  std::shared_ptr<engine::Material> shelfMaterial;  // the shelves' material; its texture is set per level
+  engine::Ref<GameMenu> gameMenu;
+  engine::Ref<engine::MeshRenderer> fade;  // a full-screen quad that darkens the end of some levels
+  std::array<std::shared_ptr<engine::AudioClip>, MUSIC_COUNT> musics;
+
+  // The parsed level in play.
+  GameLevel curentLevel;
+  // This level's first-sighting or power-up hint has been shown, and how often they were checked.
+  bool wasShowFirstEnemy = false;
+  int wasShowFirstEnemyNumber = 0;
+
+  // The level number n = level + 30 x location; negative for the introductory level. The menus
+  // set it before the battle scene loads.
   static int levelLocationNumber() { return _levelLocationNumber; }
   static void SetLevelLocationNumber(int level, int location) {
     _levelLocationNumber = level + 30 * location;
@@ -20,19 +65,116 @@ class GameLogic : public engine::Behaviour {
   static int levelNumber() { return _levelLocationNumber % 30; }
   static int locationNumber() { return _levelLocationNumber / 30; }
 
+  // The running controller, or null.
+  static GameLogic* instance() { return _this; }
   // A controller exists.
   static bool inGame() { return _this != nullptr; }
-  // The boss of the level in play; NONE without a controller.
-  static BOSS_TYPE bossType() { return _this != nullptr ? _this->curentLevel.bossType : BOSS_TYPE::NONE; }
+  // The start and pause phases, or no controller: nothing of the battle moves.
+  static bool isPause();
+  static bool isStartingLevel();
+  // The end and menu phases: the timeline and the plant control stop.
+  static bool isEnd();
+  static bool isLose();
+  static bool lifeSpent();
 
-  // The parsed level in play.
-  GameLevel curentLevel;
+  // The level's records; empty or null without a controller.
+  static BOSS_TYPE bossType();
+  static const BonusChanses* bonusChanses();
+  static const DescentParameter* descentParameter();
+  static const KamikazeParameter* kamikazeParameter();
+  static const GoodPilotParameter* goodPilotParameter();
+  static const FrogParameter* frogParameter();
+  static std::span<const EnemyAppearance> enemyAppearances();
+  // The loop list of a boss level; empty otherwise.
+  static std::span<const EnemyAppearance> enemyLoopAppearances();
+  static std::span<const ShelfPosition> shelfPositions();
+  static std::span<const ShelfStuff> shelfStuffs();
+  static int carrotKillCount();
+  static float boxPoints();
+  static float currentBoxPoints();
+  static float slurvaneSpeed();
+  static float GetBossHealth(BOSS_TYPE type);
+
+  // The level text of a location and level (the introductory one for a negative level), parsed;
+  // empty, with a log line, when it is absent or does not read.
+  std::optional<GameLevel> GetLevel(int location, int level) const;
+
+  // Prepares and (re)starts the level n: the first frame passes true, a restart false.
+  void PreStartLevel(bool fromMainMenu);
+  // The plant control calls it once the plants have landed: play begins.
+  void StartLevel();
+  static void Pause();
+  static void UnPause();
+  static void TogglePause();
+
+  // Score and end of level.
+  static void AddPoints(int value, std::string_view reason);
+  // An enemy of the named class died or retired: its kill points and one kill.
+  static void DeathEnemy(std::string_view enemyType, float pointsMul);
+  static void GameOver(bool win);
+  // A loss without the continue offer.
+  static void ForceLose();
+
+  // Forwarded to the display and the plant control; nothing without a controller.
+  static void SetHint(int index);
+  static void SetProgress(float value);
+  static void InitWaves(std::span<const float> waves);
+  static void SetCarrotKillCount(bool kill);
+  static void SetEnableEarthQuake(bool value);
+  static void Annihilation();
+  static bool CanAnnihilation();
+
+  // Tutorial hints. enemyType is the class that came into view; empty when play begins.
+  static bool ViewEnemy(std::string_view enemyType);
+  static void ViewEnemyMagic();
+  static bool KamikazeHint(bool destroy);
+  static void IntroTutorial();
+  static void ShotTomato(bool tomato);
+
+  GAME_PHASE phase() const { return _phase; }
+  int levelPoints() const { return _levelPoints; }
+  float roundTime() const { return _roundTime; }
+  int killEnemyCount() const { return _killEnemyCount; }
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
+  void SetPhase(GAME_PHASE phase);
+  void UpdatePlay();
+  void UpdateEndLevel();
+  void LeaveLevel();
+  void UpdateLevelOneHint();
+  void UpdateLevelTwoHint();
+  void UpdateTempUpgrade();
+  void ShowFirstEnemyHint(std::string_view enemyType);
+  void RecordEnd(bool win);
+  void PayWin();
+  void RecordLoss();
+  void ReportStatistics(bool win) const;
+  void SettleLife(bool win);
+  void PlayMusic(int index, bool loop);
+  engine::AudioSource* audioSource() const;
+
+  GAME_PHASE _phase = GAME_PHASE::MENU;
+  float _time = 0;       // the end-of-level clock
+  float _roundTime = 0;  // seconds of play since the level started
+  bool _lifeSpent = false;
+  int _hintNumber = 1;
+  int _tomatoSecondHint = 1;
+  int _killEnemyCount = 0;
+  bool _tomatoShot = false;
+  bool _cornShot = false;
+  float _boxPoints = 0;
+  bool _win = false;
+  bool _showAdditionalLife = false;
+  int _levelPoints = 0;
+  int _coinsCoins = 0;
+
   static inline int _levelLocationNumber = 0;
   static inline GameLogic* _this = nullptr;
   static inline const bool _reset = engine::OnReset([] {

@@ -1,0 +1,451 @@
+#include "battle/Enemies.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
+#include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
+#include "enemies/PlateEnemy.h"
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace rootmire {
+
+namespace {
+
+constexpr int AMBIENT_SOUND_COUNT = 7;
+constexpr float AMBIENT_PAUSE_MIN = 10;
+constexpr float AMBIENT_PAUSE_SPREAD = 5;
+// Levels that keep their own quiet.
+constexpr std::array QUIET_LEVELS = {12, 28, 33, 41};
+
+// The walking boss has no timeline name; it comes from this template once the main list is done.
+constexpr auto SLURVANE_TEMPLATE = static_cast<ENEMY_TYPE>(18);
+// Where a SECRET level's boxes stand in place of a boss.
+constexpr float SECRET_BOXES_COLUMN = 10.75f;
+constexpr float SECRET_BOXES_ROW = 4;
+constexpr float SECRET_BOXES_DEPTH = 0.6f;
+// A waiting entry holds the clock just short of its release.
+constexpr float WAIT_HOLD = 0.1f;
+// Without a boss, a waiting entry comes while one enemy is still alive.
+constexpr int WAIT_LIMIT_WITHOUT_BOSS = 1;
+constexpr int LOOP_PENALTY_MUL = 2;
+// The progress of a boss that retreats stops at this share.
+constexpr float RETIRE_PROGRESS_SHARE = 0.65f;
+
+// What an entry is worth, including what the enemy brings along; indexed by ENEMY_TYPE.
+// The plane kinds add their paratroopers from the level's descent record.
+// clang-format off
+constexpr std::array<int, 29> ENEMY_POINTS = {
+    0,    // UNKNOWN
+    80,   // INFANTRY
+    80,   // HEAVY_INFANTRY
+    167,  // KAMIKAZE
+    117,  // PILOT, + 80 per paratrooper
+    0,    // CARROT
+    0,    // WAVE
+    210,  // GRAVEDIGGER
+    170,  // SKARVOLD, + 80 per paratrooper
+    0,    // PILOT_GOOD
+    0,    // SKARVOLD_GOOD
+    178,  // INTELLIGENT
+    217,  // ELUSIVE
+    268,  // STURDY_FELLOW
+    318,  // PYROTECHNIST
+    260,  // SENIOR_GRAVEDIGGER
+    0,    // CARROT_BOMB
+    387,  // QUORLAN
+    0,    // the walking boss
+    275,  // GORILLA
+    358,  // GORILLA_BIG
+    0, 0, 0, 0, 0, 0,  // the boxes: from CONST::PARASHUTE_BOX_POINTS
+    400,  // CARROT_BOMBER_COIN
+    400,  // CARROT_BOMBER_GADGET
+};
+// clang-format on
+constexpr int PARATROOPER_POINTS = 80;
+
+bool IsBox(ENEMY_TYPE type) {
+  return type >= ENEMY_TYPE::BOX_PEPPER && type <= ENEMY_TYPE::BOX_CORN;
+}
+
+bool IsCrateBomber(ENEMY_TYPE type) {
+  return type == ENEMY_TYPE::CARROT_BOMBER_COIN || type == ENEMY_TYPE::CARROT_BOMBER_GADGET;
+}
+
+bool HasCrateBomber(std::span<const EnemyAppearance> list) {
+  return std::any_of(list.begin(), list.end(),
+                     [](const EnemyAppearance& e) { return IsCrateBomber(e.enemyType); });
+}
+
+// Bosses that have a template of their own, by the template's index.
+int BossTemplateIndex(BOSS_TYPE type) {
+  switch (type) {
+    case BOSS_TYPE::DEFAULT:
+      return 1;
+    case BOSS_TYPE::TOMATO:
+    case BOSS_TYPE::CORN:
+    case BOSS_TYPE::EGGPLANT:
+    case BOSS_TYPE::PUMPKIN:
+    case BOSS_TYPE::CUCUMBER:
+    case BOSS_TYPE::PEPPER:
+    case BOSS_TYPE::PEAS:
+    case BOSS_TYPE::FROGGY:
+      return 2;
+    case BOSS_TYPE::GRENADORN:
+      return 3;
+    case BOSS_TYPE::KING:
+      return 4;
+    case BOSS_TYPE::DRACULA:
+      return 5;
+    case BOSS_TYPE::NONE:
+    case BOSS_TYPE::SLURVANE:
+    case BOSS_TYPE::SECRET:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void Enemies::Awake() {
+  _this = this;
+}
+
+void Enemies::OnDestroy() {
+  if (_this == this) _this = nullptr;
+}
+
+// --- Level start ----------------------------------------------------------------------------
+
+void Enemies::StartLevel() {
+  if (_this) _this->Prepare();
+}
+
+void Enemies::Prepare() {
+  pointsMul = 1;
+  for (engine::Transform* child : transform()->children()) engine::Destroy(child->gameObject());
+  _boss = nullptr;  // its destruction takes effect at the end of the frame
+  _time = 0;
+  _soundTime = 0;
+  _appearanceTime = 0;
+  _currentAppearanceEnemy = 0;
+  _currentAppearanceLoopEnemy = 0;
+  _currentEnemyAppearance.reset();
+  _carrotKillCount = GameLogic::carrotKillCount();
+  PlaceBoss();
+  InitWaves();
+  SetEnabled(true);
+  const auto main = GameLogic::enemyAppearances();
+  _carrotCount = _carrotKillCount > 0
+                     ? static_cast<int>(std::count_if(
+                           main.begin(), main.end(),
+                           [](const EnemyAppearance& e) { return e.enemyType == ENEMY_TYPE::CARROT; }))
+                     : 0;
+  gourmetEnd = false;
+}
+
+void Enemies::PlaceBoss() {
+  const BOSS_TYPE type = GameLogic::bossType();
+  if (type == BOSS_TYPE::SECRET ||
+      (type == BOSS_TYPE::SLURVANE && (HasCrateBomber(GameLogic::enemyAppearances()) ||
+                                       HasCrateBomber(GameLogic::enemyLoopAppearances())))) {
+    PlaceSecretBoxes();
+    return;
+  }
+  if (BossTemplateIndex(type) < 0) return;
+  // The bosses' own kinds place themselves once they exist; until then such a level has none.
+  engine::LogWarning("Enemies: no boss kind for " + EnumName(type));
+}
+
+void Enemies::PlaceSecretBoxes() {
+  if (!secretBoxes) {
+    engine::LogError("Enemies: no secret boxes on the scene");
+    return;
+  }
+  engine::GameObject* copy = engine::Instantiate(secretBoxes->gameObject(), transform());
+  copy->transform()->SetPosition({PathClass::XToCellCenterX(SECRET_BOXES_COLUMN),
+                                  PathClass::YToCellBottomY(SECRET_BOXES_ROW), SECRET_BOXES_DEPTH});
+  copy->transform()->SetLocalScale(engine::Vector3::one() * CONST::CHARACTER_SIZE_MULTIPLIER);
+  copy->SetActive(true);
+}
+
+// The wave marks: the running time up to each WAVE entry, then the whole level's time.
+void Enemies::InitWaves() {
+  std::vector<float> marks;
+  levelTime = 0;
+  for (const EnemyAppearance& entry : GameLogic::enemyAppearances()) {
+    levelTime += entry.deltaTime;
+    if (entry.enemyType == ENEMY_TYPE::WAVE) marks.push_back(levelTime);
+  }
+  marks.push_back(levelTime);
+  GameLogic::InitWaves(marks);
+}
+
+// --- Creating enemies -----------------------------------------------------------------------
+
+BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale) {
+  if (type == ENEMY_TYPE::WAVE) {
+    if (attack) attack->Play();
+    PlaySound(WAVE_SOUND);
+    return nullptr;
+  }
+  if (IsBox(type) || IsCrateBomber(type)) {
+    // Their kinds take a box number or a cargo from here; neither exists yet.
+    engine::LogWarning("Enemies: no " + EnumName(type) + " kind yet");
+    return nullptr;
+  }
+  const BaseEnemy* original =
+      TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(), static_cast<int>(type), "enemyTemplates");
+  if (!original) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
+  copy->SetActive(true);  // templates are inactive prototypes: the enemy registers here
+  auto* enemy = copy->GetComponent<BaseEnemy>();
+  enemy->pointsMul = pointsMul;
+  enemy->speedScale = speedScale;
+  if (notDescent) GameLogic::ViewEnemyMagic();
+  return enemy;
+}
+
+BaseEnemy* Enemies::DescentEnemy(ENEMY_TYPE type) {
+  return _this ? _this->NewEnemy(type, false, 1) : nullptr;
+}
+
+int Enemies::GetEnemyPoints(ENEMY_TYPE type) {
+  const int index = static_cast<int>(type);
+  if (index < 1 || index >= static_cast<int>(ENEMY_POINTS.size())) return 0;
+  if (IsBox(type))
+    return CONST::At(CONST::PARASHUTE_BOX_POINTS, index - static_cast<int>(ENEMY_TYPE::BOX_PEPPER));
+  int points = ENEMY_POINTS[static_cast<std::size_t>(index)];
+  if (const DescentParameter* descent = GameLogic::descentParameter()) {
+    if (type == ENEMY_TYPE::PILOT) points += PARATROOPER_POINTS * descent->countPilot;
+    if (type == ENEMY_TYPE::SKARVOLD) points += PARATROOPER_POINTS * descent->countBaron;
+  }
+  return points;
+}
+
+// --- Per frame ------------------------------------------------------------------------------
+
+void Enemies::Update() {
+  if (GameLogic::isPause() || GameLogic::isEnd()) return;
+  _time += engine::Time::deltaTime;
+  _soundTime -= engine::Time::deltaTime;
+  PlayAmbientSound();
+  if (_currentAppearanceEnemy < static_cast<int>(GameLogic::enemyAppearances().size())) UpdateMainList();
+  if (_currentAppearanceEnemy >= static_cast<int>(GameLogic::enemyAppearances().size()))
+    UpdateAfterMainList();
+  UpdateProgress();
+}
+
+void Enemies::PlayAmbientSound() {
+  engine::AudioSource* source = audioSource();
+  if (_soundTime > 0 || !source || source->isPlaying()) return;
+  _soundTime = AMBIENT_PAUSE_MIN + AMBIENT_PAUSE_SPREAD * engine::Random::value();
+  const auto index = static_cast<std::size_t>(std::floor(AMBIENT_SOUND_COUNT * engine::Random::value()));
+  if (index >= sounds.size()) return;
+  source->clip = sounds[index];
+  const int n = GameLogic::levelLocationNumber();
+  if (std::find(QUIET_LEVELS.begin(), QUIET_LEVELS.end(), n) == QUIET_LEVELS.end()) source->Play();
+}
+
+void Enemies::UpdateMainList() {
+  const BOSS_TYPE bossType = GameLogic::bossType();
+  if (_currentEnemyAppearance) {
+    const EnemyAppearance& last = *_currentEnemyAppearance;
+    // A boss below the entry's health share lets the next entry come now.
+    if (bossType != BOSS_TYPE::NONE && last.bossHealth > 0 &&
+        (!_boss || bossHealthPercent() < last.bossHealth))
+      _time = _appearanceTime;
+    // A waiting entry holds the clock until few enough enemies are left; its own delay no
+    // longer counts.
+    if (last.waitForDeath) {
+      const int limit = bossType == BOSS_TYPE::NONE ? WAIT_LIMIT_WITHOUT_BOSS : 0;
+      _time = LivingCount() > limit ? _appearanceTime - WAIT_HOLD : _appearanceTime;
+    }
+  }
+  ReleaseMainEntries();
+  if (_currentAppearanceEnemy >= static_cast<int>(GameLogic::enemyAppearances().size())) pointsMul *= 0.5f;
+}
+
+void Enemies::ReleaseMainEntries() {
+  const auto main = GameLogic::enemyAppearances();
+  while (_time >= _appearanceTime && _currentAppearanceEnemy < static_cast<int>(main.size())) {
+    const EnemyAppearance& entry = main[static_cast<std::size_t>(_currentAppearanceEnemy++)];
+    _currentEnemyAppearance = entry;
+    _appearanceTime += entry.deltaTime;
+    if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, entry.speedScale)) enemy->Appearance();
+  }
+}
+
+void Enemies::UpdateAfterMainList() {
+  if (GameLogic::bossType() == BOSS_TYPE::SLURVANE && !_boss) {
+    _boss = NewEnemy(SLURVANE_TEMPLATE, true, 1);
+    if (_boss) _boss->Appearance();
+  }
+  // A boss that waits for the main list (the King of the introductory level) joins in now.
+  if (_boss && !_boss->enabled()) _boss->SetEnabled(true);
+  if (!GameLogic::enemyLoopAppearances().empty()) {
+    ReleaseLoopEntries();
+    return;
+  }
+  const BonusChanses* bonuses = GameLogic::bonusChanses();
+  // A level with a drop quota is ended by its drops, never here.
+  if (LivingCount() < 1 && bonuses && bonuses->totalCount < 1 && !gourmetEnd) {
+    const float quota = GameLogic::boxPoints();
+    GameLogic::GameOver(quota <= 0 || GameLogic::currentBoxPoints() >= quota);
+    gourmetEnd = quota > 0;
+  }
+}
+
+void Enemies::ReleaseLoopEntries() {
+  const auto loop = GameLogic::enemyLoopAppearances();
+  const bool slurvane = GameLogic::bossType() == BOSS_TYPE::SLURVANE;
+  float loopTime = 0;
+  for (const EnemyAppearance& entry : loop) loopTime += entry.deltaTime;
+  // A loop whose entries take no time would never let the clock catch up: one pass per frame.
+  int releasesLeft = loopTime > 0 ? -1 : static_cast<int>(loop.size());
+  while (_time >= _appearanceTime && releasesLeft-- != 0) {
+    const EnemyAppearance& entry = loop[static_cast<std::size_t>(_currentAppearanceLoopEnemy)];
+    if (++_currentAppearanceLoopEnemy >= static_cast<int>(loop.size())) {
+      _currentAppearanceLoopEnemy = 0;
+      pointsMul *= 0.5f;
+    }
+    _appearanceTime += entry.deltaTime;
+    BaseEnemy* enemy = NewEnemy(entry.enemyType, true, entry.speedScale);
+    if (!enemy) continue;
+    if (!slurvane)
+      GameLogic::AddPoints(-LOOP_PENALTY_MUL * GetEnemyPoints(entry.enemyType),
+                           "LOOP PENALTY " + EnumName(entry.enemyType));
+    enemy->Appearance();
+  }
+}
+
+void Enemies::UpdateProgress() const {
+  const BOSS_TYPE bossType = GameLogic::bossType();
+  const BonusChanses* bonuses = GameLogic::bonusChanses();
+  float value = 0;
+  if (GameLogic::boxPoints() > 0) {
+    value = GameLogic::currentBoxPoints() / GameLogic::boxPoints();
+  } else if (bossType != BOSS_TYPE::NONE && bossType != BOSS_TYPE::SECRET) {
+    if (_boss && _boss->healthMax() > 0) {
+      value = (_boss->healthMax() - _boss->health()) / _boss->healthMax();
+      if (CONST::MUST_BOSS_RETIRE(BOSS_TYPE::NONE, GameLogic::locationNumber(), GameLogic::levelNumber()))
+        value *= RETIRE_PROGRESS_SHARE;
+    }
+  } else if (!bonuses || bonuses->totalCount < 1) {
+    value = levelTime > 0 ? _time / levelTime : 0;
+  }
+  // A drop-quota level counts the bonus dropper's drops, none until the dropper exists.
+  GameLogic::SetProgress(value);
+}
+
+int Enemies::LivingCount() {
+  return static_cast<int>(BaseEnemy::all().size()) - static_cast<int>(PlateEnemy::all().size());
+}
+
+// --- Ends and carrots -----------------------------------------------------------------------
+
+void Enemies::StartWin() {
+  if (!_this) return;
+  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();  // retreats may end enemies
+  for (BaseEnemy* enemy : enemies) enemy->StartRetire();
+  const BOSS_TYPE bossType = GameLogic::bossType();
+  engine::Log("StartWin " + EnumName(bossType));
+  if (bossType != BOSS_TYPE::SLURVANE) {
+    const auto main = GameLogic::enemyAppearances();
+    while (_this->_currentAppearanceEnemy < static_cast<int>(main.size())) {
+      const EnemyAppearance& entry = main[static_cast<std::size_t>(_this->_currentAppearanceEnemy++)];
+      _this->_currentEnemyAppearance = entry;
+      GameLogic::AddPoints(GetEnemyPoints(entry.enemyType), "EARLY END " + EnumName(entry.enemyType));
+    }
+  }
+  _this->SetEnabled(false);
+}
+
+void Enemies::StartWave() {
+  if (!_this) return;
+  _this->_currentAppearanceEnemy = 0;
+  _this->_time = 0;
+  _this->_appearanceTime = 0;
+  gourmetEnd = false;
+}
+
+void Enemies::ApplyDamageBoss(float /*value*/) {
+  const BOSS_TYPE bossType = GameLogic::bossType();
+  if (!_this || bossType == BOSS_TYPE::NONE || bossType == BOSS_TYPE::SLURVANE || !_this->_boss) return;
+  // Only the bosses' own kinds take this damage, and none of them exists yet.
+  engine::LogWarning("Enemies: the boss cannot take damage from walkers yet");
+}
+
+float Enemies::bossHealthPercent() {
+  if (!_this || !_this->_boss || _this->_boss->healthMax() <= 0) return 0;
+  return _this->_boss->health() / _this->_boss->healthMax();
+}
+
+void Enemies::CheckBossWin() {
+  if (!_this) return;
+  const BOSS_TYPE bossType = GameLogic::bossType();
+  const bool bossGone = bossType != BOSS_TYPE::NONE && bossType != BOSS_TYPE::SECRET &&
+                        (!_this->_boss || _this->_boss->health() <= 0);
+  const bool carrotsThrough = GameLogic::carrotKillCount() > 0 && _this->_carrotCount <= 0;
+  if (bossGone || carrotsThrough) GameLogic::GameOver(true);
+}
+
+void Enemies::KillCarrot() {
+  if (!_this) return;
+  --_this->_carrotCount;
+  if (_this->_carrotKillCount > 0) {
+    --_this->_carrotKillCount;
+    GameLogic::SetCarrotKillCount(true);
+  }
+  if (_this->_carrotKillCount <= 0) {
+    GameLogic::ForceLose();
+  } else if (_this->_carrotCount <= 0) {
+    StartWin();
+    GameLogic::GameOver(true);
+  }
+}
+
+void Enemies::ReachCarrot() {
+  if (!_this) return;
+  GameLogic::SetCarrotKillCount(false);
+  if (--_this->_carrotCount <= 0) {
+    StartWin();
+    GameLogic::GameOver(true);
+  }
+}
+
+void Enemies::Untouchable() {
+  if (_this) _this->PlaySound(UNTOUCHABLE_SOUND);
+}
+
+BaseEnemy* Enemies::boss() const {
+  return _boss.get();
+}
+
+engine::Transform* Enemies::GetTransform() {
+  return _this ? _this->transform() : nullptr;
+}
+
+void Enemies::PlaySound(int index) {
+  engine::AudioSource* source = audioSource();
+  if (!source || index < 0 || static_cast<std::size_t>(index) >= sounds.size()) return;
+  source->clip = sounds[static_cast<std::size_t>(index)];
+  source->Play();
+}
+
+engine::AudioSource* Enemies::audioSource() const {
+  return GetComponent<engine::AudioSource>();
+}
+
+}  // namespace rootmire

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "data/BOSS_TYPE.h"
+#include "engine/Behaviour.h"
+
+namespace rootmire {
+
+// The battle's heads-up display, as far as the level controller and the timeline drive it
+// before the menu framework exists: it keeps the progress target, the wave marks and the
+// earthquake button's state, and logs what its popups would show. There are no popups yet, so
+// nothing it does pauses the game: a hint or offer that nobody can close would hold the battle
+// for good.
+class GameMenu : public engine::Behaviour {
+ public:
+  // Shows or hides the display; the controller closes it at the level's start and end.
+  void SetActive(bool value);
+  void SetBoss(BOSS_TYPE value);
+  // The bar's target: what remains of the level, 1 - value clamped to [0, 1].
+  void SetProgress(float value);
+  // Marks at the share of the level time where each wave comes; the last entry is the total.
+  void InitWaves(std::span<const float> waves);
+  void SetCarrotKillCount(bool kill);
+  void SetEnableEarthQuake(bool value) { _earthQuakeShown = value; }
+  void SetHint(int index);
+  void SetPowerupHint(int index);
+  void ShowTempUpgrade(int index, int value);
+  // The end-of-level screen's values, set before it opens.
+  void PrepareGameOver(int points, int coins, bool newHighScore);
+  void ShowGotAchievement();
+  void GameOver(bool win);
+  // The pause screen; none exists yet, so the game goes on.
+  void Pause();
+  // Opens the continue popup; false while there is none to open.
+  bool ShowAdditionalLife() { return false; }
+
+  float progressTarget() const { return _progressTarget; }
+  const std::vector<float>& waveMarks() const { return _waveMarks; }
+  bool earthQuakeShown() const { return _earthQuakeShown; }
+
+ private:
+  float _progressTarget = 1;
+  std::vector<float> _waveMarks;  // 1 - the wave's share of the level time, as the bar is drawn
+  bool _earthQuakeShown = false;
+};
+
+}  // namespace rootmire
