@@ -1,0 +1,153 @@
+#include "assets/BoardTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "assets/BoardArt.h"
+#include "battle/Fertilizer.h"
+#include "battle/PathClass.h"
+#include "engine/GameObject.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleRenderer.h"
+#include "engine/Particles.h"
+#include "engine/Render.h"
+#include "engine/Transform.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+// Heights in cells at a record scale of 1: the board multiplies a decoration's scale by 3.2 cell
+// radii, about 3.5 cell heights.
+constexpr float DECORATION_SCALE_PER_CELL = 1 / 3.5f;
+constexpr std::array<float, BoardArt::DECORATION_COUNT> DECORATION_CELLS{0.8f, 0.5f, 0.6f, 0.7f, 0.6f, 0.45f};
+// Decorations sink a little into the grass they stand on.
+constexpr float DECORATION_SINK = 0.04f;
+
+// The bed's size before the board scales it by the character size (and its width by 0.625 more):
+// about 1.3 cells wide and 1.1 high.
+constexpr Vector3 BED_SCALE{1.8f, 0.8f, 1};
+// The indicator, about half a cell square on the bed's unequal scale.
+constexpr Vector3 INDICATOR_SCALE{0.37f, 0.52f, 1};
+
+struct EffectLook {
+  const char* name;
+  Color start, end;
+  int burst;
+  float minSpeed, maxSpeed;
+  float gravity;
+};
+// clang-format off
+constexpr EffectLook RESTORED_LOOK{.name = "BedRestored", .start = Color::Hex(0x9CFF8A), .end = Color(1, 1, 0.6f, 0), .burst = 24, .minSpeed = 0.6f, .maxSpeed = 1.6f, .gravity = 1.0f};
+constexpr EffectLook HIT_LOOK{.name = "BedHit", .start = Color::Hex(0x8B5A2B), .end = Color(0.3f, 0.18f, 0.08f, 0), .burst = 30, .minSpeed = 1.5f, .maxSpeed = 3.5f, .gravity = -6.0f};
+// clang-format on
+constexpr float EFFECT_LIFETIME = 1.0f;
+constexpr float EFFECT_PARTICLE_LIFE = 0.8f;
+
+// A one-shot effect copied from a template goes away by itself once its particles are done.
+class OneShotEffect : public engine::Behaviour {
+ public:
+  float lifetime = EFFECT_LIFETIME;
+
+ protected:
+  void Awake() override { engine::Destroy(gameObject(), lifetime); }
+};
+
+// A template: created inactive, so that nothing of it wakes, joins a registry or is drawn.
+GameObject* Prototype(const std::string& name, engine::Transform* holder) {
+  GameObject* object = GameObject::Create(name, holder);
+  object->SetActive(false);
+  return object;
+}
+
+// A unit quad with its texture: x from -0.5 to 0.5 and y from bottom to bottom + 1.
+std::shared_ptr<engine::Mesh> Quad(float bottom) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "quad";
+  mesh->vertices = {{-0.5f, bottom, 0}, {-0.5f, bottom + 1, 0}, {0.5f, bottom + 1, 0}, {0.5f, bottom, 0}};
+  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  return mesh;
+}
+
+std::shared_ptr<engine::Material> Textured(std::shared_ptr<engine::Texture> texture) {
+  auto material = std::make_shared<engine::Material>();
+  material->mainTexture = std::move(texture);
+  return material;
+}
+
+engine::MeshRenderer* AddQuadRenderer(GameObject& object, float bottom,
+                                      std::shared_ptr<engine::Material> material) {
+  auto* renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = Quad(bottom);
+  renderer->sharedMaterial = std::move(material);
+  return renderer;
+}
+
+GameObject* Decoration(DECORATION kind, engine::Transform* holder) {
+  const auto index = static_cast<std::size_t>(kind);
+  GameObject* object = Prototype(std::string(BoardArt::DECORATION_NAMES[index]), holder);
+  AddQuadRenderer(*object, -DECORATION_SINK, Textured(BoardArt::Decoration(kind)));
+  const float scale = DECORATION_CELLS[index] * DECORATION_SCALE_PER_CELL;
+  object->transform()->SetLocalScale({scale, scale, 1});
+  return object;
+}
+
+GameObject* BedTemplate(engine::Transform* holder) {
+  GameObject* object = Prototype("Fertilizer", holder);
+  AddQuadRenderer(*object, -0.5f, Textured(BoardArt::BedStrip()));
+  object->transform()->SetLocalScale(BED_SCALE);
+  GameObject* indicator = GameObject::Create("Bonus", object->transform());
+  AddQuadRenderer(*indicator, -0.5f, Textured(BoardArt::RestoreIndicator()));
+  indicator->transform()->SetLocalScale(INDICATOR_SCALE);
+  object->AddComponent<Fertilizer>()->bonus = indicator->transform();
+  return object;
+}
+
+GameObject* Effect(const EffectLook& look, engine::Transform* holder) {
+  GameObject* object = Prototype(look.name, holder);
+  auto* emitter = object->AddComponent<engine::ParticleEmitter>();
+  emitter->burstCount = look.burst;
+  emitter->minLifetime = EFFECT_PARTICLE_LIFE * 0.6f;
+  emitter->maxLifetime = EFFECT_PARTICLE_LIFE;
+  emitter->minSpeed = look.minSpeed;
+  emitter->maxSpeed = look.maxSpeed;
+  emitter->spreadAngle = 140;
+  emitter->minSize = 0.08f;
+  emitter->maxSize = 0.2f;
+  emitter->startColor = look.start;
+  emitter->endColor = look.end;
+  emitter->gravity = {0, look.gravity, 0};
+  object->AddComponent<engine::ParticleRenderer>()->sharedMaterial = Textured(BoardArt::Spark());
+  object->AddComponent<OneShotEffect>();
+  return object;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Material> BoardTemplates::FillBoard(PathClass& board, engine::Transform* holder) {
+  auto material = Textured(BoardArt::ShelfAtlases()[0]);
+  GameObject* shelf = Prototype("Shelf", holder);
+  auto* renderer = shelf->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = std::make_shared<engine::Mesh>();
+  renderer->sharedMaterial = material;
+  board.shelfTemplate = shelf;
+  board.shelfStuff.clear();
+  for (int i = 0; i < BoardArt::DECORATION_COUNT; ++i)
+    board.shelfStuff.emplace_back(Decoration(static_cast<DECORATION>(i), holder));
+  return material;
+}
+
+void BoardTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
+  templates.fertilizerTemplate = BedTemplate(holder)->GetComponent<Fertilizer>();
+  if (templates.fertelizerEffect.size() <= EFFECT_HIT) templates.fertelizerEffect.resize(EFFECT_HIT + 1);
+  templates.fertelizerEffect[EFFECT_RESTORED] = Effect(RESTORED_LOOK, holder);
+  templates.fertelizerEffect[EFFECT_HIT] = Effect(HIT_LOOK, holder);
+}
+
+}  // namespace rootmire
