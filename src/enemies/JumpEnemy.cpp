@@ -104,6 +104,11 @@ const std::array<std::string_view, JumpEnemy::CLIP_COUNT> JumpEnemy::_animName =
 };
 // clang-format on
 
+std::string_view JumpEnemy::ClipName(JUMP_ENEMY_ANIM clip) {
+  const int index = static_cast<int>(clip);
+  return index >= 0 && index < CLIP_COUNT ? _animName[static_cast<std::size_t>(index)] : std::string_view();
+}
+
 // ---- drawing order ----
 
 void JumpEnemy::Add(JumpEnemy* enemy, bool front) {

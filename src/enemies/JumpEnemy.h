@@ -81,6 +81,8 @@ enum class JUMP_ENEMY_ANIM : int {
 class JumpEnemy : public BaseEnemy {
  public:
   static constexpr int CLIP_COUNT = static_cast<int>(JUMP_ENEMY_ANIM::ALL);
+  // The name of a clip of the walker table; empty for NO and ALL.
+  static std::string_view ClipName(JUMP_ENEMY_ANIM clip);
 
   // Live walkers sorted by (priority, row) ascending: later entries are drawn nearer.
   static const std::vector<JumpEnemy*>& all() { return _all; }
