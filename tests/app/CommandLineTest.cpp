@@ -1,10 +1,9 @@
-// The app's sources are built into the executable alone, so the test builds the ones it tests.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "app/CommandLine.h"
 
 namespace rootmire {
 namespace {

@@ -1,4 +1,3 @@
-// The app's sources are built into the executable alone, so the test builds the ones it tests.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/DataFolder.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "app/DataFolder.h"
 #include "support/LogCapture.h"
 
 namespace rootmire {
