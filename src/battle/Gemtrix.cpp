@@ -9,10 +9,14 @@ namespace rootmire::Gemtrix {
 
 namespace {
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 // The point at weight k of a segment's start, the form GetK answers.
-Vector2 StartWeighted(const Segment& segment, float k) { return segment.start() * k + segment.end() * (1 - k); }
+Vector2 StartWeighted(const Segment& segment, float k) {
+  return segment.start() * k + segment.end() * (1 - k);
+}
 
 }  // namespace
 
@@ -26,9 +30,12 @@ Vector2 Segment::GetDistanceK(Vector2 point) const {
   return {Cross(v, w) / std::sqrt(sqrLength), Vector2::Dot(v, w) / sqrLength};
 }
 
-Vector2 Segment::GetPoint(float k) const { return _start * (1 - k) + _end * k; }
+Vector2 Segment::GetPoint(float k) const {
+  return _start * (1 - k) + _end * k;
+}
 
-Circle::Circle(Vector2 center, float radius) : _center(center), _radius(radius), _sqrRadius(radius * radius) {}
+Circle::Circle(Vector2 center, float radius)
+    : _center(center), _radius(radius), _sqrRadius(radius * radius) {}
 
 const Box Box::zero{};
 
@@ -84,14 +91,17 @@ IntersectResult CollisionClass::GetIntersect(const Segment& segment, const Circl
 }
 
 IntersectResult CollisionClass::GetIntersect(const Circle& circle, const Segment& segment) {
-  const auto within = [&](Vector2 point) { return (circle.center() - point).SqrMagnitude() <= circle.sqrRadius(); };
+  const auto within = [&](Vector2 point) {
+    return (circle.center() - point).SqrMagnitude() <= circle.sqrRadius();
+  };
   if (segment.IsZeroLength()) {
     return within(segment.end()) ? IntersectResult{true, segment.end()} : IntersectResult::noExist;
   }
   const Vector2 dk = segment.GetDistanceK(circle.center());
   const float distance = dk.x;
   const float k = dk.y;
-  if (k < 0) return within(segment.start()) ? IntersectResult{true, segment.start()} : IntersectResult::noExist;
+  if (k < 0)
+    return within(segment.start()) ? IntersectResult{true, segment.start()} : IntersectResult::noExist;
   if (k <= 1) {
     return distance * distance <= circle.sqrRadius() ? IntersectResult{true, segment.GetPoint(k)}
                                                      : IntersectResult::noExist;
@@ -147,7 +157,8 @@ IntersectResult CollisionClass::GetIntersect(const Circle& circle, const Box& bo
     SIDE a, b;
     int corner;
   };
-  static constexpr std::array<CornerRegion, 4> REGIONS{{{TOP, RIGHT, 1}, {RIGHT, BOTTOM, 3}, {BOTTOM, LEFT, 2}, {LEFT, TOP, 0}}};
+  static constexpr std::array<CornerRegion, 4> REGIONS{
+      {{TOP, RIGHT, 1}, {RIGHT, BOTTOM, 3}, {BOTTOM, LEFT, 2}, {LEFT, TOP, 0}}};
   for (const CornerRegion& region : REGIONS) {
     if (!outside(region.a) || !outside(region.b)) continue;
     const Vector2 corner = box.corners()[region.corner];

@@ -1,10 +1,10 @@
-#include "battle/Gemtrix.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "battle/Gemtrix.h"
 
 namespace rootmire::Gemtrix {
 namespace {
@@ -69,7 +69,10 @@ TEST(Gemtrix, SegmentAgainstSegment) {
       {"touching at an end", CollisionClass::GetIntersect(horizontal, Segment({2, 0}, {2, 5})), true, {2, 0}},
       {"parallel", CollisionClass::GetIntersect(horizontal, Segment({0, 1}, {2, 1})), false, {}},
       {"collinear overlap", CollisionClass::GetIntersect(horizontal, Segment({1, 0}, {3, 0})), false, {}},
-      {"crossing beyond segment1", CollisionClass::GetIntersect(horizontal, Segment({3, -1}, {3, 1})), false, {}},
+      {"crossing beyond segment1",
+       CollisionClass::GetIntersect(horizontal, Segment({3, -1}, {3, 1})),
+       false,
+       {}},
       {"zero length", CollisionClass::GetIntersect(horizontal, Segment({1, 0}, {1, 0})), false, {}},
   });
 }
@@ -93,15 +96,24 @@ TEST(Gemtrix, CircleAgainstSegment) {
       {"before start", CollisionClass::GetIntersect(Circle({-0.5f, 0}, 0.5f), s), true, {0, 0}},
       {"after end", CollisionClass::GetIntersect(Circle({4.5f, 0.5f}, 1), s), true, {4, 0}},
       {"after end, too far", CollisionClass::GetIntersect(Circle({5, 0}, 0.5f), s), false, {}},
-      {"zero length as its end", CollisionClass::GetIntersect(Circle({1, 0}, 1), Segment({1, 1}, {1, 1})), true, {1, 1}},
-      {"zero length out of reach", CollisionClass::GetIntersect(Circle({1, 0}, 0.5f), Segment({1, 1}, {1, 1})), false, {}},
+      {"zero length as its end",
+       CollisionClass::GetIntersect(Circle({1, 0}, 1), Segment({1, 1}, {1, 1})),
+       true,
+       {1, 1}},
+      {"zero length out of reach",
+       CollisionClass::GetIntersect(Circle({1, 0}, 0.5f), Segment({1, 1}, {1, 1})),
+       false,
+       {}},
   });
 }
 
 TEST(Gemtrix, CircleAgainstCircle) {
   ExpectCases({
       {"touching do not meet", CollisionClass::GetIntersect(Circle({0, 0}, 1), Circle({2, 0}, 1)), false, {}},
-      {"overlap meets on circle2's rim", CollisionClass::GetIntersect(Circle({0, 0}, 1), Circle({1.5f, 0}, 1)), true, {0.5f, 0}},
+      {"overlap meets on circle2's rim",
+       CollisionClass::GetIntersect(Circle({0, 0}, 1), Circle({1.5f, 0}, 1)),
+       true,
+       {0.5f, 0}},
       {"same centre", CollisionClass::GetIntersect(Circle({1, 1}, 1), Circle({1, 1}, 1)), true, {1, 1}},
   });
 }
@@ -112,7 +124,10 @@ TEST(Gemtrix, SegmentAgainstBox) {
       {"enters through the top", CollisionClass::GetIntersect(Segment({1, 4}, {4, 1}), box), true, {2, 3}},
       {"enters through the left", CollisionClass::GetIntersect(Segment({-2, 1}, {2, 1}), box), true, {0, 1}},
       {"starts on the edge", CollisionClass::GetIntersect(Segment({0, 1}, {-3, 1}), box), true, {0, 1}},
-      {"vertical fall through the top", CollisionClass::GetIntersect(Segment({2, 5}, {2, -5}), box), true, {2, 3}},
+      {"vertical fall through the top",
+       CollisionClass::GetIntersect(Segment({2, 5}, {2, -5}), box),
+       true,
+       {2, 3}},
       {"passes above", CollisionClass::GetIntersect(Segment({-1, 4}, {6, 4}), box), false, {}},
       {"zero length outside", CollisionClass::GetIntersect(Segment({6, 6}, {6, 6}), box), false, {}},
       {"zero length inside", CollisionClass::GetIntersect(Segment({1, 1}, {1, 1}), box), true, {1, 1}},
@@ -133,14 +148,29 @@ TEST(Gemtrix, CircleAgainstBox) {
   ExpectCases({
       {"above the top, reaching", CollisionClass::GetIntersect(Circle({2, 2.5f}, 0.5f), box), true, {2, 2}},
       {"above the top, short", CollisionClass::GetIntersect(Circle({2, 2.5f}, 0.49f), box), false, {}},
-      {"beyond the top-right corner, reaching", CollisionClass::GetIntersect(Circle({4.3f, 2.3f}, 0.5f), box), true, {4, 2}},
+      {"beyond the top-right corner, reaching",
+       CollisionClass::GetIntersect(Circle({4.3f, 2.3f}, 0.5f), box),
+       true,
+       {4, 2}},
       // Beyond the corner on both axes only the corner counts, though the right side is nearer.
-      {"beyond the corner, corner out of reach", CollisionClass::GetIntersect(Circle({4.1f, 2.45f}, 0.46f), box), false, {}},
+      {"beyond the corner, corner out of reach",
+       CollisionClass::GetIntersect(Circle({4.1f, 2.45f}, 0.46f), box),
+       false,
+       {}},
       {"right of the right side", CollisionClass::GetIntersect(Circle({4.5f, 1}, 1), box), true, {4, 1}},
-      {"centre inside, nearest side", CollisionClass::GetIntersect(Circle({3.5f, 1}, 0.1f), box), true, {4, 1}},
-      {"centre inside, tie goes to the top", CollisionClass::GetIntersect(Circle({1, 1}, 0.1f), box), true, {1, 2}},
+      {"centre inside, nearest side",
+       CollisionClass::GetIntersect(Circle({3.5f, 1}, 0.1f), box),
+       true,
+       {4, 1}},
+      {"centre inside, tie goes to the top",
+       CollisionClass::GetIntersect(Circle({1, 1}, 0.1f), box),
+       true,
+       {1, 2}},
       {"far away", CollisionClass::GetIntersect(Circle({10, 10}, 1), box), false, {}},
-      {"empty box within reach", CollisionClass::GetIntersect(Circle({0.3f, 0.3f}, 0.5f), Box::zero), true, {0, 0}},
+      {"empty box within reach",
+       CollisionClass::GetIntersect(Circle({0.3f, 0.3f}, 0.5f), Box::zero),
+       true,
+       {0, 0}},
       {"empty box out of reach", CollisionClass::GetIntersect(Circle({3, 4}, 1), Box::zero), false, {}},
   });
 }
