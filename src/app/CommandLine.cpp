@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Text.h"
@@ -10,11 +11,13 @@ namespace rootmire {
 
 namespace {
 
+using engine::text::ParseFloat;
 using engine::text::ParseInt;
 using engine::text::ParseInt64;
 
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 16384;
+constexpr float MAX_SECONDS = 24 * 60 * 60;  // a day of frames still counts in an int
 
 struct OptionSpec {
   std::string_view name;
@@ -48,6 +51,13 @@ constexpr std::array OPTIONS = {
       o.frames = *n;
       return true;
     }},
+  OptionSpec{"--seconds", "S", "stop after S seconds of game time (as many frames at 60 a second)",
+    [](CommandLineOptions& o, std::string_view v) {
+      const auto s = ParseFloat(v);
+      if (!s || !(*s > 0) || *s > MAX_SECONDS) return false;
+      o.frames = static_cast<int>(std::ceil(*s * CommandLineOptions::FRAMES_PER_SECOND));
+      return true;
+    }},
   OptionSpec{"--screenshot", "FILE", "write the last frame to FILE as PNG",
     [](CommandLineOptions& o, std::string_view v) { o.screenshot = v; return !v.empty(); }},
   OptionSpec{"--seed", "N", "seed the random numbers with N (0 or more) to repeat a run",
@@ -64,6 +74,11 @@ constexpr std::array OPTIONS = {
     [](CommandLineOptions& o, std::string_view) { o.fullscreen = true; return true; }},
   OptionSpec{"--debug", "", "place the developer components in the scenes",
     [](CommandLineOptions& o, std::string_view) { o.debug = true; return true; }},
+  OptionSpec{"--level", "N", "start the battle of level number N (level + 30 x location; -31 the introductory level)",
+    [](CommandLineOptions& o, std::string_view v) {
+      o.level = ParseInt(v);
+      return o.level.has_value();
+    }},
   OptionSpec{"--help", "", "show this help",
     [](CommandLineOptions& o, std::string_view) { o.help = true; return true; }},
 };

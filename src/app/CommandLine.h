@@ -10,6 +10,7 @@ namespace rootmire {
 // What the command line asks for.
 struct CommandLineOptions {
   static constexpr int HEADLESS_DEFAULT_FRAMES = 60;
+  static constexpr int FRAMES_PER_SECOND = 60;
 
   bool headless = false;
   int frames = 0;          // 0: until the window closes; headless runs default to HEADLESS_DEFAULT_FRAMES
@@ -21,6 +22,7 @@ struct CommandLineOptions {
   bool fullscreen = false;
   bool debug = false;
   bool help = false;
+  std::optional<int> level;  // the battle to start: level + 30 x location, -31 the introductory level
 };
 
 struct CommandLineResult {

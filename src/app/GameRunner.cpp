@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "assets/BattleScene.h"
 #include "assets/EngineTestScene.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
@@ -62,12 +63,16 @@ int RunGame(const CommandLineOptions& options) {
   if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
 
   EngineTestScene::Register();
-  engine::SceneManager::LoadScene(0);
-  app.Step(0);  // a frame of no time in which the first scene is built
-  RunFrames(app, *backend, options);
+  BattleScene::Register();
+  // --level opens a battle as the briefing would; otherwise the first scene.
+  const bool started = options.level ? BattleScene::Open(*options.level) : engine::SceneManager::LoadScene(0);
+  if (started) {
+    app.Step(0);  // a frame of no time in which the first scene is built
+    RunFrames(app, *backend, options);
+  }
   if (!app.quitRequested()) app.Quit();  // tells the behaviours and saves the store
 
-  const bool saved = options.screenshot.empty() || backend->SaveCapture(options.screenshot);
+  const bool saved = started && (options.screenshot.empty() || backend->SaveCapture(options.screenshot));
   engine::Prefs::Close();
   engine::Audio::SetDevice(nullptr);  // the mixer stops before the window shuts SDL down
   backend.reset();

@@ -1,0 +1,170 @@
+#include "assets/BattleBackgrounds.h"
+
+#include <array>
+#include <cmath>
+
+#include "assets/BattleScene.h"
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Color;
+using engine::Mathf::Clamp01;
+
+constexpr int BACKDROP_WIDTH = 384;
+constexpr int BACKDROP_HEIGHT = 216;
+constexpr float TWO_PI = 2 * engine::Mathf::PI;
+// The backdrop overfills the view so that a shaking camera never shows its edges.
+constexpr float OVERFILL = 1.15f;
+
+// The colours of one location, kept soft so that the board in front reads clearly.
+struct Palette {
+  Color zenith, horizon, sun, cloud, farHills, nearHills, ground;
+};
+// clang-format off
+constexpr std::array<Palette, BattleBackgrounds::COUNT> PALETTES = {
+    // a green meadow by day
+    Palette{.zenith = Color::Hex(0x7EC8EE), .horizon = Color::Hex(0xDDF1FA), .sun = Color::Hex(0xFFF6C8),
+            .cloud = Color::Hex(0xFFFFFF, 0.55f), .farHills = Color::Hex(0xA9D3A0), .nearHills = Color::Hex(0x86BC78),
+            .ground = Color::Hex(0x6C9E5E)},
+    // autumn fields in the late afternoon
+    Palette{.zenith = Color::Hex(0xE9A46F), .horizon = Color::Hex(0xF9E2C4), .sun = Color::Hex(0xFFE9A8),
+            .cloud = Color::Hex(0xFFF3E4, 0.5f), .farHills = Color::Hex(0xD9B08A), .nearHills = Color::Hex(0xC08D5E),
+            .ground = Color::Hex(0x9C6D45)},
+    // a swamp at dusk
+    Palette{.zenith = Color::Hex(0x3C4877), .horizon = Color::Hex(0x9A93B8), .sun = Color::Hex(0xE8E4FF),
+            .cloud = Color::Hex(0xC8C4E0, 0.35f), .farHills = Color::Hex(0x5E7A78), .nearHills = Color::Hex(0x48625E),
+            .ground = Color::Hex(0x364C48)},
+    // the garden of the introductory level, a bright spring morning
+    Palette{.zenith = Color::Hex(0x9ED8F5), .horizon = Color::Hex(0xFFF3DE), .sun = Color::Hex(0xFFFBE0),
+            .cloud = Color::Hex(0xFFFFFF, 0.6f), .farHills = Color::Hex(0xB9DFA4), .nearHills = Color::Hex(0x97CC7E),
+            .ground = Color::Hex(0x7DB466)},
+};
+// clang-format on
+
+struct Ellipse {
+  float u, v, radiusU, radiusV;
+};
+constexpr std::array CLOUDS = {
+    Ellipse{.u = 0.18f, .v = 0.82f, .radiusU = 0.09f, .radiusV = 0.035f},
+    Ellipse{.u = 0.25f, .v = 0.85f, .radiusU = 0.07f, .radiusV = 0.04f},
+    Ellipse{.u = 0.52f, .v = 0.74f, .radiusU = 0.08f, .radiusV = 0.03f},
+    Ellipse{.u = 0.58f, .v = 0.76f, .radiusU = 0.05f, .radiusV = 0.035f},
+};
+constexpr Ellipse SUN{.u = 0.8f, .v = 0.84f, .radiusU = 0.045f, .radiusV = 0.08f};
+
+float Smooth(float edge0, float edge1, float x) {
+  const float t = Clamp01((x - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+// 0 outside, 1 inside, with a soft rim.
+float Inside(const Ellipse& e, float u, float v) {
+  const float du = (u - e.u) / e.radiusU, dv = (v - e.v) / e.radiusV;
+  return 1 - Smooth(0.8f, 1.0f, std::sqrt(du * du + dv * dv));
+}
+
+float FarHillLine(float u) {
+  return 0.46f + 0.06f * std::sin(u * TWO_PI * 1.3f + 1) + 0.025f * std::sin(u * TWO_PI * 3.7f);
+}
+
+float NearHillLine(float u) {
+  return 0.3f + 0.05f * std::sin(u * TWO_PI * 2.1f + 2) + 0.02f * std::sin(u * TWO_PI * 5.3f + 0.5f);
+}
+
+Color BackdropColor(const Palette& p, float u, float v) {
+  Color color = Color::Lerp(p.horizon, p.zenith, Smooth(0.35f, 1.0f, v));
+  const float glow = Clamp01(1 - std::hypot((u - SUN.u) * 2.2f, (v - SUN.v) * 1.2f) * 2.5f);
+  color = Color::Lerp(color, p.sun, 0.35f * glow * glow);
+  color = Color::Lerp(color, p.sun, Inside(SUN, u, v));
+  for (const Ellipse& cloud : CLOUDS)
+    color = Color::Lerp(color, {p.cloud.r, p.cloud.g, p.cloud.b}, p.cloud.a * Inside(cloud, u, v));
+  // Hills get lighter toward their crest, so the layers separate without hard lines.
+  const float far = FarHillLine(u);
+  if (v < far) color = Color::Lerp(p.farHills, p.horizon, 0.25f * Smooth(far - 0.2f, far, v));
+  const float nearLine = NearHillLine(u);
+  if (v < nearLine)
+    color = Color::Lerp(p.nearHills, p.farHills, 0.3f * Smooth(nearLine - 0.15f, nearLine, v));
+  constexpr float GROUND_LINE = 0.1f;
+  if (v < GROUND_LINE) color = Color::Lerp(p.ground, p.nearHills, v / GROUND_LINE);
+  return color;
+}
+
+std::shared_ptr<engine::Texture> PaintBackdrop(int location) {
+  const Palette& palette = PALETTES[static_cast<std::size_t>(location)];
+  auto texture = std::make_shared<engine::Texture>("battle_backdrop_" + std::to_string(location),
+                                                   BACKDROP_WIDTH, BACKDROP_HEIGHT);
+  for (int y = 0; y < BACKDROP_HEIGHT; ++y) {
+    const float v = 1 - (static_cast<float>(y) + 0.5f) / BACKDROP_HEIGHT;
+    for (int x = 0; x < BACKDROP_WIDTH; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / BACKDROP_WIDTH;
+      texture->SetPixel(x, y, engine::Texture::PackColor(BackdropColor(palette, u, v)));
+    }
+  }
+  return texture;
+}
+
+// Loads the battle scene on top of the backdrop once the backdrop stands.
+class BattleSceneLoader : public engine::Behaviour {
+ protected:
+  void Start() override {
+    engine::SceneManager::LoadScene(BattleScene::NAME, engine::LoadSceneMode::ADDITIVE);
+  }
+};
+
+}  // namespace
+
+std::string BattleBackgrounds::SceneName(int location) {
+  return "02_back_" + std::to_string(location);
+}
+
+std::shared_ptr<engine::Texture> BattleBackgrounds::Backdrop(int location) {
+  if (location < 0 || location >= COUNT) {
+    engine::LogError("BattleBackgrounds: no backdrop for location " + std::to_string(location));
+    return nullptr;
+  }
+  static const std::array<std::shared_ptr<engine::Texture>, COUNT> backdrops = {
+      PaintBackdrop(0), PaintBackdrop(1), PaintBackdrop(2), PaintBackdrop(3)};
+  return backdrops[static_cast<std::size_t>(location)];
+}
+
+void BattleBackgrounds::Register() {
+  for (int location = 0; location < COUNT; ++location)
+    engine::SceneRegistry::Register(SceneName(location), FIRST_INDEX + location,
+                                    [location] { Build(location); });
+}
+
+void BattleBackgrounds::Build(int location) {
+  engine::GameObject* backdrop = engine::GameObject::Create("Background");
+  backdrop->transform()->SetPosition({0, 0, DEPTH});
+  const float height = BattleScene::VIEW_HEIGHT * OVERFILL;
+  const float width =
+      height * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "backdrop";
+  mesh->vertices = {{-width / 2, -height / 2, 0},
+                    {-width / 2, height / 2, 0},
+                    {width / 2, height / 2, 0},
+                    {width / 2, -height / 2, 0}};
+  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  auto* renderer = backdrop->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = std::move(mesh);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->mainTexture = Backdrop(location);
+  renderer->sharedMaterial->blend = engine::BLEND_MODE::OPAQUE;
+  backdrop->AddComponent<BattleSceneLoader>();
+}
+
+}  // namespace rootmire

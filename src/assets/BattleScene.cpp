@@ -1,0 +1,143 @@
+#include "assets/BattleScene.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/BattleBackgrounds.h"
+#include "assets/BattleSounds.h"
+#include "assets/BoardArt.h"
+#include "assets/BoardTemplates.h"
+#include "assets/WalkerTemplates.h"
+#include "battle/Enemies.h"
+#include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
+#include "battle/PathClass.h"
+#include "battle/PlantControl.h"
+#include "battle/TemplateRegistry.h"
+#include "data/AllLevels.h"
+#include "data/CONST.h"
+#include "data/ScreenMetrics.h"
+#include "data/Tovrek_Progress.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int INTRO_NUMBER = -31;
+constexpr int LEVEL_NUMBER_COUNT = 4 * CONST::LEVEL_COUNT;  // four locations
+// Shown where nothing is drawn; the backdrop covers it.
+constexpr engine::Color CLEAR_COLOR = engine::Color::Hex(0x263B2A);
+// In front of everything else, just beyond the camera's near plane.
+constexpr float FADE_DEPTH = -9;
+constexpr float FADE_OVERFILL = 1.5f;
+
+GameObject* MakeCamera() {
+  GameObject* object = GameObject::Create("Main Camera");
+  object->transform()->SetPosition({0, 0, BattleScene::CAMERA_DEPTH});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = BattleScene::VIEW_HEIGHT / 2;
+  camera->backgroundColor = CLEAR_COLOR;
+  return object;
+}
+
+// A black sheet over the whole view, clear until the controller darkens it.
+engine::MeshRenderer* MakeFade() {
+  GameObject* object = GameObject::Create("Fade");
+  object->transform()->SetPosition({0, 0, FADE_DEPTH});
+  const float height = BattleScene::VIEW_HEIGHT * FADE_OVERFILL;
+  const float width =
+      height * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "fade";
+  mesh->vertices = {{-width / 2, -height / 2, 0},
+                    {-width / 2, height / 2, 0},
+                    {width / 2, height / 2, 0},
+                    {width / 2, -height / 2, 0}};
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = std::move(mesh);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->color = engine::Color::clear();
+  object->SetActive(false);
+  return renderer;
+}
+
+TemplateRegistry* MakeRegistry(engine::Transform* holder) {
+  auto* registry = GameObject::Create("TemplateRegistry")->AddComponent<TemplateRegistry>();
+  BoardTemplates::FillRegistry(registry->templates, holder);
+  WalkerTemplates::FillRegistry(registry->templates, holder);
+  return registry;
+}
+
+Enemies* MakeTimeline() {
+  GameObject* object = GameObject::Create("Enemies");
+  object->AddComponent<engine::AudioSource>();
+  auto* timeline = object->AddComponent<Enemies>();
+  timeline->sounds = BattleSounds::TimelineSounds();
+  return timeline;
+}
+
+void SetUpController(GameLogic& logic, std::shared_ptr<engine::Material> shelfMaterial) {
+  logic.allLevels = logic.gameObject()->AddComponent<AllLevels>();
+  const auto atlases = BoardArt::ShelfAtlases();
+  std::copy(atlases.begin(), atlases.end(), logic.shelfTextures.begin());
+  logic.shelfMaterial = std::move(shelfMaterial);
+  logic.musics = {BattleSounds::LevelLoop(), BattleSounds::WinJingle(), BattleSounds::LossJingle()};
+}
+
+}  // namespace
+
+void BattleScene::Register() {
+  engine::SceneRegistry::Register(NAME, INDEX, &Build);
+  BattleBackgrounds::Register();
+}
+
+// Objects are made in the order their updates should run: the controller, the timeline, then
+// the plant control.
+void BattleScene::Build() {
+  engine::Transform* holder = GameObject::Create("Templates")->transform();
+  MakeCamera();
+  MakeRegistry(holder);
+  GameObject* controller = GameObject::Create("GameLogic");
+  controller->AddComponent<engine::AudioSource>();
+  auto* logic = controller->AddComponent<GameLogic>();
+  auto* board = GameObject::Create("Board")->AddComponent<PathClass>();
+  SetUpController(*logic, BoardTemplates::FillBoard(*board, holder));
+  MakeTimeline();
+  logic->plants = GameObject::Create("PlantControl")->AddComponent<PlantControl>();
+  logic->gameMenu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
+  logic->fade = MakeFade();
+}
+
+bool BattleScene::Open(int levelLocationNumber) {
+  const int n = levelLocationNumber;
+  if (n != INTRO_NUMBER && (n < 0 || n >= LEVEL_NUMBER_COUNT)) {
+    engine::LogError("BattleScene: no level number " + std::to_string(n));
+    return false;
+  }
+  // The first menu measures the board; a battle opened without menus does it here.
+  if (CONST::CELL_RADIUS <= 0) {
+    const auto metrics = ScreenMetrics::Compute(engine::Screen::width, engine::Screen::height);
+    if (!metrics) return false;
+    CONST::SetBoardMetrics(*metrics);
+    Tovrek_Progress::Init();
+  }
+  GameLogic::SetLevelLocationNumber(n % CONST::LEVEL_COUNT, n / CONST::LEVEL_COUNT);
+  const int backdrop = n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::locationNumber();
+  return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(backdrop));
+}
+
+}  // namespace rootmire

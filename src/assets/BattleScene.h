@@ -1,0 +1,26 @@
+#pragma once
+
+namespace rootmire {
+
+// The battle scene "02_game", loaded on top of a location's backdrop: the camera, the level
+// controller with the level texts, the board, the timeline, the template registry filled with
+// the board's and the walkers' templates, the plant control, the display and the fade.
+class BattleScene {
+ public:
+  static constexpr const char* NAME = "02_game";
+  static constexpr int INDEX = 6;
+  // The screen's short side in world units: the board's eight rows fill it.
+  static constexpr float VIEW_HEIGHT = 6.4f;
+  static constexpr float CAMERA_DEPTH = -10;
+
+  // Registers the battle scene and the backdrops.
+  static void Register();
+  static void Build();
+  // Starts the battle of level number n (level + 30 x location, -31 the introductory level) as
+  // the briefing does: sets the level number and loads the location's backdrop, which loads the
+  // battle on top. The board's cell size is measured from the screen first when no menu has done
+  // it. False, with a log line, for a number that names no level.
+  static bool Open(int levelLocationNumber);
+};
+
+}  // namespace rootmire

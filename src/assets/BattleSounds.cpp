@@ -1,0 +1,105 @@
+#include "assets/BattleSounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Math.h"
+
+namespace rootmire {
+
+namespace {
+
+constexpr float TWO_PI = 2 * engine::Mathf::PI;
+constexpr float SAMPLE_RATE = engine::AudioClip::SAMPLE_RATE;
+constexpr float A4_HZ = 440;
+constexpr int A4_NOTE = 69;
+constexpr float ATTACK_SECONDS = 0.02f;
+
+// One note of a tune: a pitch as a MIDI number (0 rests) and its length in seconds.
+struct Note {
+  int pitch;
+  float seconds;
+};
+
+// How a tune sounds: its loudness, the share of the octave overtone (brighter above 0), and a
+// pitch glide over each note in semitones (birds rise, the horn drops).
+struct Voice {
+  float volume;
+  float overtone;
+  float glide;
+};
+
+float Frequency(float pitch) {
+  return A4_HZ * std::pow(2.0f, (pitch - static_cast<float>(A4_NOTE)) / 12.0f);
+}
+
+std::shared_ptr<engine::AudioClip> Tune(const std::string& name, const Voice& voice,
+                                        std::initializer_list<Note> notes) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = name;
+  for (const Note& note : notes) {
+    const int count = static_cast<int>(note.seconds * SAMPLE_RATE);
+    float phase = 0;
+    for (int i = 0; i < count; ++i) {
+      const float t = static_cast<float>(i) / SAMPLE_RATE;
+      const float share = static_cast<float>(i) / static_cast<float>(count);
+      float sample = 0;
+      if (note.pitch > 0) {
+        phase += TWO_PI * Frequency(static_cast<float>(note.pitch) + voice.glide * share) / SAMPLE_RATE;
+        const float envelope = std::min(1.0f, t / ATTACK_SECONDS) * (1 - share) * (1 - share);
+        sample = voice.volume * envelope * (std::sin(phase) + voice.overtone * std::sin(2 * phase));
+      }
+      clip->samples.push_back(sample);
+    }
+    clip->length += note.seconds;
+  }
+  return clip;
+}
+
+constexpr Voice MUSIC{.volume = 0.18f, .overtone = 0.3f, .glide = 0};
+constexpr Voice JINGLE{.volume = 0.3f, .overtone = 0.4f, .glide = 0};
+constexpr Voice BIRD{.volume = 0.12f, .overtone = 0.1f, .glide = 4};
+constexpr Voice CHIME{.volume = 0.25f, .overtone = 0.6f, .glide = 0};
+constexpr Voice HORN{.volume = 0.3f, .overtone = 0.8f, .glide = -1};
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> BattleSounds::LevelLoop() {
+  constexpr float Q = 0.3f;  // a quarter at 100 beats a minute
+  static const auto clip =
+      Tune("battle_music", MUSIC,
+           {{72, Q}, {76, Q}, {79, Q}, {76, Q}, {74, Q}, {77, Q}, {81, Q}, {77, Q}, {72, Q},     {76, Q},
+            {79, Q}, {84, Q}, {83, Q}, {79, Q}, {74, Q}, {0, Q},  {69, Q}, {72, Q}, {76, Q},     {72, Q},
+            {71, Q}, {74, Q}, {79, Q}, {74, Q}, {72, Q}, {76, Q}, {79, Q}, {76, Q}, {72, 2 * Q}, {0, 2 * Q}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::WinJingle() {
+  static const auto clip = Tune("battle_win", JINGLE, {{72, 0.15f}, {76, 0.15f}, {79, 0.15f}, {84, 0.6f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::LossJingle() {
+  static const auto clip = Tune("battle_loss", JINGLE, {{67, 0.25f}, {66, 0.25f}, {65, 0.25f}, {64, 0.8f}});
+  return clip;
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> BattleSounds::TimelineSounds() {
+  static const std::vector<std::shared_ptr<engine::AudioClip>> clips = {
+      Tune("ambient_0", BIRD, {{88, 0.08f}, {0, 0.05f}, {91, 0.08f}}),
+      Tune("ambient_1", BIRD, {{84, 0.12f}, {0, 0.1f}, {84, 0.12f}, {0, 0.1f}, {86, 0.15f}}),
+      Tune("ambient_2", BIRD, {{93, 0.06f}, {93, 0.06f}, {93, 0.06f}}),
+      Tune("ambient_3", BIRD, {{79, 0.2f}, {0, 0.15f}, {76, 0.25f}}),
+      Tune("ambient_4", BIRD, {{86, 0.1f}, {89, 0.1f}, {93, 0.1f}}),
+      Tune("ambient_5", BIRD, {{81, 0.3f}}),
+      Tune("ambient_6", BIRD, {{90, 0.05f}, {0, 0.03f}, {90, 0.05f}, {0, 0.03f}, {95, 0.08f}}),
+      Tune("untouchable", CHIME, {{84, 0.1f}, {88, 0.1f}, {91, 0.1f}, {96, 0.4f}}),
+      Tune("wave_horn", HORN, {{50, 0.4f}, {55, 0.8f}}),
+  };
+  return clips;
+}
+
+}  // namespace rootmire
