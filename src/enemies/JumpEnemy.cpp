@@ -303,9 +303,7 @@ void JumpEnemy::PlacePhase(float t) {
     position = _phase == PHASE::DEATH_START ? _startDeathPosition + CONST::GRAVITY * (HALF * _time * _time)
                                             : _startDeathPosition + _startDeathVelocity * _time;
     position.z = z;
-  } else if (_currentNode && _nextNode) {
-    if (!PlaceOnBoard(t, position)) return;
-  } else {
+  } else if (!PlaceOnBoard(t, position)) {
     return;
   }
   transform()->SetPosition(position);
@@ -320,49 +318,46 @@ bool JumpEnemy::PlaceOnBoard(float t, Vector3& position) {
   const float side = s * QUARTER * cx;   // toward where the walker comes from
   const float right = QUARTER * cx;
   const Vector3 arc{0, JUMP_ARC * CONST::GRAVITY.y * t * (t - 1), 0};
-  const Node& current = *_currentNode;
-  const Node& next = *_nextNode;
-  const auto between = [&](float from, float to) {
-    return Vector3::Lerp(Bottom(current, from), Bottom(next, to), t);
+  const Node* current = _currentNode.get();
+  const Node* next = _nextNode.get();
+  // Each rule reads the nodes it needs; without them the walker stays where it is.
+  const auto at = [&](const Node* node, float dx) {
+    if (node != nullptr) position = Bottom(*node, dx);
+    return node != nullptr;
+  };
+  const auto between = [&](float from, float to, Vector3 lift) {
+    if (current == nullptr || next == nullptr) return false;
+    position = Vector3::Lerp(Bottom(*current, from), Bottom(*next, to), t) + lift;
+    return true;
   };
   switch (_phase) {
     case PHASE::LAND_START:
       transform()->SetLocalScale(Vector3::one() * (t * Csm()));
-      position = between(side, side);
-      return true;
+      return between(side, side, Vector3::zero());
     case PHASE::LAND_LOOP:
-      position = between(side, side);
-      return true;
+      return between(side, side, Vector3::zero());
     case PHASE::MOVE_IN_CELL:
-      position = Bottom(current, (QUARTER - HALF * t) * s * cx);
-      return true;
+      return at(current, (QUARTER - HALF * t) * s * cx);
     case PHASE::MOVE_TO_CELL:
-      position = between(-side, side);
-      return true;
+      return between(-side, side, Vector3::zero());
     case PHASE::JUMP_START:
-      position = Bottom(current, -side);
-      return true;
+      return at(current, -side);
     case PHASE::JUMP:
-      position = between(-side, side) + arc;
-      return true;
+      return between(-side, side, arc);
     case PHASE::JUMP_END:
     case PHASE::ATTACK_START:
-      position = Bottom(next, side);
-      return true;
+      return at(next, side);
     case PHASE::CHANGE_START:
     case PHASE::ESCAPE_START:
-      position = Bottom(current, right);
-      return true;
+      return at(current, right);
     case PHASE::CHANGE:
-      position = between(right, right) + arc;
-      return true;
+      return between(right, right, arc);
     case PHASE::CHANGE_END:
     case PHASE::ATTACK_LOOP:
-      position = Bottom(next, right);
-      return true;
+      return at(next, right);
     case PHASE::ESCAPE:
-      position = Bottom(current, (ESCAPE_SPEED * _time + QUARTER) * cx) +
-                 Vector3{0, CONST::CELL_SIZE.y * ESCAPE_RISE * _time * (ESCAPE_PEAK - _time), 0};
+      if (!at(current, (ESCAPE_SPEED * _time + QUARTER) * cx)) return false;
+      position.y += CONST::CELL_SIZE.y * ESCAPE_RISE * _time * (ESCAPE_PEAK - _time);
       return true;
     default:  // landing end, specials, no phase: the walker stays where it is
       return false;

@@ -1,0 +1,96 @@
+#include "enemies/EnemyBattle.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "data/ScreenMetrics.h"
+#include "engine/Object.h"
+
+namespace rootmire::test {
+
+std::vector<ClipLength> ClipsWithout(JUMP_ENEMY_ANIM missing) {
+  std::vector<ClipLength> clips = QUICK_CLIPS;
+  std::erase_if(clips, [missing](const ClipLength& clip) { return clip.clip == missing; });
+  return clips;
+}
+
+EnemyBattle::EnemyBattle(TestApp& app) : _app(app) {
+  CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
+  _logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
+  // Play from the first frame on; without level texts the level start leaves the phase alone.
+  _logic->StartLevel();
+  for (int i = 0; i < Fertilizer::BED_COUNT; ++i)
+    engine::GameObject::Create("Bed" + std::to_string(i))->AddComponent<Fertilizer>();
+}
+
+void EnemyBattle::Board(std::initializer_list<std::array<int, 3>> shelves) {
+  Shelf::Clear();
+  Node::Clear();
+  for (const auto& [x, y, width] : shelves) Shelf::Add(Shelf::Create(x, y, width));
+  Node::Analyze();
+}
+
+Fertilizer& EnemyBattle::Bed(int index) {
+  return *Fertilizer::all().at(static_cast<std::size_t>(index));
+}
+
+void EnemyBattle::EmptyBed(int index) {
+  while (Bed(index).GetHealth() > 0) Bed(index).ApplyDamage(1);
+}
+
+TestWalker* EnemyBattle::Walker(const WalkerSetup& setup) {
+  engine::GameObject* object = engine::GameObject::Create("Walker");
+  object->SetActive(false);
+  auto* animation = object->AddComponent<engine::Animation>();
+  animation->playAutomatically = false;
+  for (const ClipLength& clip : setup.clips) {
+    animation->AddClip(std::make_shared<engine::AnimationClip>(std::string(JumpEnemy::ClipName(clip.clip)),
+                                                               clip.length, engine::WrapMode::LOOP));
+  }
+  auto* walker = object->AddComponent<TestWalker>();
+  walker->anim = animation;
+  walker->startHealth = setup.health;
+  walker->forcedTarget = setup.target;
+  walker->walksRight = setup.walksRight;
+  walker->priority = setup.priority;
+  if (setup.effects) {
+    walker->slowdownObject = engine::GameObject::Create("Slow", object->transform());
+    walker->freezeObject =
+        engine::GameObject::Create("Freeze", object->transform())->AddComponent<engine::ParticleEmitter>();
+    walker->freezeDestroyObject = engine::GameObject::Create("FreezeBreak", object->transform())
+                                      ->AddComponent<engine::ParticleEmitter>();
+    engine::GameObject* poison = engine::GameObject::Create("Poison", object->transform());
+    poison->AddComponent<engine::ParticleEmitter>();
+    walker->poisonObject = poison;
+  }
+  object->SetActive(true);
+  return walker;
+}
+
+bool EnemyBattle::StepUntil(const std::function<bool()>& done, float seconds) {
+  const int frames = static_cast<int>(seconds / TestApp::STEP) + 1;
+  for (int i = 0; i < frames && !done(); ++i) _app.StepFrames(1);
+  return done();
+}
+
+std::vector<std::pair<int, int>> EnemyBattle::TraceCells(const JumpEnemy& walker,
+                                                         const std::function<bool()>& done, float seconds) {
+  const engine::Ref<const JumpEnemy> watched(&walker);
+  std::vector<std::pair<int, int>> cells;
+  const auto note = [&] {
+    if (!watched || !watched->currentNode()) return;
+    const std::pair cell{watched->currentNode()->x, watched->currentNode()->y};
+    if (cells.empty() || cells.back() != cell) cells.push_back(cell);
+  };
+  note();
+  StepUntil(
+      [&] {
+        note();
+        return !watched || done();
+      },
+      seconds);
+  return cells;
+}
+
+}  // namespace rootmire::test
