@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Reset.h"
+#include "engine/uikit/PointerEventData.h"
+#include "engine/uikit/UIBehaviour.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+// Finds what a pointer is over. Enabled raycasters register themselves; the event system asks
+// all of them and orders the hits.
+class BaseRaycaster : public UIBehaviour {
+ public:
+  // Adds the hits at the pointer's position to results.
+  virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
+  virtual const Camera* eventCamera() const { return nullptr; }
+
+  // Enabled raycasters of active objects, in the order they were enabled.
+  static const std::vector<BaseRaycaster*>& all() { return _all; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Raw pointers: each member removes itself when disabled, which destruction does first.
+  static inline std::vector<BaseRaycaster*> _all;
+  static inline const bool _reset = OnReset([] { _all.clear(); });
+};
+
+}  // namespace engine::ui

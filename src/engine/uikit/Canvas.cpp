@@ -1,0 +1,115 @@
+#include "engine/uikit/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/FrameRenderer.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/uikit/Graphic.h"
+#include "engine/uikit/LayoutRebuilder.h"
+#include "engine/uikit/RectTransform.h"
+
+namespace engine::ui {
+
+void Canvas::SetScaleFactor(float value) {
+  if (!(value > 0)) {
+    LogWarning("Canvas scale factor must be positive; kept " + std::to_string(_scaleFactor));
+    return;
+  }
+  _scaleFactor = value;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* at = transform()->parent(); at; at = at->parent()) {
+    if (at->gameObject()->GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  auto* root = const_cast<Canvas*>(this);
+  for (Transform* at = transform()->parent(); at; at = at->parent()) {
+    if (auto* found = at->gameObject()->GetComponent<Canvas>()) root = found;
+  }
+  return root;
+}
+
+RectTransform* Canvas::rectTransform() const {
+  return gameObject()->GetComponent<RectTransform>();
+}
+
+void Canvas::Awake() {
+  RectTransform::Of(gameObject());
+}
+
+void Canvas::OnEnable() {
+  if (_drawToken == 0) _drawToken = FrameRenderer::onDrawScreen.Subscribe(&Canvas::DrawAll);
+}
+
+void Canvas::LateUpdate() {
+  if (isRootCanvas()) UpdateCanvas();
+}
+
+void Canvas::PlaceRoot() {
+  RectTransform* rect = rectTransform();
+  if (!rect) return;
+  const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  const Vector2 size = screen / _scaleFactor;
+  if (rect->sizeDelta() != size || rect->anchorMin() != rect->anchorMax()) {
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+  }
+  const Vector2 pivot = rect->pivot();
+  const Vector3 place{screen.x * pivot.x, screen.y * pivot.y, 0};
+  if (transform()->localPosition() != place) transform()->SetLocalPosition(place);
+  const Vector3 scale{_scaleFactor, _scaleFactor, 1};
+  if (transform()->localScale() != scale) transform()->SetLocalScale(scale);
+}
+
+void Canvas::UpdateCanvas() {
+  if (!isRootCanvas()) {
+    rootCanvas()->UpdateCanvas();
+    return;
+  }
+  if (renderMode != RENDER_MODE::WORLD_SPACE) PlaceRoot();
+  LayoutRebuilder::RebuildPending();
+  if (RectTransform* rect = rectTransform()) rect->Refresh();
+  _graphics.clear();
+  CollectGraphics(gameObject());
+}
+
+void Canvas::CollectGraphics(GameObject* object) {
+  if (!object->activeInHierarchy()) return;
+  for (Graphic* graphic : object->GetComponents<Graphic>()) {
+    if (!graphic->enabled()) continue;
+    graphic->_depth = static_cast<int>(_graphics.size());
+    _graphics.push_back(graphic);
+  }
+  for (Transform* child : object->transform()->children()) CollectGraphics(child->gameObject());
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    if (canvas->enabled() && canvas->renderMode != RENDER_MODE::WORLD_SPACE && canvas->isRootCanvas())
+      roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* canvas : RootCanvases()) canvas->UpdateCanvas();
+}
+
+void Canvas::DrawAll(RenderContext& context) {
+  for (Canvas* canvas : RootCanvases()) {
+    canvas->UpdateCanvas();
+    for (Graphic* graphic : canvas->_graphics) graphic->Draw(context);
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Reset.h"
+#include "engine/uikit/UIBehaviour.h"
+
+namespace engine {
+class Camera;
+class RenderContext;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+// SCREEN_SPACE_CAMERA canvases are drawn like overlays (over every camera's picture); world-space
+// canvases are neither drawn nor hit by the raycaster.
+enum class RENDER_MODE { SCREEN_SPACE_OVERLAY = 0, SCREEN_SPACE_CAMERA = 1, WORLD_SPACE = 2 };
+
+// The surface interface objects are drawn on. A root canvas covers the screen: its rectangle is
+// the screen size divided by the scale factor, so its children are laid out in interface units
+// and drawn in pixels. Root canvases draw after the cameras' picture, in increasing sorting
+// order (equal orders in creation order); a canvas inside another only groups its graphics.
+class Canvas final : public UIBehaviour {
+ public:
+  RENDER_MODE renderMode = RENDER_MODE::SCREEN_SPACE_OVERLAY;
+  Ref<Camera> worldCamera;
+  int sortingOrder = 0;
+  // Interface pixels that make one unit of sprite size (sprites of 100 pixels per unit are
+  // drawn at their own size).
+  float referencePixelsPerUnit = 100;
+
+  float scaleFactor() const { return _scaleFactor; }
+  // Screen pixels per interface unit; values that are not positive are refused with a warning.
+  void SetScaleFactor(float value);
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  RectTransform* rectTransform() const;
+
+  // Sizes the root rectangle to the screen, lays out what was marked, places every rectangle
+  // and numbers the graphics in drawing order.
+  void UpdateCanvas();
+  // The graphics of the last update, in drawing order (the root canvas's whole tree).
+  const std::vector<Graphic*>& graphics() const { return _graphics; }
+
+  // Root canvases that are drawn and hit, in drawing order.
+  static std::vector<Canvas*> RootCanvases();
+  static void ForceUpdateCanvases();
+  // Draws every root canvas, in order; installed as the frame's screen drawing.
+  static void DrawAll(RenderContext& context);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  void CollectGraphics(GameObject* object);
+  void PlaceRoot();
+
+  float _scaleFactor = 1;
+  std::vector<Graphic*> _graphics;  // valid until the tree changes; rebuilt by every update
+
+  static inline Event<RenderContext&>::Token _drawToken = 0;
+  static inline const bool _reset = OnReset([] { _drawToken = 0; });
+};
+
+}  // namespace engine::ui

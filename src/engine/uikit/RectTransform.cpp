@@ -1,0 +1,154 @@
+#include "engine/uikit/RectTransform.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/uikit/UIBehaviour.h"
+
+namespace engine::ui {
+
+namespace {
+
+Vector2 Times(Vector2 a, Vector2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
+  GameObject* object = GameObject::Create(std::move(name), parent ? parent->transform() : nullptr);
+  return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Of(GameObject* object) {
+  if (!object) return nullptr;
+  if (auto* existing = object->GetComponent<RectTransform>()) return existing;
+  return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  _anchorMin = value;
+  Refresh();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+  _anchorMax = value;
+  Refresh();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  _anchorMin = min;
+  _anchorMax = max;
+  Refresh();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+  _pivot = value;
+  Refresh();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  _anchoredPosition = value;
+  Refresh();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+  _sizeDelta = value;
+  Refresh();
+}
+
+Vector2 RectTransform::offsetMin() const {
+  return _anchoredPosition - Times(_sizeDelta, _pivot);
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return _anchoredPosition + Times(_sizeDelta, Vector2{1, 1} - _pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+  const Vector2 change = value - offsetMin();
+  _sizeDelta -= change;
+  _anchoredPosition += Times(change, Vector2{1, 1} - _pivot);
+  Refresh();
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  const Vector2 change = value - offsetMax();
+  _sizeDelta += change;
+  _anchoredPosition += Times(change, _pivot);
+  Refresh();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(AXIS axis, float size) {
+  const RectTransform* parent = parentRect();
+  const Vector2 parentSize = parent ? parent->size() : Vector2{};
+  if (axis == AXIS::HORIZONTAL) {
+    _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+  } else {
+    _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+  }
+  Refresh();
+}
+
+Vector2 RectTransform::size() const {
+  const RectTransform* parent = parentRect();
+  const Vector2 parentSize = parent ? parent->size() : Vector2{};
+  return Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 extent = size();
+  return {-_pivot.x * extent.x, -_pivot.y * extent.y, extent.x, extent.y};
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+  const Rect local = rect();
+  const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+  corners[0] = toWorld.MultiplyPoint({local.xMin(), local.yMin(), 0});
+  corners[1] = toWorld.MultiplyPoint({local.xMin(), local.yMax(), 0});
+  corners[2] = toWorld.MultiplyPoint({local.xMax(), local.yMax(), 0});
+  corners[3] = toWorld.MultiplyPoint({local.xMax(), local.yMin(), 0});
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+  return transform()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0}).xy();
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+  const Rect local = rect();
+  const Vector2 p = ScreenToLocal(screenPoint);
+  // Edges included on both sides, so that a point on the border of a full-screen panel hits.
+  return p.x >= local.xMin() && p.x <= local.xMax() && p.y >= local.yMin() && p.y <= local.yMax();
+}
+
+RectTransform* RectTransform::parentRect() const {
+  const Transform* parent = transform() ? transform()->parent() : nullptr;
+  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+void RectTransform::Refresh() {
+  if (!gameObject()) return;
+  if (const RectTransform* parent = parentRect()) {
+    const Rect area = parent->rect();
+    const Vector2 reference =
+        Vector2{area.x, area.y} + Times(_anchorMin + Times(_anchorMax - _anchorMin, _pivot), parent->size());
+    const Vector2 place = reference + _anchoredPosition;
+    const Vector3 old = transform()->localPosition();
+    if (old.x != place.x || old.y != place.y) transform()->SetLocalPosition({place.x, place.y, old.z});
+  }
+  Changed();
+  for (Transform* child : transform()->children()) {
+    if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->Refresh();
+  }
+}
+
+void RectTransform::Changed() {
+  const Vector2 now = size();
+  if (now == _lastSize) return;
+  _lastSize = now;
+  for (UIBehaviour* component : gameObject()->GetComponents<UIBehaviour>())
+    component->OnRectTransformDimensionsChange();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::ui {
+
+// The border widths of a sliced sprite, in texture pixels.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// A picture cut from a texture: its rectangle in texture pixels (origin at the texture's
+// bottom-left), the border that sliced images keep unstretched, and its pixels per unit.
+struct Sprite {
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  Rect rect;
+  SpriteBorder border;
+  float pixelsPerUnit = 100;
+
+  // The whole texture as one sprite; an empty sprite for a null texture.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
+  // rect in texture coordinates (0..1); zero for a sprite without texture.
+  Rect uvRect() const;
+};
+
+}  // namespace engine::ui
