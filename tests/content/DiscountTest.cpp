@@ -141,61 +141,52 @@ TEST(DiscountTest, NewOffersHoldOnlyTheCandidatesOfTheirLocation) {
     const char* name;
     int location;
     Levels levels;
-    bool powerUps;
-    std::string listed;           // contents of an offer already running, if any
-    std::function<void()> enter;  // the level being played, when it matters
-    std::set<std::string> made;
+    std::string listed = {};  // contents of an offer already running, if any
+    std::set<std::string> made = {};
+    std::function<void()> enter = [] {};  // the level being played, when it matters
+    bool powerUps = false;
   };
   const Levels firstLocation = {{E::SUNFLOWER, 1}, {E::TOMATO, 0}, {E::PUMPKIN, -1}};
+  const std::string pouch = "COINS;COINS,POUCH";
   const std::string partialSunflower = "PARTIAL;PLANT_2,SUNFLOWER";
   const std::string completeTomato = "COMPLETE;PLANT_1,TOMATO;PLANT_2,TOMATO";
   const Case cases[] = {
-      {"the first location",
-       0,
-       firstLocation,
-       false,
-       {},
-       {},
-       {"COINS;COINS,POUCH", partialSunflower, completeTomato}},
-      {"coins already offered",
-       0,
-       firstLocation,
-       false,
-       "COINS;COINS,POT",
-       {},
-       {partialSunflower, completeTomato}},
-      {"a plant already offered",
-       0,
-       firstLocation,
-       false,
-       partialSunflower,
-       {},
-       {"COINS;COINS,POUCH", completeTomato}},
-      {"the second location with power-ups",
-       1,
-       {{E::SUNFLOWER, 1}, {E::PEAS, 1}, {E::CUCUMBER, 1}, {E::PEPPER, 0}},
-       true,
-       {},
-       {},
-       {"COINS;COINS,POUCH", "COINS;COINS,POT", "PARTIAL;PLANT_2,PEAS", "PARTIAL;PLANT_2,CUCUMBER",
-        "PACK;PLANT_2,PEAS;POWER_UP,UNTOUCHABLE", "PACK;PLANT_2,CUCUMBER;POWER_UP,UNTOUCHABLE",
-        "GROUP;PLANT_2,PEAS;PLANT_2,CUCUMBER", "GROUP;PLANT_2,CUCUMBER;PLANT_2,PEAS"}},
-      {"the third location reaches the pepper",
-       2,
-       {{E::PEPPER, 0}},
-       false,
-       {},
-       {},
-       {"COINS;COINS,POUCH", "COINS;COINS,POT", "COINS;COINS,CHEST",
-        "COMPLETE;PLANT_1,PEPPER;PLANT_2,PEPPER"}},
-      {"the introductory level", -1, {{E::SUNFLOWER, 1}}, false, {}, {}, {}},
-      {"a plant on trial counts at its owned level",
-       0,
-       {{E::TOMATO, 0}},
-       false,
-       {},
-       [] { Upgrade::tempUpgrade = UPGRADE_ENTITY::TOMATO; },
-       {"COINS;COINS,POUCH", completeTomato}},
+      {.name = "the first location",
+       .location = 0,
+       .levels = firstLocation,
+       .made = {pouch, partialSunflower, completeTomato}},
+      {.name = "coins already offered",
+       .location = 0,
+       .levels = firstLocation,
+       .listed = "COINS;COINS,POT",
+       .made = {partialSunflower, completeTomato}},
+      {.name = "a plant already offered",
+       .location = 0,
+       .levels = firstLocation,
+       .listed = partialSunflower,
+       .made = {pouch, completeTomato}},
+      {.name = "a plant already offered for its first step",
+       .location = 0,
+       .levels = firstLocation,
+       .listed = completeTomato,
+       .made = {pouch, partialSunflower}},
+      {.name = "the second location with a power-up",
+       .location = 1,
+       .levels = {{E::SUNFLOWER, 1}, {E::PEAS, 1}, {E::CUCUMBER, 1}, {E::PEPPER, 0}},
+       .made = {pouch, "COINS;COINS,POT", "PARTIAL;PLANT_2,PEAS", "PARTIAL;PLANT_2,CUCUMBER",
+                "PACK;PLANT_2,PEAS;POWER_UP,UNTOUCHABLE", "PACK;PLANT_2,CUCUMBER;POWER_UP,UNTOUCHABLE",
+                "GROUP;PLANT_2,PEAS;PLANT_2,CUCUMBER", "GROUP;PLANT_2,CUCUMBER;PLANT_2,PEAS"},
+       .powerUps = true},
+      {.name = "the third location reaches the pepper",
+       .location = 2,
+       .levels = {{E::PEPPER, 0}},
+       .made = {pouch, "COINS;COINS,POT", "COINS;COINS,CHEST", "COMPLETE;PLANT_1,PEPPER;PLANT_2,PEPPER"}},
+      {.name = "the introductory level", .location = -1, .levels = {{E::SUNFLOWER, 1}}},
+      {.name = "a plant on trial counts at its owned level",
+       .location = 0,
+       .levels = {{E::TOMATO, 0}},
+       .made = {pouch, completeTomato},
+       .enter = [] { Upgrade::tempUpgrade = UPGRADE_ENTITY::TOMATO; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +194,7 @@ TEST(DiscountTest, NewOffersHoldOnlyTheCandidatesOfTheirLocation) {
     SetLevels(c.levels);
     if (c.powerUps) Upgrade::AddSpec(1, 1);
     if (!c.listed.empty()) StoreOffers({RunningOffer(c.listed, FAR_HOURS)});
-    if (c.enter) c.enter();
+    c.enter();
 
     EXPECT_EQ(OffersMade(c.location, 200), c.made);
     EXPECT_EQ(Discount::list().size(), c.listed.empty() ? 0u : 1u);
