@@ -1,0 +1,155 @@
+// Whole battles of the game's own levels, opened as the briefing opens them and run without input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/BattleBackgrounds.h"
+#include "assets/BattleScene.h"
+#include "battle/Enemies.h"
+#include "battle/Fertilizer.h"
+#include "battle/GameLogic.h"
+#include "battle/Node.h"
+#include "battle/TemplateRegistry.h"
+#include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
+#include "enemies/JumpEnemy.h"
+#include "engine/Scene.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+constexpr int INTRO = -31;
+constexpr int FIRST_LEVELS = 10;
+constexpr float MAX_SECONDS = 180;  // far more than any of these levels needs to be lost
+constexpr int MAX_FRAMES = static_cast<int>(MAX_SECONDS / test::TestApp::STEP);
+constexpr float FRAME = test::TestApp::STEP;
+
+// Opens the battle and runs the frames until play begins; false when it does not.
+bool StartBattle(test::TestApp& app, int n) {
+  BattleScene::Register();
+  if (!BattleScene::Open(n)) return false;
+  for (int frame = 0; frame < 10; ++frame) {
+    app.StepFrames(1);
+    if (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY) return true;
+  }
+  return false;
+}
+
+// Whether every path a walker can take along the lane from node ends at goal: no node on the
+// way leaves it without a next step.
+bool EveryPathReaches(const std::shared_ptr<Node>& start, int lane, const Node* goal) {
+  std::vector<const Node*> open{start.get()};
+  std::set<const Node*> seen{start.get()};
+  while (!open.empty()) {
+    const Node* node = open.back();
+    open.pop_back();
+    if (node == goal) continue;
+    const auto& next = node->shelfNodes[static_cast<std::size_t>(lane)];
+    if (next.empty()) return false;
+    for (const auto& n : next) {
+      if (seen.insert(n.get()).second) open.push_back(n.get());
+    }
+  }
+  return true;
+}
+
+TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTheBeds) {
+  test::TestApp app;
+  ASSERT_TRUE(StartBattle(app, 0));
+  std::vector<std::string> scenes;
+  for (const auto& scene : engine::SceneManager::LoadedScenes()) scenes.push_back(scene.name);
+  EXPECT_EQ(scenes, (std::vector<std::string>{BattleBackgrounds::SceneName(0), BattleScene::NAME}));
+
+  GameLogic* logic = GameLogic::instance();
+  const std::vector<EnemyAppearance> timeline(GameLogic::enemyAppearances().begin(),
+                                              GameLogic::enemyAppearances().end());
+  std::set<std::uint64_t> seen;
+  std::vector<float> entered;  // the timeline's clock when each walker came
+  bool jumped = false, attacked = false;
+  for (int frame = 0; frame < MAX_FRAMES && logic->phase() == GAME_PHASE::PLAY; ++frame) {
+    app.StepFrames(1);
+    for (const JumpEnemy* walker : JumpEnemy::all()) {
+      if (seen.insert(walker->GetInstanceID()).second) entered.push_back(Enemies::instance()->time());
+      jumped = jumped || walker->phase() == JUMP_ENEMY_PHASE::JUMP;
+      attacked = attacked || walker->phase() == JUMP_ENEMY_PHASE::ATTACK_START;
+    }
+  }
+
+  // Every entry came on its time: at the first frame at or after the sum of the delays before it.
+  ASSERT_EQ(entered.size(), timeline.size());
+  float due = 0;
+  for (std::size_t i = 0; i < timeline.size(); ++i) {
+    EXPECT_GE(entered[i], due - FRAME / 2) << i;
+    EXPECT_LT(entered[i], due + 1.5f * FRAME) << i;
+    due += timeline[i].deltaTime;
+  }
+  EXPECT_TRUE(jumped);
+  EXPECT_TRUE(attacked);
+  EXPECT_EQ(Fertilizer::GetCount(), 0);
+  EXPECT_EQ(Fertilizer::GetDeathFertilizerCount(), 6);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
+  EXPECT_TRUE(GameLogic::isLose());
+  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS - 6 * CONST::FERTILIZER_POINTS);
+  for (const char* line : {"GAME_PHASE START_LEVEL", "GAME_PHASE PLAY", "SpendLife", "GameOver False",
+                           "You lose!", "GAME_PHASE END_LEVEL"})
+    EXPECT_TRUE(app.log().Contains(line)) << line;
+  app.StepFrames(1);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_TRUE(app.log().Contains("GameMenu: end of level False"));
+}
+
+TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {
+  for (int n = INTRO; n < FIRST_LEVELS; n = n == INTRO ? 0 : n + 1) {
+    test::TestApp app;
+    ASSERT_TRUE(StartBattle(app, n)) << n;
+    for (const EnemyAppearance& entry : GameLogic::enemyAppearances()) {
+      if (entry.enemyType == ENEMY_TYPE::WAVE) continue;
+      const auto& templates = TemplateRegistry::enemyTemplates();
+      const auto type = static_cast<std::size_t>(entry.enemyType);
+      EXPECT_TRUE(type < templates.size() && templates[type]) << n << ": " << EnumName(entry.enemyType);
+    }
+    for (int start = 0; start < Node::START_COUNT; ++start) {
+      for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
+        EXPECT_TRUE(EveryPathReaches(Node::startNodes()[static_cast<std::size_t>(start)], bed,
+                                     Node::endNodes()[static_cast<std::size_t>(bed)].get()))
+            << "level " << n << ", entry " << start << ", bed " << bed;
+      }
+    }
+  }
+}
+
+TEST(BattleEndToEnd, TheFirstLevelsGrowHarderInOrder) {
+  int walkers = 0;
+  float rate = 0;
+  for (int n = 0; n < FIRST_LEVELS; ++n) {
+    test::TestApp app;
+    ASSERT_TRUE(StartBattle(app, n)) << n;
+    const auto entries = GameLogic::enemyAppearances();
+    const int count =
+        static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const EnemyAppearance& e) {
+          return e.enemyType != ENEMY_TYPE::WAVE;
+        }));
+    float time = 0;
+    for (const EnemyAppearance& e : entries) time += e.deltaTime;
+    EXPECT_GE(count, walkers) << n;
+    EXPECT_GE(count / time, rate) << n;
+    walkers = count;
+    rate = count / time;
+  }
+}
+
+TEST(BattleEndToEnd, ANumberThatNamesNoLevelOpensNothing) {
+  test::TestApp app;
+  BattleScene::Register();
+  for (int n : {-30, -1, 120, 1000}) EXPECT_FALSE(BattleScene::Open(n)) << n;
+  EXPECT_TRUE(app.log().Contains("BattleScene: no level number 120"));
+}
+
+}  // namespace
+}  // namespace rootmire

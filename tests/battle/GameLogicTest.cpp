@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleTestScene.h"
+#include "battle/Fertilizer.h"
+#include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
+#include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
+#include "data/Upgrade.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+// A level with a board and no enemy for a long while: its second entry is due after 1000 s.
+constexpr const char* QUIET_LEVEL =
+    "PLANTS\nPEAS\nSHELF_POSITIONS\n4 4 6\n5 6 5\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0\nBOSS_TYPE\nNONE";
+constexpr int INTRO = -31;
+
+class GameLogicTest : public ::testing::Test {
+ protected:
+  GameLogic* Open(int n, const char* text = QUIET_LEVEL) {
+    logic = test::OpenBattle(app, n, text);
+    return logic;
+  }
+  int HintCount(int hint) { return app.log().Count("GameMenu: hint " + std::to_string(hint)); }
+
+  test::TestApp app;
+  GameLogic* logic = nullptr;
+};
+
+TEST(GameLogicStatics, AnswerNeutralValuesWithoutAController) {
+  test::TestApp app;
+  EXPECT_FALSE(GameLogic::inGame());
+  EXPECT_TRUE(GameLogic::isPause());
+  EXPECT_TRUE(GameLogic::isStartingLevel());
+  EXPECT_FALSE(GameLogic::isEnd());
+  EXPECT_FALSE(GameLogic::isLose());
+  EXPECT_FALSE(GameLogic::lifeSpent());
+  EXPECT_EQ(GameLogic::bossType(), BOSS_TYPE::NONE);
+  EXPECT_EQ(GameLogic::bonusChanses(), nullptr);
+  EXPECT_EQ(GameLogic::descentParameter(), nullptr);
+  EXPECT_EQ(GameLogic::frogParameter(), nullptr);
+  EXPECT_TRUE(GameLogic::enemyAppearances().empty());
+  EXPECT_TRUE(GameLogic::enemyLoopAppearances().empty());
+  EXPECT_TRUE(GameLogic::shelfPositions().empty());
+  EXPECT_EQ(GameLogic::carrotKillCount(), 0);
+  EXPECT_EQ(GameLogic::boxPoints(), 0);
+  EXPECT_EQ(GameLogic::currentBoxPoints(), 0);
+  EXPECT_FLOAT_EQ(GameLogic::slurvaneSpeed(), 0.1f);
+  EXPECT_EQ(GameLogic::GetBossHealth(BOSS_TYPE::KING), CONST::BOSS_HEALTH(BOSS_TYPE::KING));
+  EXPECT_FALSE(GameLogic::CanAnnihilation());
+  EXPECT_FALSE(GameLogic::ViewEnemy(""));
+  EXPECT_FALSE(GameLogic::KamikazeHint(false));
+  // Operations without a controller change nothing and do not crash.
+  GameLogic::AddPoints(100, "TEST");
+  GameLogic::DeathEnemy("Infantry", 1);
+  GameLogic::GameOver(false);
+  GameLogic::Pause();
+  EXPECT_FALSE(app.log().Contains("GameOver"));
+}
+
+TEST(GameLogicStatics, LevelNumbersSplitIntoLevelAndLocation) {
+  const test::TestApp app;
+  const struct {
+    int level, location, n, levelNumber, locationNumber;
+  } cases[] = {{7, 0, 7, 7, 0}, {5, 2, 65, 5, 2}, {0, 3, 90, 0, 3}, {-1, -1, -31, -1, -1}};
+  for (const auto& c : cases) {
+    GameLogic::SetLevelLocationNumber(c.level, c.location);
+    EXPECT_EQ(GameLogic::levelLocationNumber(), c.n);
+    EXPECT_EQ(GameLogic::levelNumber(), c.levelNumber) << c.n;
+    EXPECT_EQ(GameLogic::locationNumber(), c.locationNumber) << c.n;
+  }
+}
+
+TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
+  test::TestApp app;
+  CONST::SetBoardMetrics(*ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+  GameLogic::SetLevelLocationNumber(3, 0);
+  BattleScene::Register();
+  ASSERT_TRUE(app.LoadScene(BattleScene::NAME));
+  GameLogic* controller = GameLogic::instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->phase(), GAME_PHASE::MENU);
+  EXPECT_TRUE(GameLogic::isEnd());
+
+  app.StepFrames(1);
+  EXPECT_EQ(controller->phase(), GAME_PHASE::PLAY);
+  EXPECT_TRUE(app.log().Contains("GAME_PHASE START_LEVEL"));
+  EXPECT_FALSE(GameLogic::isPause());
+  EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(Fertilizer::all().size(), 2u);
+  // The level's records answer through the statics: the game's own level 3 text.
+  EXPECT_EQ(GameLogic::shelfPositions().size(), controller->curentLevel.shelfPositions.size());
+  EXPECT_FALSE(GameLogic::enemyAppearances().empty());
+}
+
+TEST_F(GameLogicTest, PauseActsOnlyInPlayAndStopsThePlayClock) {
+  ASSERT_NE(Open(3), nullptr);
+  ASSERT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  app.StepSeconds(1);
+  const float before = logic->roundTime();
+  GameLogic::Pause();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PAUSE);
+  EXPECT_TRUE(GameLogic::isPause());
+  app.StepSeconds(2);
+  EXPECT_FLOAT_EQ(logic->roundTime(), before);
+  GameLogic::TogglePause();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  GameLogic::TogglePause();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PAUSE);
+  GameLogic::UnPause();
+  app.StepFrames(1);
+  EXPECT_GT(logic->roundTime(), before);
+}
+
+TEST_F(GameLogicTest, PausingWhileTheLevelStartsDoesNothing) {
+  ASSERT_NE(Open(3), nullptr);
+  logic->PreStartLevel(false);
+  ASSERT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
+  GameLogic::Pause();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
+  app.StepFrames(1);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+}
+
+TEST_F(GameLogicTest, TheLifeIsSpentAfterTenSecondsOfPlay) {
+  const int lives = Upgrade::GetLifes();
+  ASSERT_NE(Open(3), nullptr);
+  app.StepSeconds(CONST::FREE_ROUND_TIME - 0.5f);
+  EXPECT_FALSE(GameLogic::lifeSpent());
+  EXPECT_EQ(Upgrade::GetLifes(), lives);
+  app.StepSeconds(1);
+  EXPECT_TRUE(GameLogic::lifeSpent());
+  EXPECT_EQ(Upgrade::GetLifes(), lives - 1);
+  EXPECT_EQ(app.log().Count("SpendLife"), 1);
+}
+
+TEST_F(GameLogicTest, TheIntroductoryLevelSpendsNoLifeByTheClock) {
+  const int lives = Upgrade::GetLifes();
+  ASSERT_NE(Open(INTRO), nullptr);
+  app.StepSeconds(CONST::FREE_ROUND_TIME + 1);
+  EXPECT_FALSE(GameLogic::lifeSpent());
+  EXPECT_EQ(Upgrade::GetLifes(), lives);
+}
+
+TEST_F(GameLogicTest, ALossWithoutAContinuePopupIsRecordedAtOnceAndTheScreenFollowsNextFrame) {
+  const int lives = Upgrade::GetLifes();
+  ASSERT_NE(Open(3), nullptr);
+  GameLogic::GameOver(false);
+  // The continue offer is made, and with no popup to answer it, declined.
+  EXPECT_EQ(app.log().Count("GameOver False"), 2);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
+  EXPECT_TRUE(GameLogic::isLose());
+  EXPECT_TRUE(app.log().Contains("You lose!"));
+  // Lost within the first ten seconds: the life goes now.
+  EXPECT_EQ(Upgrade::GetLifes(), lives - 1);
+  app.StepFrames(1);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_TRUE(app.log().Contains("GameMenu: end of level False"));
+}
+
+TEST_F(GameLogicTest, EndsAreIgnoredOutsidePlay) {
+  ASSERT_NE(Open(3), nullptr);
+  logic->PreStartLevel(false);
+  GameLogic::GameOver(false);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
+  app.StepFrames(1);
+  GameLogic::GameOver(true);
+  GameLogic::GameOver(false);
+  EXPECT_EQ(app.log().Count("GameOver"), 1);
+  EXPECT_TRUE(app.log().Contains("You win!"));
+}
+
+TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLater) {
+  const struct {
+    bool repeated;
+    int coins;  // 5 bed points left on level 7: the first win pays 10 a point and 360, a repeat 2 and 8
+  } cases[] = {{false, 10 * 5 + 360}, {true, 2 * 5 + 8}};
+  for (const auto& c : cases) {
+    test::TestApp run;
+    if (c.repeated) engine::Prefs::SetInt("points_0_7", 1);
+    GameLogic* controller = test::OpenBattle(run, 7, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr);
+    Fertilizer::MakeDamage(0);
+    const int coins = Upgrade::GetCoins();
+    GameLogic::GameOver(true);
+    EXPECT_EQ(Upgrade::GetCoins() - coins, c.coins) << c.repeated;
+    EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS - 1000 + 5 * 1000);
+    EXPECT_EQ(Tovrek_Progress::GetLevelPoints(0, 7), controller->levelPoints());
+    run.StepSeconds(CONST::END_LEVEL_DELAY - 0.1f);
+    EXPECT_EQ(controller->phase(), GAME_PHASE::END_LEVEL);
+    run.StepSeconds(0.2f);
+    EXPECT_EQ(controller->phase(), GAME_PHASE::MENU);
+    EXPECT_TRUE(run.log().Contains("GameMenu: end of level True"));
+  }
+}
+
+TEST_F(GameLogicTest, AWinAfterTenSecondsGivesTheLifeBack) {
+  const int lives = Upgrade::GetLifes();
+  ASSERT_NE(Open(3), nullptr);
+  app.StepSeconds(CONST::FREE_ROUND_TIME + 0.5f);
+  ASSERT_EQ(Upgrade::GetLifes(), lives - 1);
+  GameLogic::GameOver(true);
+  EXPECT_EQ(Upgrade::GetLifes(), lives);
+  EXPECT_TRUE(app.log().Contains("UnSpendLife"));
+}
+
+TEST_F(GameLogicTest, TheScoreNeverDropsBelowZero) {
+  ASSERT_NE(Open(3), nullptr);
+  GameLogic::AddPoints(0, "NOTHING");
+  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
+  GameLogic::AddPoints(-GameLogic::START_POINTS - 500, "PENALTY");
+  EXPECT_EQ(logic->levelPoints(), 0);
+  GameLogic::AddPoints(250, "SHOT");
+  EXPECT_EQ(logic->levelPoints(), 250);
+}
+
+TEST_F(GameLogicTest, KillsScoreByTheirExactClassAndEveryKillCounts) {
+  ASSERT_NE(Open(3), nullptr);
+  const struct {
+    const char* enemyClass;
+    int points;
+  } cases[] = {{"Infantry", 80},    {"Quorlan", 387}, {"KingBoss", 7000}, {"Carrot", -100},
+               {"GorillaEnemy", 0}, {"JumpEnemy", 0}, {"infantry", 0}};
+  int kills = 0;
+  for (const auto& c : cases) {
+    const int before = logic->levelPoints();
+    GameLogic::DeathEnemy(c.enemyClass, 0.5f);
+    EXPECT_EQ(logic->levelPoints() - before, c.points) << c.enemyClass;
+    EXPECT_EQ(logic->killEnemyCount(), ++kills);
+    EXPECT_TRUE(app.log().Contains(std::string("DeathEnemy ") + c.enemyClass));
+  }
+}
+
+TEST(GameLogicRuns, TheOpeningHintOfALevelShowsWhenPlayBegins) {
+  const struct {
+    int n;
+    int hint;  // -1: none
+  } cases[] = {{0, 0}, {2, 1}, {7, 2}, {6, 11}, {INTRO, 14}, {3, -1}, {12, -1}, {4, -1}};
+  for (const auto& c : cases) {
+    test::TestApp run;
+    ASSERT_NE(test::OpenBattle(run, c.n, QUIET_LEVEL), nullptr);
+    EXPECT_EQ(run.log().Count("GameMenu: hint"), c.hint < 0 ? 0 : 1) << c.n;
+    if (c.hint >= 0) {
+      EXPECT_TRUE(run.log().Contains("GameMenu: hint " + std::to_string(c.hint))) << c.n;
+    }
+  }
+}
+
+TEST_F(GameLogicTest, AFirstSightingHintWaitsForItsClassAndShowsOnce) {
+  ASSERT_NE(Open(3), nullptr);
+  GameLogic::ViewEnemy("Infantry");
+  EXPECT_EQ(HintCount(12), 0);
+  GameLogic::ViewEnemy("Carrot");
+  GameLogic::ViewEnemy("Carrot");
+  EXPECT_EQ(HintCount(12), 1);
+}
+
+TEST_F(GameLogicTest, TheLevelSixHintComesOnlyWithTheFirstCheck) {
+  ASSERT_NE(Open(6), nullptr);
+  ASSERT_EQ(HintCount(11), 1);
+  GameLogic::ViewEnemy("Infantry");
+  EXPECT_EQ(HintCount(11), 1);
+  EXPECT_FALSE(logic->wasShowFirstEnemy);
+}
+
+TEST(GameLogicRuns, PowerUpHintsComeOnTheirCheckWhileTheLevelWasNeverWon) {
+  const struct {
+    int n;
+    int checks;
+    int expected;  // power-up hints shown
+  } cases[] = {{16, 1, 1}, {12, 31, 0}, {12, 32, 1}, {23, 22, 1}, {5, 40, 0}};
+  for (const auto& c : cases) {
+    test::TestApp run;
+    GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < c.checks; ++i) GameLogic::ViewEnemyMagic();
+    EXPECT_EQ(run.log().Count("GameMenu: power-up hint"), c.expected) << c.n << " " << c.checks;
+  }
+}
+
+TEST_F(GameLogicTest, APowerUpHintIsNotShownOnAWonLevelButTheCheckStops) {
+  engine::Prefs::SetInt("points_0_16", 5000);
+  ASSERT_NE(Open(16), nullptr);
+  GameLogic::ViewEnemyMagic();
+  EXPECT_FALSE(app.log().Contains("GameMenu: power-up hint"));
+  EXPECT_TRUE(logic->wasShowFirstEnemy);
+}
+
+TEST_F(GameLogicTest, TheKamikazeHintRepeatsOnLevelElevenUntilAWickIsTapped) {
+  ASSERT_NE(Open(11), nullptr);
+  EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_FALSE(GameLogic::KamikazeHint(true));
+  EXPECT_FALSE(GameLogic::KamikazeHint(false));
+  EXPECT_EQ(HintCount(5), 2);
+}
+
+TEST_F(GameLogicTest, TheKamikazeHintShowsOnceOnLevelThirteen) {
+  ASSERT_NE(Open(13), nullptr);
+  EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_FALSE(GameLogic::KamikazeHint(false));
+  EXPECT_EQ(HintCount(5), 1);
+}
+
+TEST_F(GameLogicTest, TheTomatoHintRepeatsUntilATomatoFires) {
+  ASSERT_NE(Open(2), nullptr);
+  app.StepSeconds(12.5f);
+  EXPECT_EQ(HintCount(1), 2);  // the opening hint, then the first reminder
+  app.StepSeconds(12);
+  EXPECT_EQ(HintCount(1), 3);
+  GameLogic::ShotTomato(true);
+  app.StepSeconds(13);
+  EXPECT_EQ(HintCount(1), 3);
+}
+
+TEST_F(GameLogicTest, TheReloadHintOfTheIntroductoryLevelShowsOnce) {
+  ASSERT_NE(Open(INTRO), nullptr);
+  GameLogic::IntroTutorial();
+  GameLogic::IntroTutorial();
+  EXPECT_EQ(HintCount(15), 1);
+}
+
+TEST_F(GameLogicTest, ATrialUpgradeIsLentFromTheFifteenthSecond) {
+  ASSERT_NE(Open(27), nullptr);
+  app.StepSeconds(CONST::TEMP_UPGRADE_TIME - 0.5f);
+  EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::ALL);
+  app.StepSeconds(1);
+  EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::SUNFLOWER);
+  GameLogic::GameOver(true);
+  EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::ALL);
+}
+
+TEST_F(GameLogicTest, NoTrialForAPlantAlreadyAtTheTop) {
+  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 2);
+  ASSERT_NE(Open(27), nullptr);
+  app.StepSeconds(CONST::TEMP_UPGRADE_TIME + 1);
+  EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::ALL);
+}
+
+TEST_F(GameLogicTest, TheIntroductoryLevelEndsInItsCutSceneAndItsNumberBecomesMinusOne) {
+  ASSERT_NE(Open(INTRO), nullptr);
+  GameLogic::GameOver(false);
+  // No continue offer in the introductory level: one game over.
+  EXPECT_EQ(app.log().Count("GameOver False"), 1);
+  app.StepSeconds(CONST::END_LEVEL_DELAY + 0.1f);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_EQ(engine::Prefs::GetInt("was_intro"), 1);
+  EXPECT_GT(logic->fade->material()->color.a, 0.9f);
+  engine::Destroy(logic->gameObject());
+  app.StepFrames(1);
+  EXPECT_EQ(GameLogic::levelLocationNumber(), -1);
+}
+
+TEST_F(GameLogicTest, ARestartRunsTheWholeLevelStartAgain) {
+  ASSERT_NE(Open(3), nullptr);
+  app.StepSeconds(2);
+  Fertilizer::MakeDamage(0);
+  GameLogic::Pause();
+  logic->PreStartLevel(false);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
+  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(logic->roundTime(), 0);
+  app.StepFrames(1);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  EXPECT_EQ(Fertilizer::all().size(), 2u);
+  EXPECT_EQ(Fertilizer::GetCount(), 6);
+}
+
+TEST_F(GameLogicTest, ALevelWhoseTextDoesNotReadIsNotPlayed) {
+  ASSERT_NE(Open(3, "ENEMY_APPEARANCE\nDRAGON 2"), nullptr);
+  EXPECT_TRUE(app.log().Contains("GameLogic: level 3 cannot be played"));
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_TRUE(Fertilizer::all().empty());
+  app.StepSeconds(2);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+}
+
+TEST_F(GameLogicTest, BossValuesComeFromTheLevelOrTheKindsDefaults) {
+  ASSERT_NE(Open(3, "BOSS_TYPE\nSLURVANE 250 0.4"), nullptr);
+  EXPECT_EQ(GameLogic::bossType(), BOSS_TYPE::SLURVANE);
+  EXPECT_FLOAT_EQ(GameLogic::GetBossHealth(BOSS_TYPE::SLURVANE), 250);
+  EXPECT_FLOAT_EQ(GameLogic::slurvaneSpeed(), 0.4f);
+  logic->curentLevel.bossHealth = 0;
+  logic->curentLevel.bossSpeed = 0;
+  EXPECT_EQ(GameLogic::GetBossHealth(BOSS_TYPE::KING), CONST::BOSS_HEALTH(BOSS_TYPE::KING));
+  EXPECT_FLOAT_EQ(GameLogic::slurvaneSpeed(), 0.1f);
+}
+
+}  // namespace
+}  // namespace rootmire
