@@ -38,7 +38,6 @@ constexpr int PRICE_SPEC_ONE_CHARGE = 4;    // PRICE_SPEC[4 - 2p]: one charge of
 constexpr double SECONDS_PER_HOUR = 3600.0;
 constexpr float HALVES_PER_HOUR = 2.0f;
 constexpr float PERCENT = 100.0f;
-constexpr std::string_view UPGRADE_KEY = "upgrade_";
 
 // What each kind holds and costs. The reference price is what the offer asks; COINS asks by size.
 struct Kind {
@@ -113,16 +112,6 @@ bool IsValid(const Discount::Slot& slot) {
 
 UPGRADE_ENTITY PlantEntity(int description) {
   return Discount::SLOT_PLANT_DESCRIPTION_to_UPGRADE_ENTITY[static_cast<std::size_t>(description)];
-}
-
-// The level the player owns. Upgrade::GetValue answers the top level for the plant on trial and
-// on the introductory level; offers follow what is owned, which the wallet keeps under its stored
-// key after every change.
-int OwnedLevel(UPGRADE_ENTITY entity) {
-  const int level = Upgrade::GetValue(entity);
-  if (level != TOP_LEVEL) return level;
-  static_cast<void>(Upgrade::GetCoins());  // the wallet has loaded and checked the store first
-  return engine::Prefs::GetInt(std::string(UPGRADE_KEY) + EnumName(entity), LOCKED);
 }
 
 int RegularPrice(const Discount::Slot& slot) {
@@ -308,7 +297,7 @@ Discount::Candidates Discount::FindCandidates(int locationNumber) {
   Candidates c;
   const Reach reach = PlantsInReach(locationNumber);
   for (int d = reach.first; d < reach.last; ++d) {
-    const int level = OwnedLevel(PlantEntity(d));
+    const int level = Upgrade::GetOwnedValue(PlantEntity(d));
     c.partial[static_cast<std::size_t>(d)] = level == SECOND_STEP_LEVEL;
     c.complete[static_cast<std::size_t>(d)] = level == FIRST_STEP_LEVEL;
   }
@@ -463,7 +452,7 @@ void Discount::Grant() const {
 
 std::optional<int> Discount::PlantLevel(std::size_t index) const {
   if (index >= _slots.size() || !IsPlant(_slots[index].type) || !IsValid(_slots[index])) return std::nullopt;
-  return OwnedLevel(PlantEntity(_slots[index].description));
+  return Upgrade::GetOwnedValue(PlantEntity(_slots[index].description));
 }
 
 bool Discount::IsAvailable() const {

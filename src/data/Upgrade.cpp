@@ -219,21 +219,18 @@ bool Upgrade::SpendMedals(int value) {
 }
 
 int Upgrade::GetValue(UPGRADE_ENTITY e) {
-  const int index = static_cast<int>(e);
-  if (index < 0 || index >= ENTITY_COUNT) {
-    engine::LogError("Upgrade: no upgrade entity " + std::to_string(index));
-    return LOCKED;
-  }
+  if (!ValidEntity(e)) return LOCKED;
   if (e == tempUpgrade || GameLogic::locationNumber() < 0) return TOP_LEVEL;
-  return Values().values[index];
+  return Values().values[static_cast<int>(e)];
+}
+
+int Upgrade::GetOwnedValue(UPGRADE_ENTITY e) {
+  return ValidEntity(e) ? Values().values[static_cast<int>(e)] : LOCKED;
 }
 
 void Upgrade::SetValue(UPGRADE_ENTITY e, int level) {
+  if (!ValidEntity(e)) return;
   const int index = static_cast<int>(e);
-  if (index < 0 || index >= ENTITY_COUNT) {
-    engine::LogError("Upgrade: no upgrade entity " + std::to_string(index));
-    return;
-  }
   State& s = Values();
   s.values[index] = level;
   // Counted on the stored levels, so that a plant on trial does not count, and capped: seven
@@ -243,6 +240,13 @@ void Upgrade::SetValue(UPGRADE_ENTITY e, int level) {
   const int progress = std::min(topPlants * 100 / POLKAN_PLANTS, 100);
   Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::POLKAN, static_cast<float>(progress));
   SaveValues();
+}
+
+bool Upgrade::ValidEntity(UPGRADE_ENTITY e) {
+  const int index = static_cast<int>(e);
+  if (index >= 0 && index < ENTITY_COUNT) return true;
+  engine::LogError("Upgrade: no upgrade entity " + std::to_string(index));
+  return false;
 }
 
 bool Upgrade::ValidSpec(int id) {

@@ -28,6 +28,8 @@ class Upgrade {
   // 2 for the trial entity and on the introductory level; otherwise the stored level
   // (-1 not available, 0, 1, 2 top).
   static int GetValue(UPGRADE_ENTITY e);
+  // The stored level the player owns, whatever trial is running (-1 for an unknown entity).
+  static int GetOwnedValue(UPGRADE_ENTITY e);
   static void SetValue(UPGRADE_ENTITY e, int level);
 
   // Charges of power-up 0 (airstrike), 1 (untouchable), 2 (first aid); -1 while locked.
@@ -102,6 +104,7 @@ class Upgrade {
   static void SetCoins(int value);
   static void SetMedals(int value);
   static bool SomePlantBelowTop();
+  static bool ValidEntity(UPGRADE_ENTITY e);
   static bool ValidSpec(int id);
   static double MinutesToFullLives();
   static const std::string& DeviceId();
