@@ -9,6 +9,7 @@
 #include "battle/GameMenu.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
+#include "content/Discount.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -352,8 +353,10 @@ void GameLogic::UpdatePlay() {
   _roundTime += engine::Time::deltaTime;
   if (!_lifeSpent && _roundTime >= CONST::FREE_ROUND_TIME) {
     _lifeSpent = true;
-    if (_levelLocationNumber >= FIRST_PLAIN_NUMBER) Upgrade::SpendLife();
-    engine::Log("SpendLife");
+    if (_levelLocationNumber >= FIRST_PLAIN_NUMBER) {
+      Upgrade::SpendLife();
+      engine::Log("SpendLife");
+    }
   }
   if (_levelLocationNumber == LEVEL_BOSS_HINT) UpdateLevelOneHint();
   if (_levelLocationNumber == LEVEL_TOMATO_HINT) UpdateLevelTwoHint();
@@ -486,6 +489,7 @@ void GameLogic::RecordEnd(bool win) {
 void GameLogic::PayWin() {
   const int n = _levelLocationNumber;
   const bool first = _levelPoints >= 1 && Tovrek_Progress::GetLevelPoints() < 1;
+  if (first) Discount::Add(true, locationNumber());
   // The coin tables have rows for the ordinary levels only; a won introductory level pays none.
   const bool paid = n >= 0;
   const int perBed =
@@ -513,8 +517,10 @@ void GameLogic::RecordLoss() {
       fade->gameObject()->SetActive(true);
       fade->material()->color = engine::Color(0, 0, 0, 0);
     }
-  } else if (gameMenu) {
-    gameMenu->PrepareGameOver(0, 0, false);
+  } else {
+    if (gameMenu) gameMenu->PrepareGameOver(0, 0, false);
+    // An offer may soften a loss that left no life.
+    if (Upgrade::GetLifes() < 1) Discount::Add(false, locationNumber());
   }
 }
 
