@@ -429,10 +429,6 @@ void Enemies::Untouchable() {
   if (_this) _this->PlaySound(UNTOUCHABLE_SOUND);
 }
 
-BaseEnemy* Enemies::boss() const {
-  return _boss.get();
-}
-
 engine::Transform* Enemies::GetTransform() {
   return _this ? _this->transform() : nullptr;
 }

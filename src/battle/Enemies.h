@@ -78,7 +78,6 @@ class Enemies : public engine::Behaviour {
 
   float levelTime = 0;  // the sum of the main list's delta times
   float time() const { return _time; }
-  BaseEnemy* boss() const;
 
  protected:
   void Awake() override;

@@ -9,8 +9,8 @@
 namespace rootmire {
 
 // The battle's heads-up display, as far as the level controller and the timeline drive it
-// before the menu framework exists: it keeps the progress target, the wave marks and the
-// earthquake button's state, and logs what its popups would show. There are no popups yet, so
+// before the menu framework exists: it keeps the progress target and the wave marks, and logs
+// what its popups would show. There are no popups yet, so
 // nothing it does pauses the game: a hint or offer that nobody can close would hold the battle
 // for good.
 class GameMenu : public engine::Behaviour {
@@ -23,7 +23,8 @@ class GameMenu : public engine::Behaviour {
   // Marks at the share of the level time where each wave comes; the last entry is the total.
   void InitWaves(std::span<const float> waves);
   void SetCarrotKillCount(bool kill);
-  void SetEnableEarthQuake(bool value) { _earthQuakeShown = value; }
+  // Shows or hides the earthquake button; there is none yet.
+  void SetEnableEarthQuake(bool /*value*/) {}
   void SetHint(int index);
   void SetPowerupHint(int index);
   void ShowTempUpgrade(int index, int value);
@@ -38,12 +39,10 @@ class GameMenu : public engine::Behaviour {
 
   float progressTarget() const { return _progressTarget; }
   const std::vector<float>& waveMarks() const { return _waveMarks; }
-  bool earthQuakeShown() const { return _earthQuakeShown; }
 
  private:
   float _progressTarget = 1;
   std::vector<float> _waveMarks;  // 1 - the wave's share of the level time, as the bar is drawn
-  bool _earthQuakeShown = false;
 };
 
 }  // namespace rootmire
