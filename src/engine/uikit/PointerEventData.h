@@ -55,6 +55,7 @@ class PointerEventData {
   GameObject* pointerPress() const { return _pointerPress.get(); }
   void SetPointerPress(GameObject* value);
   GameObject* lastPress() const { return _lastPress.get(); }
+  void SetLastPress(GameObject* value) { _lastPress = value; }
 
   // A handler may mark the event as taken.
   bool used() const { return _used; }

@@ -44,6 +44,10 @@ class PointerInputModule : public BaseInputModule {
     std::array<MouseButtonEventData, 3> _buttons;
   };
 
+  PointerInputModule() = default;
+  // A copy tracks no pointers: they belong to the frames the original saw.
+  PointerInputModule(const PointerInputModule& other) : BaseInputModule(other) {}
+
   bool IsPointerOverGameObject(int pointerId) const override;
   // The base's deactivation clears the selection.
   void Deactivate() override;

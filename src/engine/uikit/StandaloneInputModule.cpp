@@ -43,8 +43,14 @@ bool StandaloneInputModule::ProcessTouchEvents() {
     bool pressed = false;
     bool released = false;
     PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);
+    if (pressed && data->clickCount == 0) {
+      data->SetLastPress(_lastTap.pressed.get());
+      data->clickTime = _lastTap.time;
+      data->clickCount = _lastTap.count;
+    }
     ProcessPress(*data, pressed, released, true);
     if (released) {
+      _lastTap = {data->lastPress(), data->clickTime, data->clickCount};
       RemovePointerData(*data);
     } else {
       ProcessMove(*data);

@@ -22,6 +22,14 @@ class StandaloneInputModule : public PointerInputModule {
   bool ProcessTouchEvents();
   void ProcessMouseEvent();
 
+  // The last finger's press, so that a quick second tap with a new finger counts as a double tap.
+  struct LastTap {
+    Ref<GameObject> pressed;
+    float time = 0;
+    int count = 0;
+  };
+
+  LastTap _lastTap;
   Vector2 _lastMousePosition;
   Vector2 _mousePosition;
 };

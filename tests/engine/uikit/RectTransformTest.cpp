@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/uikit/Canvas.h"
+
+namespace engine::ui::uitest {
+namespace {
+
+using RectTransformTest = UiTest;
+
+struct PlacementCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  Rect expected;  // on the 1280 x 720 screen
+};
+
+// clang-format off
+const PlacementCase PLACEMENTS[] = {
+  {"centred",              {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},   {100, 50},  {590, 335, 100, 50}},
+  {"lower left corner",    {0, 0},       {0, 0},       {0, 0},       {10, 20}, {100, 50},  {10, 20, 100, 50}},
+  {"stretched with inset", {0, 0},       {1, 1},       {0.5f, 0.5f}, {0, 0},   {-20, -40}, {10, 20, 1260, 680}},
+  {"upper right by pivot", {1, 1},       {1, 1},       {1, 1},       {-5, -5}, {100, 100}, {1175, 615, 100, 100}},
+  {"top strip",            {0, 1},       {1, 1},       {0.5f, 1},    {0, -10}, {0, 80},    {0, 630, 1280, 80}},
+};
+// clang-format on
+
+TEST_F(RectTransformTest, PlacesRectanglesByAnchorsPivotPositionAndSize) {
+  for (const PlacementCase& c : PLACEMENTS) {
+    RectTransform* rect = RectTransform::Create(c.name, ui.root());
+    rect->SetAnchors(c.anchorMin, c.anchorMax);
+    rect->SetPivot(c.pivot);
+    rect->SetSizeDelta(c.sizeDelta);
+    rect->SetAnchoredPosition(c.anchoredPosition);
+    EXPECT_EQ(ScreenRect(rect), c.expected) << c.name;
+  }
+}
+
+TEST_F(RectTransformTest, AChildFollowsItsParentsRectangle) {
+  RectTransform* parent = ui.Rect("parent", {100, 100, 400, 200});
+  RectTransform* child = RectTransform::Create("child", parent);
+  child->SetAnchors({0.5f, 0}, {1, 1});
+  child->SetSizeDelta({0, 0});
+  EXPECT_EQ(ScreenRect(child), (Rect{300, 100, 200, 200}));
+  parent->SetSizeDelta({600, 100});  // the child stretches with it
+  EXPECT_EQ(ScreenRect(child), (Rect{400, 100, 300, 100}));
+}
+
+TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
+  RectTransform* rect = RectTransform::Create("stretched", ui.root());
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetOffsetMin({10, 20});
+  rect->SetOffsetMax({-30, -40});
+  EXPECT_EQ(ScreenRect(rect), (Rect{10, 20, 1240, 660}));
+  EXPECT_EQ(rect->offsetMin(), (Vector2{10, 20}));
+  EXPECT_EQ(rect->offsetMax(), (Vector2{-30, -40}));
+}
+
+TEST_F(RectTransformTest, SizingWithCurrentAnchorsKeepsTheAnchors) {
+  RectTransform* rect = RectTransform::Create("row", ui.root());
+  rect->SetAnchors({0, 0.5f}, {0.5f, 0.5f});
+  rect->SetSizeWithCurrentAnchors(AXIS::HORIZONTAL, 100);
+  rect->SetSizeWithCurrentAnchors(AXIS::VERTICAL, 30);
+  EXPECT_EQ(rect->size(), (Vector2{100, 30}));
+  EXPECT_EQ(rect->anchorMax(), (Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(rect->sizeDelta().x, 100 - 640);
+}
+
+TEST_F(RectTransformTest, ContainsScreenPointsInsideItsEdges) {
+  RectTransform* rect = ui.Rect("box", {100, 100, 50, 50});
+  EXPECT_TRUE(rect->ContainsScreenPoint({125, 125}));
+  EXPECT_TRUE(rect->ContainsScreenPoint({150, 150}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({151, 125}));
+  EXPECT_FALSE(rect->ContainsScreenPoint({125, 99}));
+}
+
+}  // namespace
+}  // namespace engine::ui::uitest
