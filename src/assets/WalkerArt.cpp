@@ -85,6 +85,11 @@ Color Fill(Color fill, Shape shape) {
   return {rimmed.r, rimmed.g, rimmed.b, rimmed.a * Clamp01(0.5f - shape.distance)};
 }
 
+// Without a rim: thin strips such as bandages.
+Color Plain(Color fill, Shape shape) {
+  return {fill.r, fill.g, fill.b, fill.a * Clamp01(0.5f - shape.distance)};
+}
+
 // Light from the upper left.
 Color Lit(Color color, float u, float v) {
   return Shade(color, 0.8f + 0.25f * v - 0.15f * u);
@@ -97,6 +102,11 @@ float Hash(int x, int y) {
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
   return static_cast<float>(h & 0xFFFFu) / static_cast<float>(0x10000u);
+}
+
+// The damaged look is darker all over, under its bandages.
+Color Bruised(Color color) {
+  return Shade(color, 0.72f);
 }
 
 constexpr Color DARK = Color::Hex(0x1E1A18);
@@ -150,7 +160,7 @@ Color HeadPixel(const WalkerLook& look, bool damaged, float u, float v, const Re
   c = Over(c, Fill(EYE, Ellipse(u, v, 0.3f, 0.42f, 0.07f, 0.09f, r)));
   c = Over(c, Fill(Shade(look.skin, 0.8f), Ellipse(u, v, 0.14f, 0.32f, 0.08f, 0.07f, r)));
   c = Over(c, HatPixel(look, u, v, r));
-  if (damaged) c = Over(c, Fill(BANDAGE, Box(u, v, 0.1f, 0.9f, 0.2f, 0.3f, r)));
+  if (damaged) c = Over(Bruised(c), Plain(BANDAGE, Box(u, v, 0.1f, 0.9f, 0.18f, 0.3f, r)));
   return c;
 }
 
@@ -159,8 +169,9 @@ Color TorsoPixel(const WalkerLook& look, bool damaged, float u, float v, int px,
   c = Over(c, Fill(DARK, Box(u, v, 0.1f, 0.9f, 0.16f, 0.26f, r)));
   if (damaged) {
     // Torn patches and a bandage across the chest.
+    c = Bruised(c);
     if (c.a > 0 && Hash(px / 4, py / 4) > 0.82f) c = Shade(c, 0.45f);
-    c = Over(c, Fill(BANDAGE, Box(u, v, 0.15f, 0.85f, 0.6f, 0.68f, r)));
+    c = Over(c, Plain(BANDAGE, Box(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
   }
   return c;
 }
@@ -177,23 +188,17 @@ Color ArmPixel(const WalkerLook& look, float u, float v, const Region& r) {
 
 Color PartPixel(PART part, const WalkerLook& look, bool damaged, float u, float v, int px, int py) {
   const Region& r = RegionOf(part);
-  Color c;
   switch (part) {
     case PART::LEG:
-      c = LegPixel(look, u, v, r);
-      break;
+      return damaged ? Bruised(LegPixel(look, u, v, r)) : LegPixel(look, u, v, r);
     case PART::TORSO:
-      c = TorsoPixel(look, damaged, u, v, px, py, r);
-      break;
+      return TorsoPixel(look, damaged, u, v, px, py, r);
     case PART::HEAD:
-      c = HeadPixel(look, damaged, u, v, r);
-      break;
+      return HeadPixel(look, damaged, u, v, r);
     case PART::ARM:
-      c = ArmPixel(look, u, v, r);
-      break;
+      return damaged ? Bruised(ArmPixel(look, u, v, r)) : ArmPixel(look, u, v, r);
   }
-  // The damaged look is darker all over.
-  return damaged ? Shade(c, 0.78f) : c;
+  return Color::clear();
 }
 
 void PaintColumn(Texture& texture, const WalkerLook& look, int column) {

@@ -274,6 +274,7 @@ struct Sparks {
   float minSize, maxSize;
   Color start, end;
   Vector3 gravity;
+  engine::BLEND_MODE blend;  // ice and poison must read on a light sky, flames glow
   bool playOnAwake;
 };
 
@@ -293,23 +294,26 @@ engine::ParticleEmitter* AddSparks(GameObject& object, const Sparks& s) {
   emitter->gravity = s.gravity;
   emitter->playOnAwake = s.playOnAwake;
   auto* renderer = object.AddComponent<engine::ParticleRenderer>();
-  renderer->sharedMaterial = MakeMaterial(BoardArt::Spark(), engine::BLEND_MODE::ADDITIVE);
+  renderer->sharedMaterial = MakeMaterial(BoardArt::Spark(), s.blend);
   return emitter;
 }
 
 // clang-format off
-constexpr Sparks FREEZE_SPARKS{.burst = 6, .rate = 25, .minLifetime = 0.5f, .maxLifetime = 0.9f, .minSpeed = 0.1f,
-    .maxSpeed = 0.4f, .spread = 360, .minSize = 0.06f, .maxSize = 0.12f, .start = Color::Hex(0xBFEFFF),
-    .end = Color(0.75f, 0.94f, 1, 0), .gravity = {0, 0.2f, 0}, .playOnAwake = false};
+constexpr Sparks FREEZE_SPARKS{.burst = 12, .rate = 40, .minLifetime = 0.6f, .maxLifetime = 1.0f, .minSpeed = 0.1f,
+    .maxSpeed = 0.35f, .spread = 360, .minSize = 0.12f, .maxSize = 0.22f, .start = Color::Hex(0x9FE3FF, 0.9f),
+    .end = Color(0.85f, 0.97f, 1, 0), .gravity = {0, 0.1f, 0}, .blend = engine::BLEND_MODE::ALPHA,
+    .playOnAwake = false};
 constexpr Sparks FREEZE_BREAK_SPARKS{.burst = 24, .rate = 0, .minLifetime = 0.4f, .maxLifetime = 0.7f,
-    .minSpeed = 0.6f, .maxSpeed = 1.4f, .spread = 360, .minSize = 0.05f, .maxSize = 0.1f,
-    .start = Color::Hex(0xE8FBFF), .end = Color(0.6f, 0.85f, 1, 0), .gravity = {0, -3, 0}, .playOnAwake = false};
-constexpr Sparks POISON_SPARKS{.burst = 0, .rate = 12, .minLifetime = 0.8f, .maxLifetime = 1.2f, .minSpeed = 0.05f,
-    .maxSpeed = 0.2f, .spread = 60, .minSize = 0.05f, .maxSize = 0.1f, .start = Color::Hex(0x7CFC00),
-    .end = Color(0.3f, 0.8f, 0, 0), .gravity = {0, 0.6f, 0}, .playOnAwake = false};
+    .minSpeed = 0.6f, .maxSpeed = 1.4f, .spread = 360, .minSize = 0.06f, .maxSize = 0.12f,
+    .start = Color::Hex(0xD8F6FF), .end = Color(0.6f, 0.85f, 1, 0), .gravity = {0, -3, 0},
+    .blend = engine::BLEND_MODE::ALPHA, .playOnAwake = false};
+constexpr Sparks POISON_SPARKS{.burst = 4, .rate = 20, .minLifetime = 0.8f, .maxLifetime = 1.2f, .minSpeed = 0.05f,
+    .maxSpeed = 0.2f, .spread = 90, .minSize = 0.09f, .maxSize = 0.16f, .start = Color::Hex(0x5EDC1F, 0.9f),
+    .end = Color(0.3f, 0.7f, 0.05f, 0), .gravity = {0, 0.6f, 0}, .blend = engine::BLEND_MODE::ALPHA,
+    .playOnAwake = false};
 constexpr Sparks FLAME_SPARKS{.burst = 10, .rate = 60, .minLifetime = 0.3f, .maxLifetime = 0.6f, .minSpeed = 0.3f,
-    .maxSpeed = 0.8f, .spread = 50, .minSize = 0.08f, .maxSize = 0.2f, .start = Color::Hex(0xFFC040),
-    .end = Color(1, 0.2f, 0, 0), .gravity = {0, 1, 0}, .playOnAwake = true};
+    .maxSpeed = 0.8f, .spread = 50, .minSize = 0.1f, .maxSize = 0.24f, .start = Color::Hex(0xFFC040),
+    .end = Color(1, 0.2f, 0, 0), .gravity = {0, 1, 0}, .blend = engine::BLEND_MODE::ADDITIVE, .playOnAwake = true};
 // clang-format on
 
 // The middle of the body, where effects gather.

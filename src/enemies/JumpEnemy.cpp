@@ -83,15 +83,34 @@ std::shared_ptr<Node> FindNode(int x, int y) {
   return nullptr;
 }
 
-// Draws the burn over the body: the renderer's mesh gets one more sub-mesh, all its triangles
-// again, in the burn material, so the body's own texture shows beneath it.
-void AddBurnLayer(engine::SkinnedMeshRenderer* renderer, const std::shared_ptr<engine::Material>& burn) {
-  if (renderer == nullptr || !renderer->sharedMesh) return;
-  auto mesh = std::make_shared<engine::Mesh>(*renderer->sharedMesh);
-  const int layer = mesh->subMeshCount();
-  mesh->SetTriangles(mesh->triangles(), layer);
-  renderer->sharedMesh = std::move(mesh);
-  renderer->SetSubMeshMaterial(layer, burn);
+// The engine draws one texture per surface, so the burn shader's picture is baked here: the
+// body's own texture with the burn texture, scaled and scrolled as the burn material says, laid
+// over it inside the body's outline.
+void BakeBurn(const engine::Texture& body, const engine::Material& burn, engine::Texture& baked) {
+  const engine::Texture* flames = burn.mainTexture.get();
+  const int w = body.width(), h = body.height();
+  for (int y = 0; y < h; ++y) {
+    const float v = 1 - (static_cast<float>(y) + HALF) / static_cast<float>(h);
+    for (int x = 0; x < w; ++x) {
+      const engine::Color skin = engine::Texture::UnpackColor(body.GetPixel(x, y));
+      if (flames == nullptr || skin.a <= 0) {
+        baked.SetPixel(x, y, body.GetPixel(x, y));
+        continue;
+      }
+      const float u = (static_cast<float>(x) + HALF) / static_cast<float>(w);
+      const Vector2 at{u * burn.mainTextureScale.x + burn.mainTextureOffset.x,
+                       v * burn.mainTextureScale.y + burn.mainTextureOffset.y};
+      const int fx =
+          std::clamp(static_cast<int>(at.x * static_cast<float>(flames->width())), 0, flames->width() - 1);
+      const int fy = std::clamp(static_cast<int>((1 - at.y) * static_cast<float>(flames->height())), 0,
+                                flames->height() - 1);
+      const engine::Color fire = engine::Texture::UnpackColor(flames->GetPixel(fx, fy));
+      engine::Color shown = engine::Color::Lerp(skin, fire, fire.a);
+      shown.a = skin.a;
+      baked.SetPixel(x, y, engine::Texture::PackColor(shown));
+    }
+  }
+  baked.MarkChanged();
 }
 
 }  // namespace
@@ -715,28 +734,47 @@ void JumpEnemy::StartBurn() {
   _burnMat->mainTexture = TemplateRegistry::burnTexture();
   _burnMat->mainTextureScale = {1, BURN_TEXTURE_SCALE};
   _burnMat->mainTextureOffset = {0, BURN_TEXTURE_OFFSET};
-  AddBurnLayer(smr, _burnMat);
-  for (const engine::Ref<engine::SkinnedMeshRenderer>& extra : smrAdd) AddBurnLayer(extra, _burnMat);
+  ShowBurning(smr);
+  for (const engine::Ref<engine::SkinnedMeshRenderer>& extra : smrAdd) ShowBurning(extra);
   if (const engine::Ref<engine::ParticleEmitter> flames = TemplateRegistry::burnFX()) {
     engine::GameObject* copy = engine::Instantiate(flames->gameObject(), transform()->parent());
     if (copy != nullptr) {
-      copy->SetActive(true);
       _burnFX = copy->GetComponent<engine::ParticleEmitter>();
+      PlaceFlames();  // before they start, so that their first burst leaves from the feet
+      copy->SetActive(true);
     }
   }
+}
+
+void JumpEnemy::ShowBurning(engine::SkinnedMeshRenderer* renderer) {
+  if (renderer == nullptr || !renderer->sharedMaterial || !renderer->sharedMaterial->mainTexture) return;
+  const std::shared_ptr<engine::Texture>& body = renderer->sharedMaterial->mainTexture;
+  auto baked = std::make_shared<engine::Texture>(body->name() + "_burning", body->width(), body->height());
+  BakeBurn(*body, *_burnMat, *baked);
+  // A material of its own: the template and the other walkers keep theirs.
+  auto shown = std::make_shared<engine::Material>(*renderer->sharedMaterial);
+  shown->mainTexture = baked;
+  renderer->sharedMaterial = std::move(shown);
+  _burnViews.push_back({.renderer = renderer, .body = body, .baked = std::move(baked)});
+}
+
+void JumpEnemy::PlaceFlames() {
+  if (!_burnFX) return;
+  // The flames rise from the feet to the head during the second.
+  const Vector2 top = (_collider.topLeft() + _collider.topRight()) * HALF;
+  const Vector2 bottom = (_collider.bottomLeft() + _collider.bottomRight()) * HALF;
+  const Vector2 at = top * (1 - _burnTime) + bottom * _burnTime;
+  _burnFX->transform()->SetPosition({at.x, at.y, transform()->position().z - FLAME_DEPTH});
 }
 
 void JumpEnemy::UpdateBurn() {
   const float b = _burnTime - engine::Time::deltaTime;
   _burnTime = b;
-  if (_burnMat) _burnMat->mainTextureOffset = {0, b * BURN_TEXTURE_OFFSET};
-  if (_burnFX) {
-    // The flames rise from the feet to the head during the second.
-    const Vector2 top = (_collider.topLeft() + _collider.topRight()) * HALF;
-    const Vector2 bottom = (_collider.bottomLeft() + _collider.bottomRight()) * HALF;
-    const Vector2 at = top * (1 - b) + bottom * b;
-    _burnFX->transform()->SetPosition({at.x, at.y, transform()->position().z - FLAME_DEPTH});
+  _burnMat->mainTextureOffset = {0, b * BURN_TEXTURE_OFFSET};
+  for (const BurnView& view : _burnViews) {
+    if (view.renderer) BakeBurn(*view.body, *_burnMat, *view.baked);
   }
+  PlaceFlames();
   if (b <= 0) DestroySelf();
 }
 

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Material;
-}
+class Texture;
+}  // namespace engine
 
 namespace rootmire {
 
@@ -138,6 +139,8 @@ class JumpEnemy : public BaseEnemy {
   const std::shared_ptr<Node>& currentNode() const { return _currentNode; }
   const std::shared_ptr<Node>& nextNode() const { return _nextNode; }
   bool isBurning() const { return _burnTime > 0; }
+  // The burn "shader" of a burning walker: the burn texture, its scale and its scrolling offset.
+  const engine::Material* burnMaterial() const { return _burnMat.get(); }
   float mustSetFreezeEffectTime() const { return _mustSetFreezeEffectTime; }
 
   // Drawing class of the kind: a higher value is drawn in front of every walker with a lower one.
@@ -191,6 +194,9 @@ class JumpEnemy : public BaseEnemy {
   void AttackDecision();
   void StartDescent(int position);
   void StartBurn();
+  // Shows the renderer's body burning: from now on it draws a picture baked every burning frame.
+  void ShowBurning(engine::SkinnedMeshRenderer* renderer);
+  void PlaceFlames();
   void StartFall();
   void NextDeathPhase();
   // The walking clips whose speeds effects change: MOVE, and MOVE_2 when the kind has it.
@@ -208,6 +214,13 @@ class JumpEnemy : public BaseEnemy {
   engine::Vector3 _startDeathVelocity;
   float _burnTime = 0;
   std::shared_ptr<engine::Material> _burnMat;
+  // A body renderer shown burning: its own texture and the picture baked from it.
+  struct BurnView {
+    engine::Ref<engine::SkinnedMeshRenderer> renderer;
+    std::shared_ptr<engine::Texture> body;
+    std::shared_ptr<engine::Texture> baked;
+  };
+  std::vector<BurnView> _burnViews;
   engine::Ref<engine::ParticleEmitter> _burnFX;
   std::vector<float> _animSpeed;  // empty until an effect first changes the walking speeds
   float _mustSetFreezeEffectTime = 0;

@@ -239,7 +239,18 @@ class BurningWalkerTest : public JumpEnemyEffectsTest {
   TemplateRegistry* registry = nullptr;
 };
 
-TEST_F(BurningWalkerTest, BurningWalkerBurnsOnTheSpotForOneSecondAndLeavesItsFlames) {
+// The share of the body's visible pixels that the burning picture shows changed.
+float BurntShare(const engine::Texture& body, const engine::Texture& shown) {
+  int visible = 0, changed = 0;
+  for (std::size_t i = 0; i < body.pixels().size(); ++i) {
+    if (engine::Texture::UnpackColor(body.pixels()[i]).a <= 0) continue;
+    ++visible;
+    if (body.pixels()[i] != shown.pixels()[i]) ++changed;
+  }
+  return visible > 0 ? static_cast<float>(changed) / static_cast<float>(visible) : 0;
+}
+
+TEST_F(BurningWalkerTest, BurningWalkerBurnsOnTheSpotFromTheFeetUpForOneSecondAndLeavesItsFlames) {
   const engine::Ref<JumpEnemy> walker = Infantry();
   app.StepFrames(3);
   const PHASE phase = walker->phase();
@@ -248,27 +259,30 @@ TEST_F(BurningWalkerTest, BurningWalkerBurnsOnTheSpotForOneSecondAndLeavesItsFla
   EXPECT_TRUE(walker->isBurning());
   EXPECT_EQ(walker->phase(), phase);
 
-  const engine::Mesh& mesh = *walker->smr->sharedMesh;
-  ASSERT_EQ(mesh.subMeshCount(), 2) << "the burn drawn over the body";
-  EXPECT_EQ(mesh.GetTriangles(1), mesh.GetTriangles(0));
-  const engine::Material* burn = walker->smr->GetSubMeshMaterial(1);
+  const engine::Material* burn = walker->burnMaterial();
   ASSERT_NE(burn, nullptr);
   EXPECT_EQ(burn->mainTexture, TemplateRegistry::burnTexture());
   EXPECT_NEAR(burn->mainTextureScale.y, 0.333f, EPSILON);
   EXPECT_NEAR(burn->mainTextureOffset.y, 0.666f, EPSILON);
-  const auto* original = registry->templates.enemyTemplates[1]->smr.get();
-  EXPECT_EQ(original->sharedMesh->subMeshCount(), 1) << "the template keeps its look";
+  const engine::Texture& body = *registry->templates.enemyTemplates[1]->smr->sharedMaterial->mainTexture;
+  const std::shared_ptr<engine::Texture> shown = walker->smr->sharedMaterial->mainTexture;
+  ASSERT_NE(shown.get(), &body) << "the template keeps its look";
+  EXPECT_LT(BurntShare(body, *shown), 0.05f);
 
   app.StepSeconds(0.5f);
   EXPECT_NEAR(burn->mainTextureOffset.y, 0.333f, 0.02f);
   EXPECT_EQ(walker->transform()->position(), at);
-  ASSERT_TRUE(battle.StepUntil([&] { return !walker; }, 0.6f));
+  app.StepSeconds(0.4f);
+  EXPECT_GT(BurntShare(body, *shown), 0.5f);
+  ASSERT_TRUE(battle.StepUntil([&] { return !walker; }, 0.2f));
   const std::vector<engine::ParticleEmitter*> left = engine::FindObjectsOfType<engine::ParticleEmitter>();
   const auto flames = std::find_if(left.begin(), left.end(), [](const engine::ParticleEmitter* emitter) {
     return emitter->gameObject()->name == "BurnFlames";
   });
   ASSERT_NE(flames, left.end()) << "the flames stay and die out";
   EXPECT_FALSE((*flames)->isPlaying());
+  for (const engine::Particle& particle : (*flames)->particles())
+    EXPECT_GT(particle.position.x, at.x - 1) << "no flame left at the board centre";
 }
 
 }  // namespace
