@@ -299,17 +299,17 @@ engine::ParticleEmitter* AddSparks(GameObject& object, const Sparks& s) {
 }
 
 // clang-format off
-constexpr Sparks FREEZE_SPARKS{.burst = 12, .rate = 40, .minLifetime = 0.6f, .maxLifetime = 1.0f, .minSpeed = 0.1f,
-    .maxSpeed = 0.35f, .spread = 360, .minSize = 0.12f, .maxSize = 0.22f, .start = Color::Hex(0x9FE3FF, 0.9f),
-    .end = Color(0.85f, 0.97f, 1, 0), .gravity = {0, 0.1f, 0}, .blend = engine::BLEND_MODE::ALPHA,
+constexpr Sparks FREEZE_SPARKS{.burst = 20, .rate = 60, .minLifetime = 0.6f, .maxLifetime = 1.0f, .minSpeed = 0.15f,
+    .maxSpeed = 0.5f, .spread = 360, .minSize = 0.14f, .maxSize = 0.26f, .start = Color::Hex(0x8FD8FF, 0.95f),
+    .end = Color(0.85f, 0.97f, 1, 0), .gravity = {0, 0, 0}, .blend = engine::BLEND_MODE::ALPHA,
     .playOnAwake = false};
 constexpr Sparks FREEZE_BREAK_SPARKS{.burst = 24, .rate = 0, .minLifetime = 0.4f, .maxLifetime = 0.7f,
     .minSpeed = 0.6f, .maxSpeed = 1.4f, .spread = 360, .minSize = 0.06f, .maxSize = 0.12f,
     .start = Color::Hex(0xD8F6FF), .end = Color(0.6f, 0.85f, 1, 0), .gravity = {0, -3, 0},
     .blend = engine::BLEND_MODE::ALPHA, .playOnAwake = false};
-constexpr Sparks POISON_SPARKS{.burst = 4, .rate = 20, .minLifetime = 0.8f, .maxLifetime = 1.2f, .minSpeed = 0.05f,
-    .maxSpeed = 0.2f, .spread = 90, .minSize = 0.09f, .maxSize = 0.16f, .start = Color::Hex(0x5EDC1F, 0.9f),
-    .end = Color(0.3f, 0.7f, 0.05f, 0), .gravity = {0, 0.6f, 0}, .blend = engine::BLEND_MODE::ALPHA,
+constexpr Sparks POISON_SPARKS{.burst = 6, .rate = 28, .minLifetime = 0.8f, .maxLifetime = 1.2f, .minSpeed = 0.1f,
+    .maxSpeed = 0.3f, .spread = 120, .minSize = 0.1f, .maxSize = 0.2f, .start = Color::Hex(0x4CC417, 0.95f),
+    .end = Color(0.3f, 0.7f, 0.05f, 0), .gravity = {0, 0.5f, 0}, .blend = engine::BLEND_MODE::ALPHA,
     .playOnAwake = false};
 constexpr Sparks FLAME_SPARKS{.burst = 10, .rate = 60, .minLifetime = 0.3f, .maxLifetime = 0.6f, .minSpeed = 0.3f,
     .maxSpeed = 0.8f, .spread = 50, .minSize = 0.1f, .maxSize = 0.24f, .start = Color::Hex(0xFFC040),
