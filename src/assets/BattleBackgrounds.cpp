@@ -24,6 +24,8 @@ using engine::Mathf::Clamp01;
 
 constexpr int BACKDROP_WIDTH = 384;
 constexpr int BACKDROP_HEIGHT = 216;
+// One pixel in v: the width over which a hill's outline is smoothed.
+constexpr float PIXEL_V = 1.0f / BACKDROP_HEIGHT;
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
 // The backdrop overfills the view so that a shaking camera never shows its edges.
 constexpr float OVERFILL = 1.15f;
@@ -75,6 +77,11 @@ float Inside(const Ellipse& e, float u, float v) {
   return 1 - Smooth(0.8f, 1.0f, std::sqrt(du * du + dv * dv));
 }
 
+// How much of a pixel at v lies below an outline: 1 well below, 0 well above, smooth across it.
+float Below(float line, float v) {
+  return Clamp01((line - v) / PIXEL_V + 0.5f);
+}
+
 float FarHillLine(float u) {
   return 0.46f + 0.06f * std::sin(u * TWO_PI * 1.3f + 1) + 0.025f * std::sin(u * TWO_PI * 3.7f);
 }
@@ -83,7 +90,12 @@ float NearHillLine(float u) {
   return 0.3f + 0.05f * std::sin(u * TWO_PI * 2.1f + 2) + 0.02f * std::sin(u * TWO_PI * 5.3f + 0.5f);
 }
 
-Color BackdropColor(const Palette& p, float u, float v) {
+// The hill outlines over one column of the picture.
+struct Outlines {
+  float far, near;
+};
+
+Color BackdropColor(const Palette& p, float u, float v, Outlines hills) {
   Color color = Color::Lerp(p.horizon, p.zenith, Smooth(0.35f, 1.0f, v));
   const float glow = Clamp01(1 - std::hypot((u - SUN.u) * 2.2f, (v - SUN.v) * 1.2f) * 2.5f);
   color = Color::Lerp(color, p.sun, 0.35f * glow * glow);
@@ -91,11 +103,12 @@ Color BackdropColor(const Palette& p, float u, float v) {
   for (const Ellipse& cloud : CLOUDS)
     color = Color::Lerp(color, {p.cloud.r, p.cloud.g, p.cloud.b}, p.cloud.a * Inside(cloud, u, v));
   // Hills get lighter toward their crest, so the layers separate without hard lines.
-  const float far = FarHillLine(u);
-  if (v < far) color = Color::Lerp(p.farHills, p.horizon, 0.25f * Smooth(far - 0.2f, far, v));
-  const float nearLine = NearHillLine(u);
-  if (v < nearLine)
-    color = Color::Lerp(p.nearHills, p.farHills, 0.3f * Smooth(nearLine - 0.15f, nearLine, v));
+  const float far = hills.far;
+  const Color farHill = Color::Lerp(p.farHills, p.horizon, 0.25f * Smooth(far - 0.2f, far, v));
+  color = Color::Lerp(color, farHill, Below(far, v));
+  const float nearLine = hills.near;
+  const Color nearHill = Color::Lerp(p.nearHills, p.farHills, 0.3f * Smooth(nearLine - 0.15f, nearLine, v));
+  color = Color::Lerp(color, nearHill, Below(nearLine, v));
   constexpr float GROUND_LINE = 0.1f;
   if (v < GROUND_LINE) color = Color::Lerp(p.ground, p.nearHills, v / GROUND_LINE);
   return color;
@@ -105,11 +118,12 @@ std::shared_ptr<engine::Texture> PaintBackdrop(int location) {
   const Palette& palette = PALETTES[static_cast<std::size_t>(location)];
   auto texture = std::make_shared<engine::Texture>("battle_backdrop_" + std::to_string(location),
                                                    BACKDROP_WIDTH, BACKDROP_HEIGHT);
-  for (int y = 0; y < BACKDROP_HEIGHT; ++y) {
-    const float v = 1 - (static_cast<float>(y) + 0.5f) / BACKDROP_HEIGHT;
-    for (int x = 0; x < BACKDROP_WIDTH; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / BACKDROP_WIDTH;
-      texture->SetPixel(x, y, engine::Texture::PackColor(BackdropColor(palette, u, v)));
+  for (int x = 0; x < BACKDROP_WIDTH; ++x) {
+    const float u = (static_cast<float>(x) + 0.5f) / BACKDROP_WIDTH;
+    const Outlines hills{.far = FarHillLine(u), .near = NearHillLine(u)};
+    for (int y = 0; y < BACKDROP_HEIGHT; ++y) {
+      const float v = 1 - (static_cast<float>(y) + 0.5f) / BACKDROP_HEIGHT;
+      texture->SetPixel(x, y, engine::Texture::PackColor(BackdropColor(palette, u, v, hills)));
     }
   }
   return texture;
@@ -134,9 +148,11 @@ std::shared_ptr<engine::Texture> BattleBackgrounds::Backdrop(int location) {
     engine::LogError("BattleBackgrounds: no backdrop for location " + std::to_string(location));
     return nullptr;
   }
-  static const std::array<std::shared_ptr<engine::Texture>, COUNT> backdrops = {
-      PaintBackdrop(0), PaintBackdrop(1), PaintBackdrop(2), PaintBackdrop(3)};
-  return backdrops[static_cast<std::size_t>(location)];
+  // Painted once per run, when a battle of that location first needs it.
+  static std::array<std::shared_ptr<engine::Texture>, COUNT> backdrops;
+  std::shared_ptr<engine::Texture>& backdrop = backdrops[static_cast<std::size_t>(location)];
+  if (!backdrop) backdrop = PaintBackdrop(location);
+  return backdrop;
 }
 
 void BattleBackgrounds::Register() {
