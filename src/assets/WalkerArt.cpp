@@ -90,6 +90,13 @@ Color Plain(Color fill, Shape shape) {
   return {fill.r, fill.g, fill.b, fill.a * Clamp01(0.5f - shape.distance)};
 }
 
+// Paints over a part without changing its outline: the damaged look keeps the healthy one's.
+Color Patch(Color part, Color over) {
+  Color c = Over(part, over);
+  c.a = part.a;
+  return c;
+}
+
 // Light from the upper left.
 Color Lit(Color color, float u, float v) {
   return Shade(color, 0.8f + 0.25f * v - 0.15f * u);
@@ -160,7 +167,7 @@ Color HeadPixel(const WalkerLook& look, bool damaged, float u, float v, const Re
   c = Over(c, Fill(EYE, Ellipse(u, v, 0.3f, 0.42f, 0.07f, 0.09f, r)));
   c = Over(c, Fill(Shade(look.skin, 0.8f), Ellipse(u, v, 0.14f, 0.32f, 0.08f, 0.07f, r)));
   c = Over(c, HatPixel(look, u, v, r));
-  if (damaged) c = Over(Bruised(c), Plain(BANDAGE, Box(u, v, 0.1f, 0.9f, 0.18f, 0.3f, r)));
+  if (damaged) c = Patch(Bruised(c), Plain(BANDAGE, Box(u, v, 0.1f, 0.9f, 0.18f, 0.3f, r)));
   return c;
 }
 
@@ -171,7 +178,7 @@ Color TorsoPixel(const WalkerLook& look, bool damaged, float u, float v, int px,
     // Torn patches and a bandage across the chest.
     c = Bruised(c);
     if (c.a > 0 && Hash(px / 4, py / 4) > 0.82f) c = Shade(c, 0.45f);
-    c = Over(c, Plain(BANDAGE, Box(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
+    c = Patch(c, Plain(BANDAGE, Box(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
   }
   return c;
 }
