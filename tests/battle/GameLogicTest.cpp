@@ -80,6 +80,14 @@ TEST(GameLogicStatics, LevelNumbersSplitIntoLevelAndLocation) {
   }
 }
 
+TEST(GameLogicStatics, PhaseNamesReadBackToTheirPhases) {
+  for (const auto& entry : GAME_PHASE_NAMES) {
+    EXPECT_EQ(EnumParse<GAME_PHASE>(EnumName(entry.value)), entry.value) << entry.name;
+  }
+  EXPECT_FALSE(EnumParse<GAME_PHASE>("Play").has_value());
+  EXPECT_EQ(EnumName(static_cast<GAME_PHASE>(9)), "9");
+}
+
 TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   test::TestApp app;
   CONST::SetBoardMetrics(*ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
