@@ -28,8 +28,8 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-Canvas* Canvas::rootCanvas() const {
-  auto* root = const_cast<Canvas*>(this);
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
   for (Transform* at = transform()->parent(); at; at = at->parent()) {
     if (auto* found = at->gameObject()->GetComponent<Canvas>()) root = found;
   }

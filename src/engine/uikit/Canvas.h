@@ -39,7 +39,7 @@ class Canvas final : public UIBehaviour {
   void SetScaleFactor(float value);
 
   bool isRootCanvas() const;
-  Canvas* rootCanvas() const;
+  Canvas* rootCanvas();
   RectTransform* rectTransform() const;
 
   // Sizes the root rectangle to the screen, lays out what was marked, places every rectangle

@@ -16,7 +16,7 @@ const Camera* GraphicRaycaster::eventCamera() const {
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
-  const Canvas* canvas = gameObject()->GetComponent<Canvas>();
+  Canvas* canvas = gameObject()->GetComponent<Canvas>();
   if (!canvas || canvas->renderMode == RENDER_MODE::WORLD_SPACE) return;
   const Canvas* root = canvas->rootCanvas();
   std::vector<RaycastResult> hits;

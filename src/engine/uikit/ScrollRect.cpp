@@ -13,6 +13,8 @@ namespace {
 
 constexpr float MIN_SPEED = 1;                // units per second below which a glide stops
 constexpr float VELOCITY_SMOOTHING = 10;      // how fast the measured drag speed follows the finger
+constexpr float MIN_ELASTICITY = 0.001f;      // seconds; keeps the settle step finite
+constexpr float SETTLED = 0.01f;              // units of overshoot left that count as back at the edge
 constexpr float RUBBER_BAND_STRETCH = 0.55f;  // how hard dragging past the edge pulls
 
 float On(const Vector2& v, int axis) {
@@ -177,11 +179,10 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = On(_velocity, axis);
       if (movementType == MOVEMENT_TYPE::ELASTIC && On(offset, axis) != 0) {
-        // Settle back towards the edge, a fixed share of the way each second.
-        const float share = 1 - std::exp(-dt / std::max(elasticity, 0.001f));
-        On(position, axis) += On(offset, axis) * share;
-        if (std::fabs(On(offset, axis)) * (1 - share) < 0.01f)
-          On(position, axis) += On(offset, axis) * (1 - share);
+        // Settle back towards the edge by a share of the way each frame; the last sliver at once.
+        const float share = 1 - std::exp(-dt / std::max(elasticity, MIN_ELASTICITY));
+        const float remaining = On(offset, axis) * (1 - share);
+        On(position, axis) += std::fabs(remaining) < SETTLED ? On(offset, axis) : On(offset, axis) * share;
         speed = 0;
       } else if (inertia) {
         speed *= std::pow(decelerationRate, dt);

@@ -61,7 +61,7 @@ void Text::SetResizeTextRange(int minSize, int maxSize) {
 Text::Metrics Text::MetricsFor(int size) const {
   Metrics metrics;
   if (!Font::source() || size <= 0) return metrics;
-  const Canvas* own = canvas();
+  Canvas* own = canvas();
   const float scale = own ? own->rootCanvas()->scaleFactor() : 1;
   metrics.rasterSize = Font::SnapPixelSize(static_cast<float>(size) * scale);
   metrics.unit = static_cast<float>(size) / static_cast<float>(metrics.rasterSize);
@@ -73,12 +73,14 @@ std::vector<Text::Line> Text::Layout(const Metrics& metrics, float wrapWidth) co
   std::vector<Line> lines(1);
   if (metrics.rasterSize == 0) return lines;
   const float limit = wrapWidth < 0 ? -1 : wrapWidth / metrics.unit;
-  std::size_t breakAt = 0;  // code points of the current line up to its last break opportunity
+  bool wrapped = false;     // the current line began at a wrap, where its leading spaces go
+  std::size_t breakAt = 0;  // code points of the current line up to the last place it may break
   for (char32_t codePoint : text::DecodeUtf8(_text)) {
     if (codePoint == U'\r') continue;
     if (codePoint == U'\n') {
       lines.emplace_back();
       breakAt = 0;
+      wrapped = false;
       continue;
     }
     Line& line = lines.back();
@@ -95,9 +97,10 @@ std::vector<Text::Line> Text::Layout(const Metrics& metrics, float wrapWidth) co
       for (char32_t carried : next.codePoints) next.width += Advance(carried, metrics.rasterSize);
       lines.push_back(std::move(next));
       breakAt = 0;
+      wrapped = true;
     }
     Line& current = lines.back();
-    if (current.codePoints.empty() && codePoint == U' ' && lines.size() > 1 && limit >= 0) continue;
+    if (wrapped && current.codePoints.empty() && codePoint == U' ') continue;
     current.codePoints.push_back(codePoint);
     current.width += advance;
     if (BreaksAfter(codePoint)) breakAt = current.codePoints.size();
