@@ -1,14 +1,56 @@
 #include "engine/uikit/Graphic.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Render.h"
 #include "engine/RenderContext.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Canvas.h"
 #include "engine/uikit/LayoutRebuilder.h"
+#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/RectTransform.h"
 
 namespace engine::ui {
+
+namespace {
+
+// A corner on the screen while a triangle is cut to a rectangle.
+struct Corner {
+  Vector3 position;
+  Vector2 uv;
+  Color color;
+};
+
+Corner Between(const Corner& a, const Corner& b, float t) {
+  return {Vector3::Lerp(a.position, b.position, t), Vector2::Lerp(a.uv, b.uv, t),
+          Color::Lerp(a.color, b.color, t)};
+}
+
+// Keeps the part of a polygon on the inner side of one edge of the rectangle: distance() is
+// positive inside.
+template <class Distance>
+std::vector<Corner> CutBy(const std::vector<Corner>& polygon, Distance distance) {
+  std::vector<Corner> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& from = polygon[i];
+    const Corner& to = polygon[(i + 1) % polygon.size()];
+    const float a = distance(from);
+    const float b = distance(to);
+    if (a >= 0) kept.push_back(from);
+    if ((a >= 0) != (b >= 0)) kept.push_back(Between(from, to, a / (a - b)));
+  }
+  return kept;
+}
+
+std::vector<Corner> Clip(std::vector<Corner> polygon, const Rect& r) {
+  polygon = CutBy(polygon, [&r](const Corner& c) { return c.position.x - r.xMin(); });
+  polygon = CutBy(polygon, [&r](const Corner& c) { return r.xMax() - c.position.x; });
+  polygon = CutBy(polygon, [&r](const Corner& c) { return c.position.y - r.yMin(); });
+  return CutBy(polygon, [&r](const Corner& c) { return r.yMax() - c.position.y; });
+}
+
+}  // namespace
 
 void Graphic::SetColor(Color value) {
   if (value == _color) return;
@@ -70,19 +112,33 @@ const VertexHelper& Graphic::mesh() {
 void Graphic::Draw(RenderContext& context) {
   const VertexHelper& built = mesh();
   if (built.currentIndexCount() == 0) return;
+  const std::optional<Rect> clip = RectMask2D::ClipRectFor(*this);
+  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
   context.Begin(material.get(), mainTexture());
   const Matrix4x4 toScreen = transform()->localToWorldMatrix();
-  std::vector<int> mapped;
-  mapped.reserve(built.vertices().size());
-  for (const UIVertex& vertex : built.vertices())
-    mapped.push_back(
-        context.AddVertex(toScreen.MultiplyPoint(vertex.position), vertex.uv0, vertex.color * _tint));
+  const std::vector<UIVertex>& vertices = built.vertices();
   const std::vector<int>& indices = built.indices();
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    context.AddTriangle(mapped[static_cast<std::size_t>(indices[i])],
-                        mapped[static_cast<std::size_t>(indices[i + 1])],
-                        mapped[static_cast<std::size_t>(indices[i + 2])]);
+    AddTriangle(
+        context, toScreen,
+        {&vertices[static_cast<std::size_t>(indices[i])], &vertices[static_cast<std::size_t>(indices[i + 1])],
+         &vertices[static_cast<std::size_t>(indices[i + 2])]},
+        clip);
   }
+}
+
+void Graphic::AddTriangle(RenderContext& context, const Matrix4x4& toScreen,
+                          const std::array<const UIVertex*, 3>& corners,
+                          const std::optional<Rect>& clip) const {
+  std::vector<Corner> polygon;
+  for (const UIVertex* vertex : corners)
+    polygon.push_back({toScreen.MultiplyPoint(vertex->position), vertex->uv0, vertex->color * _tint});
+  if (clip) polygon = Clip(std::move(polygon), *clip);
+  if (polygon.size() < 3) return;
+  std::vector<int> added;
+  for (const Corner& corner : polygon)
+    added.push_back(context.AddVertex(corner.position, corner.uv, corner.color));
+  for (std::size_t k = 1; k + 1 < added.size(); ++k) context.AddTriangle(added[0], added[k], added[k + 1]);
 }
 
 Graphic* BaseMeshEffect::graphic() const {

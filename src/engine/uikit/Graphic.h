@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 #include "engine/uikit/UIBehaviour.h"
@@ -63,6 +65,10 @@ class Graphic : public UIBehaviour {
  protected:
   // Fills the vertices; the default is one quad over the rectangle in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh);
+  // Adds one built triangle in the run begun last, mapped to the screen, tinted and cut to clip
+  // (screen pixels) when one is given.
+  void AddTriangle(RenderContext& context, const Matrix4x4& toScreen,
+                   const std::array<const UIVertex*, 3>& corners, const std::optional<Rect>& clip) const;
 
   void Awake() override;
   void OnEnable() override { SetAllDirty(); }

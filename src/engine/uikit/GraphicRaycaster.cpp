@@ -5,9 +5,19 @@
 #include "engine/Camera.h"
 #include "engine/uikit/Canvas.h"
 #include "engine/uikit/Graphic.h"
+#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/RectTransform.h"
 
 namespace engine::ui {
+
+namespace {
+
+// Edges included, as for the graphics' own rectangles.
+bool Inside(const Rect& r, Vector2 p) {
+  return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
+}  // namespace
 
 const Camera* GraphicRaycaster::eventCamera() const {
   const Canvas* canvas = gameObject()->GetComponent<Canvas>();
@@ -25,6 +35,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!graphic->transform()->IsChildOf(transform())) continue;
     const RectTransform* rect = graphic->rectTransform();
     if (!rect || !rect->ContainsScreenPoint(eventData.position)) continue;
+    if (const std::optional<Rect> clip = RectMask2D::ClipRectFor(*graphic);
+        clip && !Inside(*clip, eventData.position))
+      continue;
     if (!graphic->Raycast(eventData.position, eventCamera())) continue;
     RaycastResult hit;
     hit.gameObject = graphic->gameObject();

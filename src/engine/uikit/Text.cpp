@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Canvas.h"
+#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/RectTransform.h"
 
 namespace engine::ui {
@@ -183,14 +184,15 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 
 void Text::Draw(RenderContext& context) {
   const VertexHelper& built = mesh();
+  if (_quadAtlases.empty() || built.currentIndexCount() == 0) return;
+  const std::optional<Rect> clip = RectMask2D::ClipRectFor(*this);
+  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
   const std::vector<UIVertex>& vertices = built.vertices();
   // Each glyph quad draws from its own atlas; an effect that changed the vertex count leaves
   // the glyphs' order unknown, so everything then draws from the first atlas.
   const bool perQuad = vertices.size() == _quadAtlases.size() * 4;
-  if (_quadAtlases.empty() || built.currentIndexCount() == 0) return;
   const Matrix4x4 toScreen = transform()->localToWorldMatrix();
   const Texture* current = nullptr;
-  std::vector<int> mapped(vertices.size(), -1);
   const std::vector<int>& indices = built.indices();
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const auto quad = static_cast<std::size_t>(indices[i]) / 4;
@@ -198,19 +200,12 @@ void Text::Draw(RenderContext& context) {
     if (atlas.get() != current) {
       context.Begin(material.get(), atlas);
       current = atlas.get();
-      std::fill(mapped.begin(), mapped.end(), -1);
     }
-    int corners[3];
-    for (std::size_t k = 0; k < 3; ++k) {
-      const auto index = static_cast<std::size_t>(indices[i + k]);
-      if (mapped[index] < 0) {
-        const UIVertex& vertex = vertices[index];
-        mapped[index] =
-            context.AddVertex(toScreen.MultiplyPoint(vertex.position), vertex.uv0, vertex.color * tint());
-      }
-      corners[k] = mapped[index];
-    }
-    context.AddTriangle(corners[0], corners[1], corners[2]);
+    AddTriangle(
+        context, toScreen,
+        {&vertices[static_cast<std::size_t>(indices[i])], &vertices[static_cast<std::size_t>(indices[i + 1])],
+         &vertices[static_cast<std::size_t>(indices[i + 2])]},
+        clip);
   }
 }
 
