@@ -41,6 +41,12 @@ class ScrollRect final : public UIBehaviour,
   void SetNormalizedPosition(Vector2 value);
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  void SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedPosition({value, verticalNormalizedPosition()});
+  }
+  void SetVerticalNormalizedPosition(float value) {
+    SetNormalizedPosition({horizontalNormalizedPosition(), value});
+  }
   Vector2 velocity() const { return _velocity; }
   void StopMovement() { _velocity = {}; }
 

@@ -38,6 +38,8 @@ TEST_F(ScrollRectTest, StartsShowingTheTopAndNormalisedPositionsMoveTheContent) 
   scroll->SetNormalizedPosition({0, 0});
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800);
   EXPECT_FLOAT_EQ(shown(), 0);
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
 }
 
 TEST_F(ScrollRectTest, DraggingUpShowsWhatLiesBelow) {
