@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/uikit/ControlEvent.h"
 #include "engine/uikit/MessageBinding.h"
 #include "engine/uikit/Selectable.h"
 
@@ -12,7 +12,7 @@ namespace engine::ui {
 // methods (scene wiring, in order) and then onClick's listeners.
 class Button : public Selectable, public IPointerClickHandler {
  public:
-  Event<> onClick;
+  ControlEvent<> onClick;
   std::vector<MessageBinding> onClickCalls;
 
   // Adds a call of target's method by name, with a fixed argument.

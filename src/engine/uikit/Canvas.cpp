@@ -13,6 +13,14 @@
 
 namespace engine::ui {
 
+Canvas::Canvas(const Canvas& other)
+    : UIBehaviour(other),
+      renderMode(other.renderMode),
+      worldCamera(other.worldCamera),
+      sortingOrder(other.sortingOrder),
+      referencePixelsPerUnit(other.referencePixelsPerUnit),
+      _scaleFactor(other._scaleFactor) {}
+
 void Canvas::SetScaleFactor(float value) {
   if (!(value > 0)) {
     LogWarning("Canvas scale factor must be positive; kept " + std::to_string(_scaleFactor));
@@ -85,7 +93,7 @@ void Canvas::CollectGraphics(GameObject* object) {
   for (Graphic* graphic : object->GetComponents<Graphic>()) {
     if (!graphic->enabled()) continue;
     graphic->_depth = static_cast<int>(_graphics.size());
-    _graphics.push_back(graphic);
+    _graphics.emplace_back(graphic);
   }
   for (Transform* child : object->transform()->children()) CollectGraphics(child->gameObject());
 }
@@ -108,7 +116,9 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::DrawAll(RenderContext& context) {
   for (Canvas* canvas : RootCanvases()) {
     canvas->UpdateCanvas();
-    for (Graphic* graphic : canvas->_graphics) graphic->Draw(context);
+    for (const Ref<Graphic>& graphic : canvas->_graphics) {
+      if (graphic) graphic->Draw(context);
+    }
   }
 }
 

@@ -34,6 +34,10 @@ class Canvas final : public UIBehaviour {
   // drawn at their own size).
   float referencePixelsPerUnit = 100;
 
+  Canvas() = default;
+  // A copy finds its own graphics at its first update.
+  Canvas(const Canvas& other);
+
   float scaleFactor() const { return _scaleFactor; }
   // Screen pixels per interface unit; values that are not positive are refused with a warning.
   void SetScaleFactor(float value);
@@ -46,7 +50,7 @@ class Canvas final : public UIBehaviour {
   // and numbers the graphics in drawing order.
   void UpdateCanvas();
   // The graphics of the last update, in drawing order (the root canvas's whole tree).
-  const std::vector<Graphic*>& graphics() const { return _graphics; }
+  const std::vector<Ref<Graphic>>& graphics() const { return _graphics; }
 
   // Root canvases that are drawn and hit, in drawing order.
   static std::vector<Canvas*> RootCanvases();
@@ -64,7 +68,7 @@ class Canvas final : public UIBehaviour {
   void PlaceRoot();
 
   float _scaleFactor = 1;
-  std::vector<Graphic*> _graphics;  // valid until the tree changes; rebuilt by every update
+  std::vector<Ref<Graphic>> _graphics;  // empty where one was destroyed since the last update
 
   static inline Event<RenderContext&>::Token _drawToken = 0;
   static inline const bool _reset = OnReset([] { _drawToken = 0; });

@@ -27,11 +27,13 @@ const Camera* GraphicRaycaster::eventCamera() const {
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* canvas = gameObject()->GetComponent<Canvas>();
-  if (!canvas || canvas->renderMode == RENDER_MODE::WORLD_SPACE) return;
+  if (!canvas || !canvas->isActiveAndEnabled() || canvas->renderMode == RENDER_MODE::WORLD_SPACE) return;
   const Canvas* root = canvas->rootCanvas();
   std::vector<RaycastResult> hits;
-  for (Graphic* graphic : root->graphics()) {
-    if (!graphic->raycastTarget || !graphic->isActiveAndEnabled() || graphic->depth() < 0) continue;
+  for (const Ref<Graphic>& entry : root->graphics()) {
+    Graphic* graphic = entry.get();
+    if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled() || graphic->depth() < 0)
+      continue;
     if (!graphic->transform()->IsChildOf(transform())) continue;
     const RectTransform* rect = graphic->rectTransform();
     if (!rect || !rect->ContainsScreenPoint(eventData.position)) continue;

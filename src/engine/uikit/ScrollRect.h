@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/uikit/ControlEvent.h"
 #include "engine/uikit/EventHandlers.h"
 #include "engine/uikit/MessageBinding.h"
 #include "engine/uikit/UIBehaviour.h"
@@ -34,7 +34,7 @@ class ScrollRect final : public UIBehaviour,
   bool inertia = true;
   float decelerationRate = 0.135f;  // speed kept after one second
   float scrollSensitivity = 20;     // units per wheel step
-  Event<Vector2> onValueChanged;
+  ControlEvent<Vector2> onValueChanged;
   std::vector<MessageBinding> onValueChangedCalls;
 
   Vector2 normalizedPosition() const;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/uikit/ControlEvent.h"
 #include "engine/uikit/MessageBinding.h"
 #include "engine/uikit/Selectable.h"
 
@@ -20,7 +20,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   SLIDER_DIRECTION direction = SLIDER_DIRECTION::LEFT_TO_RIGHT;
-  Event<float> onValueChanged;
+  ControlEvent<float> onValueChanged;
   std::vector<MessageBinding> onValueChangedCalls;
 
   float minValue() const { return _minValue; }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/uikit/ControlEvent.h"
 #include "engine/uikit/MessageBinding.h"
 #include "engine/uikit/Selectable.h"
 
@@ -16,7 +16,7 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Ref<Graphic> graphic;  // the check mark
-  Event<bool> onValueChanged;
+  ControlEvent<bool> onValueChanged;
   std::vector<MessageBinding> onValueChangedCalls;
 
   bool isOn() const { return _isOn; }

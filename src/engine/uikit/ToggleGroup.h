@@ -14,6 +14,10 @@ class ToggleGroup final : public UIBehaviour {
  public:
   bool allowSwitchOff = false;
 
+  ToggleGroup() = default;
+  // A copy starts without members: its toggles join it when they are enabled.
+  ToggleGroup(const ToggleGroup& other) : UIBehaviour(other), allowSwitchOff(other.allowSwitchOff) {}
+
   void RegisterToggle(Toggle* toggle);
   void UnregisterToggle(Toggle* toggle);
   // Switches every other toggle off.

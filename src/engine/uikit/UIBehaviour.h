@@ -15,10 +15,6 @@ class UIBehaviour : public Behaviour {
   virtual void OnRectTransformDimensionsChange() {}
 };
 
-}  // namespace engine::ui
-
-namespace engine::ui {
-
 // The components of type T (a handler or layout interface) on an object whose behaviour is
 // active and enabled, in component order.
 template <class T>

@@ -101,5 +101,21 @@ TEST_F(ButtonTest, OnlyTheLeftButtonClicks) {
   EXPECT_EQ(clicks, 0);
 }
 
+using ButtonCopyTest = UiTest;
+
+TEST_F(ButtonCopyTest, ACopyKeepsItsNamedCallsButNotTheOriginalsListeners) {
+  auto* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+  Button* original = ui.Button("original", {0, 0, 100, 100});
+  int originalClicks = 0;
+  original->onClick.Subscribe([&originalClicks] { ++originalClicks; });
+  original->AddCall(menu, "Restart");
+  GameObject* copy = Instantiate(original->gameObject(), ui.root()->transform());
+  copy->GetComponent<RectTransform>()->SetAnchoredPosition({500, 0});
+  test.StepFrames(1);
+  ui.Tap(copy->GetComponent<RectTransform>());
+  EXPECT_EQ(menu->restarts, 1);
+  EXPECT_EQ(originalClicks, 0);
+}
+
 }  // namespace
 }  // namespace engine::ui::uitest
