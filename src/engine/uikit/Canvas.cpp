@@ -26,7 +26,10 @@ void Canvas::SetScaleFactor(float value) {
     LogWarning("Canvas scale factor must be positive; kept " + std::to_string(_scaleFactor));
     return;
   }
+  if (value == _scaleFactor) return;
   _scaleFactor = value;
+  // Texts make their glyphs at their size on the screen.
+  for (Graphic* graphic : gameObject()->GetComponentsInChildren<Graphic>(true)) graphic->SetVerticesDirty();
 }
 
 bool Canvas::isRootCanvas() const {

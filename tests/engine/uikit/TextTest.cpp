@@ -18,7 +18,7 @@ namespace {
 class TextTest : public UiTest {
  protected:
   TextTest() {
-    Font::SetSource(std::make_shared<rendertest::FakeGlyphSource>());
+    Font::SetSource(source);
     label = ui.Rect("label", {100, 100, 400, 100})->gameObject()->AddComponent<Text>();
     label->SetFontSize(20);
   }
@@ -35,6 +35,7 @@ class TextTest : public UiTest {
     return {minX, minY, maxX - minX, maxY - minY};
   }
 
+  std::shared_ptr<rendertest::FakeGlyphSource> source = std::make_shared<rendertest::FakeGlyphSource>();
   Text* label = nullptr;
 };
 
@@ -47,6 +48,17 @@ TEST_F(TextTest, PreferredWidthGrowsWithTheText) {
   label->SetText("abcd\nab");  // the widest line counts
   EXPECT_FLOAT_EQ(label->preferredWidth(), 2 * two);
   EXPECT_FLOAT_EQ(label->preferredHeight(), 40);
+}
+
+TEST_F(TextTest, GlyphsAreMadeAtTheSizeTheTextHasOnTheScreen) {
+  label->SetText("ab");
+  label->mesh();
+  EXPECT_EQ(source->requestedSizes.back(), Font::SnapPixelSize(20));
+  ui.canvas()->SetScaleFactor(2);
+  EXPECT_TRUE(label->verticesDirty());
+  label->mesh();
+  EXPECT_EQ(source->requestedSizes.back(), Font::SnapPixelSize(40));
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 20);  // the same size in interface units
 }
 
 TEST_F(TextTest, CyrillicAndCjkTextsBuildOneQuadPerGlyph) {
