@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "assets/Painter.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
 
@@ -21,42 +21,15 @@ constexpr float TWO_PI = 2 * engine::Mathf::PI;
 
 // ---- painting ----
 
-// What a pixel shows, from its position in the painted region (u right, v up, 0..1 at pixel
-// centres) and its pixel coordinates (for the noise).
-using Painter = std::function<Color(float u, float v, int px, int py)>;
-
-struct Region {
-  int x0, y0, width, height;  // pixels; y0 is the top row
-};
-
-Color Over(Color under, Color over) {
-  const float a = over.a + under.a * (1 - over.a);
-  if (a <= 0) return Color::clear();
-  const auto mix = [&](float top, float bottom) {
-    return (top * over.a + bottom * under.a * (1 - over.a)) / a;
-  };
-  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), a};
-}
-
-Color WithAlpha(Color color, float alpha) {
-  return {color.r, color.g, color.b, color.a * alpha};
-}
-
-Color Shade(Color color, float factor) {
-  return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
-void Paint(Texture& texture, Region region, const Painter& painter) {
-  for (int y = 0; y < region.height; ++y) {
-    const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(region.height);
-    for (int x = 0; x < region.width; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(region.width);
-      const int px = region.x0 + x, py = region.y0 + y;
-      const Color under = Texture::UnpackColor(texture.GetPixel(px, py));
-      texture.SetPixel(px, py, Texture::PackColor(Over(under, painter(u, v, px, py))));
-    }
-  }
-}
+using Painter::BoxDistance;
+using Painter::ClearTexture;
+using Painter::Cover;
+using Painter::EllipseDistance;
+using Painter::Over;
+using Painter::PaintOver;
+using Painter::Region;
+using Painter::Shade;
+using Painter::WithAlpha;
 
 // A fixed, machine-independent noise in [0, 1): the art must not draw from the game's generator.
 float Hash(int x, int y, int seed) {
@@ -69,37 +42,9 @@ float Hash(int x, int y, int seed) {
   return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000u);
 }
 
-// Coverage of a pixel at a signed distance (in pixels, negative inside) from a shape's edge.
-float Cover(float distance) {
-  return Clamp01(0.5f - distance);
-}
-
-// Signed distance in pixels from an ellipse centred at (cu, cv) with radii (ru, rv) in region units.
-float EllipseDistance(float u, float v, float cu, float cv, float ru, float rv, Region region) {
-  const float du = (u - cu) / ru, dv = (v - cv) / rv;
-  const float scale =
-      std::fmin(ru * static_cast<float>(region.width), rv * static_cast<float>(region.height));
-  return (std::sqrt(du * du + dv * dv) - 1) * scale;
-}
-
-// Signed distance in pixels from the box u0..u1, v0..v1.
-float BoxDistance(float u, float v, float u0, float u1, float v0, float v1, Region region) {
-  const float du = std::fmax(u0 - u, u - u1) * static_cast<float>(region.width);
-  const float dv = std::fmax(v0 - v, v - v1) * static_cast<float>(region.height);
-  return std::fmax(du, dv);
-}
-
-// A filled shape with a darker rim, so that it reads against any background.
-constexpr float RIM = 2.0f;
+constexpr float RIM_SHADE = 0.55f;
 Color Filled(Color fill, float distance) {
-  const Color rimmed = distance > -RIM ? Shade(fill, 0.55f) : fill;
-  return WithAlpha(rimmed, Cover(distance));
-}
-
-std::shared_ptr<Texture> MakeTexture(const std::string& name, int width, int height) {
-  auto texture = std::make_shared<Texture>(name, width, height);
-  for (std::uint32_t& pixel : texture->pixels()) pixel = 0;
-  return texture;
+  return Painter::Filled(fill, distance, RIM_SHADE);
 }
 
 // ---- shelves ----
@@ -180,12 +125,12 @@ Color ShelfPixel(const ShelfPalette& palette, TILE kind, int seed, Region region
 }
 
 std::shared_ptr<Texture> ShelfAtlas(int location) {
-  auto texture = MakeTexture("board_shelf_atlas_" + std::to_string(location), ATLAS_WIDTH, ATLAS_HEIGHT);
+  auto texture = ClearTexture("board_shelf_atlas_" + std::to_string(location), ATLAS_WIDTH, ATLAS_HEIGHT);
   const ShelfPalette& palette = SHELF_PALETTES[location];
   int seed = location * 10;
   for (const AtlasTile& tile : ATLAS_TILES) {
     ++seed;
-    Paint(*texture, tile.region, [&, seed](float u, float v, int px, int py) {
+    PaintOver(*texture, tile.region, [&, seed](float u, float v, int px, int py) {
       return ShelfPixel(palette, tile.kind, seed, tile.region, u, v, px, py);
     });
   }
@@ -230,11 +175,11 @@ Color BedPixel(int points, Region region, float u, float v, int px, int py) {
 }
 
 std::shared_ptr<Texture> BuildBedStrip() {
-  auto texture = MakeTexture("board_bed_strip", BED_STRIP_WIDTH, BED_STRIP_HEIGHT);
+  auto texture = ClearTexture("board_bed_strip", BED_STRIP_WIDTH, BED_STRIP_HEIGHT);
   for (int points = 1; points <= 3; ++points) {
     const Region frame{(points - 1) * BED_FRAME_WIDTH, 0, BED_FRAME_WIDTH, BED_FRAME_HEIGHT};
-    Paint(*texture, frame,
-          [&](float u, float v, int px, int py) { return BedPixel(points, frame, u, v, px, py); });
+    PaintOver(*texture, frame,
+              [&](float u, float v, int px, int py) { return BedPixel(points, frame, u, v, px, py); });
   }
   return texture;
 }
@@ -242,9 +187,9 @@ std::shared_ptr<Texture> BuildBedStrip() {
 constexpr int ICON_SIZE = 64;
 
 std::shared_ptr<Texture> BuildRestoreIndicator() {
-  auto texture = MakeTexture("board_restore_indicator", ICON_SIZE, ICON_SIZE);
+  auto texture = ClearTexture("board_restore_indicator", ICON_SIZE, ICON_SIZE);
   const Region all{0, 0, ICON_SIZE, ICON_SIZE};
-  Paint(*texture, all, [&](float u, float v, int, int) {
+  PaintOver(*texture, all, [&](float u, float v, int, int) {
     Color color = Filled(Color::Hex(0x3FBF5F), EllipseDistance(u, v, 0.5f, 0.5f, 0.46f, 0.46f, all));
     const float plus = std::fmin(BoxDistance(u, v, 0.42f, 0.58f, 0.22f, 0.78f, all),
                                  BoxDistance(u, v, 0.22f, 0.78f, 0.42f, 0.58f, all));
@@ -326,20 +271,20 @@ Color GrassPixel(float u, float v, Region r) {
 
 std::shared_ptr<Texture> BuildDecoration(DECORATION kind) {
   const auto index = static_cast<std::size_t>(kind);
-  auto texture = MakeTexture("board_decoration_" + std::string(BoardArt::DECORATION_NAMES[index]),
-                             DECORATION_SIZE, DECORATION_SIZE);
+  auto texture = ClearTexture("board_decoration_" + std::string(BoardArt::DECORATION_NAMES[index]),
+                              DECORATION_SIZE, DECORATION_SIZE);
   const Region all{0, 0, DECORATION_SIZE, DECORATION_SIZE};
   using Shape = Color (*)(float, float, Region);
   constexpr Shape SHAPES[BoardArt::DECORATION_COUNT] = {BushPixel,   StonePixel, MushroomPixel,
                                                         FlowerPixel, StumpPixel, GrassPixel};
-  Paint(*texture, all, [&](float u, float v, int, int) { return SHAPES[index](u, v, all); });
+  PaintOver(*texture, all, [&](float u, float v, int, int) { return SHAPES[index](u, v, all); });
   return texture;
 }
 
 std::shared_ptr<Texture> BuildSpark() {
-  auto texture = MakeTexture("board_spark", ICON_SIZE / 2, ICON_SIZE / 2);
+  auto texture = ClearTexture("board_spark", ICON_SIZE / 2, ICON_SIZE / 2);
   const Region all{0, 0, ICON_SIZE / 2, ICON_SIZE / 2};
-  Paint(*texture, all, [](float u, float v, int, int) {
+  PaintOver(*texture, all, [](float u, float v, int, int) {
     const float fade = Clamp01(1 - 2 * std::hypot(u - 0.5f, v - 0.5f));
     return WithAlpha(Color::white(), fade * fade);
   });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/Painter.h"
 #include "engine/Audio.h"
 #include "engine/Mesh.h"
 #include "engine/Render.h"
@@ -16,7 +17,6 @@ using engine::Color;
 using engine::Texture;
 using engine::Vector2;
 using engine::Vector3;
-using engine::Mathf::Clamp01;
 
 // ---- the atlas layout ----
 
@@ -27,16 +27,15 @@ constexpr int DAMAGED_COLUMN = 1;
 
 enum class PART : int { LEG = 0, TORSO = 1, HEAD = 2, ARM = 3 };
 
-struct Region {
-  int x, y, width, height;  // pixels inside a column; y from the top
-};
+// Regions are pixels inside a column.
+using Painter::Region;
 
 // clang-format off
 constexpr Region PART_REGIONS[] = {
-    {.x = 22, .y = 94, .width = 20, .height = 34},  // LEG
-    {.x = 2, .y = 44, .width = 60, .height = 50},   // TORSO
-    {.x = 4, .y = 0, .width = 56, .height = 44},    // HEAD
-    {.x = 0, .y = 94, .width = 18, .height = 34},   // ARM
+    {.x0 = 22, .y0 = 94, .width = 20, .height = 34},  // LEG
+    {.x0 = 2, .y0 = 44, .width = 60, .height = 50},   // TORSO
+    {.x0 = 4, .y0 = 0, .width = 56, .height = 44},    // HEAD
+    {.x0 = 0, .y0 = 94, .width = 18, .height = 34},   // ARM
 };
 // clang-format on
 
@@ -46,48 +45,23 @@ const Region& RegionOf(PART part) {
 
 // ---- painting ----
 
-Color Over(Color under, Color over) {
-  const float a = over.a + under.a * (1 - over.a);
-  if (a <= 0) return Color::clear();
-  const auto mix = [&](float top, float bottom) {
-    return (top * over.a + bottom * under.a * (1 - over.a)) / a;
-  };
-  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), a};
-}
-
-Color Shade(Color color, float factor) {
-  return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
-// A shape in region units (u right, v up, 0..1): its signed distance in pixels, negative inside.
-struct Shape {
-  float distance;
-};
-
-Shape Ellipse(float u, float v, float cu, float cv, float ru, float rv, const Region& r) {
-  const float du = (u - cu) / ru, dv = (v - cv) / rv;
-  const float pixels = std::fmin(ru * static_cast<float>(r.width), rv * static_cast<float>(r.height));
-  return {(std::sqrt(du * du + dv * dv) - 1) * pixels};
-}
-
-Shape Box(float u, float v, float u0, float u1, float v0, float v1, const Region& r) {
-  const float du = std::fmax(u0 - u, u - u1) * static_cast<float>(r.width);
-  const float dv = std::fmax(v0 - v, v - v1) * static_cast<float>(r.height);
-  return {std::fmax(du, dv)};
-}
+using Painter::BoxDistance;
+using Painter::Cover;
+using Painter::EllipseDistance;
+using Painter::Over;
+using Painter::Shade;
+using Painter::WithAlpha;
 
 // A dark rim keeps every part readable against the board.
-constexpr float RIM_PIXELS = 2;
 constexpr float RIM_SHADE = 0.45f;
 
-Color Fill(Color fill, Shape shape) {
-  const Color rimmed = shape.distance > -RIM_PIXELS ? Shade(fill, RIM_SHADE) : fill;
-  return {rimmed.r, rimmed.g, rimmed.b, rimmed.a * Clamp01(0.5f - shape.distance)};
+Color Fill(Color fill, float distance) {
+  return Painter::Filled(fill, distance, RIM_SHADE);
 }
 
 // Without a rim: thin strips such as bandages.
-Color Plain(Color fill, Shape shape) {
-  return {fill.r, fill.g, fill.b, fill.a * Clamp01(0.5f - shape.distance)};
+Color Plain(Color fill, float distance) {
+  return WithAlpha(fill, Cover(distance));
 }
 
 // Paints over a part without changing its outline: the damaged look keeps the healthy one's.
@@ -127,26 +101,26 @@ Color HatPixel(const WalkerLook& look, float u, float v, const Region& r) {
   const Color hat = Lit(look.hat, u, v);
   switch (look.hatShape) {
     case WALKER_HAT::HELMET: {
-      Color c = v > 0.52f ? Fill(hat, Ellipse(u, v, 0.5f, 0.52f, 0.44f, 0.4f, r)) : Color::clear();
-      return Over(c, Fill(Shade(hat, 0.8f), Box(u, v, 0.02f, 0.98f, 0.47f, 0.56f, r)));
+      Color c = v > 0.52f ? Fill(hat, EllipseDistance(u, v, 0.5f, 0.52f, 0.44f, 0.4f, r)) : Color::clear();
+      return Over(c, Fill(Shade(hat, 0.8f), BoxDistance(u, v, 0.02f, 0.98f, 0.47f, 0.56f, r)));
     }
     case WALKER_HAT::VISOR: {
-      const Color c = Fill(hat, Box(u, v, 0.1f, 0.9f, 0.42f, 0.98f, r));
-      return Over(c, Fill(DARK, Box(u, v, 0.08f, 0.55f, 0.5f, 0.6f, r)));
+      const Color c = Fill(hat, BoxDistance(u, v, 0.1f, 0.9f, 0.42f, 0.98f, r));
+      return Over(c, Fill(DARK, BoxDistance(u, v, 0.08f, 0.55f, 0.5f, 0.6f, r)));
     }
     case WALKER_HAT::FUSE: {
-      Color c = Fill(hat, Ellipse(u, v, 0.5f, 0.62f, 0.4f, 0.3f, r));
-      c = Over(c, Fill(DARK, Box(u, v, 0.47f, 0.53f, 0.85f, 0.98f, r)));
-      return Over(c, Fill(SPARK_COLOR, Ellipse(u, v, 0.5f, 0.95f, 0.08f, 0.08f, r)));
+      Color c = Fill(hat, EllipseDistance(u, v, 0.5f, 0.62f, 0.4f, 0.3f, r));
+      c = Over(c, Fill(DARK, BoxDistance(u, v, 0.47f, 0.53f, 0.85f, 0.98f, r)));
+      return Over(c, Fill(SPARK_COLOR, EllipseDistance(u, v, 0.5f, 0.95f, 0.08f, 0.08f, r)));
     }
     case WALKER_HAT::TOP_HAT: {
-      const Color c = Fill(hat, Box(u, v, 0.25f, 0.75f, 0.6f, 1.0f, r));
-      return Over(c, Fill(Shade(hat, 0.7f), Box(u, v, 0.06f, 0.94f, 0.55f, 0.64f, r)));
+      const Color c = Fill(hat, BoxDistance(u, v, 0.25f, 0.75f, 0.6f, 1.0f, r));
+      return Over(c, Fill(Shade(hat, 0.7f), BoxDistance(u, v, 0.06f, 0.94f, 0.55f, 0.64f, r)));
     }
     case WALKER_HAT::GOGGLES: {
-      Color c = Fill(hat, Box(u, v, 0.1f, 0.9f, 0.4f, 0.52f, r));
-      c = Over(c, Fill(GLINT, Ellipse(u, v, 0.3f, 0.46f, 0.12f, 0.1f, r)));
-      return Over(c, Fill(GLINT, Ellipse(u, v, 0.62f, 0.46f, 0.12f, 0.1f, r)));
+      Color c = Fill(hat, BoxDistance(u, v, 0.1f, 0.9f, 0.4f, 0.52f, r));
+      c = Over(c, Fill(GLINT, EllipseDistance(u, v, 0.3f, 0.46f, 0.12f, 0.1f, r)));
+      return Over(c, Fill(GLINT, EllipseDistance(u, v, 0.62f, 0.46f, 0.12f, 0.1f, r)));
     }
     case WALKER_HAT::HORNS: {
       // Two horns curving up from the temples.
@@ -155,42 +129,42 @@ Color HatPixel(const WalkerLook& look, float u, float v, const Region& r) {
       const float right = std::fabs(u - (0.82f - 0.35f * (v - 0.55f))) * static_cast<float>(r.width) -
                           (1 - (v - 0.55f) / 0.45f) * 6;
       const float inside = std::fmax(std::fmin(left, right), std::fmax(0.55f - v, v - 1) * 44);
-      return Fill(look.hat, {inside});
+      return Fill(look.hat, inside);
     }
   }
   return Color::clear();
 }
 
 Color HeadPixel(const WalkerLook& look, bool damaged, float u, float v, const Region& r) {
-  Color c = Fill(Lit(look.skin, u, v), Ellipse(u, v, 0.5f, 0.36f, 0.36f, 0.36f, r));
+  Color c = Fill(Lit(look.skin, u, v), EllipseDistance(u, v, 0.5f, 0.36f, 0.36f, 0.36f, r));
   // The walkers face left: one eye and the nose on that side.
-  c = Over(c, Fill(EYE, Ellipse(u, v, 0.3f, 0.42f, 0.07f, 0.09f, r)));
-  c = Over(c, Fill(Shade(look.skin, 0.8f), Ellipse(u, v, 0.14f, 0.32f, 0.08f, 0.07f, r)));
+  c = Over(c, Fill(EYE, EllipseDistance(u, v, 0.3f, 0.42f, 0.07f, 0.09f, r)));
+  c = Over(c, Fill(Shade(look.skin, 0.8f), EllipseDistance(u, v, 0.14f, 0.32f, 0.08f, 0.07f, r)));
   c = Over(c, HatPixel(look, u, v, r));
-  if (damaged) c = Patch(Bruised(c), Plain(BANDAGE, Box(u, v, 0.1f, 0.9f, 0.18f, 0.3f, r)));
+  if (damaged) c = Patch(Bruised(c), Plain(BANDAGE, BoxDistance(u, v, 0.1f, 0.9f, 0.18f, 0.3f, r)));
   return c;
 }
 
 Color TorsoPixel(const WalkerLook& look, bool damaged, float u, float v, int px, int py, const Region& r) {
-  Color c = Fill(Lit(look.body, u, v), Box(u, v, 0.1f, 0.9f, 0.04f, 0.96f, r));
-  c = Over(c, Fill(DARK, Box(u, v, 0.1f, 0.9f, 0.16f, 0.26f, r)));
+  Color c = Fill(Lit(look.body, u, v), BoxDistance(u, v, 0.1f, 0.9f, 0.04f, 0.96f, r));
+  c = Over(c, Fill(DARK, BoxDistance(u, v, 0.1f, 0.9f, 0.16f, 0.26f, r)));
   if (damaged) {
     // Torn patches and a bandage across the chest.
     c = Bruised(c);
     if (c.a > 0 && Hash(px / 4, py / 4) > 0.82f) c = Shade(c, 0.45f);
-    c = Patch(c, Plain(BANDAGE, Box(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
+    c = Patch(c, Plain(BANDAGE, BoxDistance(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
   }
   return c;
 }
 
 Color LegPixel(const WalkerLook& look, float u, float v, const Region& r) {
-  const Color c = Fill(Lit(Shade(look.body, 0.7f), u, v), Box(u, v, 0.2f, 0.8f, 0.2f, 1.0f, r));
-  return Over(c, Fill(BOOT, Box(u, v, 0.05f, 0.95f, 0.0f, 0.25f, r)));
+  const Color c = Fill(Lit(Shade(look.body, 0.7f), u, v), BoxDistance(u, v, 0.2f, 0.8f, 0.2f, 1.0f, r));
+  return Over(c, Fill(BOOT, BoxDistance(u, v, 0.05f, 0.95f, 0.0f, 0.25f, r)));
 }
 
 Color ArmPixel(const WalkerLook& look, float u, float v, const Region& r) {
-  const Color c = Fill(Lit(look.body, u, v), Box(u, v, 0.22f, 0.78f, 0.18f, 1.0f, r));
-  return Over(c, Fill(look.skin, Ellipse(u, v, 0.5f, 0.13f, 0.3f, 0.13f, r)));
+  const Color c = Fill(Lit(look.body, u, v), BoxDistance(u, v, 0.22f, 0.78f, 0.18f, 1.0f, r));
+  return Over(c, Fill(look.skin, EllipseDistance(u, v, 0.5f, 0.13f, 0.3f, 0.13f, r)));
 }
 
 Color PartPixel(PART part, const WalkerLook& look, bool damaged, float u, float v, int px, int py) {
@@ -212,14 +186,10 @@ void PaintColumn(Texture& texture, const WalkerLook& look, int column) {
   const bool damaged = column == DAMAGED_COLUMN;
   for (PART part : {PART::LEG, PART::TORSO, PART::HEAD, PART::ARM}) {
     const Region& r = RegionOf(part);
-    for (int y = 0; y < r.height; ++y) {
-      const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(r.height);
-      for (int x = 0; x < r.width; ++x) {
-        const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(r.width);
-        const int px = column * COLUMN_WIDTH + r.x + x, py = r.y + y;
-        texture.SetPixel(px, py, Texture::PackColor(PartPixel(part, look, damaged, u, v, px, py)));
-      }
-    }
+    const Region placed{.x0 = column * COLUMN_WIDTH + r.x0, .y0 = r.y0, .width = r.width, .height = r.height};
+    Painter::Paint(texture, placed, [&](float u, float v, int px, int py) {
+      return PartPixel(part, look, damaged, u, v, px, py);
+    });
   }
 }
 
@@ -294,8 +264,7 @@ Color BurnPixel(float v) {
 }  // namespace
 
 std::shared_ptr<Texture> WalkerArt::BodyAtlas(const std::string& name, const WalkerLook& look) {
-  auto texture = std::make_shared<Texture>(name, ATLAS_WIDTH, ATLAS_HEIGHT);
-  for (std::uint32_t& pixel : texture->pixels()) pixel = 0;
+  auto texture = Painter::ClearTexture(name, ATLAS_WIDTH, ATLAS_HEIGHT);
   PaintColumn(*texture, look, 0);
   PaintColumn(*texture, look, DAMAGED_COLUMN);
   Texture::Register(texture);
@@ -308,10 +277,10 @@ std::shared_ptr<engine::Mesh> WalkerArt::BodyMesh(const WalkerLook& look) {
   std::vector<int> triangles;
   for (const Quad& quad : BODY_QUADS) {
     const Region& r = RegionOf(quad.part);
-    const float u0 = static_cast<float>(r.x) / ATLAS_WIDTH;
-    const float u1 = static_cast<float>(r.x + r.width) / ATLAS_WIDTH;
-    const float v0 = 1 - static_cast<float>(r.y + r.height) / ATLAS_HEIGHT;
-    const float v1 = 1 - static_cast<float>(r.y) / ATLAS_HEIGHT;
+    const float u0 = static_cast<float>(r.x0) / ATLAS_WIDTH;
+    const float u1 = static_cast<float>(r.x0 + r.width) / ATLAS_WIDTH;
+    const float v0 = 1 - static_cast<float>(r.y0 + r.height) / ATLAS_HEIGHT;
+    const float v1 = 1 - static_cast<float>(r.y0) / ATLAS_HEIGHT;
     const int first = static_cast<int>(mesh->vertices.size());
     for (const Vector3 corner : {Vector3{quad.x0, quad.y0}, Vector3{quad.x0, quad.y1},
                                  Vector3{quad.x1, quad.y1}, Vector3{quad.x1, quad.y0}})
