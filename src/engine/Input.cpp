@@ -30,7 +30,7 @@ struct PendingEvent {
   KIND kind = KIND::TOUCH;
   int id = 0;  // finger or mouse button
   TouchPhase phase = TouchPhase::BEGAN;
-  Vector2 position;  // also the scroll delta
+  Vector2 position{};  // also the scroll delta
   bool down = false;
   KeyCode key = KeyCode::NONE;
 };
@@ -350,44 +350,26 @@ DeviceOrientation Input::deviceOrientation() {
 }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
-  PendingEvent event;
-  event.kind = PendingEvent::KIND::TOUCH;
-  event.id = fingerId;
-  event.phase = phase;
-  event.position = position;
-  state.pending.push_back(event);
+  state.pending.push_back(
+      {.kind = PendingEvent::KIND::TOUCH, .id = fingerId, .phase = phase, .position = position});
 }
 
 void Input::InjectMousePosition(Vector2 position) {
-  PendingEvent event;
-  event.kind = PendingEvent::KIND::MOUSE_POSITION;
-  event.position = position;
-  state.pending.push_back(event);
+  state.pending.push_back({.kind = PendingEvent::KIND::MOUSE_POSITION, .position = position});
 }
 
 void Input::InjectMouseButton(int button, bool down) {
   if (!ValidButton(button)) return;
-  PendingEvent event;
-  event.kind = PendingEvent::KIND::MOUSE_BUTTON;
-  event.id = button;
-  event.down = down;
-  state.pending.push_back(event);
+  state.pending.push_back({.kind = PendingEvent::KIND::MOUSE_BUTTON, .id = button, .down = down});
 }
 
 void Input::InjectMouseScroll(Vector2 delta) {
-  PendingEvent event;
-  event.kind = PendingEvent::KIND::MOUSE_SCROLL;
-  event.position = delta;
-  state.pending.push_back(event);
+  state.pending.push_back({.kind = PendingEvent::KIND::MOUSE_SCROLL, .position = delta});
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
   if (!ValidKey(key)) return;
-  PendingEvent event;
-  event.kind = PendingEvent::KIND::KEY;
-  event.key = key;
-  event.down = down;
-  state.pending.push_back(event);
+  state.pending.push_back({.kind = PendingEvent::KIND::KEY, .down = down, .key = key});
 }
 
 void Input::InjectAcceleration(Vector3 gravityUnits) {
