@@ -1,5 +1,7 @@
 #include "data/BonusChanses.h"
 
+#include <tuple>
+
 #include "data/LevelLine.h"
 
 namespace rootmire {
@@ -12,6 +14,16 @@ using Weight = float BonusChanses::*;
 constexpr Weight BONUS_WEIGHTS[] = {
     &BonusChanses::reload, &BonusChanses::health, &BonusChanses::froze, &BonusChanses::slow,
     &BonusChanses::coinSilver, &BonusChanses::coinGold, &BonusChanses::poision, &BonusChanses::earthquake,
+};
+// clang-format on
+
+// The data line: every field in declaration order.
+// clang-format off
+constexpr std::tuple FIELDS{
+    &BonusChanses::aerobomb, &BonusChanses::reload, &BonusChanses::health, &BonusChanses::froze,
+    &BonusChanses::slow, &BonusChanses::coinSilver, &BonusChanses::coinGold, &BonusChanses::minTime,
+    &BonusChanses::maxTime, &BonusChanses::totalCount, &BonusChanses::coinSilverCount,
+    &BonusChanses::coinGoldCount, &BonusChanses::poision, &BonusChanses::earthquake,
 };
 // clang-format on
 
@@ -51,33 +63,11 @@ BonusChanses::BonusChanses(float aerobomb_, float reload_, float health_, float 
       earthquake(earthquake_) {}
 
 std::optional<BonusChanses> BonusChanses::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadRecord<BonusChanses>(line, error, [](LevelLine& tokens) {
-    BonusChanses chances;
-    chances.aerobomb = tokens.Float(0, chances.aerobomb);
-    chances.reload = tokens.Float(1, chances.reload);
-    chances.health = tokens.Float(2, chances.health);
-    chances.froze = tokens.Float(3, chances.froze);
-    chances.slow = tokens.Float(4, chances.slow);
-    chances.coinSilver = tokens.Float(5, chances.coinSilver);
-    chances.coinGold = tokens.Float(6, chances.coinGold);
-    chances.minTime = tokens.Float(7, chances.minTime);
-    chances.maxTime = tokens.Float(8, chances.maxTime);
-    chances.totalCount = tokens.Int(9, chances.totalCount);
-    chances.coinSilverCount = tokens.Int(10, chances.coinSilverCount);
-    chances.coinGoldCount = tokens.Int(11, chances.coinGoldCount);
-    chances.poision = tokens.Float(12, chances.poision);
-    chances.earthquake = tokens.Float(13, chances.earthquake);
-    return chances;
-  });
+  return LevelLine::ReadFields(line, error, FIELDS);
 }
 
 std::string BonusChanses::ToString() const {
-  using L = LevelLine;
-  return L::Join({L::FormatFloat(aerobomb), L::FormatFloat(reload), L::FormatFloat(health),
-                  L::FormatFloat(froze), L::FormatFloat(slow), L::FormatFloat(coinSilver),
-                  L::FormatFloat(coinGold), L::FormatFloat(minTime), L::FormatFloat(maxTime),
-                  L::FormatInt(totalCount), L::FormatInt(coinSilverCount), L::FormatInt(coinGoldCount),
-                  L::FormatFloat(poision), L::FormatFloat(earthquake)});
+  return LevelLine::WriteFields(*this, FIELDS);
 }
 
 float BonusChanses::operator[](BONUS_TYPE type) const {

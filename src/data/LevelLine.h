@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/StringExt.h"
@@ -46,6 +47,13 @@ class LevelLine {
   // a token has the wrong form.
   template <class Record, class Read>
   static std::optional<Record> ReadRecord(std::string_view text, std::string* error, Read read);
+  // A record whose data line is the listed fields in order (int, float, a flag or text), each
+  // kept at its default beyond the end of the line; and the line written back from it.
+  template <class Record, class... Field>
+  static std::optional<Record> ReadFields(std::string_view text, std::string* error,
+                                          const std::tuple<Field Record::*...>& fields);
+  template <class Record, class... Field>
+  static std::string WriteFields(const Record& record, const std::tuple<Field Record::*...>& fields);
 
   // The fixed forms for tokens.
   static std::optional<int> ParseInt(std::string_view token);
@@ -62,6 +70,18 @@ class LevelLine {
   static std::string Join(const std::vector<std::string>& tokens);
 
  private:
+  // The reader and the writer's form of each field type ReadFields and WriteFields take.
+  int ReadField(std::size_t index, int fallback) { return Int(index, fallback); }
+  float ReadField(std::size_t index, float fallback) { return Float(index, fallback); }
+  bool ReadField(std::size_t index, bool fallback) { return Flag(index, fallback); }
+  std::string ReadField(std::size_t index, const std::string& fallback) const {
+    return HasToken(index) ? _tokens[index] : fallback;
+  }
+  static std::string WriteField(int value) { return FormatInt(value); }
+  static std::string WriteField(float value) { return FormatFloat(value); }
+  static std::string WriteField(bool value) { return FormatFlag(value); }
+  static const std::string& WriteField(const std::string& value) { return value; }
+
   void Fail(std::string_view fault);
   void FailToken(std::size_t index, std::string_view expected);
 
@@ -87,6 +107,24 @@ std::optional<Record> LevelLine::ReadRecord(std::string_view text, std::string* 
   if (line.ok()) return record;
   if (error) *error = line.error();
   return std::nullopt;
+}
+
+template <class Record, class... Field>
+std::optional<Record> LevelLine::ReadFields(std::string_view text, std::string* error,
+                                            const std::tuple<Field Record::*...>& fields) {
+  return ReadRecord<Record>(text, error, [&](LevelLine& line) {
+    Record record;
+    std::size_t index = 0;
+    // A fold over the comma reads the tokens left to right, so the first fault is the one kept.
+    std::apply([&](auto... field) { ((record.*field = line.ReadField(index++, record.*field)), ...); },
+               fields);
+    return record;
+  });
+}
+
+template <class Record, class... Field>
+std::string LevelLine::WriteFields(const Record& record, const std::tuple<Field Record::*...>& fields) {
+  return std::apply([&](auto... field) { return Join({WriteField(record.*field)...}); }, fields);
 }
 
 }  // namespace rootmire

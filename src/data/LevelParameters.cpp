@@ -1,6 +1,7 @@
 #include "data/LevelParameters.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/CONST.h"
 #include "data/LevelLine.h"
@@ -16,6 +17,14 @@ int ClampCount(int count) {
 float ClampChance(float chance) {
   return std::clamp(chance, 0.0f, 1.0f);
 }
+
+// The data lines of the records that are their fields in order.
+constexpr std::tuple KAMIKAZE_FIELDS{&KamikazeParameter::moveSpeed, &KamikazeParameter::wickTimeMin,
+                                     &KamikazeParameter::wickTimeMax};
+constexpr std::tuple GOOD_PILOT_FIELDS{&GoodPilotParameter::pilotMinTime, &GoodPilotParameter::pilotMaxTime,
+                                       &GoodPilotParameter::baronMinTime, &GoodPilotParameter::baronMaxTime};
+constexpr std::tuple FROG_FIELDS{&FrogParameter::frogMinTime, &FrogParameter::frogMaxTime,
+                                 &FrogParameter::frogCount};
 
 }  // namespace
 
@@ -51,18 +60,11 @@ KamikazeParameter::KamikazeParameter(float moveSpeed_, float wickTimeMin_, float
     : moveSpeed(moveSpeed_), wickTimeMin(wickTimeMin_), wickTimeMax(wickTimeMax_) {}
 
 std::optional<KamikazeParameter> KamikazeParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadRecord<KamikazeParameter>(line, error, [](LevelLine& tokens) {
-    KamikazeParameter kamikaze;
-    kamikaze.moveSpeed = tokens.Float(0, kamikaze.moveSpeed);
-    kamikaze.wickTimeMin = tokens.Float(1, kamikaze.wickTimeMin);
-    kamikaze.wickTimeMax = tokens.Float(2, kamikaze.wickTimeMax);
-    return kamikaze;
-  });
+  return LevelLine::ReadFields(line, error, KAMIKAZE_FIELDS);
 }
 
 std::string KamikazeParameter::ToString() const {
-  return LevelLine::Join({LevelLine::FormatFloat(moveSpeed), LevelLine::FormatFloat(wickTimeMin),
-                          LevelLine::FormatFloat(wickTimeMax)});
+  return LevelLine::WriteFields(*this, KAMIKAZE_FIELDS);
 }
 
 GoodPilotParameter::GoodPilotParameter(float pilotMinTime_, float pilotMaxTime_, float baronMinTime_,
@@ -73,37 +75,22 @@ GoodPilotParameter::GoodPilotParameter(float pilotMinTime_, float pilotMaxTime_,
       baronMaxTime(baronMaxTime_) {}
 
 std::optional<GoodPilotParameter> GoodPilotParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadRecord<GoodPilotParameter>(line, error, [](LevelLine& tokens) {
-    GoodPilotParameter pilots;
-    pilots.pilotMinTime = tokens.Float(0, pilots.pilotMinTime);
-    pilots.pilotMaxTime = tokens.Float(1, pilots.pilotMaxTime);
-    pilots.baronMinTime = tokens.Float(2, pilots.baronMinTime);
-    pilots.baronMaxTime = tokens.Float(3, pilots.baronMaxTime);
-    return pilots;
-  });
+  return LevelLine::ReadFields(line, error, GOOD_PILOT_FIELDS);
 }
 
 std::string GoodPilotParameter::ToString() const {
-  return LevelLine::Join({LevelLine::FormatFloat(pilotMinTime), LevelLine::FormatFloat(pilotMaxTime),
-                          LevelLine::FormatFloat(baronMinTime), LevelLine::FormatFloat(baronMaxTime)});
+  return LevelLine::WriteFields(*this, GOOD_PILOT_FIELDS);
 }
 
 FrogParameter::FrogParameter(float frogMinTime_, float frogMaxTime_, int frogCount_)
     : frogMinTime(frogMinTime_), frogMaxTime(frogMaxTime_), frogCount(frogCount_) {}
 
 std::optional<FrogParameter> FrogParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadRecord<FrogParameter>(line, error, [](LevelLine& tokens) {
-    FrogParameter frog;
-    frog.frogMinTime = tokens.Float(0, frog.frogMinTime);
-    frog.frogMaxTime = tokens.Float(1, frog.frogMaxTime);
-    frog.frogCount = tokens.Int(2, frog.frogCount);
-    return frog;
-  });
+  return LevelLine::ReadFields(line, error, FROG_FIELDS);
 }
 
 std::string FrogParameter::ToString() const {
-  return LevelLine::Join({LevelLine::FormatFloat(frogMinTime), LevelLine::FormatFloat(frogMaxTime),
-                          LevelLine::FormatInt(frogCount)});
+  return LevelLine::WriteFields(*this, FROG_FIELDS);
 }
 
 }  // namespace rootmire
