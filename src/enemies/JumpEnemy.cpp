@@ -83,6 +83,22 @@ std::shared_ptr<Node> FindNode(int x, int y) {
   return nullptr;
 }
 
+// The node a walker stands on in a phase: null while it lands, flies, attacks, escapes or dies.
+const Node* StandingNode(PHASE phase, const Node* current, const Node* next) {
+  switch (phase) {
+    case PHASE::MOVE_IN_CELL:
+    case PHASE::MOVE_TO_CELL:
+    case PHASE::JUMP_START:
+    case PHASE::SPECIAL_START:
+    case PHASE::SPECIAL_END:
+      return current;
+    case PHASE::JUMP_END:
+      return next;
+    default:
+      return nullptr;
+  }
+}
+
 // The engine draws one texture per surface, so the burn shader's picture is baked here: the
 // body's own texture with the burn texture, scaled and scrolled as the burn material says, laid
 // over it inside the body's outline.
@@ -412,11 +428,14 @@ void JumpEnemy::NextPhase(bool blend) {
     case PHASE::SPECIAL_END:
       ArrivalStep(false);
       break;
+    // A jump to another shelf and a change to the other bed fly on the same clips.
     case PHASE::JUMP_START:
-      SetPhase(PHASE::JUMP, ANIM::JUMP, _time, blend);
+    case PHASE::CHANGE_START:
+      SetPhase(_phase == PHASE::JUMP_START ? PHASE::JUMP : PHASE::CHANGE, ANIM::JUMP, _time, blend);
       break;
     case PHASE::JUMP:
-      SetPhase(PHASE::JUMP_END, ANIM::JUMP_END, _time, blend);
+    case PHASE::CHANGE:
+      SetPhase(_phase == PHASE::JUMP ? PHASE::JUMP_END : PHASE::CHANGE_END, ANIM::JUMP_END, _time, blend);
       break;
     case PHASE::JUMP_END:
       if (CanAttack()) {
@@ -427,12 +446,6 @@ void JumpEnemy::NextPhase(bool blend) {
       break;
     case PHASE::SPECIAL_START:
       StartSpecialEnd();
-      break;
-    case PHASE::CHANGE_START:
-      SetPhase(PHASE::CHANGE, ANIM::JUMP, _time, blend);
-      break;
-    case PHASE::CHANGE:
-      SetPhase(PHASE::CHANGE_END, ANIM::JUMP_END, _time, blend);
       break;
     case PHASE::CHANGE_END:
       _currentNode = _nextNode;
@@ -590,38 +603,15 @@ void JumpEnemy::StartEscape() {
 // ---- questions others ask ----
 
 bool JumpEnemy::IsOnShelf(const Shelf* shelf) const {
-  switch (_phase) {
-    case PHASE::MOVE_IN_CELL:
-    case PHASE::MOVE_TO_CELL:
-    case PHASE::JUMP_START:
-    case PHASE::SPECIAL_START:
-    case PHASE::SPECIAL_END:
-      return _currentNode && _currentNode->shelf.get() == shelf;
-    case PHASE::JUMP_END:
-      return _nextNode && _nextNode->shelf.get() == shelf;
-    default:
-      return false;
-  }
+  const Node* own = StandingNode(_phase, _currentNode.get(), _nextNode.get());
+  return own != nullptr && own->shelf.get() == shelf;
 }
 
 bool JumpEnemy::PumpkinCollide(const Node* node) {
-  const Node* own = nullptr;
-  switch (_phase) {
-    case PHASE::MOVE_IN_CELL:
-    case PHASE::MOVE_TO_CELL:
-    case PHASE::JUMP_START:
-    case PHASE::SPECIAL_START:
-    case PHASE::SPECIAL_END:
-    case PHASE::ATTACK_START:
-    case PHASE::ATTACK_LOOP:
-      own = _currentNode.get();
-      break;
-    case PHASE::JUMP_END:
-      own = _nextNode.get();
-      break;
-    default:
-      return false;
-  }
+  // Attackers are within a pumpkin's reach, though they stand on no shelf.
+  const bool attacking = _phase == PHASE::ATTACK_START || _phase == PHASE::ATTACK_LOOP;
+  const Node* own =
+      attacking ? _currentNode.get() : StandingNode(_phase, _currentNode.get(), _nextNode.get());
   return own != nullptr && node != nullptr && std::abs(own->x - node->x) <= 1 &&
          std::abs(own->y - node->y) <= 1;
 }
