@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -10,11 +14,11 @@ struct SDL_Texture;
 
 namespace engine {
 
-class DrawList;
 class Texture;
 
 // Draws draw lists with an SDL renderer: a window's, or SDL's software renderer over a surface.
-// Textures are uploaded on first use and again whenever their version changes.
+// Textures are uploaded on first use and again whenever their version changes. With the
+// software renderer, large textured triangles are drawn in pieces (see SdlCanvas.cpp).
 class SdlCanvas {
  public:
   // Takes ownership of the renderer and, when drawing offscreen, of its surface.
@@ -40,11 +44,20 @@ class SdlCanvas {
     std::uint64_t version = 0;
   };
 
+  void DrawTriangles(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
+  // Fills the piece buffers when some triangle is too large for the software renderer to map;
+  // false, leaving them alone, when none is.
+  bool CutLargeTriangles(const DrawVertex* vertices, std::size_t vertexCount, const int* indices,
+                         std::size_t indexCount, const Texture& texture);
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
   void ForgetUnused();
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;
+  bool _software = false;  // the renderer is SDL's software renderer
+  // The triangles of one command cut into pieces, kept to save allocations between frames.
+  std::vector<DrawVertex> _pieceVertices;
+  std::vector<int> _pieceIndices;
   std::unordered_map<const Texture*, Uploaded> _textures;
 };
 
