@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "data/Upgrade.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
+#include "support/FileStore.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -30,23 +29,6 @@ std::vector<std::string> ListedTexts() {
   for (const auto& offer : Discount::list()) texts.push_back(offer->ToString());
   return texts;
 }
-
-// A store file of this test alone, removed again with whatever was moved aside next to it.
-class StoreFile {
- public:
-  StoreFile()
-      : _folder(std::filesystem::temp_directory_path() / ("rootmire-offers-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(_folder);
-  }
-  ~StoreFile() { std::filesystem::remove_all(_folder); }
-  StoreFile(const StoreFile&) = delete;
-  StoreFile& operator=(const StoreFile&) = delete;
-
-  std::string path() const { return (_folder / "prefs.db").string(); }
-
- private:
-  std::filesystem::path _folder;
-};
 
 TEST(DiscountRecordTest, TheExampleRecordReadsBackAndIsWrittenAgainByteForByte) {
   const test::TestApp app;
@@ -121,7 +103,7 @@ TEST(DiscountRecordTest, AnEmptyListDeletesTheKeyAndNoKeyGivesNoOffers) {
 }
 
 TEST(DiscountRecordTest, OffersAndCountersSurviveARestartThroughTheStore) {
-  const StoreFile file;
+  const test::FileStore file("offers");
   std::vector<std::string> before;
   {
     const test::TestApp app;
