@@ -15,7 +15,6 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
-#include "engine/Particles.h"
 #include "engine/SkinnedMeshRenderer.h"
 
 namespace rootmire {
@@ -93,16 +92,7 @@ class BaseEnemyTest : public ::testing::Test {
     enemy->anim = animation;
     enemy->smr = renderer;
     enemy->deathSound = deathSound;
-    if (setup.effects) {
-      enemy->slowdownObject = engine::GameObject::Create("Slow", object->transform());
-      enemy->freezeObject =
-          engine::GameObject::Create("Freeze", object->transform())->AddComponent<engine::ParticleEmitter>();
-      enemy->freezeDestroyObject = engine::GameObject::Create("FreezeBreak", object->transform())
-                                       ->AddComponent<engine::ParticleEmitter>();
-      engine::GameObject* poison = engine::GameObject::Create("Poison", object->transform());
-      poison->AddComponent<engine::ParticleEmitter>();
-      enemy->poisonObject = poison;
-    }
+    if (setup.effects) test::AddEffectVisuals(*enemy);
     object->SetActive(true);
     return enemy;
   }

@@ -15,6 +15,17 @@ std::vector<ClipLength> ClipsWithout(JUMP_ENEMY_ANIM missing) {
   return clips;
 }
 
+void AddEffectVisuals(BaseEnemy& enemy) {
+  engine::Transform* holder = enemy.transform();
+  enemy.slowdownObject = engine::GameObject::Create("Slow", holder);
+  enemy.freezeObject = engine::GameObject::Create("Freeze", holder)->AddComponent<engine::ParticleEmitter>();
+  enemy.freezeDestroyObject =
+      engine::GameObject::Create("FreezeBreak", holder)->AddComponent<engine::ParticleEmitter>();
+  engine::GameObject* poison = engine::GameObject::Create("Poison", holder);
+  poison->AddComponent<engine::ParticleEmitter>();
+  enemy.poisonObject = poison;
+}
+
 EnemyBattle::EnemyBattle(TestApp& app) : _app(app) {
   CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
   _logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
@@ -54,16 +65,7 @@ TestWalker* EnemyBattle::Walker(const WalkerSetup& setup) {
   walker->forcedTarget = setup.target;
   walker->walksRight = setup.walksRight;
   walker->priority = setup.priority;
-  if (setup.effects) {
-    walker->slowdownObject = engine::GameObject::Create("Slow", object->transform());
-    walker->freezeObject =
-        engine::GameObject::Create("Freeze", object->transform())->AddComponent<engine::ParticleEmitter>();
-    walker->freezeDestroyObject = engine::GameObject::Create("FreezeBreak", object->transform())
-                                      ->AddComponent<engine::ParticleEmitter>();
-    engine::GameObject* poison = engine::GameObject::Create("Poison", object->transform());
-    poison->AddComponent<engine::ParticleEmitter>();
-    walker->poisonObject = poison;
-  }
+  if (setup.effects) AddEffectVisuals(*walker);
   object->SetActive(true);
   return walker;
 }
@@ -72,6 +74,10 @@ bool EnemyBattle::StepUntil(const std::function<bool()>& done, float seconds) {
   const int frames = static_cast<int>(seconds / TestApp::STEP) + 1;
   for (int i = 0; i < frames && !done(); ++i) _app.StepFrames(1);
   return done();
+}
+
+bool EnemyBattle::Reached(const engine::Ref<JumpEnemy>& walker, JUMP_ENEMY_PHASE phase, float seconds) {
+  return StepUntil([&] { return walker && walker->phase() == phase; }, seconds);
 }
 
 std::vector<std::pair<int, int>> EnemyBattle::TraceCells(const JumpEnemy& walker,

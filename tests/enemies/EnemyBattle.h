@@ -12,10 +12,12 @@
 #include "battle/Node.h"
 #include "battle/Shelf.h"
 #include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Particles.h"
 #include "support/TestApp.h"
 
@@ -39,6 +41,10 @@ inline const std::vector<ClipLength> QUICK_CLIPS = {
 
 // The same without one clip.
 std::vector<ClipLength> ClipsWithout(JUMP_ENEMY_ANIM missing);
+
+// Gives an enemy built switched off the slow, freeze and poison visuals, without which it refuses
+// those effects.
+void AddEffectVisuals(BaseEnemy& enemy);
 
 // A walker whose goal, direction and priority a test sets before it wakes.
 class TestWalker : public JumpEnemy {
@@ -84,6 +90,8 @@ class EnemyBattle {
 
   // Steps frames until done answers true or seconds of game time have passed; answers done().
   bool StepUntil(const std::function<bool()>& done, float seconds);
+  // The same until the walker is in phase; false when it is gone or never got there.
+  bool Reached(const engine::Ref<JumpEnemy>& walker, JUMP_ENEMY_PHASE phase, float seconds);
   // The cells a walker stands on, each once, from now until done or seconds have passed.
   std::vector<std::pair<int, int>> TraceCells(const JumpEnemy& walker, const std::function<bool()>& done,
                                               float seconds);

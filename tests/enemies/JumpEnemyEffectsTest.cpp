@@ -48,9 +48,6 @@ class JumpEnemyEffectsTest : public ::testing::Test {
     walker->Appearance(false, start);
     return walker;
   }
-  bool Reached(const engine::Ref<JumpEnemy>& walker, PHASE phase, float seconds) {
-    return battle.StepUntil([&] { return walker && walker->phase() == phase; }, seconds);
-  }
   // Frames the walker spends in its current phase.
   int FramesIn(const JumpEnemy& walker) {
     const PHASE phase = walker.phase();
@@ -96,7 +93,7 @@ TEST_F(JumpEnemyEffectsTest, RemovingAWalkerLeavesTheOthersDepths) {
 
 TEST_F(JumpEnemyEffectsTest, FreezeInMidJumpCountsAndWaitsForTheNextCell) {
   JumpEnemy* walker = Entered(ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::JUMP, 2));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::JUMP, 2));
   EXPECT_TRUE(walker->Freeze(3));
   EXPECT_TRUE(walker->Freeze(8));
   EXPECT_FLOAT_EQ(walker->freezeTime(), 0);
@@ -104,7 +101,7 @@ TEST_F(JumpEnemyEffectsTest, FreezeInMidJumpCountsAndWaitsForTheNextCell) {
   EXPECT_FLOAT_EQ(walker->GetCoef(), 1);
   EXPECT_NEAR(FramesIn(*walker) * test::TestApp::STEP, 0.6f, 2 * test::TestApp::STEP)
       << "the jump keeps its 0.6 s";
-  ASSERT_TRUE(Reached(walker, PHASE::MOVE_IN_CELL, 1));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::MOVE_IN_CELL, 1));
   EXPECT_FLOAT_EQ(walker->freezeTime(), 8);
   EXPECT_FLOAT_EQ(walker->mustSetFreezeEffectTime(), 0);
   const float x = walker->transform()->position().x;
@@ -127,7 +124,7 @@ TEST_F(JumpEnemyEffectsTest, SlowedWalkerTakesTwiceAsLongToWalkAndJumpsAtFullSpe
   ASSERT_TRUE(slowed->Slowdown(6));
   EXPECT_FLOAT_EQ((*slowed->anim)["mov"].speed, 0.5f);
   EXPECT_NEAR(FramesIn(*slowed) + 1, 59, 1);
-  ASSERT_TRUE(Reached(slowed, PHASE::JUMP, 3));
+  ASSERT_TRUE(battle.Reached(slowed, PHASE::JUMP, 3));
   EXPECT_NEAR(FramesIn(*slowed) * test::TestApp::STEP, 0.6f, 2 * test::TestApp::STEP);
 }
 
@@ -145,13 +142,13 @@ TEST_F(JumpEnemyEffectsTest, WalkingSpeedComesBackWhenASlowdownEndsAndIsNeverTou
 
 TEST_F(JumpEnemyEffectsTest, AttackingOrEscapingWalkersRefuseSlowdownAndFreezeAndLatePoison) {
   JumpEnemy* walker = Entered(ROW_4_START, {.clips = test::ClipsWithout(ANIM::ATTACK_LOOP)});
-  ASSERT_TRUE(Reached(walker, PHASE::ATTACK_START, 20));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ATTACK_START, 20));
   EXPECT_FALSE(walker->Slowdown(6));
   EXPECT_FALSE(walker->Freeze(8));
   EXPECT_EQ(BaseEnemy::FreezeAll(), 0);
   walker->Poison(5);
   EXPECT_FLOAT_EQ(walker->poisonTime(), 5) << "still poisonable while attacking";
-  ASSERT_TRUE(Reached(walker, PHASE::ESCAPE_START, 1));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ESCAPE_START, 1));
   walker->UnsetPoisonEffect();
   walker->Poison(5);
   EXPECT_FLOAT_EQ(walker->poisonTime(), 0);
@@ -159,10 +156,10 @@ TEST_F(JumpEnemyEffectsTest, AttackingOrEscapingWalkersRefuseSlowdownAndFreezeAn
 
 TEST_F(JumpEnemyEffectsTest, ReachingTheBedEndsSlowdownAndFreeze) {
   JumpEnemy* walker = Entered(ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::JUMP, 20));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::JUMP, 20));
   ASSERT_TRUE(battle.StepUntil([&] { return walker->nextNode() == Node::endNodes()[0]; }, 20));
   ASSERT_TRUE(walker->Slowdown(6));
-  ASSERT_TRUE(Reached(walker, PHASE::ATTACK_START, 2));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ATTACK_START, 2));
   EXPECT_FLOAT_EQ(walker->slowdownTime(), 0);
   EXPECT_FLOAT_EQ(walker->freezeTime(), 0);
 }
@@ -190,7 +187,7 @@ TEST_F(JumpEnemyEffectsTest, FallingDeadWalkerIsDrawnInFrontAndGoesBelowRowNine)
   app.StepSeconds(0.2f);
   EXPECT_NEAR(dead->transform()->position().y, startY - 0.5f * 9.81f * dead->phaseTime() * dead->phaseTime(),
               0.01f);
-  ASSERT_TRUE(Reached(dead, PHASE::DEATH_LOOP, 0.2f));
+  ASSERT_TRUE(battle.Reached(dead, PHASE::DEATH_LOOP, 0.2f));
   ASSERT_TRUE(battle.StepUntil([&] { return !dead; }, 3));
   EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{living}));
 }

@@ -28,10 +28,6 @@ class JumpEnemyTest : public ::testing::Test {
   test::TestApp app;
   EnemyBattle battle{app};
 
-  bool Reached(const JumpEnemy* walker, PHASE phase, float seconds) {
-    const engine::Ref<JumpEnemy> watched(const_cast<JumpEnemy*>(walker));
-    return battle.StepUntil([&] { return watched && watched->phase() == phase; }, seconds);
-  }
   static bool Gone(const engine::Ref<JumpEnemy>& walker) { return !walker; }
 };
 
@@ -78,7 +74,7 @@ TEST_F(JumpEnemyTest, WalkerJumpsAlongTheGraphToItsBedAndHitsItOncePerAttackLoop
       *walker, [&] { return walker->phase() == PHASE::ATTACK_START; }, 20);
   const Cells expected = {{12, 4}, {11, 4}, {9, 4}, {8, 4}, {7, 4}, {6, 4}, {5, 4}, {4, 4}, {2, 4}};
   EXPECT_EQ(cells, expected);
-  ASSERT_TRUE(Reached(walker, PHASE::ATTACK_LOOP, 1));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ATTACK_LOOP, 1));
   EXPECT_EQ(EnemyBattle::Bed(0).GetHealth(), 3);
   // One point per loop of one second.
   app.StepSeconds(1.02f);
@@ -92,7 +88,7 @@ TEST_F(JumpEnemyTest, WalkerWithoutAnAttackLoopHitsItsBedOnceAndEscapesOffTheBoa
   EnemyBattle::Board({{4, 4, 7}});
   const engine::Ref<JumpEnemy> walker = EnemyBattle::Walker({.clips = test::ClipsWithout(ANIM::ATTACK_LOOP)});
   walker->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::ESCAPE_START, 20));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ESCAPE_START, 20));
   EXPECT_EQ(EnemyBattle::Bed(0).GetHealth(), 2);
   EXPECT_LT(walker->transform()->localScale().x, 0) << "turned round to face right";
   ASSERT_TRUE(battle.StepUntil([&] { return Gone(walker); }, 3));
@@ -139,9 +135,9 @@ TEST_F(JumpEnemyTest, WalkerLandingAtAnEmptyBedJumpsOverToTheOtherAndAttacksIt) 
   EnemyBattle::EmptyBed(0);
   JumpEnemy* walker = EnemyBattle::Walker({.target = 0});
   walker->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::CHANGE_START, 20));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::CHANGE_START, 20));
   EXPECT_EQ(walker->target(), 1);
-  ASSERT_TRUE(Reached(walker, PHASE::ATTACK_LOOP, 2));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ATTACK_LOOP, 2));
   EXPECT_EQ(walker->currentNode(), Node::endNodes()[1]);
   app.StepSeconds(1.02f);
   EXPECT_EQ(EnemyBattle::Bed(1).GetHealth(), 2);
@@ -163,10 +159,10 @@ TEST_F(JumpEnemyTest, WinningDuringAnAttackLoopMakesNoHitAndTheWalkerEscapes) {
   EnemyBattle::Board({{4, 4, 7}});
   JumpEnemy* walker = EnemyBattle::Walker({.target = 0});
   walker->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::ATTACK_LOOP, 20));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ATTACK_LOOP, 20));
   GameLogic::GameOver(true);
   ASSERT_TRUE(GameLogic::isEnd());
-  ASSERT_TRUE(Reached(walker, PHASE::ESCAPE_START, 1.1f));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::ESCAPE_START, 1.1f));
   EXPECT_EQ(EnemyBattle::Bed(0).GetHealth(), 3);
 }
 
@@ -182,7 +178,7 @@ TEST_F(JumpEnemyTest, JumpRisesByAQuarterOfGravityAtItsMiddle) {
   EnemyBattle::Board({{4, 4, 7}});
   JumpEnemy* walker = EnemyBattle::Walker({.target = 0});
   walker->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::JUMP, 2));  // (11, 4) across the gap to (9, 4)
+  ASSERT_TRUE(battle.Reached(walker, PHASE::JUMP, 2));  // (11, 4) across the gap to (9, 4)
   float highest = -100;
   while (walker->phase() == PHASE::JUMP) {
     highest = std::max(highest, walker->transform()->position().y);
@@ -210,7 +206,7 @@ TEST_F(JumpEnemyTest, DroppedWalkerGrowsWhileItLandsAndStopsOnTheFirstNodeBelow)
   EXPECT_EQ(walker->phase(), PHASE::LAND_START);
   app.StepSeconds(0.125f);
   EXPECT_NEAR(walker->transform()->localScale().y, 0.5f * CONST::CHARACTER_SIZE_MULTIPLIER, 0.05f);
-  ASSERT_TRUE(Reached(walker, PHASE::MOVE_IN_CELL, 3));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::MOVE_IN_CELL, 3));
   EXPECT_EQ(walker->currentNode()->x, 4);
   EXPECT_EQ(walker->currentNode()->y, 5);
   EXPECT_FLOAT_EQ(walker->transform()->localScale().y, CONST::CHARACTER_SIZE_MULTIPLIER);
@@ -240,14 +236,14 @@ TEST_F(JumpEnemyTest, WalkerWithoutAWalkingClipStillCrossesTheBoard) {
   JumpEnemy* walker = EnemyBattle::Walker({.clips = test::ClipsWithout(ANIM::MOVE)});
   walker->Appearance(false, ROW_4_START);
   EXPECT_TRUE(app.log().Contains(engine::LogLevel::ERROR, "NO ANIMATION: mov"));
-  EXPECT_TRUE(Reached(walker, PHASE::ATTACK_LOOP, 20));
+  EXPECT_TRUE(battle.Reached(walker, PHASE::ATTACK_LOOP, 20));
 }
 
 TEST_F(JumpEnemyTest, WalkerNodesAndHitTestsFollowThePhase) {
   EnemyBattle::Board({{4, 4, 7}});
   JumpEnemy* walker = EnemyBattle::Walker();
   walker->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(Reached(walker, PHASE::JUMP_END, 2));
+  ASSERT_TRUE(battle.Reached(walker, PHASE::JUMP_END, 2));
   const Node near{walker->nextNode()->x + 1, walker->nextNode()->y - 1, nullptr};
   const Node far{walker->nextNode()->x + 2, walker->nextNode()->y, nullptr};
   EXPECT_TRUE(walker->PumpkinCollide(&near));
