@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "assets/BattleScene.h"
-#include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,7 +12,6 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
-#include "engine/Transform.h"
 
 namespace rootmire {
 
@@ -162,25 +160,11 @@ void BattleBackgrounds::Register() {
 }
 
 void BattleBackgrounds::Build(int location) {
-  engine::GameObject* backdrop = engine::GameObject::Create("Background");
-  backdrop->transform()->SetPosition({0, 0, DEPTH});
-  const float height = BattleScene::VIEW_HEIGHT * OVERFILL;
-  const float width =
-      height * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "backdrop";
-  mesh->vertices = {{-width / 2, -height / 2, 0},
-                    {-width / 2, height / 2, 0},
-                    {width / 2, height / 2, 0},
-                    {width / 2, -height / 2, 0}};
-  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-  auto* renderer = backdrop->AddComponent<engine::MeshRenderer>();
-  renderer->sharedMesh = std::move(mesh);
-  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  engine::MeshRenderer* renderer = BattleScene::CoverView("Background", "backdrop", DEPTH, OVERFILL);
+  renderer->sharedMesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   renderer->sharedMaterial->mainTexture = Backdrop(location);
   renderer->sharedMaterial->blend = engine::BLEND_MODE::OPAQUE;
-  backdrop->AddComponent<BattleSceneLoader>();
+  renderer->gameObject()->AddComponent<BattleSceneLoader>();
 }
 
 }  // namespace rootmire

@@ -55,23 +55,9 @@ GameObject* MakeCamera() {
 
 // A black sheet over the whole view, clear until the controller darkens it.
 engine::MeshRenderer* MakeFade() {
-  GameObject* object = GameObject::Create("Fade");
-  object->transform()->SetPosition({0, 0, FADE_DEPTH});
-  const float height = BattleScene::VIEW_HEIGHT * FADE_OVERFILL;
-  const float width =
-      height * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "fade";
-  mesh->vertices = {{-width / 2, -height / 2, 0},
-                    {-width / 2, height / 2, 0},
-                    {width / 2, height / 2, 0},
-                    {width / 2, -height / 2, 0}};
-  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-  auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->sharedMesh = std::move(mesh);
-  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  engine::MeshRenderer* renderer = BattleScene::CoverView("Fade", "fade", FADE_DEPTH, FADE_OVERFILL);
   renderer->sharedMaterial->color = engine::Color::clear();
-  object->SetActive(false);
+  renderer->gameObject()->SetActive(false);
   return renderer;
 }
 
@@ -138,6 +124,26 @@ bool BattleScene::Open(int levelLocationNumber) {
   GameLogic::SetLevelLocationNumber(n % CONST::LEVEL_COUNT, n / CONST::LEVEL_COUNT);
   const int backdrop = n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::locationNumber();
   return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(backdrop));
+}
+
+engine::MeshRenderer* BattleScene::CoverView(const char* objectName, const char* meshName, float depth,
+                                             float overfill) {
+  GameObject* object = GameObject::Create(objectName);
+  object->transform()->SetPosition({0, 0, depth});
+  const float height = VIEW_HEIGHT * overfill;
+  const float width =
+      height * static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = meshName;
+  mesh->vertices = {{-width / 2, -height / 2, 0},
+                    {-width / 2, height / 2, 0},
+                    {width / 2, height / 2, 0},
+                    {width / 2, -height / 2, 0}};
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = std::move(mesh);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  return renderer;
 }
 
 }  // namespace rootmire

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace rootmire {
 
 // The battle scene "02_game", loaded on top of a location's backdrop: the camera, the level
@@ -21,6 +25,11 @@ class BattleScene {
   // battle on top. The board's cell size is measured from the screen first when no menu has done
   // it. False, with a log line, for a number that names no level.
   static bool Open(int levelLocationNumber);
+  // A sheet facing the camera at depth on a new object, overfill times the view's height and as
+  // wide as the screen's shape wants, with a plain material of its own; mesh and texture
+  // coordinates are left to the caller.
+  static engine::MeshRenderer* CoverView(const char* objectName, const char* meshName, float depth,
+                                         float overfill);
 };
 
 }  // namespace rootmire
