@@ -31,6 +31,15 @@ SDL_BlendMode ToSdl(BLEND_MODE blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// Alpha blending what hides its background entirely gives the same picture as copying it, which
+// SDL's software renderer does more than twice as fast.
+bool HidesBackground(const DrawList& list, const DrawCommand& command, bool opaqueTexture) {
+  if (command.blend != BLEND_MODE::ALPHA || !opaqueTexture) return false;
+  const auto first = list.vertices().begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
+  return std::all_of(first, first + static_cast<std::ptrdiff_t>(command.vertexCount),
+                     [](const DrawVertex& vertex) { return vertex.a == 255; });
+}
+
 // SDL's software renderer (2.26) finds a pixel's texel with 32-bit integers: a corner's texel
 // coordinate times the triangle's doubled area, counted in half pixels. Past 2^31 this wraps, and
 // the triangle shows the wrong part of its texture or reads outside it; a quad filling a
@@ -144,11 +153,14 @@ void SdlCanvas::Draw(const DrawList& list) {
       continue;
     }
     if (command.indexCount == 0) continue;
-    SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
+    const Uploaded* uploaded = command.texture ? Upload(command.texture) : nullptr;
+    SDL_Texture* texture = uploaded ? uploaded->texture : nullptr;
+    const SDL_BlendMode blend = ToSdl(
+        HidesBackground(list, command, !uploaded || uploaded->opaque) ? BLEND_MODE::OPAQUE : command.blend);
     if (texture) {
-      SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
+      SDL_SetTextureBlendMode(texture, blend);
     } else {
-      SDL_SetRenderDrawBlendMode(_renderer, ToSdl(command.blend));
+      SDL_SetRenderDrawBlendMode(_renderer, blend);
     }
     DrawTriangles(list, command, texture);
   }
@@ -206,7 +218,7 @@ void SdlCanvas::GetSize(int& width, int& height) const {
   if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) width = height = 0;
 }
 
-SDL_Texture* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
+const SdlCanvas::Uploaded* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
   if (texture->width() == 0 || texture->height() == 0) return nullptr;
   Uploaded& uploaded = _textures[texture.get()];
   if (uploaded.texture && uploaded.source.lock() != texture) {
@@ -227,10 +239,13 @@ SDL_Texture* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
     uploaded.version = texture->version() + 1;  // forces the first copy below
   }
   if (uploaded.version != texture->version()) {
-    SDL_UpdateTexture(uploaded.texture, nullptr, texture->pixels().data(), texture->width() * 4);
+    const std::vector<std::uint32_t>& pixels = texture->pixels();
+    SDL_UpdateTexture(uploaded.texture, nullptr, pixels.data(), texture->width() * 4);
     uploaded.version = texture->version();
+    uploaded.opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
   }
-  return uploaded.texture;
+  return &uploaded;
 }
 
 void SdlCanvas::ForgetUnused() {

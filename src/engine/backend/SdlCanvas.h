@@ -42,6 +42,7 @@ class SdlCanvas {
     std::weak_ptr<Texture> source;
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
+    bool opaque = false;  // every pixel uploaded is fully opaque
   };
 
   void DrawTriangles(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
@@ -49,7 +50,8 @@ class SdlCanvas {
   // false, leaving them alone, when none is.
   bool CutLargeTriangles(const DrawVertex* vertices, std::size_t vertexCount, const int* indices,
                          std::size_t indexCount, const Texture& texture);
-  SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+  // Null for an empty texture, and with a log line when one cannot be uploaded.
+  const Uploaded* Upload(const std::shared_ptr<Texture>& texture);
   void ForgetUnused();
 
   SDL_Renderer* _renderer;

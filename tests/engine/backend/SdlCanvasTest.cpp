@@ -38,16 +38,18 @@ std::shared_ptr<Texture> Gradient(int width, int height) {
   return texture;
 }
 
-// Two triangles split along the diagonal from the bottom-left to the top-right corner.
-DrawList TexturedQuad(std::shared_ptr<Texture> texture) {
+// Two triangles split along the diagonal from the bottom-left to the top-right corner, over a
+// blue background.
+DrawList TexturedQuad(std::shared_ptr<Texture> texture, BLEND_MODE blend = BLEND_MODE::OPAQUE,
+                      std::uint8_t alpha = 255) {
   DrawList list;
   list.Clear({0, 0, 1});
-  list.BeginTriangles(std::move(texture), BLEND_MODE::OPAQUE);
+  list.BeginTriangles(std::move(texture), blend);
   const float right = QUAD_LEFT + QUAD_WIDTH, bottom = QUAD_TOP + QUAD_HEIGHT;
-  const int bottomLeft = list.AddVertex({.x = QUAD_LEFT, .y = bottom, .u = 0, .v = 1});
-  const int topLeft = list.AddVertex({.x = QUAD_LEFT, .y = QUAD_TOP, .u = 0, .v = 0});
-  const int topRight = list.AddVertex({.x = right, .y = QUAD_TOP, .u = 1, .v = 0});
-  const int bottomRight = list.AddVertex({.x = right, .y = bottom, .u = 1, .v = 1});
+  const int bottomLeft = list.AddVertex({.x = QUAD_LEFT, .y = bottom, .a = alpha, .u = 0, .v = 1});
+  const int topLeft = list.AddVertex({.x = QUAD_LEFT, .y = QUAD_TOP, .a = alpha, .u = 0, .v = 0});
+  const int topRight = list.AddVertex({.x = right, .y = QUAD_TOP, .a = alpha, .u = 1, .v = 0});
+  const int bottomRight = list.AddVertex({.x = right, .y = bottom, .a = alpha, .u = 1, .v = 1});
   list.AddTriangle(bottomLeft, topLeft, topRight);
   list.AddTriangle(topRight, bottomRight, bottomLeft);
   return list;
@@ -79,6 +81,32 @@ TEST(SdlCanvasTest, LargeTexturesMapAlikeOnBothSidesOfTheDiagonal) {
       }
     }
     EXPECT_EQ(worst, 0) << t.width << " x " << t.height;
+  }
+}
+
+TEST(SdlCanvasTest, AlphaBlendingShowsTheBackgroundOnlyWhereTheTextureOrTheCornersLetItThrough) {
+  const struct {
+    float textureAlpha;
+    std::uint8_t cornerAlpha;
+    Color expected;
+  } cases[] = {
+      {1, 255, {1, 0, 0}},
+      {0, 255, {0, 0, 1}},
+      {1, 128, {0.5f, 0, 0.5f}},
+      {1, 255, {1, 0, 0}},  // opaque again after being clear
+  };
+  std::unique_ptr<SdlCanvas> canvas = SdlCanvas::CreateOffscreen(CANVAS_WIDTH, CANVAS_HEIGHT);
+  ASSERT_NE(canvas, nullptr);
+  auto texture = std::make_shared<Texture>("changing", 2, 2);
+  for (const auto& c : cases) {
+    std::fill(texture->pixels().begin(), texture->pixels().end(),
+              Texture::PackColor({1, 0, 0, c.textureAlpha}));
+    texture->MarkChanged();
+    canvas->Draw(TexturedQuad(texture, BLEND_MODE::ALPHA, c.cornerAlpha));
+    const Color drawn =
+        Texture::UnpackColor(canvas->ReadPixels()->GetPixel(CANVAS_WIDTH / 2, CANVAS_HEIGHT / 2));
+    EXPECT_NEAR(drawn.r, c.expected.r, 0.02f) << c.textureAlpha << " " << int{c.cornerAlpha};
+    EXPECT_NEAR(drawn.b, c.expected.b, 0.02f) << c.textureAlpha << " " << int{c.cornerAlpha};
   }
 }
 
