@@ -80,26 +80,25 @@ void World::AdvanceClocks(float unscaledDeltaTime) {
 
 // ---- the frame's stages ----
 
-template <class Callback>
-void World::ForEachStarted(Callback callback) {
+template <class Wanted, class Callback>
+void World::ForEach(Wanted wanted, Callback callback) {
   ++_busy;
   const std::size_t count = _behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = _behaviours[i];
-    if (behaviour && behaviour->_started && behaviour->_enabledCalled) callback(behaviour);
+    if (behaviour && wanted(*behaviour)) callback(behaviour);
   }
   --_busy;
 }
 
 template <class Callback>
+void World::ForEachStarted(Callback callback) {
+  ForEach([](const Behaviour& b) { return b._started && b._enabledCalled; }, callback);
+}
+
+template <class Callback>
 void World::ForEachAwoken(Callback callback) {
-  ++_busy;
-  const std::size_t count = _behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = _behaviours[i];
-    if (behaviour && behaviour->_awoken && !behaviour->_destroyed) callback(behaviour);
-  }
-  --_busy;
+  ForEach([](const Behaviour& b) { return b._awoken && !b._destroyed; }, callback);
 }
 
 void World::StartBehaviours() {

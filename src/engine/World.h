@@ -113,6 +113,10 @@ class World {
     int endsToWait;                             // frame ends still to come before the build
   };
 
+  // Calls callback for each behaviour that wanted accepts, among those registered when the call
+  // began.
+  template <class Wanted, class Callback>
+  void ForEach(Wanted wanted, Callback callback);
   template <class Callback>
   void ForEachStarted(Callback callback);
   template <class Callback>
