@@ -30,6 +30,14 @@ std::vector<std::string> ListedTexts() {
   return texts;
 }
 
+// Reads text as an offer and expects it written back as written.
+void ExpectWrittenAs(const std::string& text, const std::string& written) {
+  SCOPED_TRACE(text);
+  const auto offer = Discount::Parse(text);
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->ToString(), written);
+}
+
 TEST(DiscountRecordTest, TheExampleRecordReadsBackAndIsWrittenAgainByteForByte) {
   const test::TestApp app;
   Clock::SetFixed(DateTime::FromDate(2024, 12, 31, 18, 0, 0));
@@ -70,12 +78,7 @@ TEST(DiscountRecordTest, EveryKindAndItemIsReadBackToTheSameText) {
   for (const char* size : {"POUCH", "POT", "CHEST"})
     texts.push_back(std::string("COINS;COINS,") + size + ";1;True;False");
 
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text);
-    const auto offer = Discount::Parse(text);
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->ToString(), text);
-  }
+  for (const std::string& text : texts) ExpectWrittenAs(text, text);
 }
 
 TEST(DiscountRecordTest, AShortTextAndFlagsInAnyCaseReadInTheirWritersForm) {
@@ -84,12 +87,7 @@ TEST(DiscountRecordTest, AShortTextAndFlagsInAnyCaseReadInTheirWritersForm) {
       {"PARTIAL;PLANT_2,TOMATO;5;True", "PARTIAL;PLANT_2,TOMATO;5;True;False"},
       {"COINS;COINS,POT;5;fALSE;tRUE", "COINS;COINS,POT;5;False;True"},
   };
-  for (const auto& [text, written] : cases) {
-    SCOPED_TRACE(text);
-    const auto offer = Discount::Parse(text);
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->ToString(), written);
-  }
+  for (const auto& [text, written] : cases) ExpectWrittenAs(text, written);
 }
 
 TEST(DiscountRecordTest, AnEmptyListDeletesTheKeyAndNoKeyGivesNoOffers) {
