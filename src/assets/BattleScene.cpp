@@ -7,6 +7,7 @@
 #include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
+#include "assets/BoomTemplates.h"
 #include "assets/WalkerTemplates.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
@@ -65,6 +66,7 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   auto* registry = GameObject::Create("TemplateRegistry")->AddComponent<TemplateRegistry>();
   BoardTemplates::FillRegistry(registry->templates, holder);
   WalkerTemplates::FillRegistry(registry->templates, holder);
+  BoomTemplates::FillRegistry(registry->templates, holder);
   return registry;
 }
 
