@@ -78,6 +78,8 @@ void Boom::Awake() {
   _meshFilter = GetComponent<engine::MeshRenderer>();
   if (_meshFilter && _meshFilter->sharedMesh)
     _meshFilter->sharedMesh = std::make_shared<engine::Mesh>(*_meshFilter->sharedMesh);
+  // Drawn once before its first step: without this that frame would show the whole sheet.
+  ShowFrame(frameCount() - 1);
 }
 
 void Boom::Start() {

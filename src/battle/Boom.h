@@ -49,7 +49,8 @@ class Boom : public engine::Behaviour {
   int frame() const { return _frame; }
 
  protected:
-  // Joins the list and takes a mesh of its own, since each copy shows its own frame.
+  // Joins the list and takes a mesh of its own, since each copy shows its own frame, showing the
+  // first one at once.
   void Awake() override;
   void Start() override;
   // Stands still while the battle is paused; otherwise counts down and shows its frame.

@@ -233,6 +233,7 @@ void ExpectUv(const Boom& boom, const std::vector<Vector2>& expected) {
 TEST_F(BoomTest, TheSpritePlaysItsSheetLeftToRightTopRowFirstAndVanishes) {
   Boom::Show({0, 0, 0}, 1, 0, false, BoomTemplates::FIRE, false);
   engine::Ref<Boom> boom = Boom::all().front();
+  ExpectUv(*boom, CellUv(0, 0.75f));  // already before its first step
   app.StepFrames(1);
   EXPECT_EQ(boom->frame(), 15);
   ExpectUv(*boom, CellUv(0, 0.75f));  // the top-left cell
