@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/BoomTemplates.h"
+#include "battle/BattleTestScene.h"
 #include "battle/Boom.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
@@ -276,6 +277,19 @@ TEST_F(BoomTest, CopiesShowTheirOwnFrames) {
   ASSERT_EQ(Boom::all().size(), 2u);
   EXPECT_LT(Boom::all()[0]->frame(), Boom::all()[1]->frame());
   ExpectUv(*Boom::all()[1], CellUv(0, 0.75f));
+}
+
+TEST(BoomSceneTest, TheBattleSceneShowsEveryExplosionNumberUnderTheTimeline) {
+  test::TestApp app;
+  ASSERT_NE(test::OpenBattle(app, 0, "PLANTS\nPEAS\n"), nullptr);
+  ASSERT_EQ(TemplateRegistry::boom().size(), static_cast<std::size_t>(BoomTemplates::COUNT));
+  for (int id = 0; id < BoomTemplates::COUNT; ++id) {
+    SCOPED_TRACE(id);
+    Boom::Show({0, 0, 0}, 1, 0, false, id, false);
+    ASSERT_EQ(Boom::all().size(), static_cast<std::size_t>(id + 1));
+    EXPECT_EQ(Boom::all().back()->transform()->parent(), Enemies::GetTransform());
+  }
+  EXPECT_FALSE(app.log().Contains("no boom entry"));
 }
 
 }  // namespace
