@@ -8,6 +8,7 @@
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
 #include "assets/BoomTemplates.h"
+#include "assets/EffectTemplates.h"
 #include "assets/WalkerTemplates.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
@@ -67,6 +68,7 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   BoardTemplates::FillRegistry(registry->templates, holder);
   WalkerTemplates::FillRegistry(registry->templates, holder);
   BoomTemplates::FillRegistry(registry->templates, holder);
+  EffectTemplates::FillRegistry(registry->templates, holder);
   return registry;
 }
 

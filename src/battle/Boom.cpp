@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/ComicsText.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
 #include "battle/Gemtrix.h"
@@ -63,6 +64,7 @@ int Boom::MakeDamage(engine::Vector3 pos, float radius, float damage, bool burn,
     if (enemy && enemy->health() < 0) ++kills;
   }
   if (kills >= GODLIKE_KILLS) Tovrek_Progress::IncParam(ACHIEVEMENT::GODLIKE);
+  if (kills >= GODLIKE_KILLS) ComicsText::Appearance({pos.x, pos.y}, COMICS_TEXT::GODLIKE);
   const auto points = static_cast<std::size_t>(std::min(kills, GODLIKE_KILLS));
   GameLogic::AddPoints(CONST::KILL_POINTS[points], "MULTI DEATH " + std::to_string(kills));
   return kills;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/TemplateRegistry.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace rootmire {
+
+// The battle's pop-up effects: the comic word, shown as an outlined world text that pops in,
+// rises a little and shrinks away.
+class EffectTemplates {
+ public:
+  // How long the word's pop animation lasts; it holds its last pose after that.
+  static constexpr float POP_LENGTH = 1.05f;
+
+  // Fills the effect entries of templates with inactive prototypes hung under holder.
+  static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
+};
+
+}  // namespace rootmire

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assets/EffectTemplates.h"
+#include "battle/ComicsText.h"
+#include "battle/Enemies.h"
+#include "battle/TemplateRegistry.h"
+#include "data/CONST.h"
+#include "data/ScreenMetrics.h"
+#include "engine/GameObject.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+constexpr float EPSILON = 1e-4f;
+constexpr int FRAMES_PER_SECOND = 60;
+
+// The registry with the game's effect templates and the container the words go under.
+class ComicsTextTest : public ::testing::Test {
+ protected:
+  ComicsTextTest() {
+    CONST::SetBoardMetrics(
+        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+    engine::GameObject* templates = engine::GameObject::Create("Templates");
+    templates->SetActive(false);
+    auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
+    EffectTemplates::FillRegistry(registry->templates, templates->transform());
+    timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
+    timeline->SetEnabled(false);
+    app.StepFrames(1);
+  }
+
+  test::TestApp app;
+  Enemies* timeline = nullptr;
+};
+
+struct PairCase {
+  COMICS_TEXT first;
+  COMICS_TEXT second;
+  bool firstStays;
+  bool secondStays;
+};
+
+TEST_F(ComicsTextTest, InOneFrameAPlainKaboomGivesWayToTheStrongerWordWhicheverCameFirst) {
+  const std::vector<PairCase> cases = {
+      {COMICS_TEXT::KABOOM, COMICS_TEXT::SMASHED, false, true},
+      {COMICS_TEXT::KABOOM, COMICS_TEXT::GODLIKE, false, true},
+      {COMICS_TEXT::KABOOM, COMICS_TEXT::CLINK, false, true},
+      {COMICS_TEXT::POW, COMICS_TEXT::KABOOM, true, false},
+      {COMICS_TEXT::GODLIKE, COMICS_TEXT::KABOOM, true, false},
+      {COMICS_TEXT::KABOOM, COMICS_TEXT::FREEZE, true, true},
+      {COMICS_TEXT::FREEZE, COMICS_TEXT::KABOOM, true, true},
+      {COMICS_TEXT::SMASHED, COMICS_TEXT::POW, true, true},
+  };
+  for (const PairCase& c : cases) {
+    const engine::Ref<ComicsText> first = ComicsText::Appearance({0, 0}, c.first);
+    const engine::Ref<ComicsText> second = ComicsText::Appearance({1, 0}, c.second);
+    ASSERT_TRUE(first && second);
+    app.StepFrames(1);
+    EXPECT_EQ(static_cast<bool>(first), c.firstStays)
+        << static_cast<int>(c.first) << " " << static_cast<int>(c.second);
+    EXPECT_EQ(static_cast<bool>(second), c.secondStays)
+        << static_cast<int>(c.first) << " " << static_cast<int>(c.second);
+  }
+}
+
+TEST_F(ComicsTextTest, AKaboomAndAGodlikeOfConsecutiveFramesBothStay) {
+  const engine::Ref<ComicsText> kaboom = ComicsText::Appearance({0, 0}, COMICS_TEXT::KABOOM);
+  app.StepFrames(1);
+  const engine::Ref<ComicsText> godlike = ComicsText::Appearance({0, 0}, COMICS_TEXT::GODLIKE);
+  app.StepFrames(1);
+  EXPECT_TRUE(kaboom);
+  EXPECT_TRUE(godlike);
+}
+
+TEST_F(ComicsTextTest, AStrongerWordAfterAnotherPairStillReplacesTheKaboomItReplaced) {
+  const engine::Ref<ComicsText> kaboom = ComicsText::Appearance({0, 0}, COMICS_TEXT::KABOOM);
+  const engine::Ref<ComicsText> smashed = ComicsText::Appearance({0, 0}, COMICS_TEXT::SMASHED);
+  const engine::Ref<ComicsText> late = ComicsText::Appearance({0, 0}, COMICS_TEXT::KABOOM);
+  app.StepFrames(1);
+  EXPECT_FALSE(kaboom);
+  EXPECT_TRUE(smashed);
+  EXPECT_FALSE(late);
+}
+
+TEST_F(ComicsTextTest, AWordShowsItsTextUnderTheEnemyContainerInFrontOfTheBoard) {
+  ComicsText* word = ComicsText::Appearance({1.5f, -2}, COMICS_TEXT::FREEZE);
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->type, COMICS_TEXT::FREEZE);
+  EXPECT_EQ(word->spriteRenderer->text, "FREEZE!");
+  for (const auto& outline : word->outlines) EXPECT_EQ(outline->text, "FREEZE!");
+  EXPECT_EQ(word->transform()->parent(), timeline->transform());
+  const engine::Vector3 p = word->transform()->position();
+  EXPECT_NEAR(p.x, 1.5f, EPSILON);
+  EXPECT_NEAR(p.y, -2, EPSILON);
+  EXPECT_NEAR(p.z, ComicsText::DEPTH, EPSILON);
+}
+
+TEST_F(ComicsTextTest, PlacementAddsPositionSizeAndTiltToTheAnimatedPoseWithoutCompounding) {
+  ComicsText* word = ComicsText::Appearance({1, 2}, COMICS_TEXT::POW, 30);
+  // Half a second in, the pop animation holds full size with no tilt.
+  for (int frames : {FRAMES_PER_SECOND / 2, 1, 1}) {
+    app.StepFrames(frames);
+    const engine::Transform* t = word->transform();
+    EXPECT_NEAR(t->localScale().x, CONST::CHARACTER_SIZE_MULTIPLIER * 0.25f, EPSILON);
+    EXPECT_NEAR(t->localScale().y, CONST::CHARACTER_SIZE_MULTIPLIER * 0.5f, EPSILON);
+    EXPECT_NEAR(t->localEulerAngles().z, 30, EPSILON);
+    EXPECT_GT(t->position().y, 2);
+    EXPECT_LT(t->position().y, 2.3f);
+    EXPECT_NEAR(t->position().x, 1, EPSILON);
+    EXPECT_NEAR(t->position().z, ComicsText::DEPTH, EPSILON);
+  }
+}
+
+TEST_F(ComicsTextTest, AWordLastsJustOverOneSecond) {
+  engine::Ref<ComicsText> word = ComicsText::Appearance({0, 0}, COMICS_TEXT::KABOOM);
+  app.StepFrames(FRAMES_PER_SECOND);
+  EXPECT_TRUE(word);
+  app.StepFrames(FRAMES_PER_SECOND / 10);
+  EXPECT_FALSE(word);
+}
+
+TEST_F(ComicsTextTest, AnUnknownWordOrAMissingTemplateShowsNothing) {
+  EXPECT_EQ(ComicsText::Appearance({0, 0}, COMICS_TEXT::UNKNOWN), nullptr);
+  TemplateRegistry::instance()->templates.comicsTextTemplate = nullptr;
+  EXPECT_EQ(ComicsText::Appearance({0, 0}, COMICS_TEXT::KABOOM), nullptr);
+}
+
+}  // namespace
+}  // namespace rootmire
