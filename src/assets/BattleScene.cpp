@@ -10,6 +10,7 @@
 #include "assets/BoomTemplates.h"
 #include "assets/EffectTemplates.h"
 #include "assets/WalkerTemplates.h"
+#include "battle/CameraDebug.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
@@ -52,6 +53,7 @@ GameObject* MakeCamera() {
   camera->orthographic = true;
   camera->orthographicSize = BattleScene::VIEW_HEIGHT / 2;
   camera->backgroundColor = CLEAR_COLOR;
+  object->AddComponent<CameraDebug>();
   return object;
 }
 
