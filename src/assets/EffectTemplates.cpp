@@ -5,10 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "assets/Painter.h"
+#include "battle/BubleText.h"
 #include "battle/ComicsText.h"
+#include "battle/PointText.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Render.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 
@@ -34,11 +40,28 @@ constexpr float OUTLINE_DEPTH = 0.01f;  // just behind the fill
 constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
 
-engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color) {
+// Bubbles and score texts are sized in units of 1 / 0.0075 world unit (times the character
+// size), so these read as pixels of the 720-pixel screen.
+// By bubble index: [0]..[3] the boss's thoughts, [4] the plants' reload call.
+const std::array<const char*, EffectTemplates::BUBBLE_COUNT> BUBBLE_LINES{"Grr!", "Mine!", "Ouch!", "Enough!",
+                                                                          "Reload!"};
+constexpr float BUBBLE_WIDTH = 170;
+constexpr float BUBBLE_HEIGHT = 90;
+constexpr float BUBBLE_TEXT_SIZE = 34;
+constexpr int BUBBLE_PIXELS = 64;
+constexpr Color BUBBLE_FILL = Color::Hex(0xFFFDF2);
+constexpr Color BUBBLE_EDGE = Color::Hex(0x2B2B2B);
+constexpr Color BUBBLE_INK = Color::Hex(0x1E1E1E);
+constexpr float POINT_TEXT_SIZE = 48;
+constexpr Color POINT_COLOR = Color::Hex(0xFFF07A);
+constexpr float FRONT = -1;  // a text in front of its bubble
+
+engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color,
+                           float size = WORD_SIZE) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(position);
   auto* text = object->AddComponent<engine::TextMesh>();
-  text->characterSize = WORD_SIZE;
+  text->characterSize = size;
   text->anchor = engine::TEXT_ANCHOR::MIDDLE_CENTER;
   text->alignment = engine::TEXT_ALIGNMENT::CENTER;
   text->color = color;
@@ -83,10 +106,61 @@ ComicsText* ComicsPrototype(engine::Transform* holder) {
   return word;
 }
 
+// A white oval with a dark rim, painted once per run.
+std::shared_ptr<engine::Texture> BubbleTexture() {
+  static const std::shared_ptr<engine::Texture> texture = [] {
+    auto painted = Painter::ClearTexture("bubble", BUBBLE_PIXELS, BUBBLE_PIXELS);
+    constexpr float RIM = 0.88f;
+    Painter::Paint(*painted, {0, 0, BUBBLE_PIXELS, BUBBLE_PIXELS}, [](float u, float v, int, int) {
+      const float dx = (u - 0.5f) * 2;
+      const float dy = (v - 0.5f) * 2;
+      const float d = dx * dx + dy * dy;
+      if (d > 1) return Color::clear();
+      return d > RIM * RIM ? BUBBLE_EDGE : BUBBLE_FILL;
+    });
+    engine::Texture::Register(painted);
+    return painted;
+  }();
+  return texture;
+}
+
+std::shared_ptr<engine::Mesh> BubbleQuad() {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "bubble";
+  const float w = BUBBLE_WIDTH / 2;
+  const float h = BUBBLE_HEIGHT / 2;
+  mesh->vertices = {{w, -h, 0}, {w, h, 0}, {-w, h, 0}, {-w, -h, 0}};
+  mesh->uv = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  return mesh;
+}
+
+BubleText* BubblePrototype(const char* line, engine::Transform* holder) {
+  engine::GameObject* object = engine::GameObject::Create("BubleText", holder);
+  object->SetActive(false);
+  auto* back = engine::GameObject::Create("Back", object->transform())->AddComponent<engine::MeshRenderer>();
+  back->sharedMesh = BubbleQuad();
+  back->sharedMaterial = std::make_shared<engine::Material>();
+  back->sharedMaterial->mainTexture = BubbleTexture();
+  WordText("Line", object->transform(), {0, 0, FRONT}, BUBBLE_INK, BUBBLE_TEXT_SIZE)->text = line;
+  return object->AddComponent<BubleText>();
+}
+
+PointText* PointPrototype(engine::Transform* holder) {
+  engine::GameObject* object = engine::GameObject::Create("PointText", holder);
+  object->SetActive(false);
+  auto* point = object->AddComponent<PointText>();
+  point->text = WordText("Points", object->transform(), {0, 0, 0}, POINT_COLOR, POINT_TEXT_SIZE);
+  return point;
+}
+
 }  // namespace
 
 void EffectTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.comicsTextTemplate = ComicsPrototype(holder);
+  templates.bubleTexts.clear();
+  for (const char* line : BUBBLE_LINES) templates.bubleTexts.emplace_back(BubblePrototype(line, holder));
+  templates.pointText = PointPrototype(holder);
 }
 
 }  // namespace rootmire

@@ -9,11 +9,12 @@ class Transform;
 namespace rootmire {
 
 // The battle's pop-up effects: the comic word, shown as an outlined world text that pops in,
-// rises a little and shrinks away.
+// rises a little and shrinks away; the speech bubbles, a line on a white oval; the score text.
 class EffectTemplates {
  public:
   // How long the word's pop animation lasts; it holds its last pose after that.
   static constexpr float POP_LENGTH = 1.05f;
+  static constexpr int BUBBLE_COUNT = 5;
 
   // Fills the effect entries of templates with inactive prototypes hung under holder.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assets/EffectTemplates.h"
+#include "battle/BubleText.h"
+#include "battle/Enemies.h"
+#include "battle/TemplateRegistry.h"
+#include "data/CONST.h"
+#include "data/ScreenMetrics.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+constexpr float EPSILON = 1e-4f;
+constexpr float PEAK = 1 / 0.91f;
+
+// The registry with the game's effect templates and the container the bubbles go under.
+class BubleTextTest : public ::testing::Test {
+ protected:
+  BubleTextTest() {
+    CONST::SetBoardMetrics(
+        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+    engine::GameObject* templates = engine::GameObject::Create("Templates");
+    templates->SetActive(false);
+    auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
+    EffectTemplates::FillRegistry(registry->templates, templates->transform());
+    timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
+    timeline->SetEnabled(false);
+    app.StepFrames(1);
+  }
+
+  static float FullScale() { return CONST::CHARACTER_SIZE_MULTIPLIER * BubleText::BASE_SCALE; }
+
+  // Steps to the given age (in frames of 1/60 s) and answers the bubble's share of full size,
+  // or -1 once it is gone.
+  float ShareAt(const engine::Ref<BubleText>& bubble, int& frame, int untilFrame) {
+    app.StepFrames(untilFrame - frame);
+    frame = untilFrame;
+    return bubble ? bubble->transform()->localScale().x / FullScale() : -1;
+  }
+
+  test::TestApp app;
+  Enemies* timeline = nullptr;
+};
+
+struct CurveCase {
+  float age;
+  float lifetime;
+  float share;
+};
+
+TEST_F(BubleTextTest, ThePopCurveRisesOvershootsHoldsAndFallsBackToNothing) {
+  const std::vector<CurveCase> cases = {
+      {0, 2, 0},
+      {0.3f / 1.3f, 2, PEAK},
+      {0.3f, 2, 1},
+      {1, 2, 1},
+      {1.7f, 2, 1},
+      {2 - 0.3f / 1.3f, 2, PEAK},
+      {2, 2, 0},
+      {2.01f, 2, 0},
+      // Under 0.6 s the falling curve takes over before the rising one ends.
+      {0.25f, 0.4f, (1 - 0.35f * 0.35f) / 0.91f},
+  };
+  for (const CurveCase& c : cases)
+    EXPECT_NEAR(BubleText::PopCurve(c.age, c.lifetime), c.share, EPSILON) << c.age << " of " << c.lifetime;
+}
+
+TEST_F(BubleTextTest, ABubbleStartsAtNothingInFrontOfTheBoardUnderTheEnemyContainer) {
+  BubleText* bubble = BubleText::Create({1, 2, 5}, 4, 2);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_NEAR(bubble->transform()->localScale().x, 0, EPSILON);
+  EXPECT_EQ(bubble->transform()->parent(), timeline->transform());
+  const engine::Vector3 p = bubble->transform()->position();
+  EXPECT_NEAR(p.x, 1, EPSILON);
+  EXPECT_NEAR(p.y, 2, EPSILON);
+  EXPECT_NEAR(p.z, BubleText::DEPTH, EPSILON);
+  EXPECT_NEAR(bubble->maxTime(), 2, EPSILON);
+}
+
+TEST_F(BubleTextTest, ABubbleOfTwoSecondsHoldsFullSizeFromPointThreeToOnePointSevenAndThenGoes) {
+  const engine::Ref<BubleText> bubble = BubleText::Create({0, 0, 0}, 0, 2);
+  int frame = 0;
+  EXPECT_GT(ShareAt(bubble, frame, 6), 0.5f);
+  for (int at : {19, 60, 101}) EXPECT_NEAR(ShareAt(bubble, frame, at), 1, EPSILON) << at;
+  const float falling = ShareAt(bubble, frame, 110);
+  EXPECT_GT(falling, 0);
+  EXPECT_LT(falling, 1.1f);
+  EXPECT_EQ(ShareAt(bubble, frame, 121), -1);
+}
+
+TEST_F(BubleTextTest, HidingPopsTheBubbleOutOverTheNextPointThreeSeconds) {
+  const engine::Ref<BubleText> bubble = BubleText::Create({0, 0, 0}, 0, 2);
+  int frame = 0;
+  EXPECT_NEAR(ShareAt(bubble, frame, 60), 1, EPSILON);
+  bubble->Hide();
+  EXPECT_NEAR(bubble->time(), 1.7f, EPSILON);
+  EXPECT_GT(ShareAt(bubble, frame, 69), 0);
+  EXPECT_EQ(ShareAt(bubble, frame, 79), -1);
+}
+
+TEST_F(BubleTextTest, HidingABubbleAlreadyPoppingOutLeavesItsAge) {
+  const engine::Ref<BubleText> bubble = BubleText::Create({0, 0, 0}, 0, 1);
+  int frame = 0;
+  ShareAt(bubble, frame, 54);
+  const float age = bubble->time();
+  bubble->Hide();
+  EXPECT_NEAR(bubble->time(), age, EPSILON);
+}
+
+TEST_F(BubleTextTest, AnIndexOutsideTheTemplatesMakesNoBubble) {
+  for (int index : {-1, EffectTemplates::BUBBLE_COUNT})
+    EXPECT_EQ(BubleText::Create({0, 0, 0}, index, 2), nullptr);
+}
+
+}  // namespace
+}  // namespace rootmire
