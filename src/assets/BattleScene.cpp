@@ -112,6 +112,7 @@ void BattleScene::Build() {
   logic->plants = GameObject::Create("PlantControl")->AddComponent<PlantControl>();
   logic->gameMenu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
   logic->fade = MakeFade();
+  EffectTemplates::MakeFog(BattleScene::VIEW_HEIGHT * engine::Camera::aspect(), BattleScene::VIEW_HEIGHT);
 }
 
 bool BattleScene::Open(int levelLocationNumber) {

@@ -1,6 +1,7 @@
 #include "assets/EffectTemplates.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "assets/Painter.h"
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
+#include "battle/FogAnim.h"
 #include "battle/PointText.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
@@ -55,6 +57,12 @@ constexpr Color BUBBLE_INK = Color::Hex(0x1E1E1E);
 constexpr float POINT_TEXT_SIZE = 48;
 constexpr Color POINT_COLOR = Color::Hex(0xFFF07A);
 constexpr float FRONT = -1;  // a text in front of its bubble
+// Over the walkers and projectiles, under explosions and pop-ups.
+constexpr float FOG_DEPTH = -7.9f;
+constexpr int FOG_PIXELS = 128;
+constexpr Color FOG_COLOR = Color::Hex(0xC9D3D6);
+constexpr float FOG_ALPHA = 0.8f;
+constexpr float FOG_EDGE = 0.3f;  // the share of the layer's width over which its left edge fades in
 
 engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color,
                            float size = WORD_SIZE) {
@@ -124,11 +132,12 @@ std::shared_ptr<engine::Texture> BubbleTexture() {
   return texture;
 }
 
-std::shared_ptr<engine::Mesh> BubbleQuad() {
+// A quad of the size centred on its object.
+std::shared_ptr<engine::Mesh> Quad(const char* name, float width, float height) {
   auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "bubble";
-  const float w = BUBBLE_WIDTH / 2;
-  const float h = BUBBLE_HEIGHT / 2;
+  mesh->name = name;
+  const float w = width / 2;
+  const float h = height / 2;
   mesh->vertices = {{w, -h, 0}, {w, h, 0}, {-w, h, 0}, {-w, -h, 0}};
   mesh->uv = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
   mesh->SetTriangles({0, 1, 2, 2, 3, 0});
@@ -139,7 +148,7 @@ BubleText* BubblePrototype(const char* line, engine::Transform* holder) {
   engine::GameObject* object = engine::GameObject::Create("BubleText", holder);
   object->SetActive(false);
   auto* back = engine::GameObject::Create("Back", object->transform())->AddComponent<engine::MeshRenderer>();
-  back->sharedMesh = BubbleQuad();
+  back->sharedMesh = Quad("bubble", BUBBLE_WIDTH, BUBBLE_HEIGHT);
   back->sharedMaterial = std::make_shared<engine::Material>();
   back->sharedMaterial->mainTexture = BubbleTexture();
   WordText("Line", object->transform(), {0, 0, FRONT}, BUBBLE_INK, BUBBLE_TEXT_SIZE)->text = line;
@@ -154,7 +163,38 @@ PointText* PointPrototype(engine::Transform* holder) {
   return point;
 }
 
+// Thick toward the right, fading in from a soft, wavy left edge.
+std::shared_ptr<engine::Texture> FogTexture() {
+  static const std::shared_ptr<engine::Texture> texture = [] {
+    auto painted = Painter::ClearTexture("fog", FOG_PIXELS, FOG_PIXELS);
+    Painter::Paint(*painted, {0, 0, FOG_PIXELS, FOG_PIXELS}, [](float u, float v, int, int) {
+      constexpr float WAVES = 9;
+      const float edge = FOG_EDGE * (0.7f + 0.3f * std::sin(v * WAVES));
+      const float fade = std::clamp(u / edge, 0.0f, 1.0f);
+      return Painter::WithAlpha(FOG_COLOR, FOG_ALPHA * fade * fade);
+    });
+    engine::Texture::Register(painted);
+    return painted;
+  }();
+  return texture;
+}
+
 }  // namespace
+
+FogAnim* EffectTemplates::MakeFog(float viewWidth, float viewHeight) {
+  engine::GameObject* object = engine::GameObject::Create("Fog");
+  object->transform()->SetPosition({0, 0, FOG_DEPTH});
+  object->transform()->SetLocalScale({viewWidth, viewHeight, 1});
+  engine::GameObject* layer = engine::GameObject::Create("Layer", object->transform());
+  auto* renderer = layer->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = Quad("fog", 1, 1);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->mainTexture = FogTexture();
+  auto* fog = object->AddComponent<FogAnim>();
+  fog->child = layer->transform();
+  object->SetActive(false);
+  return fog;
+}
 
 void EffectTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.comicsTextTemplate = ComicsPrototype(holder);

@@ -10,6 +10,8 @@ namespace rootmire {
 
 // The battle's pop-up effects: the comic word, shown as an outlined world text that pops in,
 // rises a little and shrinks away; the speech bubbles, a line on a white oval; the score text.
+class FogAnim;
+
 class EffectTemplates {
  public:
   // How long the word's pop animation lasts; it holds its last pose after that.
@@ -18,6 +20,8 @@ class EffectTemplates {
 
   // Fills the effect entries of templates with inactive prototypes hung under holder.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
+  // The battle's fog object covering a view of viewWidth by viewHeight, hidden until shown.
+  static FogAnim* MakeFog(float viewWidth, float viewHeight);
 };
 
 }  // namespace rootmire
