@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "assets/EffectTemplates.h"
+#include "battle/Boom.h"
 #include "battle/ComicsText.h"
 #include "battle/Enemies.h"
+#include "battle/GameLogic.h"
+#include "battle/Gemtrix.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
+#include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
@@ -18,6 +22,16 @@ namespace {
 
 constexpr float EPSILON = 1e-4f;
 constexpr int FRAMES_PER_SECOND = 60;
+
+// A still enemy with one health and a one-unit box.
+class Target : public BaseEnemy {
+ protected:
+  void Init() override { _health = _healthMax = 1; }
+  Gemtrix::Box ComputeCollider() override {
+    const engine::Vector3 p = transform()->position();
+    return Gemtrix::Box({p.x - 0.5f, p.y - 0.5f}, {p.x + 0.5f, p.y + 0.5f});
+  }
+};
 
 // The registry with the game's effect templates and the container the words go under.
 class ComicsTextTest : public ::testing::Test {
@@ -122,6 +136,20 @@ TEST_F(ComicsTextTest, AWordLastsJustOverOneSecond) {
   EXPECT_TRUE(word);
   app.StepFrames(FRAMES_PER_SECOND / 10);
   EXPECT_FALSE(word);
+}
+
+TEST_F(ComicsTextTest, ASplashOfFiveKillsShowsGodlikeAndOfFourNoWord) {
+  engine::GameObject::Create("Logic")->AddComponent<GameLogic>()->StartLevel();
+  for (int kills : {4, 5}) {
+    for (int i = 0; i < kills; ++i) engine::GameObject::Create("Target")->AddComponent<Target>();
+    app.StepFrames(1);
+    EXPECT_EQ(Boom::MakeDamage({0, 0, 0}, 1, 1.1f, false), kills);
+    const std::vector<ComicsText*> words = engine::FindObjectsOfType<ComicsText>();
+    std::vector<COMICS_TEXT> types;
+    for (const ComicsText* word : words) types.push_back(word->type);
+    EXPECT_EQ(types, kills == 5 ? std::vector{COMICS_TEXT::GODLIKE} : std::vector<COMICS_TEXT>{}) << kills;
+    app.StepFrames(1);
+  }
 }
 
 TEST_F(ComicsTextTest, AnUnknownWordOrAMissingTemplateShowsNothing) {
