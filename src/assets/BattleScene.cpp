@@ -12,6 +12,7 @@
 #include "assets/WalkerTemplates.h"
 #include "battle/CameraDebug.h"
 #include "battle/Enemies.h"
+#include "battle/FogAnim.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
 #include "battle/PathClass.h"
@@ -112,7 +113,8 @@ void BattleScene::Build() {
   logic->plants = GameObject::Create("PlantControl")->AddComponent<PlantControl>();
   logic->gameMenu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
   logic->fade = MakeFade();
-  EffectTemplates::MakeFog(BattleScene::VIEW_HEIGHT * engine::Camera::aspect(), BattleScene::VIEW_HEIGHT);
+  logic->fog =
+      EffectTemplates::MakeFog(BattleScene::VIEW_HEIGHT * engine::Camera::aspect(), BattleScene::VIEW_HEIGHT);
 }
 
 bool BattleScene::Open(int levelLocationNumber) {

@@ -6,6 +6,7 @@
 
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
+#include "battle/FogAnim.h"
 #include "battle/GameMenu.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
@@ -292,6 +293,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   _boxPoints = 0;
   _roundTime = 0;
   _lifeSpent = false;
+  if (fog) fog->Show(curentLevel.fog);
   _hintNumber = 1;
   _tomatoSecondHint = 1;
   ApplicationStatistics::StartLevel();

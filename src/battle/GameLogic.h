@@ -24,6 +24,7 @@ class Texture;
 namespace rootmire {
 
 class AllLevels;
+class FogAnim;
 class GameMenu;
 class PlantControl;
 
@@ -46,6 +47,7 @@ class GameLogic : public engine::Behaviour {
   std::array<std::shared_ptr<engine::Texture>, SHELF_TEXTURE_COUNT> shelfTextures;
   std::shared_ptr<engine::Material> shelfMaterial;  // the shelves' material; its texture is set per level
   engine::Ref<GameMenu> gameMenu;
+  engine::Ref<FogAnim> fog;
   engine::Ref<engine::MeshRenderer> fade;  // a full-screen quad that darkens the end of some levels
   std::array<std::shared_ptr<engine::AudioClip>, MUSIC_COUNT> musics;
 

@@ -5,6 +5,7 @@
 
 #include "battle/BattleTestScene.h"
 #include "battle/Fertilizer.h"
+#include "battle/FogAnim.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
 #include "data/CONST.h"
@@ -390,6 +391,15 @@ TEST_F(GameLogicTest, ALevelWhoseTextDoesNotReadIsNotPlayed) {
   EXPECT_TRUE(Fertilizer::all().empty());
   app.StepSeconds(2);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+}
+
+TEST_F(GameLogicTest, TheLevelStartShowsTheLevelsFogAndARestartWithoutFogHidesIt) {
+  ASSERT_NE(Open(3, "SHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 1000\nFOG\n2"), nullptr);
+  ASSERT_TRUE(logic->fog);
+  EXPECT_EQ(logic->fog->value(), 2);
+  logic->allLevels->location1[3] = QUIET_LEVEL;
+  logic->PreStartLevel(false);
+  EXPECT_EQ(logic->fog->value(), 0);
 }
 
 TEST_F(GameLogicTest, BossValuesComeFromTheLevelOrTheKindsDefaults) {
