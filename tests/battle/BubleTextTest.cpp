@@ -4,6 +4,7 @@
 
 #include "assets/EffectTemplates.h"
 #include "battle/BubleText.h"
+#include "battle/EffectTestScene.h"
 #include "battle/Enemies.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
@@ -18,21 +19,8 @@ namespace {
 constexpr float EPSILON = 1e-4f;
 constexpr float PEAK = 1 / 0.91f;
 
-// The registry with the game's effect templates and the container the bubbles go under.
-class BubleTextTest : public ::testing::Test {
+class BubleTextTest : public test::EffectTestScene {
  protected:
-  BubleTextTest() {
-    CONST::SetBoardMetrics(
-        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
-    engine::GameObject* templates = engine::GameObject::Create("Templates");
-    templates->SetActive(false);
-    auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
-    EffectTemplates::FillRegistry(registry->templates, templates->transform());
-    timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
-    timeline->SetEnabled(false);
-    app.StepFrames(1);
-  }
-
   static float FullScale() { return CONST::CHARACTER_SIZE_MULTIPLIER * BubleText::BASE_SCALE; }
 
   // Steps to the given age (in frames of 1/60 s) and answers the bubble's share of full size,
@@ -42,9 +30,6 @@ class BubleTextTest : public ::testing::Test {
     frame = untilFrame;
     return bubble ? bubble->transform()->localScale().x / FullScale() : -1;
   }
-
-  test::TestApp app;
-  Enemies* timeline = nullptr;
 };
 
 struct CurveCase {

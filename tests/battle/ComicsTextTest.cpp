@@ -5,6 +5,7 @@
 #include "assets/EffectTemplates.h"
 #include "battle/Boom.h"
 #include "battle/ComicsText.h"
+#include "battle/EffectTestScene.h"
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
 #include "battle/Gemtrix.h"
@@ -33,24 +34,7 @@ class Target : public BaseEnemy {
   }
 };
 
-// The registry with the game's effect templates and the container the words go under.
-class ComicsTextTest : public ::testing::Test {
- protected:
-  ComicsTextTest() {
-    CONST::SetBoardMetrics(
-        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
-    engine::GameObject* templates = engine::GameObject::Create("Templates");
-    templates->SetActive(false);
-    auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
-    EffectTemplates::FillRegistry(registry->templates, templates->transform());
-    timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
-    timeline->SetEnabled(false);
-    app.StepFrames(1);
-  }
-
-  test::TestApp app;
-  Enemies* timeline = nullptr;
-};
+using ComicsTextTest = test::EffectTestScene;
 
 struct PairCase {
   COMICS_TEXT first;

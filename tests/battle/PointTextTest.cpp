@@ -2,6 +2,7 @@
 
 #include "assets/EffectTemplates.h"
 #include "battle/BubleText.h"
+#include "battle/EffectTestScene.h"
 #include "battle/Enemies.h"
 #include "battle/PointText.h"
 #include "battle/TemplateRegistry.h"
@@ -18,23 +19,7 @@ namespace {
 constexpr float EPSILON = 1e-4f;
 constexpr float STEP = 1.0f / 60;
 
-class PointTextTest : public ::testing::Test {
- protected:
-  PointTextTest() {
-    CONST::SetBoardMetrics(
-        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
-    engine::GameObject* templates = engine::GameObject::Create("Templates");
-    templates->SetActive(false);
-    auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
-    EffectTemplates::FillRegistry(registry->templates, templates->transform());
-    timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
-    timeline->SetEnabled(false);
-    app.StepFrames(1);
-  }
-
-  test::TestApp app;
-  Enemies* timeline = nullptr;
-};
+using PointTextTest = test::EffectTestScene;
 
 TEST_F(PointTextTest, AScoreTextShowsItsTextInFrontOfTheBoardAtNothingSize) {
   PointText* point = PointText::Create({1, -1, 3}, "+500");
