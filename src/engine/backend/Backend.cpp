@@ -45,6 +45,9 @@ void Backend::PresentStage() {
   }
   Graphics::Flush(_list);
   std::shared_ptr<Texture> copy = Show(_list, _captureRequested);
+  // A mark for whoever times the start-up.
+  if (!_shownOnce) Log("First frame drawn");
+  _shownOnce = true;
   if (_captureRequested) {
     _captured = std::move(copy);
     _captureRequested = false;

@@ -52,6 +52,7 @@ class Backend {
   DrawList _list;
   bool _captureRequested = false;
   bool _drawing = false;  // the current frame is being drawn
+  bool _shownOnce = false;
   std::shared_ptr<Texture> _captured;
 };
 

@@ -1,0 +1,276 @@
+// The cost of the busiest battle the game can show, on the level text beside this file: its logic
+// stepped headless, its full frame drawn in software at two screen sizes, and the time from
+// process start to the first drawn frame of a battle and of the game's first scene.
+//
+// The level names every enemy kind, a boss and every decoration; kinds that have no template yet
+// are skipped by the timeline and join the benchmark on their own once they land.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/BattleScene.h"
+#include "battle/Boom.h"
+#include "battle/GameLogic.h"
+#include "battle/PathClass.h"
+#include "data/AllLevels.h"
+#include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
+#include "enemies/JumpEnemy.h"
+#include "engine/Animation.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/backend/HeadlessBackend.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace rootmire;
+
+constexpr const char* LEVEL_FILE = ROOTMIRE_BENCH_DIR "/levels/busiest.txt";
+// Played as the first level of the first location, over that location's backdrop.
+constexpr int LEVEL_NUMBER = 0;
+constexpr float STEP = 1.0f / 60.0f;
+constexpr std::uint64_t SEED = 20;
+// The frames stepped before measuring, until the crowd stands on the board: the opening list
+// releases a walker every fifth of a second.
+constexpr int WARM_UP_FRAMES = 12 * 60;
+// Measured frames per repetition: five seconds of play, before the first walkers reach the beds.
+constexpr int MEASURED_FRAMES = 300;
+constexpr int REPETITIONS = 5;
+
+// The player's touches: every half second the next plant is pressed, dragged toward the right
+// half of the board for a fifth of a second and released.
+constexpr int VOLLEY_FRAMES = 30;
+constexpr int DRAG_FRAMES = 12;
+constexpr int PLANT_SLOTS = 3;
+
+// Names a PNG file to write the battle to as its measured frames begin, to see what is measured.
+constexpr const char* SCREENSHOT_VARIABLE = "ROOTMIRE_BENCH_SCREENSHOT";
+
+std::string ReadLevelText() {
+  std::ifstream file(LEVEL_FILE);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (text.str().empty()) {
+    std::fprintf(stderr, "BattleBench: cannot read %s\n", LEVEL_FILE);
+    std::exit(EXIT_FAILURE);
+  }
+  return text.str();
+}
+
+// The busiest battle, built as the briefing would open it and stepped until the crowd stands.
+class BusiestBattle {
+ public:
+  BusiestBattle(int width, int height, bool drawn) : _backend(width, height) {
+    engine::SetLogToStderr(false);
+    engine::Prefs::OpenInMemory();
+    engine::Clock::SetFixed(engine::DateTime::FromDate(2026, 3, 14, 9, 30, 0));
+    engine::Random::InitState(SEED);
+    _backend.Attach(_app);
+    engine::InstallAnimationStage(_app);
+    BattleScene::Register();
+    if (!BattleScene::Open(LEVEL_NUMBER)) Fail("the battle does not open");
+    // The backdrop is built, then loads the battle on top: the level text goes in before the
+    // controller's first frame reads it.
+    for (int frame = 0; frame < 4 && !GameLogic::instance(); ++frame) _app.Step(STEP);
+    if (!GameLogic::instance()) Fail("no level controller");
+    std::vector<std::string>& levels = GameLogic::instance()->allLevels->location1;
+    levels.resize(CONST::LEVEL_COUNT);
+    levels[LEVEL_NUMBER] = ReadLevelText();
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Step();
+    _backend.SetDrawEveryFrame(drawn);
+    if (const char* file = std::getenv(SCREENSHOT_VARIABLE)) {
+      _backend.RequestCapture();
+      Step();
+      _backend.SaveCapture(file);
+    }
+  }
+
+  ~BusiestBattle() { engine::Prefs::Close(); }
+
+  void Step() {
+    Touch();
+    _app.Step(STEP);
+    ++_frame;
+  }
+
+  static double walkers() { return static_cast<double>(JumpEnemy::all().size()); }
+  static double enemies() { return static_cast<double>(BaseEnemy::all().size()); }
+  static double explosions() { return static_cast<double>(Boom::all().size()); }
+
+ private:
+  [[noreturn]] static void Fail(const char* why) {
+    std::fprintf(stderr, "BattleBench: %s\n", why);
+    std::exit(EXIT_FAILURE);
+  }
+
+  // Slot k of the plants stands at cell (0.5, 2 + 2k); the aim sweeps the rows of the board.
+  void Touch() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const int phase = _frame % VOLLEY_FRAMES;
+    const int volley = _frame / VOLLEY_FRAMES;
+    const int slot = volley % PLANT_SLOTS;
+    auto pixels = [camera](float column, float row) {
+      return camera->WorldToScreenPoint(PathClass::XYToCellCenter(column, row)).xy();
+    };
+    const engine::Vector2 plant = pixels(0.5f, 2.0f + 2.0f * static_cast<float>(slot));
+    const engine::Vector2 aim = pixels(8.0f, static_cast<float>(volley % 8));
+    if (phase == 0) {
+      engine::Input::InjectTouch(0, engine::TouchPhase::BEGAN, plant);
+    } else if (phase < DRAG_FRAMES) {
+      const float share = static_cast<float>(phase) / DRAG_FRAMES;
+      engine::Input::InjectTouch(0, engine::TouchPhase::MOVED, plant + (aim - plant) * share);
+    } else if (phase == DRAG_FRAMES) {
+      engine::Input::InjectTouch(0, engine::TouchPhase::ENDED, aim);
+    }
+  }
+
+  engine::Application _app;
+  engine::HeadlessBackend _backend;
+  int _frame = 0;
+};
+
+void Battle(benchmark::State& state, int width, int height, bool drawn) {
+  BusiestBattle battle(width, height, drawn);
+  double walkers = 0, enemies = 0, explosions = 0;
+  for (auto _ : state) {
+    battle.Step();
+    walkers += BusiestBattle::walkers();
+    enemies += BusiestBattle::enemies();
+    explosions += BusiestBattle::explosions();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["walkers"] = walkers / frames;
+  state.counters["enemies"] = enemies / frames;
+  state.counters["explosions"] = explosions / frames;
+}
+
+void BM_BattleLogic(benchmark::State& state) {
+  Battle(state, 1280, 720, false);
+}
+void BM_BattleFrameSoftware(benchmark::State& state) {
+  Battle(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+
+BENCHMARK(BM_BattleLogic)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(MEASURED_FRAMES)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameSoftware)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(MEASURED_FRAMES)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// ---- start-up ----
+
+// What the game writes when it has drawn its first frame.
+constexpr const char* FIRST_FRAME_LINE = "First frame drawn";
+constexpr int STARTS = 10;
+
+// A data folder of the benchmark's own, so that the player's is never touched.
+const std::string& DataFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rootmire-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("BattleBench: mkdtemp");
+      std::exit(EXIT_FAILURE);
+    }
+    return pattern;
+  }();
+  return folder;
+}
+
+// Starts the game headless with arguments; answers the seconds until it reported its first
+// drawn frame, or a negative number when it never did.
+double SecondsToFirstFrame(const std::vector<std::string>& extra) {
+  std::vector<std::string> arguments = {
+      ROOTMIRE_GAME_PROGRAM, "--headless", "--seed",       "1",
+      "--data-dir",          DataFolder(), "--screenshot", DataFolder() + "/first.png"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int pipe[2];
+  if (::pipe(pipe) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  double seconds = -1;
+  std::string seen;
+  std::array<char, 4096> buffer{};
+  for (ssize_t count = 0; spawned == 0 && (count = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+    seen.append(buffer.data(), static_cast<std::size_t>(count));
+    if (seconds < 0 && seen.find(FIRST_FRAME_LINE) != std::string::npos)
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(child, &status, 0);
+  return seconds;
+}
+
+void StartUp(benchmark::State& state, const std::vector<std::string>& arguments) {
+  SecondsToFirstFrame(arguments);  // fills what the game keeps between runs
+  for (auto _ : state) {
+    const double seconds = SecondsToFirstFrame(arguments);
+    if (seconds < 0) {
+      state.SkipWithError("the game drew no frame");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+// The battle shows from its third frame: the backdrop, the battle loaded on top, its first step.
+void BM_StartToFirstBattleFrame(benchmark::State& state) {
+  StartUp(state, {"--level", std::to_string(LEVEL_NUMBER), "--frames", "3"});
+}
+// The first scene the game opens.
+void BM_StartToFirstSceneFrame(benchmark::State& state) {
+  StartUp(state, {"--frames", "1"});
+}
+
+BENCHMARK(BM_StartToFirstBattleFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(STARTS)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstSceneFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(STARTS)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
