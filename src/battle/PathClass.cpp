@@ -1,5 +1,6 @@
 #include "battle/PathClass.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/GameLogic.h"
@@ -32,6 +33,8 @@ constexpr float SHELF_HEIGHT = 0.8f;
 // The end caps stick out by a fifth of a half-cell quad.
 constexpr float CAP_OVERHANG = 0.2f;
 constexpr int QUADS_PER_CELL = 2;
+// No shelf is wider than the board with its entry and spawn columns.
+constexpr int MAX_SHELF_MESH_WIDTH = CONST::BOARD_COLUMNS + 2;
 constexpr int VERTICES_PER_QUAD = 4;
 
 // A tile of the shelf atlas: two rows, u to the right and v upward.
@@ -159,7 +162,7 @@ std::shared_ptr<engine::Mesh> PathClass::BuildShelfMesh(int width) {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = "Shelf";
   if (width <= 0) return mesh;
-  const int quads = QUADS_PER_CELL * width;
+  const int quads = QUADS_PER_CELL * std::min(width, MAX_SHELF_MESH_WIDTH);
   const float h = 1.0f / static_cast<float>(quads);
   std::vector<int> triangles;
   mesh->vertices.reserve(static_cast<std::size_t>(quads * VERTICES_PER_QUAD));

@@ -56,7 +56,8 @@ class PathClass : public engine::Behaviour {
   static engine::GameObject* AddAndSetupShelf(int x, int y, int width);
 
   // The mesh of a shelf of width cells, in the shelf object's own space (x -0.5..0.5 plus the
-  // end caps, y 0..1), with atlas pieces drawn from engine::Random left to right.
+  // end caps, y 0..1), with atlas pieces drawn from engine::Random left to right. A width beyond
+  // the board's 14 columns (with the entry and spawn columns) gets the pieces of 14.
   static std::shared_ptr<engine::Mesh> BuildShelfMesh(int width);
 
   // The live board object and the container of the current board; null outside a battle.

@@ -1,7 +1,11 @@
 #include "battle/Shelf.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/Node.h"
 #include "battle/PathClass.h"
+#include "data/CONST.h"
 
 namespace rootmire {
 
@@ -16,6 +20,10 @@ constexpr int THIRD_GOAL_ROW = 2;
 constexpr int SPAWN_SHELF_X = 11;
 constexpr int SPAWN_SHELF_WIDTH = 2;
 constexpr int SPAWN_ROWS[Node::START_COUNT] = {2, 4, 6};
+// Nodes exist from the entry column left of the board to the spawn column right of it; a
+// shelf reaching further gets none there, so no shelf makes more nodes than the board has.
+constexpr int FIRST_NODE_COLUMN = -1;
+constexpr int LAST_NODE_COLUMN = CONST::BOARD_COLUMNS;
 
 }  // namespace
 
@@ -25,13 +33,15 @@ Shelf::Shelf(int x_, int y_, int width_)
       width(width_),
       _collider({PathClass::XToCellLeftX(static_cast<float>(x_)),
                  PathClass::YToCellBottomY(static_cast<float>(y_))},
-                {PathClass::XToCellLeftX(static_cast<float>(x_ + width_)),
+                {PathClass::XToCellLeftX(static_cast<float>(x_) + static_cast<float>(width_)),
                  PathClass::YToCellBottomY(static_cast<float>(y_))}) {}
 
 std::shared_ptr<Shelf> Shelf::Create(int x, int y, int width, bool mustGenerateNodes) {
   auto shelf = std::make_shared<Shelf>(x, y, width);
   if (width > 0 && mustGenerateNodes) {
-    for (int column = x; column < x + width; ++column) Node::Add(std::make_shared<Node>(column, y, shelf));
+    const int first = std::max(x, FIRST_NODE_COLUMN);
+    const auto end = std::min<std::int64_t>(std::int64_t{x} + width, LAST_NODE_COLUMN + 1);
+    for (int column = first; column < end; ++column) Node::Add(std::make_shared<Node>(column, y, shelf));
   }
   return shelf;
 }

@@ -20,7 +20,8 @@ class Shelf {
   // Fields and collider only; Create also makes the nodes.
   Shelf(int x_, int y_, int width_);
   // A shelf with, when width > 0 and mustGenerateNodes, one node per cell from left to right,
-  // each added to Node::all(). The shelf itself is not added to all().
+  // each added to Node::all(); cells beyond columns -1 to 12 get none. The shelf itself is not
+  // added to all().
   static std::shared_ptr<Shelf> Create(int x, int y, int width, bool mustGenerateNodes = true);
 
   // Every shelf of the current level in the order of addition; empty before the first addition.

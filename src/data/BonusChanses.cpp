@@ -41,6 +41,18 @@ float BonusSum(const BonusChanses& chances) {
   return sum;
 }
 
+void CheckChances(LevelLine& line, const BonusChanses& chances) {
+  using L = LevelLimits;
+  line.Require("bomb weight", chances.aerobomb, 0.0f, L::MAX_WEIGHT);
+  for (const Weight weight : BONUS_WEIGHTS)
+    line.Require("bonus weight", chances.*weight, 0.0f, L::MAX_WEIGHT);
+  line.Require("shortest time between drops", chances.minTime, 0.0f, L::MAX_SECONDS);
+  line.Require("longest time between drops", chances.maxTime, 0.0f, L::MAX_SECONDS);
+  line.Require("drop count", chances.totalCount, 0, L::MAX_COUNT);
+  line.Require("silver coin count", chances.coinSilverCount, 0, L::MAX_COUNT);
+  line.Require("gold coin count", chances.coinGoldCount, 0, L::MAX_COUNT);
+}
+
 }  // namespace
 
 BonusChanses::BonusChanses(float aerobomb_, float reload_, float health_, float froze_, float slow_,
@@ -63,7 +75,7 @@ BonusChanses::BonusChanses(float aerobomb_, float reload_, float health_, float 
       earthquake(earthquake_) {}
 
 std::optional<BonusChanses> BonusChanses::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, FIELDS);
+  return LevelLine::ReadFields(line, error, FIELDS, CheckChances);
 }
 
 std::string BonusChanses::ToString() const {

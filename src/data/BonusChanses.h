@@ -30,7 +30,8 @@ struct BonusChanses {
   BonusChanses(float aerobomb_, float reload_, float health_, float froze_, float slow_, float coinSilver_,
                float coinGold_, float minTime_, float maxTime_, int totalCount_, int coinSilverCount_,
                int coinGoldCount_, float poision_, float earthquake_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<BonusChanses> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 

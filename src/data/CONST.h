@@ -26,6 +26,9 @@ class CONST {
   static constexpr int LOCATION_COUNT = 3;
   static constexpr float LEVEL_STUFF_SCALE = 3.2f;
   static constexpr int PLANT_COUNT = 3;
+  // The board: columns 0..11 grow to the right, rows 0..7 downward.
+  static constexpr int BOARD_COLUMNS = 12;
+  static constexpr int BOARD_ROWS = 8;
   static constexpr int FERTILIZER_HEALTH = 3;
 
   // Plant kinds.

@@ -22,7 +22,8 @@ struct EnemyAppearance {
   EnemyAppearance(ENEMY_TYPE enemyType_, float deltaTime_);
   EnemyAppearance(ENEMY_TYPE enemyType_, float deltaTime_, float bossHealth_, bool waitForDeath_,
                   float speedScale_);
-  // Empty, with the fault in *error, when a number has the wrong form or the type names no enemy.
+  // Empty, with the fault in *error, when a number has the wrong form or lies outside what a
+  // level may hold (LevelLimits), or the type names no enemy.
   // The flag is true only for exactly "True"; any other text reads false.
   static std::optional<EnemyAppearance> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;

@@ -62,8 +62,11 @@ std::string ReadInto(Record& target, std::string_view line) {
   return fault;
 }
 
+// Appends a record line to a list that may hold at most limit entries; the fault, or empty.
 template <class Record>
-std::string AppendTo(std::vector<Record>& list, std::string_view line) {
+std::string AppendTo(std::vector<Record>& list, std::string_view line, int limit, std::string_view what) {
+  if (list.size() >= static_cast<std::size_t>(limit))
+    return "more than " + std::to_string(limit) + " " + std::string(what);
   std::string fault;
   if (std::optional<Record> record = Record::FromLine(line, &fault)) list.push_back(std::move(*record));
   return fault;
@@ -85,6 +88,17 @@ std::string ReadWholeLine(Number& target, std::string_view line) {
   }
   target = *value;
   return {};
+}
+
+// The same for a number that must lie within min to max.
+template <class Number>
+std::string ReadWholeLine(Number& target, std::string_view line, std::string_view what, Number min,
+                          Number max) {
+  Number value{};
+  std::string fault = ReadWholeLine(value, line);
+  if (fault.empty()) fault = LevelLine::OutOfRange(what, value, min, max);
+  if (fault.empty()) target = value;
+  return fault;
 }
 
 template <class Record>
@@ -133,9 +147,9 @@ std::string GameLevel::ReadDataLine(FILE_MODE section, std::string_view line, Li
     case FILE_MODE::BONUS_CHANCES:
       return ReadInto(bonusChanses, line);
     case FILE_MODE::SHELF_POSITIONS:
-      return AppendTo(lists.shelfPositions, line);
+      return AppendTo(lists.shelfPositions, line, LevelLimits::MAX_SHELVES, "shelves");
     case FILE_MODE::SHELF_STUFF:
-      return AppendTo(lists.shelfStuffs, line);
+      return AppendTo(lists.shelfStuffs, line, LevelLimits::MAX_STUFFS, "decorations");
     case FILE_MODE::DESCENT_PARAMETER:
       return ReadInto(descentParameter, line);
     case FILE_MODE::KAMIKAZE_PARAMETER:
@@ -143,11 +157,11 @@ std::string GameLevel::ReadDataLine(FILE_MODE section, std::string_view line, Li
     case FILE_MODE::GOOD_PILOT_PARAMETER:
       return ReadInto(goodPilotParameter, line);
     case FILE_MODE::CARROT_PARAMETER:
-      return ReadWholeLine(carrotKillCount, line);
+      return ReadWholeLine(carrotKillCount, line, "carrot count", 0, LevelLimits::MAX_COUNT);
     case FILE_MODE::ENEMY_APPEARANCE:
-      return AppendTo(lists.enemyAppearances, line);
+      return AppendTo(lists.enemyAppearances, line, LevelLimits::MAX_APPEARANCES, "timeline entries");
     case FILE_MODE::ENEMY_LOOP_APPEARANCE:
-      return AppendTo(lists.enemyLoopAppearances, line);
+      return AppendTo(lists.enemyLoopAppearances, line, LevelLimits::MAX_APPEARANCES, "loop entries");
     case FILE_MODE::BOSS_TYPE:
       return ReadBoss(line);
     case FILE_MODE::FOG:
@@ -155,7 +169,7 @@ std::string GameLevel::ReadDataLine(FILE_MODE section, std::string_view line, Li
     case FILE_MODE::FROG:
       return ReadInto(frogParameter, line);
     case FILE_MODE::BOX_POINTS:
-      return ReadWholeLine(boxPoints, line);
+      return ReadWholeLine(boxPoints, line, "box points", 0.0f, LevelLimits::MAX_POINTS);
     case FILE_MODE::DEFAULT:
     case FILE_MODE::TOTAL:
       break;
@@ -173,8 +187,15 @@ std::string GameLevel::ReadPlants(std::string_view line) {
 std::string GameLevel::ReadBoss(std::string_view line) {
   LevelLine tokens(line);
   bossType = tokens.Name(0, bossType, "boss");
-  bossHealth = tokens.Float(1, bossHealth);
-  bossSpeed = tokens.Float(2, bossSpeed);
+  const float health = tokens.Float(1, bossHealth);
+  const float speed = tokens.Float(2, bossSpeed);
+  // Values of 0 or less stand for the boss kind's defaults.
+  tokens.Require("boss health", health, -LevelLimits::MAX_POINTS, LevelLimits::MAX_POINTS);
+  tokens.Require("boss speed", speed, -LevelLimits::MAX_SPEED, LevelLimits::MAX_SPEED);
+  if (tokens.ok()) {
+    bossHealth = health;
+    bossSpeed = speed;
+  }
   return tokens.error();
 }
 

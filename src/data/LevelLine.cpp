@@ -92,6 +92,19 @@ bool LevelLine::Flag(std::size_t index, bool fallback) {
   return fallback;
 }
 
+std::string LevelLine::OutOfRange(std::string_view what, int value, int min, int max) {
+  if (value >= min && value <= max) return {};
+  return std::string(what) + " " + FormatInt(value) + " lies outside " + FormatInt(min) + " to " +
+         FormatInt(max);
+}
+
+std::string LevelLine::OutOfRange(std::string_view what, float value, float min, float max) {
+  // Written so that a NaN lies outside too.
+  if (value >= min && value <= max) return {};
+  return std::string(what) + " " + FormatFloat(value) + " lies outside " + FormatFloat(min) + " to " +
+         FormatFloat(max);
+}
+
 bool LevelLine::IsExactlyTrue(std::size_t index) const {
   return Token(index) == TRUE_TEXT;
 }

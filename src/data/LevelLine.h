@@ -8,9 +8,34 @@
 #include <tuple>
 #include <vector>
 
+#include "data/CONST.h"
 #include "data/StringExt.h"
 
 namespace rootmire {
+
+// What a level text may hold. A value beyond these cannot be meant, and some would stall or
+// break the battle (a shelf a hundred thousand cells long, a weight that overflows the sum of
+// the weights), so the reader refuses the line.
+struct LevelLimits {
+  // Columns -1 and 12 hold the entry and spawn nodes beside the visible board.
+  static constexpr int FIRST_COLUMN = -1;
+  static constexpr int LAST_COLUMN = CONST::BOARD_COLUMNS;
+  static constexpr int LAST_ROW = CONST::BOARD_ROWS - 1;
+  // Decorations may stand up to a cell beyond the board's edges.
+  static constexpr float STUFF_MARGIN = 1;
+  static constexpr float MAX_STUFF_SCALE = 10;
+  static constexpr int MAX_SHELVES = CONST::BOARD_COLUMNS * CONST::BOARD_ROWS;
+  static constexpr int MAX_STUFFS = 4 * MAX_SHELVES;
+  static constexpr int MAX_APPEARANCES = 5000;  // per list: the timeline and the loop
+  static constexpr int MAX_COUNT = 10000;       // drops, coins, carrots and frogs
+  static constexpr float MAX_SECONDS = 24 * 60 * 60;
+  static constexpr float MAX_WEIGHT = 1e6f;
+  static constexpr float MAX_SPEED = 100;  // cells per second
+  // An enemy without speed would never leave the board, and its level never end.
+  static constexpr float MIN_SPEED_SCALE = 0.01f;
+  static constexpr float MAX_SPEED_SCALE = 10;
+  static constexpr float MAX_POINTS = 1e7f;  // boss health and box points
+};
 
 // One data line of a level text, cut into tokens, with strict readers for them; and the number
 // forms the level writer uses. Level texts hold numbers in one fixed, locale-free form: an
@@ -40,18 +65,30 @@ class LevelLine {
   template <NamedEnum E>
   E Name(std::size_t index, E fallback, std::string_view kind);
 
+  // Refuses the line when value lies outside min to max; what names the field in the message.
+  void Require(std::string_view what, int value, int min, int max) {
+    Fail(OutOfRange(what, value, min, max));
+  }
+  void Require(std::string_view what, float value, float min, float max) {
+    Fail(OutOfRange(what, value, min, max));
+  }
+  // The message for a value outside min to max, or empty when it lies within.
+  static std::string OutOfRange(std::string_view what, int value, int min, int max);
+  static std::string OutOfRange(std::string_view what, float value, float min, float max);
+
   bool ok() const { return _error.empty(); }
   const std::string& error() const { return _error; }
 
   // Reads a record from a data line with read(LevelLine&); empty, with the fault in *error, when
-  // a token has the wrong form.
+  // a token has the wrong form or a value lies outside its range.
   template <class Record, class Read>
   static std::optional<Record> ReadRecord(std::string_view text, std::string* error, Read read);
   // A record whose data line is the listed fields in order (int, float, a flag or text), each
-  // kept at its default beyond the end of the line; and the line written back from it.
-  template <class Record, class... Field>
+  // kept at its default beyond the end of the line, then checked by check(LevelLine&, const
+  // Record&) with Require; and the line written back from it.
+  template <class Record, class... Field, class Check>
   static std::optional<Record> ReadFields(std::string_view text, std::string* error,
-                                          const std::tuple<Field Record::*...>& fields);
+                                          const std::tuple<Field Record::*...>& fields, Check check);
   template <class Record, class... Field>
   static std::string WriteFields(const Record& record, const std::tuple<Field Record::*...>& fields);
 
@@ -109,15 +146,16 @@ std::optional<Record> LevelLine::ReadRecord(std::string_view text, std::string* 
   return std::nullopt;
 }
 
-template <class Record, class... Field>
+template <class Record, class... Field, class Check>
 std::optional<Record> LevelLine::ReadFields(std::string_view text, std::string* error,
-                                            const std::tuple<Field Record::*...>& fields) {
+                                            const std::tuple<Field Record::*...>& fields, Check check) {
   return ReadRecord<Record>(text, error, [&](LevelLine& line) {
     Record record;
     std::size_t index = 0;
     // A fold over the comma reads the tokens left to right, so the first fault is the one kept.
     std::apply([&](auto... field) { ((record.*field = line.ReadField(index++, record.*field)), ...); },
                fields);
+    check(line, record);
     return record;
   });
 }

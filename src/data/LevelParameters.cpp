@@ -26,6 +26,26 @@ constexpr std::tuple GOOD_PILOT_FIELDS{&GoodPilotParameter::pilotMinTime, &GoodP
 constexpr std::tuple FROG_FIELDS{&FrogParameter::frogMinTime, &FrogParameter::frogMaxTime,
                                  &FrogParameter::frogCount};
 
+// Values of 0 or less stand for the kamikaze's defaults.
+void CheckKamikaze(LevelLine& line, const KamikazeParameter& kamikaze) {
+  using L = LevelLimits;
+  line.Require("kamikaze speed", kamikaze.moveSpeed, -L::MAX_SPEED, L::MAX_SPEED);
+  line.Require("shortest wick time", kamikaze.wickTimeMin, -L::MAX_SECONDS, L::MAX_SECONDS);
+  line.Require("longest wick time", kamikaze.wickTimeMax, -L::MAX_SECONDS, L::MAX_SECONDS);
+}
+
+void CheckGoodPilot(LevelLine& line, const GoodPilotParameter& pilots) {
+  for (const float time :
+       {pilots.pilotMinTime, pilots.pilotMaxTime, pilots.baronMinTime, pilots.baronMaxTime})
+    line.Require("ally plane interval", time, 0.0f, LevelLimits::MAX_SECONDS);
+}
+
+void CheckFrog(LevelLine& line, const FrogParameter& frog) {
+  line.Require("frog interval", frog.frogMinTime, 0.0f, LevelLimits::MAX_SECONDS);
+  line.Require("frog interval", frog.frogMaxTime, 0.0f, LevelLimits::MAX_SECONDS);
+  line.Require("frog count", frog.frogCount, 0, LevelLimits::MAX_COUNT);
+}
+
 }  // namespace
 
 DescentParameter::DescentParameter(int count, float infantryChanse)
@@ -60,7 +80,7 @@ KamikazeParameter::KamikazeParameter(float moveSpeed_, float wickTimeMin_, float
     : moveSpeed(moveSpeed_), wickTimeMin(wickTimeMin_), wickTimeMax(wickTimeMax_) {}
 
 std::optional<KamikazeParameter> KamikazeParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, KAMIKAZE_FIELDS);
+  return LevelLine::ReadFields(line, error, KAMIKAZE_FIELDS, CheckKamikaze);
 }
 
 std::string KamikazeParameter::ToString() const {
@@ -75,7 +95,7 @@ GoodPilotParameter::GoodPilotParameter(float pilotMinTime_, float pilotMaxTime_,
       baronMaxTime(baronMaxTime_) {}
 
 std::optional<GoodPilotParameter> GoodPilotParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, GOOD_PILOT_FIELDS);
+  return LevelLine::ReadFields(line, error, GOOD_PILOT_FIELDS, CheckGoodPilot);
 }
 
 std::string GoodPilotParameter::ToString() const {
@@ -86,7 +106,7 @@ FrogParameter::FrogParameter(float frogMinTime_, float frogMaxTime_, int frogCou
     : frogMinTime(frogMinTime_), frogMaxTime(frogMaxTime_), frogCount(frogCount_) {}
 
 std::optional<FrogParameter> FrogParameter::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, FROG_FIELDS);
+  return LevelLine::ReadFields(line, error, FROG_FIELDS, CheckFrog);
 }
 
 std::string FrogParameter::ToString() const {

@@ -23,7 +23,8 @@ struct DescentParameter {
   // The same values for both plane kinds.
   DescentParameter(int count, float infantryChanse);
   DescentParameter(int countPilot_, int countBaron_, float infantryChansePilot_, float infantryChanseBaron_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form; values out of range are
+  // clamped.
   static std::optional<DescentParameter> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 
@@ -39,7 +40,8 @@ struct KamikazeParameter {
 
   KamikazeParameter();
   KamikazeParameter(float moveSpeed_, float wickTimeMin_, float wickTimeMax_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<KamikazeParameter> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 
@@ -56,7 +58,8 @@ struct GoodPilotParameter {
 
   GoodPilotParameter() = default;
   GoodPilotParameter(float pilotMinTime_, float pilotMaxTime_, float baronMinTime_, float baronMaxTime_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<GoodPilotParameter> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 
@@ -72,7 +75,8 @@ struct FrogParameter {
 
   FrogParameter() = default;
   FrogParameter(float frogMinTime_, float frogMaxTime_, int frogCount_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<FrogParameter> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 

@@ -1,5 +1,6 @@
 #include "data/ShelfRecords.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -14,12 +15,28 @@ constexpr std::tuple POSITION_FIELDS{&ShelfPosition::x, &ShelfPosition::y, &Shel
 constexpr std::tuple STUFF_FIELDS{&ShelfStuff::name, &ShelfStuff::x, &ShelfStuff::y, &ShelfStuff::scale,
                                   &ShelfStuff::flip};
 
+// A shelf lies on the board with all its cells.
+void CheckPosition(LevelLine& line, const ShelfPosition& shelf) {
+  using L = LevelLimits;
+  line.Require("shelf column", shelf.x, L::FIRST_COLUMN, L::LAST_COLUMN);
+  line.Require("shelf row", shelf.y, 0, L::LAST_ROW);
+  const int column = std::clamp(shelf.x, L::FIRST_COLUMN, L::LAST_COLUMN);
+  line.Require("shelf width", shelf.width, 0, L::LAST_COLUMN + 1 - column);
+}
+
+void CheckStuff(LevelLine& line, const ShelfStuff& stuff) {
+  using L = LevelLimits;
+  line.Require("decoration column", stuff.x, -L::STUFF_MARGIN, CONST::BOARD_COLUMNS - 1 + L::STUFF_MARGIN);
+  line.Require("decoration row", stuff.y, -L::STUFF_MARGIN, CONST::BOARD_ROWS - 1 + L::STUFF_MARGIN);
+  line.Require("decoration scale", stuff.scale, 0.0f, L::MAX_STUFF_SCALE);
+}
+
 }  // namespace
 
 ShelfPosition::ShelfPosition(int x_, int y_, int width_) : x(x_), y(y_), width(width_) {}
 
 std::optional<ShelfPosition> ShelfPosition::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, POSITION_FIELDS);
+  return LevelLine::ReadFields(line, error, POSITION_FIELDS, CheckPosition);
 }
 
 std::string ShelfPosition::ToString() const {
@@ -30,7 +47,7 @@ ShelfStuff::ShelfStuff(float x_, float y_, std::string name_, float scale_, bool
     : x(x_), y(y_), name(std::move(name_)), scale(scale_), flip(flip_) {}
 
 std::optional<ShelfStuff> ShelfStuff::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, STUFF_FIELDS);
+  return LevelLine::ReadFields(line, error, STUFF_FIELDS, CheckStuff);
 }
 
 std::string ShelfStuff::ToString() const {

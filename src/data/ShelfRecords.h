@@ -15,7 +15,8 @@ struct ShelfPosition {
 
   ShelfPosition() = default;
   ShelfPosition(int x_, int y_, int width_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<ShelfPosition> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 
@@ -33,7 +34,8 @@ struct ShelfStuff {
 
   ShelfStuff() = default;
   ShelfStuff(float x_, float y_, std::string name_, float scale_, bool flip_);
-  // Empty, with the fault in *error, when a token has the wrong form.
+  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
+  // what a level may hold (LevelLimits).
   static std::optional<ShelfStuff> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,12 @@ TEST_F(PathClassTest, ShelfMeshesHaveTwoQuadsPerCellAndNoneForWidthZero) {
   EXPECT_FALSE(mesh->HasBadTriangles());
   EXPECT_NEAR(mesh->vertices.front().x, -0.5f - 0.2f / 6, EPSILON);
   EXPECT_NEAR(mesh->vertices.back().x, 0.5f + 0.2f / 6, EPSILON);
+}
+
+TEST_F(PathClassTest, AShelfMeshIsNeverWiderThanTheBoard) {
+  EXPECT_EQ(PathClass::BuildShelfMesh(std::numeric_limits<int>::max())->vertices.size(),
+            PathClass::BuildShelfMesh(14)->vertices.size());
+  EXPECT_EQ(PathClass::BuildShelfMesh(14)->vertices.size(), 14u * 2 * 4);
 }
 
 // The atlas tiles as (u at the quad's left edge, u at its right edge, lower v, upper v).

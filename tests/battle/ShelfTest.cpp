@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ TEST_F(ShelfTest, CreateMakesOneNodePerCellFromLeftToRightButDoesNotAddTheShelf)
   EXPECT_TRUE(Shelf::all().empty());
   Shelf::Create(1, 1, 2, false);
   EXPECT_EQ(Node::all().size(), 3u);
+}
+
+TEST_F(ShelfTest, NodesStayWithinTheEntryAndSpawnColumns) {
+  Shelf::Create(5, 5, std::numeric_limits<int>::max());
+  Shelf::Create(-100, 3, std::numeric_limits<int>::max());
+  ASSERT_EQ(Node::all().size(), 8u + 14u);  // columns 5 to 12, then -1 to 12
+  EXPECT_EQ(Node::all().front()->x, 5);
+  EXPECT_EQ(Node::all()[7]->x, 12);
+  EXPECT_EQ(Node::all()[8]->x, -1);
+  EXPECT_EQ(Node::all().back()->x, 12);
 }
 
 TEST_F(ShelfTest, AShelfOfWidthZeroHasNoNodesAndAColliderOfZeroLength) {

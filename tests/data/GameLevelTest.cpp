@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GameLevel.h"
+#include "data/LevelLine.h"
 #include "engine/Log.h"
 #include "support/LogCapture.h"
 
@@ -56,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinesBeforeTheFirstHeaderAreIgnored", "anything at all 1 x\nFROG\n1 2 3",
                  [](const GameLevel& level) { EXPECT_EQ(level.frogParameter, FrogParameter(1, 2, 3)); }},
         ReadCase{
-            "CommentsEndTheData", "SHELF_POSITIONS\n1 2 3 // the top shelf\n4 5 6// low\n7 8/9",
+            "CommentsEndTheData", "SHELF_POSITIONS\n1 2 3 // the top shelf\n4 5 6// low\n7 6/9",
             [](const GameLevel& level) {
-              EXPECT_EQ(level.shelfPositions, (std::vector<ShelfPosition>{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}));
+              EXPECT_EQ(level.shelfPositions, (std::vector<ShelfPosition>{{1, 2, 3}, {4, 5, 6}, {7, 6, 0}}));
             }},
         ReadCase{
             "MissingPlantsAreNone", "PLANTS\nPEAS TOMATO",
@@ -189,7 +190,47 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"LineNumbersCountCarriageReturnPairsOnce", "PLANTS\r\nPEAS\r\n\r\nBOSS_TYPE\r\nBARON",
                  "test line 5: unknown boss \"BARON\""},
         FailCase{"LineNumbersCountBareCarriageReturns", "PLANTS\rPEAS\r\rBOSS_TYPE\rBARON",
-                 "test line 5: unknown boss \"BARON\""}),
+                 "test line 5: unknown boss \"BARON\""},
+        // What a level may hold: the board, times, counts, weights and shares.
+        FailCase{"ShelfFarBeyondTheBoard", "SHELF_POSITIONS\n5 5 100000",
+                 "test line 2: shelf width 100000 lies outside 0 to 8"},
+        FailCase{"ShelfOfTheLargestWidth", "SHELF_POSITIONS\n5 5 2147483647",
+                 "test line 2: shelf width 2147483647 lies outside 0 to 8"},
+        FailCase{"ShelfOfNegativeWidth", "SHELF_POSITIONS\n5 5 -3",
+                 "test line 2: shelf width -3 lies outside 0 to 8"},
+        FailCase{"ShelfLeftOfTheBoard", "SHELF_POSITIONS\n-2147483648 4 1",
+                 "test line 2: shelf column -2147483648 lies outside -1 to 12"},
+        FailCase{"ShelfBelowTheBoard", "SHELF_POSITIONS\n3 8 2",
+                 "test line 2: shelf row 8 lies outside 0 to 7"},
+        FailCase{"DecorationFarAway", "SHELF_STUFF\nbush 40 2",
+                 "test line 2: decoration column 40 lies outside -1 to 12"},
+        FailCase{"DecorationOfNegativeScale", "SHELF_STUFF\nbush 4 2 -1",
+                 "test line 2: decoration scale -1 lies outside 0 to 10"},
+        FailCase{"NegativeBonusWeight", "BONUS_CHANCES\n0 -1",
+                 "test line 2: bonus weight -1 lies outside 0 to 1000000"},
+        FailCase{
+            "WeightThatOverflowsTheSum", "BONUS_CHANCES\n300000000000000000000000000000000000000",
+            "test line 2: bomb weight 300000000000000000000000000000000000000 lies outside 0 to 1000000"},
+        FailCase{"NegativeDropCount", "BONUS_CHANCES\n0 0 0 0 0 0 0 1 2 -4",
+                 "test line 2: drop count -4 lies outside 0 to 10000"},
+        FailCase{"NegativeDelay", "ENEMY_APPEARANCE\nINFANTRY -5",
+                 "test line 2: delay -5 lies outside 0 to 86400"},
+        FailCase{"BossShareAboveOne", "ENEMY_APPEARANCE\nINFANTRY 1 1.5",
+                 "test line 2: boss health share 1.5 lies outside 0 to 1"},
+        FailCase{"EnemyWithoutSpeed", "ENEMY_APPEARANCE\nINFANTRY 1 0 False 0",
+                 "test line 2: speed scale 0 lies outside 0.01 to 10"},
+        FailCase{"FrogsBeyondCounting", "FROG\n1 2 2000000",
+                 "test line 2: frog count 2000000 lies outside 0 to 10000"},
+        FailCase{"AllyPlaneIntervalOfMonths", "GOOD_PILOT_PARAMETER\n1 9999999",
+                 "test line 2: ally plane interval 9999999 lies outside 0 to 86400"},
+        FailCase{"KamikazeFasterThanAnything", "KAMIKAZE_PARAMETER\n1000",
+                 "test line 2: kamikaze speed 1000 lies outside -100 to 100"},
+        FailCase{"NegativeCarrotCount", "CARROT_PARAMETER\n-1",
+                 "test line 2: carrot count -1 lies outside 0 to 10000"},
+        FailCase{"NegativeBoxPoints", "BOX_POINTS\n-10",
+                 "test line 2: box points -10 lies outside 0 to 10000000"},
+        FailCase{"BossHealthBeyondCounting", "BOSS_TYPE\nKING 100000000000",
+                 "test line 2: boss health 100000000000 lies outside -10000000 to 10000000"}),
     [](const testing::TestParamInfo<FailCase>& param) { return std::string(param.param.name); });
 
 TEST(GameLevel, FailedReadKeepsAssignedFieldsButNotTheLists) {
@@ -209,6 +250,30 @@ TEST(GameLevel, FailedReadKeepsAssignedFieldsButNotTheLists) {
   EXPECT_EQ(level.shelfPositions, (std::vector<ShelfPosition>{{9, 9, 9}}));
   EXPECT_EQ(level.enemyAppearances, (std::vector<EnemyAppearance>{{ENEMY_TYPE::WAVE, 5}}));
   EXPECT_EQ(level.bonusChanses.totalCount, 4);  // no fix-up after a failure
+}
+
+TEST(GameLevel, ListsHoldNoMoreThanTheBoardAndTheTimelineCanUse) {
+  const struct {
+    std::string header;
+    std::string line;
+    int limit;
+    std::string what;
+  } cases[] = {{"SHELF_POSITIONS", "5 5 2", LevelLimits::MAX_SHELVES, "shelves"},
+               {"SHELF_STUFF", "bush 5 5", LevelLimits::MAX_STUFFS, "decorations"},
+               {"ENEMY_APPEARANCE", "INFANTRY 1", LevelLimits::MAX_APPEARANCES, "timeline entries"},
+               {"ENEMY_LOOP_APPEARANCE", "INFANTRY 1", LevelLimits::MAX_APPEARANCES, "loop entries"}};
+  for (const auto& c : cases) {
+    std::string text = c.header;
+    for (int i = 0; i < c.limit; ++i) text += "\n" + c.line;
+    GameLevel full;
+    EXPECT_TRUE(full.FromString(text + "\nBOSS_TYPE\nKING")) << c.header;
+    const test::LogCapture log;
+    GameLevel over;
+    std::string error;
+    EXPECT_FALSE(over.FromString(text + "\n" + c.line, "test", &error));
+    EXPECT_EQ(error, "test line " + std::to_string(c.limit + 2) + ": more than " + std::to_string(c.limit) +
+                         " " + c.what);
+  }
 }
 
 TEST(GameLevel, TextWithoutFogClearsEarlierFog) {
