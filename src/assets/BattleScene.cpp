@@ -20,8 +20,6 @@
 #include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
-#include "data/ScreenMetrics.h"
-#include "data/Tovrek_Progress.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -32,6 +30,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "ui/BaseMenu.h"
 
 namespace rootmire {
 
@@ -124,12 +123,8 @@ bool BattleScene::Open(int levelLocationNumber) {
     return false;
   }
   // The first menu measures the board; a battle opened without menus does it here.
-  if (CONST::CELL_RADIUS <= 0) {
-    const auto metrics = ScreenMetrics::Compute(engine::Screen::width, engine::Screen::height);
-    if (!metrics) return false;
-    CONST::SetBoardMetrics(*metrics);
-    Tovrek_Progress::Init();
-  }
+  BaseMenu::Init();
+  if (!BaseMenu::inited()) return false;
   GameLogic::SetLevelLocationNumber(n % CONST::LEVEL_COUNT, n / CONST::LEVEL_COUNT);
   const int backdrop = n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::locationNumber();
   return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(backdrop));

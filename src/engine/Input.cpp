@@ -44,6 +44,8 @@ struct TouchRecord {
 
 struct InputState {
   std::vector<PendingEvent> pending;
+  std::string pendingText;
+  std::string inputString;  // the frame's typed text
   std::vector<TouchRecord> records;
   std::vector<Touch> touches;  // the frame's view of records
   int primaryFinger = -1;      // the finger that drives the mouse emulation
@@ -273,6 +275,8 @@ void Input::BeginFrame() {
   state.keyDown.reset();
   state.keyUp.reset();
   state.scroll = Vector2{};
+  state.inputString = std::move(state.pendingText);
+  state.pendingText.clear();
   state.shakeLeft -= Time::unscaledDeltaTime;
   AgeTouches();
 
@@ -339,6 +343,10 @@ bool Input::anyKeyDown() {
   return state.keyDown.any() || state.mouseDown[0] || state.mouseDown[1] || state.mouseDown[2];
 }
 
+const std::string& Input::inputString() {
+  return state.inputString;
+}
+
 Vector3 Input::acceleration() {
   if (state.shakeLeft <= 0) return state.acceleration;
   const float side = Time::frameCount % 2 == 0 ? SHAKE_JOLT : -SHAKE_JOLT;
@@ -370,6 +378,10 @@ void Input::InjectMouseScroll(Vector2 delta) {
 void Input::InjectKey(KeyCode key, bool down) {
   if (!ValidKey(key)) return;
   state.pending.push_back({.kind = PendingEvent::KIND::KEY, .down = down, .key = key});
+}
+
+void Input::InjectText(std::string_view utf8) {
+  state.pendingText += utf8;
 }
 
 void Input::InjectAcceleration(Vector3 gravityUnits) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -90,6 +92,8 @@ class Input {
   static bool GetKeyUp(KeyCode key);    // went up this frame
   static bool anyKey();                 // any key or mouse button held
   static bool anyKeyDown();             // any key or mouse button went down this frame
+  // The text typed during this frame (UTF-8), as the keyboard's layout makes it.
+  static const std::string& inputString();
 
   // In units of g. A phone lying face up reads (0, 0, -1); a shake adds short jolts.
   static Vector3 acceleration();
@@ -101,6 +105,8 @@ class Input {
   static void InjectMouseButton(int button, bool down);
   static void InjectMouseScroll(Vector2 delta);
   static void InjectKey(KeyCode key, bool down);
+  // Typed text (UTF-8); it reaches inputString in the next frame.
+  static void InjectText(std::string_view utf8);
   // The accelerometer's reading, kept until the next injection.
   static void InjectAcceleration(Vector3 gravityUnits);
   static void InjectDeviceOrientation(DeviceOrientation orientation);

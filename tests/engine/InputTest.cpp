@@ -182,6 +182,16 @@ TEST_F(InputTest, AKeyStrokeFasterThanAFrameIsSeenDownThenUp) {
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::ALPHA4));
 }
 
+TEST_F(InputTest, TypedTextIsSeenForOneFrame) {
+  Input::InjectText("ab");
+  Input::InjectText("码");
+  EXPECT_EQ(Input::inputString(), "");
+  app.StepFrames(1);
+  EXPECT_EQ(Input::inputString(), "ab码");
+  app.StepFrames(1);
+  EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST_F(InputTest, TheShakeKeyJoltsTheAccelerometerBrieflyAndThenItRestsAgain) {
   Input::InjectAcceleration({0, 0, -1});
   app.PressKey(Input::shakeKey);

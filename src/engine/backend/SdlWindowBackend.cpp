@@ -178,6 +178,9 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
     case SDL_KEYUP:
       InjectKey(event.key);
       break;
+    case SDL_TEXTINPUT:
+      Input::InjectText(event.text.text);
+      break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         Input::InjectMousePosition(MousePixel(event.motion.x, event.motion.y));

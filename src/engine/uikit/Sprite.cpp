@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Render.h"
 
 namespace engine::ui {
@@ -21,6 +22,17 @@ Rect Sprite::uvRect() const {
   const float w = static_cast<float>(texture->width());
   const float h = static_cast<float>(texture->height());
   return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
+}
+
+void Sprite::RegisterSheet(const std::string& path, std::vector<std::shared_ptr<Sprite>> sprites) {
+  _sheets[path] = std::move(sprites);
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(const std::string& path) {
+  const auto found = _sheets.find(path);
+  if (found != _sheets.end()) return found->second;
+  LogError("No sprite sheet " + path);
+  return {};
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -29,6 +31,15 @@ struct Sprite {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
   // rect in texture coordinates (0..1); zero for a sprite without texture.
   Rect uvRect() const;
+
+  // Sprite sheets: the sprites cut from one resource, by its path. Like the texture registry,
+  // asset data for the whole program, not run state; registering a path again replaces it.
+  static void RegisterSheet(const std::string& path, std::vector<std::shared_ptr<Sprite>> sprites);
+  // Every sprite of the sheet at path; empty, with a log line, when none was registered.
+  static std::vector<std::shared_ptr<Sprite>> LoadAll(const std::string& path);
+
+ private:
+  static inline std::map<std::string, std::vector<std::shared_ptr<Sprite>>> _sheets;
 };
 
 }  // namespace engine::ui

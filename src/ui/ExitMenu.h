@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/BaseMenu.h"
+
+namespace rootmire {
+
+// The exit confirmation screen; its confirm button ends the application.
+class ExitMenu : public BaseMenu {
+ public:
+  ExitMenu();
+
+  void Quit();
+};
+
+}  // namespace rootmire
