@@ -38,8 +38,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int INTRO_NUMBER = -31;
-constexpr int LEVEL_NUMBER_COUNT = 4 * CONST::LEVEL_COUNT;  // four locations
+constexpr int LEVEL_NUMBER_COUNT = GameLogic::LevelLocationNumber(0, AllLevels::LOCATION_LIST_COUNT);
 // Shown where nothing is drawn; the backdrop covers it.
 constexpr engine::Color CLEAR_COLOR = engine::Color::Hex(0x263B2A);
 // In front of everything else, just beyond the camera's near plane.
@@ -118,14 +117,14 @@ void BattleScene::Build() {
 
 bool BattleScene::Open(int levelLocationNumber) {
   const int n = levelLocationNumber;
-  if (n != INTRO_NUMBER && (n < 0 || n >= LEVEL_NUMBER_COUNT)) {
+  if (n != GameLogic::INTRO_LEVEL_NUMBER && (n < 0 || n >= LEVEL_NUMBER_COUNT)) {
     engine::LogError("BattleScene: no level number " + std::to_string(n));
     return false;
   }
   // The first menu measures the board; a battle opened without menus does it here.
   BaseMenu::Init();
   if (!BaseMenu::inited()) return false;
-  GameLogic::SetLevelLocationNumber(n % CONST::LEVEL_COUNT, n / CONST::LEVEL_COUNT);
+  GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
   const int backdrop = n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::locationNumber();
   return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(backdrop));
 }

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "assets/BoardArt.h"
 #include "assets/WalkerArt.h"
+#include "battle/EnemyClass.h"
 #include "data/CONST.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
@@ -35,7 +37,7 @@ using ANIM = JUMP_ENEMY_ANIM;
 
 struct WalkerKind {
   ENEMY_TYPE type;
-  const char* kindName;  // the class it stands for: what kills score
+  std::string_view kindName;  // the class it stands for: what kills score
   float health;
   float halfCellTime;  // seconds per half cell before spread and difficulty
   int priority;
@@ -45,32 +47,32 @@ struct WalkerKind {
 
 // clang-format off
 constexpr WalkerKind KINDS[] = {
-    {.type = ENEMY_TYPE::INFANTRY, .kindName = "Infantry", .health = CONST::INFANTRY_HEALTH,
+    {.type = ENEMY_TYPE::INFANTRY, .kindName = EnemyClass::INFANTRY, .health = CONST::INFANTRY_HEALTH,
      .halfCellTime = 1 / CONST::INFANTRY_MOVE_SPEED, .priority = 0, .attackLoop = false,
      .look = {.body = Color::Hex(0x6B8E3A), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x4B6A27),
               .hatShape = WALKER_HAT::HELMET, .height = 1, .width = 1}},
-    {.type = ENEMY_TYPE::HEAVY_INFANTRY, .kindName = "HeavyInfantry", .health = CONST::HEAVY_INFANTRY_HEALTH,
+    {.type = ENEMY_TYPE::HEAVY_INFANTRY, .kindName = EnemyClass::HEAVY_INFANTRY, .health = CONST::HEAVY_INFANTRY_HEALTH,
      .halfCellTime = 1 / CONST::HEAVY_INFANTRY_MOVE_SPEED, .priority = 0, .attackLoop = true,
      .look = {.body = Color::Hex(0x5D6D7E), .skin = Color::Hex(0xE0AC69), .hat = Color::Hex(0x34495E),
               .hatShape = WALKER_HAT::VISOR, .height = 1.12f, .width = 1.2f}},
-    {.type = ENEMY_TYPE::KAMIKAZE, .kindName = "Kamikaze", .health = CONST::KAMIKAZE_HEALTH,
+    {.type = ENEMY_TYPE::KAMIKAZE, .kindName = EnemyClass::KAMIKAZE, .health = CONST::KAMIKAZE_HEALTH,
      .halfCellTime = 0.5f / CONST::KAMIKAZE_MOVE_SPEED, .priority = 1, .attackLoop = false,
      .look = {.body = Color::Hex(0xC0392B), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x2C2C2C),
               .hatShape = WALKER_HAT::FUSE, .height = 0.95f, .width = 1.05f}},
-    {.type = ENEMY_TYPE::GRAVEDIGGER, .kindName = "Gravedigger", .health = CONST::GRAVEDIGGER_HEALTH,
+    {.type = ENEMY_TYPE::GRAVEDIGGER, .kindName = EnemyClass::GRAVEDIGGER, .health = CONST::GRAVEDIGGER_HEALTH,
      .halfCellTime = 1 / CONST::GRAVEDIGGER_MOVE_SPEED, .priority = 0, .attackLoop = true,
      .look = {.body = Color::Hex(0x7B5B3A), .skin = Color::Hex(0xD9B99B), .hat = Color::Hex(0x2B2B2B),
               .hatShape = WALKER_HAT::TOP_HAT, .height = 1.05f, .width = 1}},
-    {.type = ENEMY_TYPE::PYROTECHNIST, .kindName = "Pyrotechnist", .health = CONST::PYROTECHNIST_HEALTH,
+    {.type = ENEMY_TYPE::PYROTECHNIST, .kindName = EnemyClass::PYROTECHNIST, .health = CONST::PYROTECHNIST_HEALTH,
      .halfCellTime = 1 / CONST::PYROTECHNIST_MOVE_SPEED, .priority = 0, .attackLoop = true,
      .look = {.body = Color::Hex(0xE67E22), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x8E5A2B),
               .hatShape = WALKER_HAT::GOGGLES, .height = 1, .width = 1.05f}},
-    {.type = ENEMY_TYPE::SENIOR_GRAVEDIGGER, .kindName = "SeniorGravedigger",
+    {.type = ENEMY_TYPE::SENIOR_GRAVEDIGGER, .kindName = EnemyClass::SENIOR_GRAVEDIGGER,
      .health = CONST::SENIOR_GRAVEDIGGER_HEALTH, .halfCellTime = 1 / CONST::SENIOR_GRAVEDIGGER_MOVE_SPEED,
      .priority = 0, .attackLoop = true,
      .look = {.body = Color::Hex(0x5B3A6B), .skin = Color::Hex(0xC8B8A8), .hat = Color::Hex(0x1A1A1A),
               .hatShape = WALKER_HAT::TOP_HAT, .height = 1.15f, .width = 1.1f}},
-    {.type = ENEMY_TYPE::QUORLAN, .kindName = "Quorlan", .health = CONST::QUORLAN_HEALTH,
+    {.type = ENEMY_TYPE::QUORLAN, .kindName = EnemyClass::QUORLAN, .health = CONST::QUORLAN_HEALTH,
      .halfCellTime = 1 / CONST::QUORLAN_MOVE_SPEED, .priority = 0, .attackLoop = true,
      .look = {.body = Color::Hex(0x6C3483), .skin = Color::Hex(0xA99BC4), .hat = Color::Hex(0xE8DCC2),
               .hatShape = WALKER_HAT::HORNS, .height = 1.3f, .width = 1.35f}},
@@ -361,7 +363,7 @@ JumpEnemy* WalkerTemplates::Build(ENEMY_TYPE type, engine::Transform* holder) {
   auto* walker = root->AddComponent<JumpEnemy>();
   walker->anim = animation;
   walker->smr = root->GetComponent<engine::SkinnedMeshRenderer>();
-  walker->kindName = kind->kindName;
+  walker->kindName = std::string(kind->kindName);
   walker->startHealth = kind->health;
   walker->halfCellTime = kind->halfCellTime;
   walker->priority = kind->priority;

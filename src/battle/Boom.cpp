@@ -54,10 +54,9 @@ int Boom::MakeDamage(engine::Vector3 pos, float radius, float damage, bool burn,
   hitCount = 0;
   int kills = 0;
   const Gemtrix::Circle circle({pos.x, pos.y}, radius);
-  // Handles over a copy: a dying enemy may create or end others while the splash walks. Enemies
-  // made during the splash are not hit by it.
-  const std::vector<engine::Ref<BaseEnemy>> enemies(BaseEnemy::all().begin(), BaseEnemy::all().end());
-  for (const engine::Ref<BaseEnemy>& enemy : enemies) {
+  // A dying enemy may create or end others while the splash walks; enemies made during the
+  // splash are not hit by it.
+  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
     if (!enemy || !enemy->IsCollision(circle).isExist() || enemy->health() <= 0) continue;
     enemy->ApplyDamage(damage, burn);
     ++hitCount;
@@ -76,7 +75,7 @@ int Boom::MakeDamage(engine::Vector3 pos, float radius, float damage, bool burn)
 }
 
 void Boom::Awake() {
-  _all.push_back(this);
+  _registered.Join(_all, this);
   _meshFilter = GetComponent<engine::MeshRenderer>();
   if (_meshFilter && _meshFilter->sharedMesh)
     _meshFilter->sharedMesh = std::make_shared<engine::Mesh>(*_meshFilter->sharedMesh);
@@ -100,8 +99,7 @@ void Boom::Update() {
 }
 
 void Boom::OnDestroy() {
-  const auto found = std::ranges::find(_all, this);
-  if (found != _all.end()) _all.erase(found);
+  _registered.Leave();
 }
 
 // Frame f sits at column f mod width and row f div width, counted from the sheet's right and

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
@@ -24,7 +23,7 @@ class Boom : public engine::Behaviour {
   static constexpr float SCALE_PER_RADIUS = 2.4f;
 
   // The live explosions, in creation order.
-  static const std::vector<Boom*>& all() { return _all; }
+  static const engine::LiveList<Boom>& all() { return _all; }
 
   // Shows explosion boomId (none for a negative id) at pos under the enemy container and, when
   // splashDamage, deals the splash; answers its kills (0 without splash, hitCount 0 then).
@@ -64,9 +63,10 @@ class Boom : public engine::Behaviour {
   float _time = 0;
   int _frame = 0;
   engine::Ref<engine::MeshRenderer> _meshFilter;
+  engine::LiveList<Boom>::Entry _registered;
 
-  static inline std::vector<Boom*> _all;
-  static inline const bool _reset = engine::OnReset([] { _all.clear(); });
+  static inline engine::LiveList<Boom> _all;
+  static inline const bool _reset = engine::OnReset([] { _all.Clear(); });
 };
 
 }  // namespace rootmire

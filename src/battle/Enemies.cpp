@@ -357,8 +357,7 @@ int Enemies::LivingCount() {
 
 void Enemies::StartWin() {
   if (!_this) return;
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();  // retreats may end enemies
-  for (BaseEnemy* enemy : enemies) enemy->StartRetire();
+  BaseEnemy::all().ForEach([](BaseEnemy& enemy) { enemy.StartRetire(); });  // retreats may end enemies
   const BOSS_TYPE bossType = GameLogic::bossType();
   engine::Log("StartWin " + EnumName(bossType));
   if (bossType != BOSS_TYPE::SLURVANE) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/LiveList.h"
 #include "engine/Reset.h"
 
 namespace engine {
@@ -14,15 +13,16 @@ class BaseEnemy;
 
 // Drawing order of the fliers and of the few ground objects that are not walkers, kept by
 // giving each its depth from its place in a list: later in a list is nearer the camera. Every
-// flier is in front of every ground item.
+// flier is in front of every ground item. An enemy leaves both lists when it is destroyed; any
+// other flier removes itself.
 class EnemyDepthSort {
  public:
   static constexpr float FLY_DEPTH = -5;
   static constexpr float ITEM_DEPTH = 0.7f;
-  static constexpr float DEPTH_STEP = 0.1f;
+  static constexpr float DEPTH_STEP = -0.1f;
 
-  static const std::vector<engine::Transform*>& flyEnemies() { return _flyEnemies; }
-  static const std::vector<BaseEnemy*>& enemyItems() { return _enemyItems; }
+  static const engine::LiveList<engine::Transform>& flyEnemies() { return _flyEnemies; }
+  static const engine::LiveList<BaseEnemy>& enemyItems() { return _enemyItems; }
 
   // front puts the flier in front of all others, otherwise behind them; then every flier takes
   // its depth.
@@ -36,13 +36,11 @@ class EnemyDepthSort {
   static void Resort(BaseEnemy* e, bool front);
 
  private:
-  static void SetDepth(engine::Transform* t, float z);
-
-  static inline std::vector<engine::Transform*> _flyEnemies;
-  static inline std::vector<BaseEnemy*> _enemyItems;
+  static inline engine::LiveList<engine::Transform> _flyEnemies;
+  static inline engine::LiveList<BaseEnemy> _enemyItems;
   static inline const bool _reset = engine::OnReset([] {
-    _flyEnemies.clear();
-    _enemyItems.clear();
+    _flyEnemies.Clear();
+    _enemyItems.Clear();
   });
 };
 

@@ -26,8 +26,6 @@ using engine::Vector3;
 constexpr int FULL = CONST::FERTILIZER_HEALTH;
 // Beds start with two points in the introductory level and on the first-aid level until it is won.
 constexpr int REDUCED_START_HEALTH = 2;
-constexpr int INTRO_LEVEL = -31;
-constexpr int INTRO_NUMBER_LIMIT = -29;  // numbers below it are the introductory level
 
 // Where the plant control puts the beds: cell centres in front of the plants, a little behind them.
 constexpr std::array<Vector2, Fertilizer::BED_COUNT> BED_CELLS{{{1.9f, 4.3f}, {1.9f, 6.3f}}};
@@ -76,12 +74,13 @@ bool Fertilizer::CreatePair(engine::Transform* parent) {
 }
 
 void Fertilizer::Awake() {
-  _all.push_back(this);
+  _registered.Join(_all, this);
   Vector3 scale = transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER;
   scale.x *= BED_WIDTH_FACTOR;
   transform()->SetLocalScale(scale);
   const int n = GameLogic::levelLocationNumber();
-  if (n == INTRO_LEVEL || (n == CONST::FIRS_AID_LEVEL_NUMBER && Tovrek_Progress::GetLevelPoints() <= 0))
+  if (n == GameLogic::INTRO_LEVEL_NUMBER ||
+      (n == CONST::FIRS_AID_LEVEL_NUMBER && Tovrek_Progress::GetLevelPoints() <= 0))
     _health = _restoreTo = REDUCED_START_HEALTH;
   if (StartsInactive(n)) _health = _restoreTo = 0;
 }
@@ -104,7 +103,7 @@ void Fertilizer::Update() {
 }
 
 void Fertilizer::OnDestroy() {
-  std::erase(_all, this);
+  _registered.Leave();
 }
 
 void Fertilizer::ApplyDamage(int value) {
@@ -118,7 +117,8 @@ void Fertilizer::ApplyDamage(int value) {
   if (_health <= 0) CheckForGameOver();
   SetHealth();
   // The introductory level calls an airstrike on every second point lost.
-  if (GameLogic::levelLocationNumber() < INTRO_NUMBER_LIMIT && GetCount() % 2 == 0) GameLogic::Annihilation();
+  if (GameLogic::IsIntroNumber(GameLogic::levelLocationNumber()) && GetCount() % 2 == 0)
+    GameLogic::Annihilation();
 }
 
 void Fertilizer::SetHealth() {
@@ -203,7 +203,7 @@ int Fertilizer::RestoreAllHealth() {
 // Each bed is promised one more point, two when the other bed is full, never less than a target
 // it already had.
 int Fertilizer::PromiseRestore(bool toFull) {
-  if (GetCount() < BED_COUNT * FULL) Tovrek_Progress::IncParam(ACHIEVEMENT::HEALTH);
+  if (GetCount() < ALL_POINTS) Tovrek_Progress::IncParam(ACHIEVEMENT::HEALTH);
   const int before = GetCount();
   for (int i = 0; i < static_cast<int>(_all.size()); ++i) {
     Fertilizer& bed = *_all[static_cast<std::size_t>(i)];

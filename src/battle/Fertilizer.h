@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include "data/CONST.h"
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
@@ -19,12 +19,14 @@ namespace rootmire {
 class Fertilizer : public engine::Behaviour {
  public:
   static constexpr int BED_COUNT = 2;
+  // Both beds full.
+  static constexpr int ALL_POINTS = BED_COUNT * CONST::FERTILIZER_HEALTH;
 
   // The restore indicator; set on the template.
   engine::Ref<engine::Transform> bonus;
 
   // The beds in creation order.
-  static const std::vector<Fertilizer*>& all() { return _all; }
+  static const engine::LiveList<Fertilizer>& all() { return _all; }
 
   // Creates the level's two beds from the registry's template under parent, in their places;
   // false, with a log line, without a template.
@@ -43,7 +45,7 @@ class Fertilizer : public engine::Behaviour {
   static bool CanAttack(int bed);
   // One point off bed when it can be attacked.
   static bool MakeDamage(int bed);
-  // The sum of both beds' effective health, 0..6; 0 without beds.
+  // The sum of both beds' effective health, 0..ALL_POINTS; 0 without beds.
   static int GetCount();
   // A bed has 2 points or fewer and no restore step running.
   static bool CanRestore();
@@ -73,14 +75,15 @@ class Fertilizer : public engine::Behaviour {
   void ShowEffect(int index);
   static int PromiseRestore(bool toFull);
 
-  int _health = 3;
-  int _restoreTo = 3;  // the pending restore target
-  float _time = 0;     // the running restore step's clock, 1 s per point
+  int _health = CONST::FERTILIZER_HEALTH;
+  int _restoreTo = CONST::FERTILIZER_HEALTH;  // the pending restore target
+  float _time = 0;                            // the running restore step's clock, 1 s per point
+  engine::LiveList<Fertilizer>::Entry _registered;
 
-  static inline std::vector<Fertilizer*> _all;
+  static inline engine::LiveList<Fertilizer> _all;
   static inline int _deathFertilizerCount = 0;  // hits taken this level while the bed had points
   static inline const bool _reset = engine::OnReset([] {
-    _all.clear();
+    _all.Clear();
     _deathFertilizerCount = 0;
   });
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/Enemies.h"
+#include "battle/EnemyClass.h"
 #include "battle/Fertilizer.h"
 #include "battle/FogAnim.h"
 #include "battle/GameMenu.h"
@@ -31,17 +32,12 @@ namespace rootmire {
 
 namespace {
 
-// The introductory level is started as level -1 of location -1.
-constexpr int INTRO_NUMBER = -31;
-// Numbers from here on are ordinary levels for lives, scores and statistics.
-constexpr int FIRST_PLAIN_NUMBER = -29;
 constexpr int INTRO_SHELF_TEXTURE = 3;
 // From the first level of the fourth location on, a win ends in the final cut-scene.
 constexpr int FINAL_LEVEL_NUMBER = 90;
 constexpr int LAST_LEVEL_OF_GAME = 29;
 constexpr int LAST_LOCATION_OF_GAME = 2;
 constexpr int BED_POINT_BONUS = 1000;
-constexpr int ALL_BED_POINTS = 6;
 constexpr float FADE_PER_SECOND = 0.25f;
 
 constexpr int MUSIC_LOOP = 0;
@@ -76,16 +72,16 @@ constexpr std::array FIRST_SIGHTING_HINTS = {
     FirstSightingHint{.level = 0, .enemyClass = "", .hint = 0, .firstCheckOnly = false},
     FirstSightingHint{.level = 1, .enemyClass = "", .hint = 13, .firstCheckOnly = false},
     FirstSightingHint{.level = 2, .enemyClass = "", .hint = 1, .firstCheckOnly = false},
-    FirstSightingHint{.level = 3, .enemyClass = "Carrot", .hint = 12, .firstCheckOnly = false},
+    FirstSightingHint{.level = 3, .enemyClass = EnemyClass::CARROT, .hint = 12, .firstCheckOnly = false},
     FirstSightingHint{.level = 6, .enemyClass = "", .hint = 11, .firstCheckOnly = true},
     FirstSightingHint{.level = 7, .enemyClass = "", .hint = 2, .firstCheckOnly = false},
-    FirstSightingHint{.level = 18, .enemyClass = "Parachute", .hint = 4, .firstCheckOnly = false},
-    FirstSightingHint{.level = 19, .enemyClass = "Skarvold", .hint = 3, .firstCheckOnly = false},
-    FirstSightingHint{.level = 41, .enemyClass = "Pyrotechnist", .hint = 8, .firstCheckOnly = false},
-    FirstSightingHint{.level = 63, .enemyClass = "Bonus", .hint = 10, .firstCheckOnly = false},
-    FirstSightingHint{.level = 65, .enemyClass = "Frog", .hint = 7, .firstCheckOnly = false},
-    FirstSightingHint{.level = 68, .enemyClass = "SturdyFellow", .hint = 6, .firstCheckOnly = false},
-    FirstSightingHint{.level = INTRO_NUMBER, .enemyClass = "", .hint = 14, .firstCheckOnly = false},
+    FirstSightingHint{.level = 18, .enemyClass = EnemyClass::PARACHUTE, .hint = 4, .firstCheckOnly = false},
+    FirstSightingHint{.level = 19, .enemyClass = EnemyClass::SKARVOLD, .hint = 3, .firstCheckOnly = false},
+    FirstSightingHint{.level = 41, .enemyClass = EnemyClass::PYROTECHNIST, .hint = 8, .firstCheckOnly = false},
+    FirstSightingHint{.level = 63, .enemyClass = EnemyClass::BONUS, .hint = 10, .firstCheckOnly = false},
+    FirstSightingHint{.level = 65, .enemyClass = EnemyClass::FROG, .hint = 7, .firstCheckOnly = false},
+    FirstSightingHint{.level = 68, .enemyClass = EnemyClass::STURDY_FELLOW, .hint = 6, .firstCheckOnly = false},
+    FirstSightingHint{.level = GameLogic::INTRO_LEVEL_NUMBER, .enemyClass = "", .hint = 14, .firstCheckOnly = false},
 };
 // clang-format on
 
@@ -109,37 +105,33 @@ struct KillScore {
 };
 // clang-format off
 constexpr std::array KILL_SCORES = {
-    KillScore{"Infantry", CONST::INFANTRY_DEATH_POINTS, "KILL INFANTRY"},
-    KillScore{"HeavyInfantry", CONST::HEAVY_INFANTRY_DEATH_POINTS, "KILL HEAVY INFANTRY"},
-    KillScore{"Kamikaze", CONST::KAMIKAZE_DEATH_POINTS, "KILL KAMIKAZE"},
-    KillScore{"Gravedigger", CONST::GRAVEDIGGER_DEATH_POINTS, "KILL GRAVEDIGGER"},
-    KillScore{"SeniorGravedigger", CONST::SENIOR_GRAVEDIGGER_DEATH_POINTS, "KILL SENIOR_GRAVEDIGGER"},
-    KillScore{"PlateEnemy", CONST::PLATE_DEATH_POINTS, "KILL PLATE"},
-    KillScore{"Pyrotechnist", CONST::PYROTECHNIST_DEATH_POINTS, "KILL PYROTECHNIST"},
-    KillScore{"PyrotechnistRocket", CONST::ROCKET_DEATH_POINTS, "KILL ROCKET"},
-    KillScore{"Quorlan", CONST::QUORLAN_DEATH_POINTS, "KILL QUORLAN"},
-    KillScore{"Pilot", CONST::PILOT_DEATH_POINTS, "KILL PILOT"},
-    KillScore{"Skarvold", CONST::SKARVOLD_DEATH_POINTS, "KILL SKARVOLD"},
-    KillScore{"Elusive", CONST::ELUSIVE_DEATH_POINTS, "KILL ELUSIVE"},
-    KillScore{"Intelligent", CONST::INTELLIGENT_DEATH_POINTS, "KILL INTELLIGENT"},
-    KillScore{"SturdyFellow", CONST::STURDLY_FELLOW_DEATH_POINTS, "KILL STURDLY FELLOW"},
-    KillScore{"Captain", CONST::CAPTAIN_DEATH_POINTS, "KILL CAPTAIN"},
-    KillScore{"Dracula", CONST::DRACULA_DEATH_POINTS, "KILL DRACULA"},
-    KillScore{"Grenadorn", CONST::GRENADORN_DEATH_POINTS, "KILL GRENADORN"},
-    KillScore{"Slurvane", CONST::SLURVANE_CAPTAIN_DEATH_POINTS, "KILL SLURVANE"},
-    KillScore{"KingBoss", CONST::KING_DEATH_POINTS, "KILL KING"},
-    KillScore{"BossPlant", CONST::PLANT_DEATH_POINTS, "KILL PLANT BOX"},
-    KillScore{"Carrot", -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
-    KillScore{"CarrotBox", -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
+    KillScore{EnemyClass::INFANTRY, CONST::INFANTRY_DEATH_POINTS, "KILL INFANTRY"},
+    KillScore{EnemyClass::HEAVY_INFANTRY, CONST::HEAVY_INFANTRY_DEATH_POINTS, "KILL HEAVY INFANTRY"},
+    KillScore{EnemyClass::KAMIKAZE, CONST::KAMIKAZE_DEATH_POINTS, "KILL KAMIKAZE"},
+    KillScore{EnemyClass::GRAVEDIGGER, CONST::GRAVEDIGGER_DEATH_POINTS, "KILL GRAVEDIGGER"},
+    KillScore{EnemyClass::SENIOR_GRAVEDIGGER, CONST::SENIOR_GRAVEDIGGER_DEATH_POINTS, "KILL SENIOR_GRAVEDIGGER"},
+    KillScore{EnemyClass::PLATE_ENEMY, CONST::PLATE_DEATH_POINTS, "KILL PLATE"},
+    KillScore{EnemyClass::PYROTECHNIST, CONST::PYROTECHNIST_DEATH_POINTS, "KILL PYROTECHNIST"},
+    KillScore{EnemyClass::PYROTECHNIST_ROCKET, CONST::ROCKET_DEATH_POINTS, "KILL ROCKET"},
+    KillScore{EnemyClass::QUORLAN, CONST::QUORLAN_DEATH_POINTS, "KILL QUORLAN"},
+    KillScore{EnemyClass::PILOT, CONST::PILOT_DEATH_POINTS, "KILL PILOT"},
+    KillScore{EnemyClass::SKARVOLD, CONST::SKARVOLD_DEATH_POINTS, "KILL SKARVOLD"},
+    KillScore{EnemyClass::ELUSIVE, CONST::ELUSIVE_DEATH_POINTS, "KILL ELUSIVE"},
+    KillScore{EnemyClass::INTELLIGENT, CONST::INTELLIGENT_DEATH_POINTS, "KILL INTELLIGENT"},
+    KillScore{EnemyClass::STURDY_FELLOW, CONST::STURDLY_FELLOW_DEATH_POINTS, "KILL STURDLY FELLOW"},
+    KillScore{EnemyClass::CAPTAIN, CONST::CAPTAIN_DEATH_POINTS, "KILL CAPTAIN"},
+    KillScore{EnemyClass::DRACULA, CONST::DRACULA_DEATH_POINTS, "KILL DRACULA"},
+    KillScore{EnemyClass::GRENADORN, CONST::GRENADORN_DEATH_POINTS, "KILL GRENADORN"},
+    KillScore{EnemyClass::SLURVANE, CONST::SLURVANE_CAPTAIN_DEATH_POINTS, "KILL SLURVANE"},
+    KillScore{EnemyClass::KING_BOSS, CONST::KING_DEATH_POINTS, "KILL KING"},
+    KillScore{EnemyClass::BOSS_PLANT, CONST::PLANT_DEATH_POINTS, "KILL PLANT BOX"},
+    KillScore{EnemyClass::CARROT, -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
+    KillScore{EnemyClass::CARROT_BOX, -CONST::CARROT_DEATH_POINTS, "KILL CARROT"},
 };
 // clang-format on
 
 const char* BoolText(bool value) {
   return value ? "True" : "False";
-}
-
-bool IsIntro(int n) {
-  return n < FIRST_PLAIN_NUMBER;
 }
 
 }  // namespace
@@ -163,7 +155,7 @@ bool GameLogic::isLose() {
 }
 
 bool GameLogic::lifeSpent() {
-  return _this && _this->_lifeSpent && _levelLocationNumber >= FIRST_PLAIN_NUMBER;
+  return _this && _this->_lifeSpent && !IsIntroNumber(_levelLocationNumber);
 }
 
 BOSS_TYPE GameLogic::bossType() {
@@ -258,7 +250,7 @@ void GameLogic::OnDestroy() {
   if (_this == this) _this = nullptr;
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   // The introductory level started from the main menu (-31) becomes -1 once its battle is gone.
-  if (_levelLocationNumber < FIRST_PLAIN_NUMBER) _levelLocationNumber %= CONST::LEVEL_COUNT;
+  if (IsIntroNumber(_levelLocationNumber)) _levelLocationNumber = LevelOf(_levelLocationNumber);
 }
 
 void GameLogic::PreStartLevel(bool fromMainMenu) {
@@ -275,7 +267,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   curentLevel = std::move(*level);
   if (gameMenu) gameMenu->SetActive(false);
   Tovrek_Progress::CalculateComplexity();
-  const int shelfTexture = n > -CONST::LEVEL_COUNT ? locationNumber() : INTRO_SHELF_TEXTURE;
+  const int shelfTexture = IsIntroNumber(n) ? INTRO_SHELF_TEXTURE : locationNumber();
   if (shelfMaterial && shelfTexture >= 0 && shelfTexture < SHELF_TEXTURE_COUNT)
     shelfMaterial->mainTexture = shelfTextures[static_cast<std::size_t>(shelfTexture)];
   if (plants) plants->StartLevel(curentLevel.plants);
@@ -300,7 +292,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   _killEnemyCount = 0;
   _tomatoShot = false;
   _cornShot = false;
-  if (n == INTRO_NUMBER) ApplicationStatistics::ZeroStart(fromMainMenu ? "MainMenu" : "Restart");
+  if (n == INTRO_LEVEL_NUMBER) ApplicationStatistics::ZeroStart(fromMainMenu ? "MainMenu" : "Restart");
   SetEnableEarthQuake(false);
   PlayMusic(MUSIC_LOOP, true);
 }
@@ -355,7 +347,7 @@ void GameLogic::UpdatePlay() {
   _roundTime += engine::Time::deltaTime;
   if (!_lifeSpent && _roundTime >= CONST::FREE_ROUND_TIME) {
     _lifeSpent = true;
-    if (_levelLocationNumber >= FIRST_PLAIN_NUMBER) {
+    if (!IsIntroNumber(_levelLocationNumber)) {
       Upgrade::SpendLife();
       engine::Log("SpendLife");
     }
@@ -383,14 +375,13 @@ void GameLogic::UpdateLevelTwoHint() {
 
 // On a few levels one plant plays at the top level as a trial from the fifteenth second on.
 void GameLogic::UpdateTempUpgrade() {
-  constexpr int TRIAL_BELOW_LEVEL = 1;  // a plant at level 2 already needs no trial
   if (_roundTime <= CONST::TEMP_UPGRADE_TIME || Upgrade::tempUpgrade != UPGRADE_ENTITY::ALL) return;
   const auto& levels = CONST::TEMP_UPGRADE_LEVEL;
   const auto found = std::find(levels.begin(), levels.end(), _levelLocationNumber);
   if (found == levels.end()) return;
   const auto entity = static_cast<UPGRADE_ENTITY>(found - levels.begin());
   const int value = Upgrade::GetValue(entity);
-  if (value > TRIAL_BELOW_LEVEL) return;
+  if (value >= Upgrade::TOP_LEVEL) return;  // a plant at the top already needs no trial
   Upgrade::tempUpgrade = entity;
   if (gameMenu) gameMenu->ShowTempUpgrade(static_cast<int>(entity), value);
 }
@@ -398,7 +389,7 @@ void GameLogic::UpdateTempUpgrade() {
 void GameLogic::UpdateEndLevel() {
   const int n = _levelLocationNumber;
   _time += engine::Time::deltaTime;
-  if (((n >= FINAL_LEVEL_NUMBER && _win) || IsIntro(n)) && fade)
+  if (((n >= FINAL_LEVEL_NUMBER && _win) || IsIntroNumber(n)) && fade)
     fade->material()->color = engine::Color(0, 0, 0, _time * FADE_PER_SECOND);
   if (_time > CONST::END_LEVEL_DELAY) LeaveLevel();
 }
@@ -406,9 +397,9 @@ void GameLogic::UpdateEndLevel() {
 void GameLogic::LeaveLevel() {
   const int n = _levelLocationNumber;
   // Called for its effect on the stored rate-prompt step only.
-  if (_win && n >= FIRST_PLAIN_NUMBER && Tovrek_Progress::showMoPub) Review_Tovrek::MustShow(n);
+  if (_win && !IsIntroNumber(n) && Tovrek_Progress::showMoPub) Review_Tovrek::MustShow(n);
   SetPhase(GAME_PHASE::MENU);
-  if (n <= -CONST::LEVEL_COUNT) {
+  if (IsIntroNumber(n)) {
     engine::Prefs::SetInt("was_intro", 1);
     engine::SceneManager::LoadSceneAsync("04_intro");
   } else if (n >= FINAL_LEVEL_NUMBER && _win) {
@@ -456,7 +447,7 @@ void GameLogic::GameOver(bool win) {
   engine::Log(std::string("GameOver ") + BoolText(win));
   const bool offerContinue = !win && !self->_showAdditionalLife &&
                              self->curentLevel.bossType != BOSS_TYPE::SLURVANE &&
-                             _levelLocationNumber >= FIRST_PLAIN_NUMBER;
+                             !IsIntroNumber(_levelLocationNumber);
   if (offerContinue) {
     self->_showAdditionalLife = true;
     // Play goes on while the offer is open. Without a continue popup nobody can answer the
@@ -471,7 +462,7 @@ void GameLogic::RecordEnd(bool win) {
   const int n = _levelLocationNumber;
   _showAdditionalLife = false;
   // The achievements see the score before the bed bonus.
-  if (n >= FIRST_PLAIN_NUMBER) Tovrek_Progress::EndLevel(win, _levelPoints);
+  if (!IsIntroNumber(n)) Tovrek_Progress::EndLevel(win, _levelPoints);
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   PlayMusic(win ? MUSIC_WIN : MUSIC_LOSS, false);
   if (win) {
@@ -484,7 +475,7 @@ void GameLogic::RecordEnd(bool win) {
   SettleLife(win);
   SetPhase(GAME_PHASE::END_LEVEL);
   // The end screen follows four seconds after a win and on the next frame after a loss.
-  _time = win || IsIntro(n) ? 0 : CONST::END_LEVEL_DELAY;
+  _time = win || IsIntroNumber(n) ? 0 : CONST::END_LEVEL_DELAY;
   _win = win;
 }
 
@@ -500,7 +491,7 @@ void GameLogic::PayWin() {
   const int beds = Fertilizer::GetCount();
   // Level 4 makes sure the first sunflower upgrade is affordable.
   constexpr int SUNFLOWER_GIFT_LEVEL = 4;
-  const int sunflowerPrice = CONST::PRICE_PLANT[static_cast<std::size_t>(UPGRADE_ENTITY::SUNFLOWER)];
+  const int sunflowerPrice = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::SUNFLOWER), 0);
   if (n == SUNFLOWER_GIFT_LEVEL && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
       Upgrade::GetCoins() < sunflowerPrice)
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
@@ -513,7 +504,7 @@ void GameLogic::PayWin() {
 }
 
 void GameLogic::RecordLoss() {
-  if (IsIntro(_levelLocationNumber)) {
+  if (IsIntroNumber(_levelLocationNumber)) {
     // The end clock darkens it from here.
     if (fade) {
       fade->gameObject()->SetActive(true);
@@ -528,12 +519,12 @@ void GameLogic::RecordLoss() {
 
 void GameLogic::ReportStatistics(bool win) const {
   const int n = _levelLocationNumber;
-  if (IsIntro(n)) {
+  if (IsIntroNumber(n)) {
     ApplicationStatistics::ZeroEnd(_killEnemyCount, _tomatoShot, _cornShot);
     return;
   }
   const bool passAll = Tovrek_Progress::GetLevelPoints(LAST_LOCATION_OF_GAME, LAST_LEVEL_OF_GAME) > 0;
-  ApplicationStatistics::WinLoseLevel(win, n, passAll, ALL_BED_POINTS - Fertilizer::GetCount(),
+  ApplicationStatistics::WinLoseLevel(win, n, passAll, Fertilizer::ALL_POINTS - Fertilizer::GetCount(),
                                       Tovrek_Progress::GetLevelStars(locationNumber(), levelNumber()),
                                       Tovrek_Progress::GetLocationStars(locationNumber()),
                                       Tovrek_Progress::GetStarCount());
@@ -648,7 +639,7 @@ bool GameLogic::KamikazeHint(bool destroy) {
 }
 
 void GameLogic::IntroTutorial() {
-  if (_this && _this->_tomatoSecondHint > 0 && _levelLocationNumber == INTRO_NUMBER) {
+  if (_this && _this->_tomatoSecondHint > 0 && _levelLocationNumber == INTRO_LEVEL_NUMBER) {
     SetHint(RELOAD_HINT);
     _this->_tomatoSecondHint = -1;
   }

@@ -8,6 +8,7 @@
 
 #include "battle/GAME_PHASE.h"
 #include "data/BOSS_TYPE.h"
+#include "data/CONST.h"
 #include "data/GameLevel.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -57,15 +58,26 @@ class GameLogic : public engine::Behaviour {
   bool wasShowFirstEnemy = false;
   int wasShowFirstEnemyNumber = 0;
 
-  // The level number n = level + 30 x location; negative for the introductory level. The menus
-  // set it before the battle scene loads.
-  static int levelLocationNumber() { return _levelLocationNumber; }
-  static void SetLevelLocationNumber(int level, int location) {
-    _levelLocationNumber = level + 30 * location;
+  // The level number n = level + 30 x location; negative for the introductory level.
+  static constexpr int LevelLocationNumber(int level, int location) {
+    return level + CONST::LEVEL_COUNT * location;
   }
   // n mod 30 with the sign of n, and n / 30 truncated toward zero.
-  static int levelNumber() { return _levelLocationNumber % 30; }
-  static int locationNumber() { return _levelLocationNumber / 30; }
+  static constexpr int LevelOf(int n) { return n % CONST::LEVEL_COUNT; }
+  static constexpr int LocationOf(int n) { return n / CONST::LEVEL_COUNT; }
+  // The main menu starts the introductory level as level -1 of location -1; once its battle is
+  // gone the number reads -1.
+  static constexpr int INTRO_LEVEL_NUMBER = -1 + CONST::LEVEL_COUNT * -1;
+  // The introductory level as the main menu starts it: a number below -29.
+  static constexpr bool IsIntroNumber(int n) { return n <= -CONST::LEVEL_COUNT; }
+
+  // The level to play, set by the menus before the battle scene loads.
+  static int levelLocationNumber() { return _levelLocationNumber; }
+  static void SetLevelLocationNumber(int level, int location) {
+    _levelLocationNumber = LevelLocationNumber(level, location);
+  }
+  static int levelNumber() { return LevelOf(_levelLocationNumber); }
+  static int locationNumber() { return LocationOf(_levelLocationNumber); }
 
   // The running controller, or null.
   static GameLogic* instance() { return _this; }

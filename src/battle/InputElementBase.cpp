@@ -1,23 +1,19 @@
 #include "battle/InputElementBase.h"
 
-#include <algorithm>
-
 namespace rootmire {
 
 void InputElementBase::Add(InputElementBase* element) {
-  _all.push_back(element);
+  element->_registered.Join(_all, element);
 }
 
 void InputElementBase::Remove(InputElementBase* element) {
-  const auto found = std::ranges::find(_all, element);
-  if (found != _all.end()) _all.erase(found);
+  element->_registered.Leave();
 }
 
 InputElementBase* InputElementBase::PressAll(engine::Vector2 position) {
-  // A copy: an answer may create targets (a box bursting into a bonus) or destroy them at once.
-  const std::vector<InputElementBase*> targets = _all;
-  for (InputElementBase* target : targets) {
-    if (std::ranges::find(_all, target) == _all.end()) continue;
+  // An answer may create targets (a box bursting into a bonus) or destroy them at once.
+  for (const engine::Ref<InputElementBase>& target : _all.Snapshot()) {
+    if (!target) continue;
     if (InputElementBase* taken = target->Press(position)) return taken;
   }
   return nullptr;

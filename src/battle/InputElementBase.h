@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/Reset.h"
 
@@ -20,12 +19,12 @@ enum class PRIORITY : int { NO = -1, INTERFACE = 0, BONUS = 1, EMENY = 2, PLANT 
 class InputElementBase : public engine::Behaviour {
  public:
   // Every registered target, in registration order; never sorted.
-  static const std::vector<InputElementBase*>& all() { return _all; }
+  static const engine::LiveList<InputElementBase>& all() { return _all; }
   static void Add(InputElementBase* element);
   // Nothing for an element that is not in the list.
   static void Remove(InputElementBase* element);
   // Offers a press to every target in list order until one takes it; answers that target, or
-  // null. A target created or destroyed by an answer does not disturb the walk: targets removed
+  // null. A target created or destroyed by an answer does not disturb the walk: targets ended
   // on the way are not asked, targets added on the way wait for the next press.
   static InputElementBase* PressAll(engine::Vector2 position);
 
@@ -53,8 +52,10 @@ class InputElementBase : public engine::Behaviour {
   void OnDestroy() override { Unregister(); }
 
  private:
-  static inline std::vector<InputElementBase*> _all;
-  static inline const bool _reset = engine::OnReset([] { _all.clear(); });
+  engine::LiveList<InputElementBase>::Entry _registered;
+
+  static inline engine::LiveList<InputElementBase> _all;
+  static inline const bool _reset = engine::OnReset([] { _all.Clear(); });
 };
 
 }  // namespace rootmire

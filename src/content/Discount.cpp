@@ -25,16 +25,15 @@ using engine::DateTime;
 using SLOT_TYPE = Discount::SLOT_TYPE;
 using TYPE = Discount::TYPE;
 
-constexpr int LOCKED = -1;  // a plant not yet available
+// A plant's PLANT_1 step starts from level 0, its PLANT_2 step from the level below the top.
 constexpr int FIRST_STEP_LEVEL = 0;
-constexpr int SECOND_STEP_LEVEL = 1;
-constexpr int TOP_LEVEL = 2;
-constexpr int PLANT_COUNT = 7;
+constexpr int SECOND_STEP_LEVEL = Upgrade::TOP_LEVEL - 1;
+constexpr int PLANT_COUNT = static_cast<int>(Discount::SLOT_PLANT_DESCRIPTION::ALL);
+static_assert(PLANT_COUNT == Upgrade::PLANT_ENTITY_COUNT, "every plant entity has its offer description");
 constexpr int POWER_UP_COUNT = 3;
 constexpr int COINS_SIZE_COUNT = 3;
 constexpr int MAX_SLOTS = 2;
-constexpr int PRICE_PLANT_SECOND_STEP = 8;  // PRICE_PLANT holds one row of eight per level
-constexpr int PRICE_SPEC_ONE_CHARGE = 4;    // PRICE_SPEC[4 - 2p]: one charge of power-up p
+constexpr int PRICE_SPEC_ONE_CHARGE = 4;  // PRICE_SPEC[4 - 2p]: one charge of power-up p
 constexpr double SECONDS_PER_HOUR = 3600.0;
 constexpr float HALVES_PER_HOUR = 2.0f;
 constexpr float PERCENT = 100.0f;
@@ -119,10 +118,9 @@ int RegularPrice(const Discount::Slot& slot) {
   const auto d = static_cast<std::size_t>(slot.description);
   switch (slot.type) {
     case SLOT_TYPE::PLANT_1:
-      return CONST::PRICE_PLANT[static_cast<std::size_t>(PlantEntity(slot.description))];
+      return CONST::PlantPrice(static_cast<int>(PlantEntity(slot.description)), FIRST_STEP_LEVEL);
     case SLOT_TYPE::PLANT_2:
-      return CONST::PRICE_PLANT[static_cast<std::size_t>(PlantEntity(slot.description)) +
-                                PRICE_PLANT_SECOND_STEP];
+      return CONST::PlantPrice(static_cast<int>(PlantEntity(slot.description)), SECOND_STEP_LEVEL);
     case SLOT_TYPE::POWER_UP:
       return CONST::PRICE_SPEC[PRICE_SPEC_ONE_CHARGE - 2 * d] * CONST::DISCOUNT_PACK_POWERUP_COUNT[d];
     case SLOT_TYPE::COINS:
@@ -421,7 +419,7 @@ void Discount::Use() {
 void Discount::Grant() const {
   const auto raise = [this](std::size_t index) {
     if (!PlantLevel(index)) return;
-    Upgrade::SetValue(PlantEntity(_slots[index].description), TOP_LEVEL);
+    Upgrade::SetValue(PlantEntity(_slots[index].description), Upgrade::TOP_LEVEL);
   };
   switch (_type) {
     case TYPE::PARTIAL:

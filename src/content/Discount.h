@@ -55,9 +55,10 @@ class Discount {
   static constexpr std::string_view WIN_COUNT_KEY = "DiscountWinCount";
   static constexpr std::string_view LOSE_TIME_KEY = "DiscountLoseTime";
   static constexpr int PRICE_COUNT = 7;
-  static constexpr std::array<UPGRADE_ENTITY, 7> SLOT_PLANT_DESCRIPTION_to_UPGRADE_ENTITY = {
-      UPGRADE_ENTITY::SUNFLOWER, UPGRADE_ENTITY::TOMATO, UPGRADE_ENTITY::PUMPKIN, UPGRADE_ENTITY::PEAS,
-      UPGRADE_ENTITY::CUCUMBER,  UPGRADE_ENTITY::CORN,   UPGRADE_ENTITY::PEPPER,
+  static constexpr std::array<UPGRADE_ENTITY, static_cast<std::size_t>(SLOT_PLANT_DESCRIPTION::ALL)>
+      SLOT_PLANT_DESCRIPTION_to_UPGRADE_ENTITY = {
+          UPGRADE_ENTITY::SUNFLOWER, UPGRADE_ENTITY::TOMATO, UPGRADE_ENTITY::PUMPKIN, UPGRADE_ENTITY::PEAS,
+          UPGRADE_ENTITY::CUCUMBER,  UPGRADE_ENTITY::CORN,   UPGRADE_ENTITY::PEPPER,
   };
 
   // The current offers: none, one or two.

@@ -441,8 +441,10 @@ class CONST {
   static const std::array<int, 32> COINS_ACHIEVEMENT;
   // The achievements in the order a list of them is shown.
   static const std::array<ACHIEVEMENT, 32> ACHIEVEMENT_ORDER;
-  // Element UPGRADE_ENTITY + 8 x current level: coins of the next step; [7] all plants, [15] extra damage.
+  // Element UPGRADE_ENTITY + PRICE_PLANT_STRIDE x current level: coins of the next step; [7] all
+  // plants, [15] extra damage.
   static const std::array<int, 16> PRICE_PLANT;
+  static constexpr int PRICE_PLANT_STRIDE = 8;
   // Power-up purchases: [0..5] first aid, untouchable, airstrike (1 and 3 each), [6] the pack,
   // [8] opening the next location early.
   static const std::array<int, 9> PRICE_SPEC;
@@ -510,6 +512,11 @@ class CONST {
       return T{};
     }
     return table[static_cast<std::size_t>(index)];
+  }
+
+  // The coins of entity's step up from level (0 or 1); 0, with a log line, outside the table.
+  static int PlantPrice(int entity, int level) {
+    return At(PRICE_PLANT, entity + PRICE_PLANT_STRIDE * level);
   }
 
   // Default health of a boss kind; NONE, SECRET and unknown values get the captain's 190.

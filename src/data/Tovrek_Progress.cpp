@@ -18,11 +18,9 @@ namespace {
 constexpr std::string_view KEY_POINTS = "points";
 constexpr std::string_view KEY_COMPLEXITY = "tovrek_complexity";
 constexpr std::string_view KEY_MOPUB_WAS_FIRST = "MoPubWasFirst";
-constexpr int LEVELS_PER_LOCATION = CONST::LEVEL_COUNT;
 constexpr int STAR_LOCATIONS = 4;  // the star table holds the fourth location too
 constexpr int FULL_PROGRESS = 100;
 constexpr float EARNED_PROGRESS = 99;
-constexpr int ALL_BED_POINTS = 2 * CONST::FERTILIZER_HEALTH;
 constexpr int CEMETERY_PLATES = 3;  // more plates than this on the board count
 
 struct AchievementDesc {
@@ -96,8 +94,8 @@ std::string PointsKey(int location, int level) {
 
 // "tovrek_" + location (at least one digit) + "_" + level (at least two digits) + suffix.
 std::string StatisticKey(int levelLocationNumber, std::string_view suffix) {
-  return "tovrek_" + GemtrixExtensions::ToStringMy(levelLocationNumber / LEVELS_PER_LOCATION, "0") + "_" +
-         GemtrixExtensions::ToStringMy(levelLocationNumber % LEVELS_PER_LOCATION, "00") + std::string(suffix);
+  return "tovrek_" + GemtrixExtensions::ToStringMy(GameLogic::LocationOf(levelLocationNumber), "0") + "_" +
+         GemtrixExtensions::ToStringMy(GameLogic::LevelOf(levelLocationNumber), "00") + std::string(suffix);
 }
 
 int LoseCount(int levelLocationNumber) {
@@ -171,7 +169,7 @@ bool Tovrek_Progress::AddPoints(int value) {
 }
 
 int Tovrek_Progress::GetLevelStars(int location, int level) {
-  if (location < 0 || location >= STAR_LOCATIONS || level < 0 || level >= LEVELS_PER_LOCATION) return 0;
+  if (location < 0 || location >= STAR_LOCATIONS || level < 0 || level >= CONST::LEVEL_COUNT) return 0;
   const int points = GetLevelPoints(location, level);
   const auto& prices = CONST::STAR_PRICE[static_cast<std::size_t>(location)][static_cast<std::size_t>(level)];
   for (int star = 2; star >= 0; --star) {
@@ -182,7 +180,7 @@ int Tovrek_Progress::GetLevelStars(int location, int level) {
 
 int Tovrek_Progress::GetLocationStars(int location) {
   int stars = 0;
-  for (int level = 0; level < LEVELS_PER_LOCATION; ++level) stars += GetLevelStars(location, level);
+  for (int level = 0; level < CONST::LEVEL_COUNT; ++level) stars += GetLevelStars(location, level);
   return stars;
 }
 
@@ -217,7 +215,7 @@ void Tovrek_Progress::CalculateComplexity() {
     _complexity = LowerComplexity(_complexity);
   } else if (b != 0 || c != 0) {
     return;
-  } else if (d + f > CONST::At(CONST::LOCATION_BAGS, n / LEVELS_PER_LOCATION)) {
+  } else if (d + f > CONST::At(CONST::LOCATION_BAGS, GameLogic::LocationOf(n))) {
     _complexity = LowerComplexity(_complexity);
   } else if (e <= 0) {
     _complexity = RaiseComplexity(_complexity);
@@ -337,7 +335,7 @@ void Tovrek_Progress::EndLevel(bool win, int /*points*/) {
   const int beds = Fertilizer::GetCount();
   if (beds == 1) {
     UnlockAchievement(ACHIEVEMENT::LAST_HERO);
-  } else if (beds == ALL_BED_POINTS && !wasFertilizerDamage) {
+  } else if (beds == Fertilizer::ALL_POINTS && !wasFertilizerDamage) {
     IncParam(ACHIEVEMENT::INVINCIBLE);
   }
   if (PlateEnemy::GetCount() > CEMETERY_PLATES) IncParam(ACHIEVEMENT::CEMETERY);

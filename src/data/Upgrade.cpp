@@ -32,11 +32,7 @@ constexpr std::string_view KEY_LOCATION_UNLOCKED = "location_unlocked_";
 constexpr std::string_view KEY_HASH = "hash";
 constexpr std::string_view NO_HASH = "XXXXX";
 
-constexpr int LOCKED = -1;             // a power-up not yet introduced, a plant not yet available
-constexpr int TOP_LEVEL = 2;           // the highest upgrade level
-constexpr int PLANT_ENTITIES = 7;      // SUNFLOWER .. PEPPER; FERTILIZER is no plant
-constexpr int POLKAN_PLANTS = 6;       // plants at the top level that complete the achievement
-constexpr int LEVEL_PRICE_STRIDE = 8;  // PRICE_PLANT holds one row of eight per level
+constexpr int POLKAN_PLANTS = 6;  // plants at the top level that complete the achievement
 constexpr int PRICE_ALL_PLANTS = 7;
 constexpr int PRICE_ADD_DAMAGE = 15;
 constexpr int SPEC_OFFERS = 6;  // PRICE_SPEC 0..5: one and three charges of each power-up
@@ -235,8 +231,8 @@ void Upgrade::SetValue(UPGRADE_ENTITY e, int level) {
   s.values[index] = level;
   // Counted on the stored levels, so that a plant on trial does not count, and capped: seven
   // plants can reach the top level while six complete the achievement.
-  const auto topPlants = static_cast<int>(std::count_if(s.values.begin(), s.values.begin() + PLANT_ENTITIES,
-                                                        [](int v) { return v >= TOP_LEVEL; }));
+  const auto topPlants = static_cast<int>(std::count_if(
+      s.values.begin(), s.values.begin() + PLANT_ENTITY_COUNT, [](int v) { return v >= TOP_LEVEL; }));
   const int progress = std::min(topPlants * 100 / POLKAN_PLANTS, 100);
   Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::POLKAN, static_cast<float>(progress));
   SaveValues();
@@ -325,7 +321,7 @@ void Upgrade::CheckUnlock() {
 }
 
 bool Upgrade::SomePlantBelowTop() {
-  for (int e = 0; e < PLANT_ENTITIES; ++e) {
+  for (int e = 0; e < PLANT_ENTITY_COUNT; ++e) {
     if (GetValue(static_cast<UPGRADE_ENTITY>(e)) < TOP_LEVEL) return true;
   }
   return false;
@@ -333,10 +329,10 @@ bool Upgrade::SomePlantBelowTop() {
 
 int Upgrade::GetShopEnabledPlantCount(int coins) {
   int count = 0;
-  for (int e = 0; e < PLANT_ENTITIES; ++e) {
+  for (int e = 0; e < PLANT_ENTITY_COUNT; ++e) {
     const int level = GetValue(static_cast<UPGRADE_ENTITY>(e));
     if (level != 0 && level != 1) continue;
-    if (coins >= CONST::PRICE_PLANT[level * LEVEL_PRICE_STRIDE + e]) ++count;
+    if (coins >= CONST::PlantPrice(e, level)) ++count;
   }
   if (!IsAddDamage() && coins >= CONST::PRICE_PLANT[PRICE_ADD_DAMAGE]) ++count;
   if (Tovrek_Progress::GetLevelPoints(0, UPGRADE_ALL_LEVEL) > 0 &&

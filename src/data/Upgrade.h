@@ -16,6 +16,13 @@ namespace rootmire {
 // with a fresh signature after every change.
 class Upgrade {
  public:
+  // The level of a plant not yet available, and of a power-up not yet introduced.
+  static constexpr int LOCKED = -1;
+  // The highest upgrade level.
+  static constexpr int TOP_LEVEL = 2;
+  // The plant entities SUNFLOWER .. PEPPER; FERTILIZER is no plant.
+  static constexpr int PLANT_ENTITY_COUNT = static_cast<int>(UPGRADE_ENTITY::FERTILIZER);
+
   static int GetCoins();
   static int GetMedals();
   // total += value (any sign); the change event fires when the total changed.
@@ -25,8 +32,8 @@ class Upgrade {
   static bool SpendCoins(int value);
   static bool SpendMedals(int value);
 
-  // 2 for the trial entity and on the introductory level; otherwise the stored level
-  // (-1 not available, 0, 1, 2 top).
+  // TOP_LEVEL for the trial entity and on the introductory level; otherwise the stored level
+  // (LOCKED, 0, 1, TOP_LEVEL).
   static int GetValue(UPGRADE_ENTITY e);
   // The stored level the player owns, whatever trial is running (-1 for an unknown entity).
   static int GetOwnedValue(UPGRADE_ENTITY e);

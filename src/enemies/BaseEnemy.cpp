@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/EnemyDepthSort.h"
 #include "battle/GameLogic.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
@@ -40,26 +41,27 @@ void ShiftTexture(engine::SkinnedMeshRenderer* renderer) {
 }  // namespace
 
 int BaseEnemy::SlowdownAll() {
-  const std::vector<BaseEnemy*> enemies = _all;
-  return static_cast<int>(std::count_if(enemies.begin(), enemies.end(), [](BaseEnemy* enemy) {
-    return enemy->Slowdown(static_cast<float>(CONST::EFFECT_SLOWDOWN_TIME));
-  }));
+  int accepted = 0;
+  _all.ForEach([&](BaseEnemy& enemy) {
+    if (enemy.Slowdown(static_cast<float>(CONST::EFFECT_SLOWDOWN_TIME))) ++accepted;
+  });
+  return accepted;
 }
 
 int BaseEnemy::FreezeAll() {
-  const std::vector<BaseEnemy*> enemies = _all;
-  return static_cast<int>(std::count_if(enemies.begin(), enemies.end(), [](BaseEnemy* enemy) {
-    return enemy->Freeze(static_cast<float>(CONST::EFFECT_FREEZE_TIME));
-  }));
+  int accepted = 0;
+  _all.ForEach([&](BaseEnemy& enemy) {
+    if (enemy.Freeze(static_cast<float>(CONST::EFFECT_FREEZE_TIME))) ++accepted;
+  });
+  return accepted;
 }
 
 void BaseEnemy::PoisonAll() {
-  const std::vector<BaseEnemy*> enemies = _all;
-  for (BaseEnemy* enemy : enemies) enemy->Poison(static_cast<float>(CONST::EFFECT_POISON_TIME));
+  _all.ForEach([](BaseEnemy& enemy) { enemy.Poison(static_cast<float>(CONST::EFFECT_POISON_TIME)); });
 }
 
 void BaseEnemy::Register() {
-  _all.push_back(this);
+  _registered.Join(_all, this);
   Init();
   engine::GameObject* sound = engine::GameObject::Create(SOUND_CHILD, transform());
   sound->transform()->SetLocalPosition(engine::Vector3::zero());
@@ -76,7 +78,9 @@ void BaseEnemy::Register() {
 }
 
 void BaseEnemy::Unregister() {
-  std::erase(_all, this);
+  _registered.Leave();
+  EnemyDepthSort::RemoveItem(this);
+  EnemyDepthSort::RemoveFly(transform());
 }
 
 Gemtrix::Box BaseEnemy::ComputeCollider() {

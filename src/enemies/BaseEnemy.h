@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/EnemyClass.h"
 #include "battle/Gemtrix.h"
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
@@ -35,8 +37,8 @@ enum class ENEMY_SOUND : int { DEATH = 0, ATTACK = 1 };
 // of the previous completed step.
 class BaseEnemy : public engine::Behaviour {
  public:
-  // Every live enemy, in creation order. Iterate a copy when the loop can create or end enemies.
-  static const std::vector<BaseEnemy*>& all() { return _all; }
+  // Every live enemy, in creation order. A loop that can create or end enemies walks a snapshot.
+  static const engine::LiveList<BaseEnemy>& all() { return _all; }
 
   // Effects on every registered enemy; each kind decides whether it accepts. Answer how many did.
   static int SlowdownAll();
@@ -44,7 +46,7 @@ class BaseEnemy : public engine::Behaviour {
   static void PoisonAll();
 
   // What the level controller scores kills and first sightings by: the kind's class name.
-  virtual std::string_view GetType() const { return "BaseEnemy"; }
+  virtual std::string_view GetType() const { return EnemyClass::BASE_ENEMY; }
 
   // Places a freshly spawned enemy; the timeline calls it right after creating it. Nothing here.
   virtual void Appearance() {}
@@ -129,7 +131,8 @@ class BaseEnemy : public engine::Behaviour {
   virtual void Init() {}
   // On creation: joins the registry, runs Init, makes the sound child, switches the effects off.
   virtual void Register();
-  // On destruction: leaves the registry.
+  // On destruction: leaves the registry and both depth lists (EnemyDepthSort), whatever the kind
+  // placed itself in.
   virtual void Unregister();
   // The hit box for the current pose: half a cell radius to each side, one radius up from the feet.
   virtual Gemtrix::Box ComputeCollider();
@@ -172,9 +175,11 @@ class BaseEnemy : public engine::Behaviour {
   // The hit box exists once a step has computed it: until then the enemy stands nowhere yet.
   bool _hasCollider = false;
 
-  static inline std::vector<BaseEnemy*> _all;
+  engine::LiveList<BaseEnemy>::Entry _registered;
+
+  static inline engine::LiveList<BaseEnemy> _all;
   static inline const bool _reset = engine::OnReset([] {
-    _all.clear();
+    _all.Clear();
     poisonAch = false;
   });
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/DrawingOrder.h"
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
@@ -59,6 +60,7 @@ constexpr int LEFT_START_COUNT = 3;
 constexpr int RIGHT_START_COUNT = 2;
 // A dead walker stands on a row below every living one, so that it is drawn in front.
 constexpr int DEATH_ROW = 20;
+// Walker i of the drawing list stands at depth DEPTH_STEP x i.
 constexpr float DEPTH_STEP = -0.1f;
 // The burn: one second, the burn texture's three bands scrolled down across it.
 constexpr float BURN_TIME = 1;
@@ -148,33 +150,16 @@ std::string_view JumpEnemy::ClipName(JUMP_ENEMY_ANIM clip) {
 
 void JumpEnemy::Add(JumpEnemy* enemy, bool front) {
   const auto key = [](JumpEnemy* walker) { return std::pair(walker->priority, walker->GetY()); };
-  const auto own = key(enemy);
-  auto at = front ? _all.begin() : _all.end();
-  if (front) {
-    for (std::size_t i = _all.size(); i-- > 0;) {
-      if (key(_all[i]) <= own) {
-        at = _all.begin() + static_cast<std::ptrdiff_t>(i + 1);
-        break;
-      }
-    }
-  } else {
-    at = std::find_if(_all.begin(), _all.end(), [&](JumpEnemy* walker) { return key(walker) >= own; });
-  }
-  _all.insert(at, enemy);
+  enemy->_drawingPlace.Join(_all, enemy, DrawingOrder::Place(_all, key, key(enemy), front));
   Sort();
 }
 
 void JumpEnemy::Remove(JumpEnemy* enemy) {
-  std::erase(_all, enemy);
+  enemy->_drawingPlace.Leave();
 }
 
 void JumpEnemy::Sort() {
-  for (std::size_t i = 0; i < _all.size(); ++i) {
-    engine::Transform* own = _all[i]->transform();
-    Vector3 position = own->position();
-    position.z = DEPTH_STEP * static_cast<float>(i);
-    own->SetPosition(position);
-  }
+  DrawingOrder::SetDepths(_all, 0, DEPTH_STEP, [](JumpEnemy* walker) { return walker->transform(); });
 }
 
 void JumpEnemy::Resort(bool front) {
@@ -185,7 +170,7 @@ void JumpEnemy::Resort(bool front) {
 // ---- creation ----
 
 std::string_view JumpEnemy::GetType() const {
-  return kindName.empty() ? std::string_view("JumpEnemy") : std::string_view(kindName);
+  return kindName.empty() ? EnemyClass::JUMP_ENEMY : std::string_view(kindName);
 }
 
 void JumpEnemy::Init() {

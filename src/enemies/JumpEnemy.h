@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemies/BaseEnemy.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/Reset.h"
 
@@ -86,7 +87,7 @@ class JumpEnemy : public BaseEnemy {
   static std::string_view ClipName(JUMP_ENEMY_ANIM clip);
 
   // Live walkers sorted by (priority, row) ascending: later entries are drawn nearer.
-  static const std::vector<JumpEnemy*>& all() { return _all; }
+  static const engine::LiveList<JumpEnemy>& all() { return _all; }
   // front: in front of the walkers of an equal key, else behind them. Every walker's depth is
   // then set from its place.
   static void Add(JumpEnemy* enemy, bool front = true);
@@ -227,11 +228,13 @@ class JumpEnemy : public BaseEnemy {
 
   // No start row yet this run.
   static constexpr int NO_START_POSITION = 255;
-  static inline std::vector<JumpEnemy*> _all;
+  engine::LiveList<JumpEnemy>::Entry _drawingPlace;
+
+  static inline engine::LiveList<JumpEnemy> _all;
   static inline int _prevStartPosition = NO_START_POSITION;
   static inline int _prevBackStartPosition = 0;
   static inline const bool _reset = engine::OnReset([] {
-    _all.clear();
+    _all.Clear();
     _prevStartPosition = NO_START_POSITION;
     _prevBackStartPosition = 0;
   });

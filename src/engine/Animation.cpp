@@ -26,7 +26,7 @@ void Halt(AnimationState& state) {
 }  // namespace
 
 Animation::Animation() {
-  _live.Add(this);
+  _liveEntry.Join(_live, this);
 }
 
 Animation::Animation(const Animation& other)
@@ -36,11 +36,7 @@ Animation::Animation(const Animation& other)
       useUnscaledTime(other.useUnscaledTime),
       _states(other._states),
       _pose(other._pose) {
-  _live.Add(this);
-}
-
-Animation::~Animation() {
-  _live.Remove(this);
+  _liveEntry.Join(_live, this);
 }
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> added) {

@@ -8,6 +8,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Reset.h"
 
 namespace engine {
@@ -47,7 +48,6 @@ class Animation : public Behaviour {
  public:
   Animation();
   Animation(const Animation& other);
-  ~Animation() override;
 
   std::string clip;  // the default clip: played when the object first wakes, if playAutomatically
   bool playAutomatically = true;
@@ -102,6 +102,9 @@ class Animation : public Behaviour {
   AnimationPose _pose;
   std::vector<DueEvent> _dueEvents;
 
+  LiveList<Animation>::Entry _liveEntry;
+
+  // Every player, in creation order, for the animation stage; templates too, which it skips.
   static inline LiveList<Animation> _live;
   static inline const bool _reset = OnReset([] { _live.Clear(); });
 };

@@ -145,37 +145,4 @@ class AnimationPose {
   std::size_t _channelCount = 0;  // channels in use this pass; the vector keeps its capacity
 };
 
-// The live players of one kind (Animation, Animator) in creation order, for the animation
-// stage. Members add themselves when constructed and blank their slot when destroyed; the
-// stage compacts the list before it walks it, so players made or ended during the walk are safe.
-template <class T>
-class LiveList {
- public:
-  void Add(T* player) { _items.push_back(player); }
-  void Remove(T* player) {
-    auto at = std::find(_items.begin(), _items.end(), player);
-    if (at == _items.end()) return;
-    *at = nullptr;
-    _holes = true;
-  }
-  void Clear() {
-    _items.clear();
-    _holes = false;
-  }
-  // Calls visit for each player that was live when the walk began and still is.
-  template <class Visit>
-  void ForEach(Visit visit) {
-    if (_holes) std::erase(_items, nullptr);
-    _holes = false;
-    const std::size_t count = _items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (_items[i]) visit(*_items[i]);
-    }
-  }
-
- private:
-  std::vector<T*> _items;
-  bool _holes = false;
-};
-
 }  // namespace engine

@@ -78,7 +78,7 @@ int AnimatorController::ParameterIndex(std::string_view name) const {
 }
 
 Animator::Animator() {
-  _live.Add(this);
+  _liveEntry.Join(_live, this);
 }
 
 Animator::Animator(const Animator& other)
@@ -93,11 +93,7 @@ Animator::Animator(const Animator& other)
       _fade(other._fade),
       _fadeDuration(other._fadeDuration),
       _pose(other._pose) {
-  _live.Add(this);
-}
-
-Animator::~Animator() {
-  _live.Remove(this);
+  _liveEntry.Join(_live, this);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

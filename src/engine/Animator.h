@@ -7,6 +7,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Behaviour.h"
+#include "engine/LiveList.h"
 #include "engine/Reset.h"
 
 namespace engine {
@@ -90,7 +91,6 @@ class Animator : public Behaviour {
  public:
   Animator();
   Animator(const Animator& other);
-  ~Animator() override;
 
   std::shared_ptr<const AnimatorController> controller;
   float speed = 1;
@@ -151,6 +151,9 @@ class Animator : public Behaviour {
   AnimationPose _pose;
   std::vector<DueEvent> _dueEvents;
 
+  LiveList<Animator>::Entry _liveEntry;
+
+  // Every player, in creation order, for the animation stage; templates too, which it skips.
   static inline LiveList<Animator> _live;
   static inline const bool _reset = OnReset([] { _live.Clear(); });
 };

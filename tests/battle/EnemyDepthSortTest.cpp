@@ -5,6 +5,7 @@
 
 #include "battle/EnemyDepthSort.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/PlateEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/TestApp.h"
@@ -34,15 +35,11 @@ class EnemyDepthSortTest : public ::testing::Test {
     return t;
   }
 
-  std::vector<int> Rows() const {
-    std::vector<int> rows;
-    for (BaseEnemy* e : EnemyDepthSort::enemyItems()) rows.push_back(e->GetY());
-    return rows;
-  }
-
   test::TestApp app;
 };
 
+// Items added in order with the given rows and front flag; expected: the adding order of each
+// place, so that the front rule among row-mates is seen, not only the rows.
 struct OrderCase {
   std::vector<int> rows;
   bool front;
@@ -51,15 +48,21 @@ struct OrderCase {
 
 TEST_F(EnemyDepthSortTest, GroundItemsAreOrderedByRowWithTheFrontRuleAmongRowMates) {
   const std::vector<OrderCase> cases = {
-      {{5, 3, 5}, true, {3, 5, 5}},
-      {{5, 3, 5}, false, {3, 5, 5}},
-      {{6, 4, 2, 4}, true, {2, 4, 4, 6}},
-      {{1, 1, 1}, true, {1, 1, 1}},
+      {{5, 3, 5}, true, {1, 0, 2}},        {{5, 3, 5}, false, {1, 2, 0}}, {{6, 4, 2, 4}, true, {2, 1, 3, 0}},
+      {{6, 4, 2, 4}, false, {2, 3, 1, 0}}, {{1, 1, 1}, true, {0, 1, 2}},  {{1, 1, 1}, false, {2, 1, 0}},
   };
   for (const OrderCase& c : cases) {
-    for (BaseEnemy* e : std::vector<BaseEnemy*>(EnemyDepthSort::enemyItems())) EnemyDepthSort::RemoveItem(e);
-    for (int row : c.rows) EnemyDepthSort::AddItem(Item(row), c.front);
-    EXPECT_EQ(Rows(), c.expected);
+    for (const engine::Ref<BaseEnemy>& e : EnemyDepthSort::enemyItems().Snapshot())
+      EnemyDepthSort::RemoveItem(e);
+    std::vector<BaseEnemy*> added;
+    for (int row : c.rows) {
+      added.push_back(Item(row));
+      EnemyDepthSort::AddItem(added.back(), c.front);
+    }
+    std::vector<BaseEnemy*> expected;
+    for (int index : c.expected) expected.push_back(added[static_cast<std::size_t>(index)]);
+    EXPECT_EQ(EnemyDepthSort::enemyItems().items(), expected)
+        << "rows " << ::testing::PrintToString(c.rows) << (c.front ? " in front" : " behind");
   }
 }
 
@@ -68,7 +71,7 @@ TEST_F(EnemyDepthSortTest, ThreeItemsOnRowsFiveThreeFiveTakeDepthsFromTheirPlace
   RowItem* middle = Item(3);
   RowItem* last = Item(5);
   for (RowItem* e : {first, middle, last}) EnemyDepthSort::AddItem(e);
-  ASSERT_EQ(EnemyDepthSort::enemyItems(), (std::vector<BaseEnemy*>{middle, first, last}));
+  ASSERT_EQ(EnemyDepthSort::enemyItems().items(), (std::vector<BaseEnemy*>{middle, first, last}));
   EXPECT_NEAR(middle->transform()->position().z, 0.7f, EPSILON);
   EXPECT_NEAR(first->transform()->position().z, 0.6f, EPSILON);
   EXPECT_NEAR(last->transform()->position().z, 0.5f, EPSILON);
@@ -79,7 +82,7 @@ TEST_F(EnemyDepthSortTest, AnItemAddedBehindGoesBeforeItsRowMates) {
   RowItem* late = Item(4);
   EnemyDepthSort::AddItem(early);
   EnemyDepthSort::AddItem(late, false);
-  EXPECT_EQ(EnemyDepthSort::enemyItems(), (std::vector<BaseEnemy*>{late, early}));
+  EXPECT_EQ(EnemyDepthSort::enemyItems().items(), (std::vector<BaseEnemy*>{late, early}));
 }
 
 TEST_F(EnemyDepthSortTest, ResortMovesAnItemToItsNewRow) {
@@ -89,7 +92,7 @@ TEST_F(EnemyDepthSortTest, ResortMovesAnItemToItsNewRow) {
   EnemyDepthSort::AddItem(b);
   a->row = 7;
   EnemyDepthSort::Resort(a, true);
-  EXPECT_EQ(EnemyDepthSort::enemyItems(), (std::vector<BaseEnemy*>{b, a}));
+  EXPECT_EQ(EnemyDepthSort::enemyItems().items(), (std::vector<BaseEnemy*>{b, a}));
   EXPECT_NEAR(a->transform()->position().z, 0.6f, EPSILON);
 }
 
@@ -100,7 +103,7 @@ TEST_F(EnemyDepthSortTest, FliersInFrontOrBehindTakeDepthsAndKeepTheirPlaneCoord
   EnemyDepthSort::AddFly(a);
   EnemyDepthSort::AddFly(b);
   EnemyDepthSort::AddFly(c, false);
-  EXPECT_EQ(EnemyDepthSort::flyEnemies(), (std::vector<engine::Transform*>{c, a, b}));
+  EXPECT_EQ(EnemyDepthSort::flyEnemies().items(), (std::vector<engine::Transform*>{c, a, b}));
   EXPECT_NEAR(c->position().z, -5.0f, EPSILON);
   EXPECT_NEAR(a->position().z, -5.1f, EPSILON);
   EXPECT_NEAR(b->position().z, -5.2f, EPSILON);
@@ -117,6 +120,18 @@ TEST_F(EnemyDepthSortTest, RemovedFliersLeaveTheOthersWhereTheyAreUntilTheNextAd
   EXPECT_NEAR(b->position().z, -5.1f, EPSILON);
   EnemyDepthSort::AddFly(Flier(3));
   EXPECT_NEAR(b->position().z, -5.0f, EPSILON);
+}
+
+TEST_F(EnemyDepthSortTest, ADestroyedPlateIsNeverReadThroughEitherList) {
+  auto* plate = engine::GameObject::Create("Plate")->AddComponent<PlateEnemy>();
+  RowItem* item = Item(2);
+  EnemyDepthSort::AddItem(plate);
+  EnemyDepthSort::AddItem(item);
+  EnemyDepthSort::AddFly(plate->transform());
+  engine::Destroy(plate->gameObject());
+  app.StepFrames(1);
+  EXPECT_EQ(EnemyDepthSort::enemyItems().items(), (std::vector<BaseEnemy*>{item}));
+  EXPECT_TRUE(EnemyDepthSort::flyEnemies().empty());
 }
 
 }  // namespace

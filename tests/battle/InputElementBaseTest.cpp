@@ -56,7 +56,7 @@ TEST_F(InputElementBaseTest, TargetsJoinTheListInCreationOrder) {
   TapTarget* a = Target("a");
   TapTarget* b = Target("b");
   TapTarget* c = Target("c");
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{a, b, c}));
+  EXPECT_EQ(InputElementBase::all().items(), (std::vector<InputElementBase*>{a, b, c}));
 }
 
 TEST_F(InputElementBaseTest, AnInactivePrototypeJoinsOnlyWhenSwitchedOn) {
@@ -65,7 +65,7 @@ TEST_F(InputElementBaseTest, AnInactivePrototypeJoinsOnlyWhenSwitchedOn) {
   auto* target = object->AddComponent<PlainTarget>();
   EXPECT_TRUE(InputElementBase::all().empty());
   object->SetActive(true);
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{target}));
+  EXPECT_EQ(InputElementBase::all().items(), (std::vector<InputElementBase*>{target}));
 }
 
 TEST_F(InputElementBaseTest, PriorityIsNoInTheBaseAndTheKindsOwnOtherwise) {
@@ -90,7 +90,7 @@ TEST_F(InputElementBaseTest, ADestroyedTargetLeavesTheListAndResets) {
   TapTarget* c = Target("c");
   engine::Destroy(b->gameObject());
   app.StepFrames(1);
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{a, c}));
+  EXPECT_EQ(InputElementBase::all().items(), (std::vector<InputElementBase*>{a, c}));
   EXPECT_NE(std::find(journal.begin(), journal.end(), "reset b"), journal.end());
   EXPECT_EQ(InputElementBase::PressAll({5, 5}), nullptr);
   EXPECT_EQ(journal.back(), "press c");
@@ -105,7 +105,7 @@ TEST_F(InputElementBaseTest, RemovingATargetNotInTheListChangesNothing) {
   InputElementBase::Add(stray);
   InputElementBase::Remove(stray);
   InputElementBase::Remove(stray);
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{a}));
+  EXPECT_EQ(InputElementBase::all().items(), (std::vector<InputElementBase*>{a}));
 }
 
 TEST_F(InputElementBaseTest, OfOverlappingTargetsTheFirstRegisteredTakesThePressAndTheNextIsNotAsked) {
@@ -150,7 +150,7 @@ TEST_F(InputElementBaseTest, DisablingResetsButKeepsTheTargetRegistered) {
   TapTarget* a = Target("a");
   a->SetEnabled(false);
   EXPECT_EQ(journal, (std::vector<std::string>{"reset a"}));
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{a}));
+  EXPECT_EQ(InputElementBase::all().items(), (std::vector<InputElementBase*>{a}));
   a->SetEnabled(true);
   EXPECT_EQ(InputElementBase::PressAll({0, 0}), a);
 }
@@ -184,7 +184,8 @@ TEST_F(InputElementBaseTest, TargetsMadeOrEndedDuringAPressDoNotDisturbTheWalk) 
   TapTarget* after = Target("after");
   EXPECT_EQ(InputElementBase::PressAll({0, 0}), after);
   ASSERT_NE(SplittingTarget::spawned, nullptr);
-  EXPECT_EQ(InputElementBase::all(), (std::vector<InputElementBase*>{after, SplittingTarget::spawned}));
+  EXPECT_EQ(InputElementBase::all().items(),
+            (std::vector<InputElementBase*>{after, SplittingTarget::spawned}));
   SplittingTarget::spawned = nullptr;
 }
 

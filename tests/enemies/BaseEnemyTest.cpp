@@ -105,10 +105,10 @@ TEST_F(BaseEnemyTest, RegistryKeepsEnemiesInCreationOrderUntilTheyAreDestroyed) 
   TestEnemy* first = Enemy();
   TestEnemy* second = Enemy();
   TestEnemy* third = Enemy();
-  EXPECT_EQ(BaseEnemy::all(), (std::vector<BaseEnemy*>{first, second, third}));
+  EXPECT_EQ(BaseEnemy::all().items(), (std::vector<BaseEnemy*>{first, second, third}));
   engine::Destroy(second->gameObject());
   app.StepFrames(1);
-  EXPECT_EQ(BaseEnemy::all(), (std::vector<BaseEnemy*>{first, third}));
+  EXPECT_EQ(BaseEnemy::all().items(), (std::vector<BaseEnemy*>{first, third}));
 }
 
 TEST_F(BaseEnemyTest, DamageKillsOnlyWhenHealthReachesZero) {

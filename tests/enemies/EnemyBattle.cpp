@@ -43,7 +43,7 @@ void EnemyBattle::Board(std::initializer_list<std::array<int, 3>> shelves) {
 }
 
 Fertilizer& EnemyBattle::Bed(int index) {
-  return *Fertilizer::all().at(static_cast<std::size_t>(index));
+  return *Fertilizer::all().items().at(static_cast<std::size_t>(index));
 }
 
 void EnemyBattle::EmptyBed(int index) {

@@ -64,10 +64,10 @@ class JumpEnemyEffectsTest : public ::testing::Test {
 TEST_F(JumpEnemyEffectsTest, WalkersOfOneRowAreDrawnInFrontOfThoseAddedBeforeUnlessAddedBehind) {
   JumpEnemy* first = Entered(ROW_4_START);
   JumpEnemy* second = Entered(ROW_4_START);
-  EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{first, second}));
+  EXPECT_EQ(JumpEnemy::all().items(), (std::vector<JumpEnemy*>{first, second}));
   EXPECT_LT(Depth(second), Depth(first));
   second->Resort(false);
-  EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{second, first}));
+  EXPECT_EQ(JumpEnemy::all().items(), (std::vector<JumpEnemy*>{second, first}));
   EXPECT_FLOAT_EQ(Depth(second), 0);
   EXPECT_FLOAT_EQ(Depth(first), -0.1f);
 }
@@ -77,7 +77,7 @@ TEST_F(JumpEnemyEffectsTest, LowerRowsAndHigherPrioritiesAreDrawnNearer) {
   JumpEnemy* low = Entered(ROW_6_START);
   JumpEnemy* high = Entered(ROW_2_START);
   JumpEnemy* middle = Entered(ROW_4_START);
-  EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{high, middle, low, front}));
+  EXPECT_EQ(JumpEnemy::all().items(), (std::vector<JumpEnemy*>{high, middle, low, front}));
   for (std::size_t i = 0; i < JumpEnemy::all().size(); ++i)
     EXPECT_FLOAT_EQ(Depth(JumpEnemy::all()[i]), -0.1f * static_cast<float>(i));
 }
@@ -87,7 +87,7 @@ TEST_F(JumpEnemyEffectsTest, RemovingAWalkerLeavesTheOthersDepths) {
   JumpEnemy* second = Entered(ROW_4_START);
   engine::Destroy(first->gameObject());
   app.StepFrames(1);
-  EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{second}));
+  EXPECT_EQ(JumpEnemy::all().items(), (std::vector<JumpEnemy*>{second}));
   EXPECT_FLOAT_EQ(Depth(second), -0.1f);
 }
 
@@ -189,7 +189,7 @@ TEST_F(JumpEnemyEffectsTest, FallingDeadWalkerIsDrawnInFrontAndGoesBelowRowNine)
               0.01f);
   ASSERT_TRUE(battle.Reached(dead, PHASE::DEATH_LOOP, 0.2f));
   ASSERT_TRUE(battle.StepUntil([&] { return !dead; }, 3));
-  EXPECT_EQ(JumpEnemy::all(), (std::vector<JumpEnemy*>{living}));
+  EXPECT_EQ(JumpEnemy::all().items(), (std::vector<JumpEnemy*>{living}));
 }
 
 TEST_F(JumpEnemyEffectsTest, WalkerWithoutADeathLoopGoesWhenItsDeathClipEnds) {

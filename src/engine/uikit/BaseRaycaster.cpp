@@ -1,15 +1,13 @@
 #include "engine/uikit/BaseRaycaster.h"
 
-#include <algorithm>
-
 namespace engine::ui {
 
 void BaseRaycaster::OnEnable() {
-  if (std::find(_all.begin(), _all.end(), this) == _all.end()) _all.push_back(this);
+  _entry.Join(_all, this);
 }
 
 void BaseRaycaster::OnDisable() {
-  std::erase(_all, this);
+  _entry.Leave();
 }
 
 }  // namespace engine::ui

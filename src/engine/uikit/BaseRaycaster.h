@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/LiveList.h"
 #include "engine/Reset.h"
 #include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/UIBehaviour.h"
@@ -21,16 +22,17 @@ class BaseRaycaster : public UIBehaviour {
   virtual const Camera* eventCamera() const { return nullptr; }
 
   // Enabled raycasters of active objects, in the order they were enabled.
-  static const std::vector<BaseRaycaster*>& all() { return _all; }
+  static const LiveList<BaseRaycaster>& all() { return _all; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  // Raw pointers: each member removes itself when disabled, which destruction does first.
-  static inline std::vector<BaseRaycaster*> _all;
-  static inline const bool _reset = OnReset([] { _all.clear(); });
+  LiveList<BaseRaycaster>::Entry _entry;
+
+  static inline LiveList<BaseRaycaster> _all;
+  static inline const bool _reset = OnReset([] { _all.Clear(); });
 };
 
 }  // namespace engine::ui

@@ -14,11 +14,10 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
-  // A snapshot: a raycaster is not expected to enable another, but must not break the loop if it does.
-  const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::all();
-  for (BaseRaycaster* raycaster : raycasters) {
-    if (raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, results);
-  }
+  // A raycaster is not expected to enable another, but must not break the walk if it does.
+  BaseRaycaster::all().ForEach([&](BaseRaycaster& raycaster) {
+    if (raycaster.isActiveAndEnabled()) raycaster.Raycast(eventData, results);
+  });
   std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
