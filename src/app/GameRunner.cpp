@@ -52,7 +52,11 @@ int RunGame(const CommandLineOptions& options) {
   if (dataFolder.empty()) return EXIT_FAILED;
   engine::Application::persistentDataPath = dataFolder;
   if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
-  engine::Prefs::Open(dataFolder + "/prefs.db");
+  // A saved game that cannot be used as it stands is never replaced: the player must see why.
+  if (!engine::Prefs::Open(dataFolder + "/prefs.db") && !engine::Prefs::OpenFailure().empty()) {
+    engine::LogError("Not starting: " + engine::Prefs::OpenFailure());
+    return EXIT_FAILED;
+  }
   engine::Random::InitState(options.seed.value_or(static_cast<std::uint64_t>(engine::Clock::UtcNow().ticks)));
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(options);

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -57,7 +58,36 @@ void Write(LogLevel level, std::string_view message) {
   if (sink) sink(level, message);
 }
 
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void AppendEscaped(std::string& out, char c) {
+  constexpr char HEX[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  if (c == '"' || c == '\\') {
+    out += '\\';
+    out += c;
+  } else if (byte < 0x20 || byte == 0x7F) {
+    out += "\\x";
+    out += HEX[byte >> 4];
+    out += HEX[byte & 0xF];
+  } else {
+    out += c;
+  }
+}
+
 }  // namespace
+
+std::string QuoteForLog(std::string_view text) {
+  std::size_t kept = std::min(text.size(), MAX_QUOTED_LENGTH);
+  while (kept > 0 && kept < text.size() && IsContinuationByte(text[kept])) --kept;
+  std::string out = "\"";
+  for (const char c : text.substr(0, kept)) AppendEscaped(out, c);
+  out += '"';
+  if (kept < text.size()) out += " (cut, " + std::to_string(text.size()) + " bytes in all)";
+  return out;
+}
 
 void Log(std::string_view message) {
   Write(LogLevel::INFO, message);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +14,12 @@ enum class LogLevel { INFO = 0, WARNING = 1, ERROR = 2 };
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
+
+// Outside text (a stored record, a name read from a file) as a message quotes it: in double
+// quotes, with control characters, quotes and backslashes escaped so that the message stays one
+// line, and cut after MAX_QUOTED_LENGTH bytes (never inside a character) with the full length noted.
+inline constexpr std::size_t MAX_QUOTED_LENGTH = 200;
+std::string QuoteForLog(std::string_view text);
 
 // Tests and tools can watch every message; an empty sink removes the watcher. The sink belongs to
 // the run: ResetRunState removes it, so a test's watcher never outlives the test.

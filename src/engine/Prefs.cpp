@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -59,18 +61,16 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
               : std::string();
 }
 
-// Busy, locked, short of memory, read-only or failing input/output: the file may well be sound,
-// so it is left where it is. Anything else means the file is not a usable store.
+// Only a file that SQLite finds to be no database, or a corrupt one, is damaged. Anything else
+// (no right to open it, a lock, a full disk, a read-only file) says nothing about the file, which
+// may well hold the player's progress: it is left where it is.
 OpenResult Classify(int rc) {
   switch (rc & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
-      return OpenResult::UNAVAILABLE;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
       return OpenResult::DAMAGED;
+    default:
+      return OpenResult::UNAVAILABLE;
   }
 }
 
@@ -87,6 +87,11 @@ Opened Failure(sqlite3* db, int rc) {
 Opened Damaged(std::string reason) {
   return Refused(OpenResult::DAMAGED, std::move(reason));
 }
+Opened Unavailable(std::string reason) {
+  return Refused(OpenResult::UNAVAILABLE, std::move(reason));
+}
+
+constexpr const char* STORE_COLUMNS[] = {"key", "type", "value"};
 
 Opened CheckIntegrity(sqlite3* db) {
   Statement check(db, "PRAGMA integrity_check");
@@ -98,7 +103,14 @@ Opened CheckIntegrity(sqlite3* db) {
   return {};
 }
 
-// An empty database gets the table; any other layout is not ours.
+// A file SQLite cannot write to would lose every save.
+Opened CheckWritable(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") == 1) return Unavailable("the file is read-only");
+  return {};
+}
+
+// An empty database gets the table. A prefs table with further columns is still read; a file of
+// another layout is some other program's database and is left alone.
 Opened CheckSchema(sqlite3* db) {
   Statement columns(db, "PRAGMA table_info(prefs)");
   if (!columns.Prepared()) return Failure(db, columns.PrepareCode());
@@ -106,14 +118,18 @@ Opened CheckSchema(sqlite3* db) {
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(columns.Get())) == SQLITE_ROW) names.push_back(ColumnText(columns.Get(), 1));
   if (rc != SQLITE_DONE) return Failure(db, rc);
-  if (names == std::vector<std::string>{"key", "type", "value"}) return {};
-  if (!names.empty()) return Damaged("the prefs table has other columns");
+  const auto has = [&names](const char* column) {
+    return std::find(names.begin(), names.end(), column) != names.end();
+  };
+  if (std::all_of(std::begin(STORE_COLUMNS), std::end(STORE_COLUMNS), has)) return {};
+  if (!names.empty()) return Unavailable("its prefs table has no key, type and value columns");
 
   Statement objects(db, "SELECT count(*) FROM sqlite_master");
   if (!objects.Prepared()) return Failure(db, objects.PrepareCode());
   rc = sqlite3_step(objects.Get());
   if (rc != SQLITE_ROW) return Failure(db, rc);
-  if (sqlite3_column_int64(objects.Get(), 0) != 0) return Damaged("no prefs table among other tables");
+  if (sqlite3_column_int64(objects.Get(), 0) != 0)
+    return Unavailable("it holds other tables and no prefs table");
   rc = sqlite3_exec(db, CREATE_TABLE, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Failure(db, rc);
   return {};
@@ -138,18 +154,33 @@ std::optional<Prefs::Value> ReadValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// The fault of a row that cannot be taken, or empty.
+std::string RowFault(bool keyIsText, const std::optional<Prefs::Value>& value, const Prefs::Values& taken,
+                     const std::string& key) {
+  if (!keyIsText) return "its key is not a text";
+  if (!value) return "it holds no valid value of its type";
+  if (taken.contains(key)) return "the key is stored twice";
+  return {};
+}
+
+// Every row that holds a valid value; a bad row (a wrong type, a number beyond its range, a key
+// stored twice) is dropped alone and logged by its key, so that one bad row costs only itself.
 Opened ReadValues(sqlite3* db) {
   Statement rows(db, "SELECT key, type, value FROM prefs");
   if (!rows.Prepared()) return Failure(db, rows.PrepareCode());
   Opened opened;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(rows.Get(), 0) != SQLITE_TEXT) return Damaged("a key that is not a text");
+    // Asked before the key is read as text, which converts it.
+    const bool keyIsText = sqlite3_column_type(rows.Get(), 0) == SQLITE_TEXT;
     std::string key = ColumnText(rows.Get(), 0);
-    auto value = ReadValue(rows.Get());
-    if (!value) return Damaged("the key \"" + key + "\" holds no valid value");
-    if (!opened.values.emplace(std::move(key), std::move(*value)).second)
-      return Damaged("a key stored twice");
+    std::optional<Prefs::Value> value = ReadValue(rows.Get());
+    const std::string fault = RowFault(keyIsText, value, opened.values, key);
+    if (fault.empty()) {
+      opened.values.emplace(std::move(key), std::move(*value));
+    } else {
+      LogWarning("Prefs: dropped the row of key " + QuoteForLog(key) + ": " + fault);
+    }
   }
   if (rc != SQLITE_DONE) return Failure(db, rc);
   return opened;
@@ -158,13 +189,14 @@ Opened ReadValues(sqlite3* db) {
 // Opens the file and reads the whole store; on any failure the connection is closed again.
 Opened TryOpen(const std::string& path) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Opened opened;
   if (rc != SQLITE_OK) {
     opened = Refused(Classify(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   } else {
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    for (auto step : {CheckIntegrity, CheckSchema, ReadValues}) {
+    for (auto step : {CheckWritable, CheckIntegrity, CheckSchema, ReadValues}) {
       opened = step(db);
       if (opened.result != OpenResult::READY) break;
     }
@@ -172,6 +204,8 @@ Opened TryOpen(const std::string& path) {
   if (opened.result == OpenResult::READY) {
     opened.db = db;
   } else {
+    // Closing would fold a write-ahead log into a file that may be damaged, and delete the log.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
   }
   return opened;
@@ -190,20 +224,38 @@ std::string FileTimeStamp() {
   return stamp;
 }
 
-// Moves the file to a time-stamped name that no file has yet; answers the new name, or empty when
-// it could not be moved. SQLite has already dealt with any journal beside the file when it
-// opened it, so the file alone holds what is left.
+// The files SQLite may keep beside a store: its rollback journal, or the log and index of
+// write-ahead mode. What they hold belongs to the store, so they go wherever it goes.
+constexpr const char* COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+
+// Moves the file, with its companions, to a time-stamped name that no file has yet; answers the
+// new name, or empty when the store itself could not be moved.
 std::string MoveAside(const std::string& path) {
   namespace fs = std::filesystem;
   const std::string base = path + ".damaged-" + FileTimeStamp();
+  const auto taken = [](const std::string& name) {
+    return Exists(name) || std::any_of(std::begin(COMPANION_SUFFIXES), std::end(COMPANION_SUFFIXES),
+                                       [&name](const char* suffix) { return Exists(name + suffix); });
+  };
   std::string aside = base;
-  std::error_code error;
-  for (int attempt = 2; fs::exists(aside, error); ++attempt) {
+  for (int attempt = 2; taken(aside); ++attempt) {
     if (attempt > MAX_ASIDE_ATTEMPTS) return {};
     aside = base + "-" + std::to_string(attempt);
   }
+  std::error_code error;
   fs::rename(path, aside, error);
-  return error ? std::string() : aside;
+  if (error) return {};
+  for (const char* suffix : COMPANION_SUFFIXES) {
+    if (!Exists(path + suffix)) continue;
+    fs::rename(path + suffix, aside + suffix, error);
+    if (error) LogError("Prefs: cannot move " + path + suffix + " beside " + aside + ": " + error.message());
+  }
+  return aside;
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -244,49 +296,42 @@ bool Prefs::Open(const std::string& path) {
   namespace fs = std::filesystem;
   Close();
   _lastMovedAside.clear();
+  _openFailure.clear();
   std::error_code error;
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, error);
-  const bool existed = fs::exists(path, error);
-  if (existed && !fs::is_regular_file(path, error)) {
-    LogError("Prefs: " + path + " is not a file; the preferences are kept in memory only");
-    Adopt(path, nullptr, {});
-    return false;
-  }
-  Opened opened = TryOpen(path);
+  const bool existed = Exists(path);
+  std::string reason;
+  Opened opened = files::PreparePrivate(path, &reason) ? TryOpen(path) : Unavailable(reason);
   if (opened.result == OpenResult::READY) {
     Adopt(path, opened.db, std::move(opened.values));
     return true;
   }
-  if (opened.result == OpenResult::UNAVAILABLE || !existed) {
-    LogError("Prefs: cannot use " + path + " (" + opened.reason +
-             "); the preferences are kept in memory only");
-    Adopt(path, nullptr, {});
-    return false;
-  }
+  if (opened.result == OpenResult::UNAVAILABLE || !existed)
+    return Refuse(path, "cannot open " + path + " (" + opened.reason + ")");
   _lastMovedAside = MoveAside(path);
-  if (_lastMovedAside.empty()) {
-    LogError("Prefs: " + path + " is damaged (" + opened.reason +
-             ") and cannot be moved aside; the preferences are kept in memory only");
-    Adopt(path, nullptr, {});
-    return false;
-  }
+  if (_lastMovedAside.empty())
+    return Refuse(path, path + " is damaged (" + opened.reason + ") and cannot be moved aside");
   LogError("Prefs: " + path + " is damaged (" + opened.reason + "); moved it to " + _lastMovedAside +
            " and started an empty store");
-  Opened fresh = TryOpen(path);
-  if (fresh.result == OpenResult::READY) {
-    Adopt(path, fresh.db, std::move(fresh.values));
-  } else {
-    LogError("Prefs: cannot create " + path + " (" + fresh.reason +
-             "); the preferences are kept in memory only");
-    Adopt(path, nullptr, {});
-  }
+  Opened fresh = files::PreparePrivate(path, &reason) ? TryOpen(path) : Unavailable(reason);
+  if (fresh.result != OpenResult::READY)
+    return Refuse(path, "cannot create " + path + " (" + fresh.reason + ")");
+  Adopt(path, fresh.db, std::move(fresh.values));
+  return false;
+}
+
+bool Prefs::Refuse(const std::string& path, const std::string& failure) {
+  _openFailure = failure;
+  LogError("Prefs: " + failure + "; the file is left as it is and the preferences are kept in memory only");
+  Adopt(path, nullptr, {});
   return false;
 }
 
 void Prefs::OpenInMemory() {
   Close();
   _lastMovedAside.clear();
+  _openFailure.clear();
   Adopt("", nullptr, {});
 }
 
@@ -303,6 +348,9 @@ bool Prefs::IsOpen() {
 }
 const std::string& Prefs::LastMovedAside() {
   return _lastMovedAside;
+}
+const std::string& Prefs::OpenFailure() {
+  return _openFailure;
 }
 
 void Prefs::Adopt(const std::string& path, sqlite3* db, Values values) {

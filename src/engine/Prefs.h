@@ -14,16 +14,19 @@ namespace engine {
 
 // The player's key-value store. Sets stay in memory until Save(), which commits them to the
 // SQLite file in one transaction; a store closed without Save() keeps its last saved values.
-// A file that cannot be opened or is damaged is moved aside under a time-stamped name
-// ("<file>.damaged-YYYYMMDD-HHMMSS", local time), reported in the log, and replaced by an empty
-// store: never silently overwritten. Each key holds one type: a get of another type answers the
-// default. The store starts in memory; ResetRunState closes any store and opens a fresh in-memory
-// one.
+// A file that SQLite finds damaged (no database, or corrupt) is moved aside with its journal
+// files under a time-stamped name ("<file>.damaged-YYYYMMDD-HHMMSS", local time), reported in the
+// log, and replaced by an empty store: never silently overwritten. A file that cannot be used for
+// any other reason (no right to open it, read-only, a link, another program's database) is left
+// exactly as it is, and OpenFailure() says why. A row that holds no valid value is dropped alone,
+// with a warning naming its key. Each key holds one type: a get of another type answers the
+// default. The store file is private (0600) and never opened through a symbolic link. The store
+// starts in memory; ResetRunState closes any store and opens a fresh in-memory one.
 class Prefs {
  public:
   // Opens (or creates) the store file and the folders above it. Answers false when the file had
-  // to be moved aside, or when no file can be used at all (the store then lives in memory and
-  // Save reports failure).
+  // to be moved aside, or when no file can be used at all (the store then lives in memory, Save
+  // reports failure and OpenFailure says why).
   static bool Open(const std::string& path);
   // A store that lives only in memory (tests); Save() keeps its values for the run.
   static void OpenInMemory();
@@ -32,6 +35,8 @@ class Prefs {
   static bool IsOpen();
   // Where the last Open moved a damaged file, empty when it moved none.
   static const std::string& LastMovedAside();
+  // Why the last Open uses no file, naming the file and the reason; empty when a file is in use.
+  static const std::string& OpenFailure();
 
   // With no store open, gets answer the default and sets and deletes are ignored (with a warning).
   static int GetInt(std::string_view key, int defaultValue = 0);
@@ -60,12 +65,15 @@ class Prefs {
   // Makes this the open store: a file store has its connection, an in-memory one (or a file that
   // could not be used) has none.
   static void Adopt(const std::string& path, sqlite3* db, Values values);
+  // Leaves the file as it is and keeps the store in memory; answers false for Open.
+  static bool Refuse(const std::string& path, const std::string& failure);
 
   static inline bool _open = true;  // an in-memory store until a file is opened
   static inline std::string _path;  // empty for an in-memory store
   static inline sqlite3* _db = nullptr;
   static inline Values _values;
   static inline std::string _lastMovedAside;
+  static inline std::string _openFailure;
   static inline const bool _reset = OnReset([] { OpenInMemory(); });
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -211,31 +212,16 @@ void OverwriteAPage(const std::string& file) {
   out << std::string(4096, '\x5A');
 }
 
+// The prefs table as the store makes it, with rows put in by hand.
+void MakeStore(const std::string& file, const std::string& inserts) {
+  RunSql(
+      file,
+      ("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);" + inserts).c_str());
+}
+
 const Damage DAMAGES[] = {
     {"a text file", [](const std::string& file) { WriteBytes(file, "this is not a database\n"); }},
     {"a truncated header", [](const std::string& file) { WriteBytes(file, "SQLite format 3"); }},
-    {"another program's tables",
-     [](const std::string& file) { RunSql(file, "CREATE TABLE scores (level INTEGER, points INTEGER)"); }},
-    {"a prefs table of other columns",
-     [](const std::string& file) { RunSql(file, "CREATE TABLE prefs (name TEXT, data BLOB)"); }},
-    {"a value of the wrong type",
-     [](const std::string& file) {
-       RunSql(file,
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-              "INSERT INTO prefs VALUES ('coins', 'int', 'many')");
-     }},
-    {"an unknown type",
-     [](const std::string& file) {
-       RunSql(file,
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-              "INSERT INTO prefs VALUES ('coins', 'long', 5)");
-     }},
-    {"an int beyond 32 bits",
-     [](const std::string& file) {
-       RunSql(file,
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-              "INSERT INTO prefs VALUES ('coins', 'int', 4294967296)");
-     }},
     {"an overwritten page", OverwriteAPage},
 };
 
@@ -265,6 +251,156 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideReportedAndReplacedByAnEmptyStore) {
     EXPECT_TRUE(Prefs::LastMovedAside().empty());
     Prefs::Close();
   }
+}
+
+// A store in write-ahead mode whose last change still waits in its log when the game stops: the
+// files are copied while the writer holds them open. Then a page of the store itself is damaged.
+void MakeDamagedWriteAheadStore(const std::string& source, const std::string& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+  const std::string fill =
+      "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399)"
+      "  INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.100c', 'x') FROM n;"
+      "PRAGMA wal_checkpoint(TRUNCATE);"
+      "INSERT INTO prefs VALUES ('zzz', 'int', 5);";
+  ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::copy_file(source + suffix, file + suffix);
+  sqlite3_close(db);
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(4096 * 3);
+  out << std::string(4096, '\x5A');
+}
+
+TEST_F(PrefsTest, ADamagedStoreInWriteAheadModeTakesItsJournalFilesAlong) {
+  MakeDamagedWriteAheadStore((folder / "source.db").string(), path);
+  const std::string log = ReadBytes(path + "-wal");
+  ASSERT_FALSE(log.empty());
+  EXPECT_FALSE(Prefs::Open(path));
+  const std::string aside = path + ASIDE_STAMP;
+  EXPECT_EQ(Prefs::LastMovedAside(), aside);
+  EXPECT_EQ(ReadBytes(aside + "-wal"), log);
+  EXPECT_TRUE(fs::exists(aside + "-shm"));
+  EXPECT_FALSE(fs::exists(path + "-wal"));
+  EXPECT_FALSE(fs::exists(path + "-shm"));
+}
+
+TEST_F(PrefsTest, ABadRowIsDroppedAloneAndTheRestOfTheStoreIsKept) {
+  const struct {
+    const char* what;
+    std::string make;
+    std::string key;  // the key the warning names
+  } cases[] = {
+      {"a text where a number belongs", "INSERT INTO prefs VALUES ('medals', 'int', 'many')", "medals"},
+      {"an unknown type", "INSERT INTO prefs VALUES ('medals', 'long', 5)", "medals"},
+      {"an int beyond the int range", "INSERT INTO prefs VALUES ('medals', 'int', 4294967296)", "medals"},
+      {"a float beyond the float range", "INSERT INTO prefs VALUES ('medals', 'float', 1e300)", "medals"},
+      {"a key that is no text", "INSERT INTO prefs VALUES (X'6B6579', 'int', 5)", "key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    warnings.clear();
+    MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345);" + c.make);
+
+    EXPECT_TRUE(Prefs::Open(path));
+    EXPECT_TRUE(Prefs::LastMovedAside().empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+    EXPECT_FALSE(Prefs::HasKey(c.key));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"" + c.key + "\""), std::string::npos) << warnings[0];
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, AStoreWithAnExtraColumnOrWithoutUniqueKeysIsRead) {
+  RunSql(path,
+         "CREATE TABLE prefs (key TEXT, type TEXT, value, note TEXT);"
+         "INSERT INTO prefs VALUES ('coins', 'int', 12345, 'from an older tool');"
+         "INSERT INTO prefs VALUES ('coins', 'int', 1, NULL);"
+         "INSERT INTO prefs VALUES ('medals', 'int', 3, NULL);");
+  EXPECT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("coins"), 12345);  // the first of the two rows
+  EXPECT_EQ(Prefs::GetInt("medals"), 3);
+  EXPECT_EQ(warnings.size(), 1u);
+  Prefs::SetInt("medals", 4);
+  ASSERT_TRUE(Prefs::Save());
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+  EXPECT_EQ(Prefs::GetInt("medals"), 4);
+}
+
+// A sound file the store may not use is left exactly as it is, and OpenFailure names it.
+void ExpectLeftAlone(const std::string& path, const std::string& before) {
+  EXPECT_FALSE(Prefs::Open(path));
+  EXPECT_TRUE(Prefs::LastMovedAside().empty());
+  EXPECT_NE(Prefs::OpenFailure().find(path), std::string::npos) << Prefs::OpenFailure();
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(fs::exists(path + ASIDE_STAMP));
+  Prefs::SetInt("coins", 0);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(PrefsTest, AnotherProgramsDatabaseIsLeftAsItIs) {
+  const char* layouts[] = {"CREATE TABLE scores (level INTEGER, points INTEGER)",
+                           "CREATE TABLE prefs (name TEXT, data BLOB)"};
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    RunSql(path, layout);
+    ExpectLeftAlone(path, ReadBytes(path));
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, AStoreUnderASymbolicLinkIsNotFollowed) {
+  const std::string elsewhere = (folder / "elsewhere.db").string();
+  MakeStore(elsewhere, "INSERT INTO prefs VALUES ('coins', 'int', 12345)");
+  fs::create_symlink(elsewhere, path);
+  const std::string before = ReadBytes(elsewhere);
+  ExpectLeftAlone(path, before);
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_NE(Prefs::OpenFailure().find("symbolic link"), std::string::npos);
+}
+
+// A store left by a run under another user: the check runs in a child process that, when the
+// tests run as root (who may open anything), takes the rights of the user nobody.
+TEST_F(PrefsTest, AStoreWithoutTheRightToOpenItIsLeftAsItIs) {
+  constexpr uid_t NOBODY = 65534;
+  MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345)");
+  const std::string before = ReadBytes(path);
+  const bool root = geteuid() == 0;
+  fs::permissions(path, root ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+    const bool refused = !Prefs::Open(path) && Prefs::LastMovedAside().empty() &&
+                         Prefs::OpenFailure().find(path) != std::string::npos &&
+                         Prefs::OpenFailure().find("Permission denied") != std::string::npos;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrefsTest, TheStoreFileIsPrivate) {
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  Prefs::Close();
+  fs::permissions(
+      path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(PrefsTest, ASecondDamagedFileInTheSameSecondGetsANameOfItsOwn) {

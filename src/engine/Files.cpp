@@ -1,0 +1,116 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::files {
+
+namespace {
+
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
+constexpr mode_t SHARED_FILE_MODE = 0666;  // less the umask
+constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
+constexpr mode_t OTHERS_RIGHTS = 0077;
+
+bool Fail(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return false;
+}
+
+std::string Reason(int code) {
+  return std::strerror(code);
+}
+
+// Takes the group's and others' rights away, when the file is ours to change.
+void Tighten(int fd, const struct stat& info) {
+  if ((info.st_mode & OTHERS_RIGHTS) != 0 && info.st_uid == ::geteuid())
+    ::fchmod(fd, info.st_mode & ~OTHERS_RIGHTS & 07777);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A name beside path that no other writer of this process or another one uses.
+std::string PartName(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+int OpenPrivate(const std::string& path, int flags, std::string* error) {
+  // Not blocking keeps a FIFO planted under the name from stalling the open; the flag is taken
+  // away again once the file is known to be a regular one.
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, PRIVATE_FILE_MODE);
+  if (fd < 0) {
+    Fail(error, errno == ELOOP ? "it is a symbolic link" : Reason(errno));
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Fail(error, "it is not a regular file");
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  Tighten(fd, info);
+  return fd;
+}
+
+bool PreparePrivate(const std::string& path, std::string* error) {
+  const int fd = OpenPrivate(path, O_RDONLY | O_CREAT, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code code;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, code);
+  if (::mkdir(path.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) return Fail(error, Reason(errno));
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return Fail(error, Reason(errno));
+  if (!S_ISDIR(info.st_mode)) return Fail(error, "it is not a folder");
+  if (tighten && (info.st_mode & OTHERS_RIGHTS) != 0 && info.st_uid == ::geteuid())
+    ::chmod(path.c_str(), info.st_mode & ~OTHERS_RIGHTS & 07777);
+  return true;
+}
+
+bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error) {
+  const std::string part = PartName(path);
+  const mode_t mode = access == Access::PRIVATE ? PRIVATE_FILE_MODE : SHARED_FILE_MODE;
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return Fail(error, Reason(errno));
+  // A full disk shows in the writes, in the flush or in the close.
+  bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+  int code = written ? 0 : errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    code = errno;
+  }
+  if (written && ::rename(part.c_str(), path.c_str()) != 0) {
+    written = false;
+    code = errno;
+  }
+  if (written) return true;
+  ::unlink(part.c_str());
+  return Fail(error, Reason(code));
+}
+
+}  // namespace engine::files

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+// The game's own files (the store, the log, the statistics, caches) live in its data folder and
+// belong to the player alone: the folder is 0700, the files 0600, and a file is opened only when
+// it is a regular file, never through a symbolic link, so that a link planted under one of its
+// names cannot send the game's writes elsewhere. Pictures the player asks for are written with
+// the usual rights.
+enum class Access { PRIVATE = 0, SHARED = 1 };
+
+// Opens path with the open(2) flags given (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...), never
+// through a symbolic link; a new file gets the private rights. Answers the descriptor, or -1
+// with the reason in *error; a path that is not a regular file is refused too.
+int OpenPrivate(const std::string& path, int flags, std::string* error = nullptr);
+
+// Makes sure path is a private regular file: creates it empty when missing and takes the group's
+// and others' rights away from one that exists. False, with the reason in *error, for a symbolic
+// link, another kind of file, or a file that cannot be reached.
+bool PreparePrivate(const std::string& path, std::string* error = nullptr);
+
+// Makes the folder and the folders above it; the folder itself is created 0700. With tighten, a
+// folder that exists already loses the group's and others' rights too. False, with the reason.
+bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* error = nullptr);
+
+// Writes data to path whole or not at all: into a new file beside it, flushed to the disk, then
+// renamed over path. On any failure (a full disk) path is left as it was and no partial file
+// remains. False, with the reason in *error.
+bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error = nullptr);
+
+}  // namespace engine::files
