@@ -1,6 +1,7 @@
 #include "data/Tovrek_Progress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
@@ -8,6 +9,7 @@
 #include "data/Upgrade.h"
 #include "enemies/PlateEnemy.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 
@@ -163,7 +165,7 @@ bool Tovrek_Progress::AddPoints(int value) {
     return false;
   }
   engine::Prefs::SetInt(PointsKey(GameLogic::locationNumber(), GameLogic::levelNumber()), value);
-  engine::Prefs::SetInt(KEY_POINTS, GetPoints() + value - old);
+  engine::Prefs::SetInt(KEY_POINTS, engine::Mathf::ClampToInt(std::int64_t{GetPoints()} + value - old));
   engine::Prefs::Save();
   return true;
 }
@@ -227,7 +229,7 @@ void Tovrek_Progress::SaveComplexityStatistic(bool win, int bags) {
   if (win) {
     engine::Prefs::SetInt(StatisticKey(n, "_bags"), bags);
   } else {
-    engine::Prefs::SetInt(StatisticKey(n, "_lose"), LoseCount(n) + 1);
+    engine::Prefs::SetInt(StatisticKey(n, "_lose"), engine::Mathf::SaturatingAdd(LoseCount(n), 1));
   }
   engine::Prefs::SetInt(KEY_COMPLEXITY, _complexity);
   engine::Prefs::Save();
@@ -306,7 +308,7 @@ bool Tovrek_Progress::UnlockAchievement(ACHIEVEMENT a, float progress) {
 void Tovrek_Progress::IncParam(ACHIEVEMENT a) {
   Tovrek_Achievement* record = Record(a);
   if (record == nullptr) return;
-  record->levelParam += 1;
+  record->levelParam = engine::Mathf::SaturatingAdd(record->levelParam, 1);
   if (record->progress >= FULL_PROGRESS) return;
   if (record->type == ACHIEVEMENT_TYPE::LEVEL) {
     const float p = ShareOf(record->levelParam, record->criticalParam);
@@ -314,7 +316,8 @@ void Tovrek_Progress::IncParam(ACHIEVEMENT a) {
     // The partial progress shows at once; completion waits for the end of a won level.
     if (p < FULL_PROGRESS) UnlockAchievement(a, p);
   } else if (record->type == ACHIEVEMENT_TYPE::GAME) {
-    const float p = ShareOf(record->param + record->levelParam, record->criticalParam);
+    const float p =
+        ShareOf(engine::Mathf::SaturatingAdd(record->param, record->levelParam), record->criticalParam);
     engine::Log("Fake " + EnumName(a) + " " + engine::text::FormatFloat(p));
   }
 }
@@ -322,7 +325,8 @@ void Tovrek_Progress::IncParam(ACHIEVEMENT a) {
 void Tovrek_Progress::ResetParam(ACHIEVEMENT a) {
   Tovrek_Achievement* record = Record(a);
   if (record == nullptr) return;
-  if (record->levelParam + record->param < record->criticalParam) record->levelParam = 0;
+  if (engine::Mathf::SaturatingAdd(record->levelParam, record->param) < record->criticalParam)
+    record->levelParam = 0;
 }
 
 void Tovrek_Progress::ResetParamAll() {
@@ -345,7 +349,7 @@ void Tovrek_Progress::EndLevel(bool win, int /*points*/) {
 
 void Tovrek_Progress::CountAtLevelEnd(ACHIEVEMENT a, Tovrek_Achievement& record) {
   if (record.type == ACHIEVEMENT_TYPE::GAME) {
-    record.param += record.levelParam;
+    record.param = engine::Mathf::SaturatingAdd(record.param, record.levelParam);
     if (record.progress < FULL_PROGRESS) UnlockAchievement(a, ShareOf(record.param, record.criticalParam));
   } else if (record.type == ACHIEVEMENT_TYPE::LEVEL && record.progress < FULL_PROGRESS) {
     UnlockAchievement(a, ShareOf(record.levelParam, record.criticalParam));

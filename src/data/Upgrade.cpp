@@ -10,6 +10,7 @@
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Md5.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -46,11 +47,7 @@ constexpr int LIFE_MINUTES = CONST::ADD_LIFE_MINUTES_COUNT;
 constexpr int ALL_LIVES_MINUTES = CONST::MAX_LIFE_COUNT * LIFE_MINUTES;
 constexpr int FIRST_LIFE_MINUTES = (CONST::MAX_LIFE_COUNT - 1) * LIFE_MINUTES;
 
-int SaturatingAdd(int a, int b) {
-  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using engine::Mathf::SaturatingAdd;
 
 std::string IndexedKey(std::string_view key, int index) {
   return std::string(key) + std::to_string(index);

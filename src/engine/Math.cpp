@@ -178,6 +178,15 @@ float Clamp01(float value) {
   return Clamp(value, 0.0f, 1.0f);
 }
 
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int SaturatingAdd(int a, int b) {
+  return ClampToInt(std::int64_t{a} + std::int64_t{b});
+}
+
 int Clamp(int value, int min, int max) {
   return value < min ? min : (value > max ? max : value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 // Small value types for positions, rotations and colours. Rotations follow one rule
 // everywhere: Euler degrees about x, y and z, applied in the order z, x, y.
@@ -134,6 +135,10 @@ inline constexpr float Rad2Deg = 57.29578f;
 float Clamp(float value, float min, float max);
 float Clamp01(float value);
 int Clamp(int value, int min, int max);
+// A wide value held to the int range, and a sum that stays there instead of overflowing: stored
+// counters and totals saturate at the largest int.
+int ClampToInt(std::int64_t value);
+int SaturatingAdd(int a, int b);
 float Lerp(float a, float b, float t);
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,20 @@ TEST(AchievementGameCountTest, AGameCountCarriesOverWonLevelsAndIgnoresStreakBre
 
   EXPECT_FLOAT_EQ(Progress(ACHIEVEMENT::NOSEDIVE), 100);
   EXPECT_EQ(Prefs::GetInt(StoredKey(ACHIEVEMENT::NOSEDIVE, "_o")), 10);
+}
+
+TEST(AchievementGameCountTest, AGameCountStopsAtTheLargestInt) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  const test::TestApp app;
+  Prefs::SetInt(StoredKey(ACHIEVEMENT::NOSEDIVE, "_o"), MAX);
+  Tovrek_Progress::Init();
+
+  Count(ACHIEVEMENT::NOSEDIVE, 2);
+  Tovrek_Progress::ResetParam(ACHIEVEMENT::NOSEDIVE);
+  Tovrek_Progress::EndLevel(true, 0);
+
+  EXPECT_EQ(Prefs::GetInt(StoredKey(ACHIEVEMENT::NOSEDIVE, "_o")), MAX);
+  EXPECT_FLOAT_EQ(Progress(ACHIEVEMENT::NOSEDIVE), 100);
 }
 
 TEST(AchievementBedsTest, AWinWithBothBedsFullAndUntouchedCountsTowardInvincible) {

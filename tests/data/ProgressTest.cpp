@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -127,6 +128,21 @@ TEST_F(ProgressTest, TheLevelEndRecordsLossesAndTheLastWinsLostSacks) {
 
   EXPECT_EQ(Prefs::GetInt("tovrek_1_05_lose"), 2);
   EXPECT_EQ(Prefs::GetInt("tovrek_1_05_bags"), 1);
+}
+
+TEST_F(ProgressTest, StoredCountersStopAtTheLargestInt) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  GameLogic::SetLevelLocationNumber(5, 1);
+  Prefs::SetInt("points", MAX - 5);
+  Prefs::SetInt("points_1_5", std::numeric_limits<int>::min());
+  Prefs::SetInt("tovrek_1_05_lose", MAX);
+
+  EXPECT_TRUE(Tovrek_Progress::AddPoints(MAX));
+  Tovrek_Progress::SaveComplexityStatistic(false, 0);
+
+  EXPECT_EQ(Tovrek_Progress::GetPoints(), MAX);
+  EXPECT_EQ(Tovrek_Progress::GetLevelPoints(), MAX);
+  EXPECT_EQ(Prefs::GetInt("tovrek_1_05_lose"), MAX);
 }
 
 TEST_F(ProgressTest, TheSecondLossOfALevelLowersTheDifficultyAndTheThirdKeepsIt) {
