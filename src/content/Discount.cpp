@@ -286,7 +286,7 @@ bool Discount::Trigger(bool win) {
     return count >= CONST::DISCOUNT_TRIGGER_UNIQUE_WIN;
   }
   const DateTime now = engine::Clock::UtcNow();
-  if (GetLoseTime() > now) return false;
+  if (GetLoseTime(now) > now) return false;
   SetLoseTime(now.AddSeconds(static_cast<double>(CONST::DISCOUNT_TRIGGER_TIME) * SECONDS_PER_HOUR));
   return true;
 }
@@ -576,13 +576,12 @@ void Discount::SetWinCount(int value) {
   engine::Prefs::SetInt(WIN_COUNT_KEY, value);
 }
 
-engine::DateTime Discount::GetLoseTime() {
+engine::DateTime Discount::GetLoseTime(DateTime now) {
   if (engine::Prefs::HasKey(LOSE_TIME_KEY)) {
     if (const std::optional<DateTime> stored = ParseTicks(engine::Prefs::GetString(LOSE_TIME_KEY)))
       return *stored;
     engine::LogWarning("Discount: the stored loss time cannot be read and counts as absent");
   }
-  const DateTime now = engine::Clock::UtcNow();
   SetLoseTime(now);
   return now;
 }

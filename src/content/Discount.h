@@ -122,7 +122,9 @@ class Discount {
   static Discount Build(TYPE type, const Candidates& candidates, int locationNumber);
   static int GetWinCount();
   static void SetWinCount(int value);
-  static engine::DateTime GetLoseTime();
+  // The stored loss time; without one, now, which is then stored. The caller reads the clock
+  // once and hands it down, so that the time stored and the time compared are one.
+  static engine::DateTime GetLoseTime(engine::DateTime now);
   static void SetLoseTime(engine::DateTime value);
 
   // The owned level of the plant of slot index; empty when that slot holds no plant.

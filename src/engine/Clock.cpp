@@ -209,12 +209,18 @@ std::string DateTime::ToString() const {
   return out;
 }
 
+DateTime Clock::ReadFixed() {
+  const DateTime now = _fixedUtc;
+  _fixedUtc = _fixedUtc.AddSeconds(_secondsPerRead);
+  return now;
+}
+
 DateTime Clock::UtcNow() {
-  return _fixed ? _fixedUtc : SystemUtcNow();
+  return _fixed ? ReadFixed() : SystemUtcNow();
 }
 
 DateTime Clock::LocalNow() {
-  if (_fixed) return _fixedUtc.AddMinutes(_fixedOffsetMinutes);
+  if (_fixed) return ReadFixed().AddMinutes(_fixedOffsetMinutes);
   const DateTime utc = SystemUtcNow();
   return utc.AddSeconds(static_cast<double>(LocalOffsetSeconds(utc)));
 }
@@ -223,6 +229,12 @@ void Clock::SetFixed(DateTime utc, int localOffsetMinutes) {
   _fixed = true;
   _fixedUtc = DateTime::FromTicks(utc.ticks);
   _fixedOffsetMinutes = localOffsetMinutes;
+  _secondsPerRead = 0;
+}
+
+void Clock::SetStepping(DateTime utc, double secondsPerRead) {
+  SetFixed(utc);
+  _secondsPerRead = secondsPerRead;
 }
 
 void Clock::Advance(double seconds) {
@@ -237,6 +249,7 @@ void Clock::UseSystem() {
   _fixed = false;
   _fixedUtc = DateTime{};
   _fixedOffsetMinutes = 0;
+  _secondsPerRead = 0;
 }
 
 }  // namespace engine

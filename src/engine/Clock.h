@@ -63,6 +63,9 @@ class Clock {
 
   // Fixes the clock at this UTC moment with the given local offset (in minutes).
   static void SetFixed(DateTime utc, int localOffsetMinutes = 0);
+  // Like a fixed clock, but every read moves it on by secondsPerRead after answering, as a real
+  // clock moves between two reads: code that must read the time once shows it under this clock.
+  static void SetStepping(DateTime utc, double secondsPerRead);
   // Moves a fixed clock (clamped like DateTime::AddSeconds); the system clock cannot be moved,
   // so there it only logs a warning.
   static void Advance(double seconds);
@@ -73,6 +76,9 @@ class Clock {
   static inline bool _fixed = false;
   static inline DateTime _fixedUtc{};
   static inline int _fixedOffsetMinutes = 0;
+  static inline double _secondsPerRead = 0;
+
+  static DateTime ReadFixed();
   static inline const bool _reset = OnReset([] { UseSystem(); });
 };
 

@@ -135,6 +135,14 @@ TEST(DiscountTest, ALossWithoutLivesMakesAnOfferAtMostOnceADay) {
   EXPECT_FALSE(Prefs::HasKey(Discount::WIN_COUNT_KEY));
 }
 
+TEST(DiscountTest, TheFirstLossWithoutLivesMakesAnOfferOnAClockThatMovesBetweenReads) {
+  const test::TestApp app;
+  SetLevels({{UPGRADE_ENTITY::SUNFLOWER, 1}});
+  Clock::SetStepping(test::TestApp::StartTime(), 0.001);
+  EXPECT_TRUE(Discount::Add(false, 0));
+  EXPECT_EQ(Discount::list().size(), 1u);
+}
+
 TEST(DiscountTest, NewOffersHoldOnlyTheCandidatesOfTheirLocation) {
   using E = UPGRADE_ENTITY;
   struct Case {

@@ -186,6 +186,16 @@ TEST_F(ClockTest, AdvanceMovesAFixedClock) {
   EXPECT_EQ(Clock::UtcNow().ticks, 0);
 }
 
+TEST_F(ClockTest, ASteppingClockMovesOnAfterEveryRead) {
+  const DateTime utc = DateTime::FromDate(2026, 1, 1);
+  Clock::SetStepping(utc, 2);
+  EXPECT_EQ(Clock::UtcNow(), utc);
+  EXPECT_EQ(Clock::UtcNow(), utc.AddSeconds(2));
+  EXPECT_EQ(Clock::LocalNow(), utc.AddSeconds(4));
+  Clock::SetFixed(utc);
+  EXPECT_EQ(Clock::UtcNow(), Clock::UtcNow());
+}
+
 TEST_F(ClockTest, AdvanceOnTheSystemClockOnlyWarns) {
   int warnings = 0;
   engine::SetLogSink(
