@@ -1,28 +1,11 @@
 #include "battle/CameraDebug.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace rootmire {
-
-int CameraDebug::DeferredResultDelegate::Add(std::function<void()> callback) {
-  _entries.push_back({_nextId, std::move(callback)});
-  return _nextId++;
-}
-
-void CameraDebug::DeferredResultDelegate::Remove(int id) {
-  std::erase_if(_entries, [id](const Entry& entry) { return entry.id == id; });
-}
-
-void CameraDebug::DeferredResultDelegate::Invoke() const {
-  // A copy: a callback may add or remove callbacks.
-  const std::vector<Entry> entries = _entries;
-  for (const Entry& entry : entries)
-    if (entry.callback) entry.callback();
-}
 
 void CameraDebug::Shake(float time) {
   if (_this) _this->_shakeTime = time;
@@ -45,7 +28,7 @@ void CameraDebug::Update() {
 }
 
 void CameraDebug::OnPostRender() {
-  onPostRenderCallback.Invoke();
+  onPostRenderCallback();
 }
 
 void CameraDebug::OnDestroy() {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Reset.h"
 
 namespace rootmire {
@@ -17,27 +15,8 @@ class CameraDebug : public engine::Behaviour {
   static constexpr float REST_DEPTH = -10;
   static constexpr float SHAKE_FREQUENCY = 100;  // radians per second
 
-  // Callbacks without arguments or result, called in the order they were added. One may add or
-  // remove callbacks while they are being called; the change counts from the next call.
-  class DeferredResultDelegate {
-   public:
-    // Written out: a member initializer here would not compile with the static instance below.
-    DeferredResultDelegate() : _nextId(1) {}
-    // Answers the id that removes it.
-    int Add(std::function<void()> callback);
-    void Remove(int id);
-    bool empty() const { return _entries.empty(); }
-    void Invoke() const;
-    void Clear() { _entries.clear(); }
-
-   private:
-    struct Entry {
-      int id;
-      std::function<void()> callback;
-    };
-    std::vector<Entry> _entries;
-    int _nextId;
-  };
+  // The multicast callback of the after-drawing step: no arguments, no result.
+  using DeferredResultDelegate = engine::Event<>;
 
   // Called after the camera has drawn each frame.
   static inline DeferredResultDelegate onPostRenderCallback;

@@ -1,28 +1,17 @@
 #include "battle/GameMenu.h"
 
 #include <algorithm>
-#include <string>
 
-#include "data/StringExt.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 
 namespace rootmire {
-
-namespace {
-
-const char* BoolText(bool value) {
-  return value ? "True" : "False";
-}
-
-}  // namespace
 
 void GameMenu::SetActive(bool value) {
   gameObject()->SetActive(value);
 }
 
 void GameMenu::SetBoss(BOSS_TYPE value) {
-  engine::Log("GameMenu: boss " + EnumName(value));
+  _shown.boss = value;
 }
 
 void GameMenu::SetProgress(float value) {
@@ -39,38 +28,38 @@ void GameMenu::InitWaves(std::span<const float> waves) {
 }
 
 void GameMenu::SetCarrotKillCount(bool kill) {
-  engine::Log(std::string("GameMenu: carrot ") + (kill ? "killed" : "reached"));
+  ++(kill ? _shown.carrotsKilled : _shown.carrotsReached);
 }
 
 void GameMenu::SetHint(int index) {
-  engine::Log("GameMenu: hint " + std::to_string(index));
+  _shown.hints.push_back(index);
 }
 
 void GameMenu::SetPowerupHint(int index) {
-  engine::Log("GameMenu: power-up hint " + std::to_string(index));
+  _shown.powerupHints.push_back(index);
 }
 
 void GameMenu::ShowTempUpgrade(int index, int value) {
-  engine::Log("GameMenu: trial upgrade " + std::to_string(index) + " from level " + std::to_string(value));
+  _shown.tempUpgrade = TempUpgrade{.index = index, .value = value};
 }
 
 void GameMenu::PrepareGameOver(int points, int coins, bool newHighScore) {
-  engine::Log("GameMenu: result " + std::to_string(points) + " points, " + std::to_string(coins) +
-              " coins, new best " + BoolText(newHighScore));
+  _shown.result = Result{.points = points, .coins = coins, .newHighScore = newHighScore};
 }
 
 // The new-achievement window ends with the end-of-level screen, whatever the result.
 void GameMenu::ShowGotAchievement() {
-  engine::Log("GameMenu: new achievements");
+  ++_shown.achievementWindows;
   GameOver(true);
 }
 
 void GameMenu::GameOver(bool win) {
-  engine::Log(std::string("GameMenu: end of level ") + BoolText(win));
+  _shown.gameOvers.push_back(win);
 }
 
+// There is no pause screen yet: play goes on.
 void GameMenu::Pause() {
-  engine::Log("GameMenu: no pause screen, play goes on");
+  ++_shown.pauses;
 }
 
 }  // namespace rootmire

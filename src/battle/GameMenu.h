@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,11 +9,10 @@
 
 namespace rootmire {
 
-// The battle's heads-up display, as far as the level controller and the timeline drive it
-// before the menu framework exists: it keeps the progress target and the wave marks, and logs
-// what its popups would show. There are no popups yet, so
-// nothing it does pauses the game: a hint or offer that nobody can close would hold the battle
-// for good.
+// A stand-in for the battle's heads-up display, as far as the level controller and the timeline
+// drive it before its screens exist: it keeps the progress target and the wave marks, and records
+// what its popups were asked to show. There are no popups yet, so nothing it does pauses the
+// game: a hint or offer that nobody can close would hold the battle for good.
 class GameMenu : public engine::Behaviour {
  public:
   // Shows or hides the display; the controller closes it at the level's start and end.
@@ -37,12 +37,38 @@ class GameMenu : public engine::Behaviour {
   // Opens the continue popup; false while there is none to open.
   bool ShowAdditionalLife() { return false; }
 
+  // What the display was asked to show since it was created, in order.
+  struct Result {
+    int points = 0;
+    int coins = 0;
+    bool newHighScore = false;
+  };
+  struct TempUpgrade {
+    int index = 0;
+    int value = 0;
+  };
+  struct Shown {
+    BOSS_TYPE boss = BOSS_TYPE::NONE;
+    std::vector<int> hints;
+    std::vector<int> powerupHints;
+    int carrotsKilled = 0;
+    int carrotsReached = 0;
+    std::optional<TempUpgrade> tempUpgrade;
+    std::optional<Result> result;
+    int achievementWindows = 0;
+    // The end-of-level screens opened, by result (true a win).
+    std::vector<bool> gameOvers;
+    int pauses = 0;
+  };
+
   float progressTarget() const { return _progressTarget; }
   const std::vector<float>& waveMarks() const { return _waveMarks; }
+  const Shown& shown() const { return _shown; }
 
  private:
   float _progressTarget = 1;
   std::vector<float> _waveMarks;  // 1 - the wave's share of the level time, as the bar is drawn
+  Shown _shown;
 };
 
 }  // namespace rootmire

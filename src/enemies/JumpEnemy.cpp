@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/Render.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/TextureBlend.h"
 #include "engine/Time.h"
 
 namespace rootmire {
@@ -99,36 +100,6 @@ const Node* StandingNode(PHASE phase, const Node* current, const Node* next) {
     default:
       return nullptr;
   }
-}
-
-// The engine draws one texture per surface, so the burn shader's picture is baked here: the
-// body's own texture with the burn texture, scaled and scrolled as the burn material says, laid
-// over it inside the body's outline.
-void BakeBurn(const engine::Texture& body, const engine::Material& burn, engine::Texture& baked) {
-  const engine::Texture* flames = burn.mainTexture.get();
-  const int w = body.width(), h = body.height();
-  for (int y = 0; y < h; ++y) {
-    const float v = 1 - (static_cast<float>(y) + HALF) / static_cast<float>(h);
-    for (int x = 0; x < w; ++x) {
-      const engine::Color skin = engine::Texture::UnpackColor(body.GetPixel(x, y));
-      if (flames == nullptr || skin.a <= 0) {
-        baked.SetPixel(x, y, body.GetPixel(x, y));
-        continue;
-      }
-      const float u = (static_cast<float>(x) + HALF) / static_cast<float>(w);
-      const Vector2 at{u * burn.mainTextureScale.x + burn.mainTextureOffset.x,
-                       v * burn.mainTextureScale.y + burn.mainTextureOffset.y};
-      const int fx =
-          std::clamp(static_cast<int>(at.x * static_cast<float>(flames->width())), 0, flames->width() - 1);
-      const int fy = std::clamp(static_cast<int>((1 - at.y) * static_cast<float>(flames->height())), 0,
-                                flames->height() - 1);
-      const engine::Color fire = engine::Texture::UnpackColor(flames->GetPixel(fx, fy));
-      engine::Color shown = engine::Color::Lerp(skin, fire, fire.a);
-      shown.a = skin.a;
-      baked.SetPixel(x, y, engine::Texture::PackColor(shown));
-    }
-  }
-  baked.MarkChanged();
 }
 
 }  // namespace
@@ -725,7 +696,7 @@ void JumpEnemy::ShowBurning(engine::SkinnedMeshRenderer* renderer) {
   if (renderer == nullptr || !renderer->sharedMaterial || !renderer->sharedMaterial->mainTexture) return;
   const std::shared_ptr<engine::Texture>& body = renderer->sharedMaterial->mainTexture;
   auto baked = std::make_shared<engine::Texture>(body->name() + "_burning", body->width(), body->height());
-  BakeBurn(*body, *_burnMat, *baked);
+  engine::OverlayInside(*body, *_burnMat, *baked);
   // A material of its own: the template and the other walkers keep theirs.
   auto shown = std::make_shared<engine::Material>(*renderer->sharedMaterial);
   shown->mainTexture = baked;
@@ -747,7 +718,7 @@ void JumpEnemy::UpdateBurn() {
   _burnTime = b;
   _burnMat->mainTextureOffset = {0, b * BURN_TEXTURE_OFFSET};
   for (const BurnView& view : _burnViews) {
-    if (view.renderer) BakeBurn(*view.body, *_burnMat, *view.baked);
+    if (view.renderer) engine::OverlayInside(*view.body, *_burnMat, *view.baked);
   }
   PlaceFlames();
   if (b <= 0) DestroySelf();

@@ -195,7 +195,9 @@ class JumpEnemy : public BaseEnemy {
   void AttackDecision();
   void StartDescent(int position);
   void StartBurn();
-  // Shows the renderer's body burning: from now on it draws a picture baked every burning frame.
+  // Shows the renderer's body burning: from now on it draws a picture baked every burning frame,
+  // since the engine draws one texture per surface: the body's texture with the burn texture,
+  // scaled and scrolled as the burn material says, laid over it inside the body's outline.
   void ShowBurning(engine::SkinnedMeshRenderer* renderer);
   void PlaceFlames();
   void StartFall();

@@ -26,61 +26,12 @@ std::string TableName(TABLE table) {
   return table == TABLE::LEVELS ? "LEVELS" : "EVENT_COUNT";
 }
 
-std::string Lvl(int number) {
-  return std::to_string(number + 1);
-}
-
-Query SchemaQuery() {
-  return {{"CREATE TABLE IF NOT EXISTS " + TableName(TABLE::LEVELS) +
-               " (Level\t\t\t\tinteger NOT NULL UNIQUE,LoseCount\t\t\tinteger NOT NULL DEFAULT 0,"
-               "WinCount\t\t\tinteger NOT NULL DEFAULT 0)",
-           {}},
-          {"CREATE TABLE IF NOT EXISTS " + TableName(TABLE::EVENT_COUNT) +
-               " (Id\t\t\t\t\tvarchar(30)\tNOT NULL UNIQUE,Count\t\t\t\tinteger\t\tNOT NULL DEFAULT 0,"
-               "CountPerSession\tinteger\t\tNOT NULL DEFAULT 0)",
-           {}}};
-}
-
 const char* ResultColumn(bool win) {
   return win ? "WinCount" : "LoseCount";
 }
 
-Query LevelResultQuery(bool win, int number) {
-  const std::string column = ResultColumn(win);
-  return {
-      {"INSERT OR IGNORE INTO " + TableName(TABLE::LEVELS) + " (Level) VALUES (?)", {std::int64_t{number}}},
-      {"UPDATE " + TableName(TABLE::LEVELS) + " SET " + column + " = " + column + " + 1 WHERE Level = ?",
-       {std::int64_t{number}}}};
-}
-
-Query LevelCountQuery(bool win, int number) {
-  return {
-      {std::string("SELECT ") + ResultColumn(win) + " FROM " + TableName(TABLE::LEVELS) + " WHERE Level = ?",
-       {std::int64_t{number}}}};
-}
-
-Query HighestLevelQuery() {
-  return {{"SELECT COALESCE(max(Level), 0) FROM " + TableName(TABLE::LEVELS), {}}};
-}
-
-Query EventCountQuery(const std::string& id) {
-  return {{"INSERT OR IGNORE INTO " + TableName(TABLE::EVENT_COUNT) + " (Id) VALUES (?)", {id}},
-          {"UPDATE " + TableName(TABLE::EVENT_COUNT) +
-               " SET Count = Count + 1, CountPerSession = CountPerSession + 1 WHERE Id = ?",
-           {id}}};
-}
-
-Query EventColumnQuery(const char* column, const std::string& id) {
-  return {
-      {std::string("SELECT ") + column + " FROM " + TableName(TABLE::EVENT_COUNT) + " WHERE Id = ?", {id}}};
-}
-
-Query CountOfEventQuery(const std::string& id) {
-  return {{"SELECT count(count) FROM `" + TableName(TABLE::EVENT_COUNT) + "` WHERE Id = ?", {id}}};
-}
-
-Query PerRunResetQuery() {
-  return {{"UPDATE " + TableName(TABLE::EVENT_COUNT) + " SET CountPerSession = 0", {}}};
+std::string Lvl(int number) {
+  return std::to_string(number + 1);
 }
 
 void CreateEmptyFile(const std::string& path) {
@@ -91,6 +42,59 @@ void CreateEmptyFile(const std::string& path) {
 }
 
 }  // namespace
+
+// ---- statements ----
+
+Query ApplicationStatistics::Statements::Schema() {
+  return {{"CREATE TABLE IF NOT EXISTS " + TableName(TABLE::LEVELS) +
+               " (Level\t\t\t\tinteger NOT NULL UNIQUE,LoseCount\t\t\tinteger NOT NULL DEFAULT 0,"
+               "WinCount\t\t\tinteger NOT NULL DEFAULT 0)",
+           {}},
+          {"CREATE TABLE IF NOT EXISTS " + TableName(TABLE::EVENT_COUNT) +
+               " (Id\t\t\t\t\tvarchar(30)\tNOT NULL UNIQUE,Count\t\t\t\tinteger\t\tNOT NULL DEFAULT 0,"
+               "CountPerSession\tinteger\t\tNOT NULL DEFAULT 0)",
+           {}}};
+}
+
+Query ApplicationStatistics::Statements::LevelResult(bool win, int number) {
+  const std::string column = ResultColumn(win);
+  return {
+      {"INSERT OR IGNORE INTO " + TableName(TABLE::LEVELS) + " (Level) VALUES (?)", {std::int64_t{number}}},
+      {"UPDATE " + TableName(TABLE::LEVELS) + " SET " + column + " = " + column + " + 1 WHERE Level = ?",
+       {std::int64_t{number}}}};
+}
+
+Query ApplicationStatistics::Statements::LevelCount(bool win, int number) {
+  return {
+      {std::string("SELECT ") + ResultColumn(win) + " FROM " + TableName(TABLE::LEVELS) + " WHERE Level = ?",
+       {std::int64_t{number}}}};
+}
+
+Query ApplicationStatistics::Statements::HighestLevel() {
+  return {{"SELECT COALESCE(max(Level), 0) FROM " + TableName(TABLE::LEVELS), {}}};
+}
+
+Query ApplicationStatistics::Statements::EventCount(const std::string& id) {
+  return {{"INSERT OR IGNORE INTO " + TableName(TABLE::EVENT_COUNT) + " (Id) VALUES (?)", {id}},
+          {"UPDATE " + TableName(TABLE::EVENT_COUNT) +
+               " SET Count = Count + 1, CountPerSession = CountPerSession + 1 WHERE Id = ?",
+           {id}}};
+}
+
+Query ApplicationStatistics::Statements::EventColumn(const char* column, const std::string& id) {
+  return {
+      {std::string("SELECT ") + column + " FROM " + TableName(TABLE::EVENT_COUNT) + " WHERE Id = ?", {id}}};
+}
+
+Query ApplicationStatistics::Statements::CountOfEvent(const std::string& id) {
+  return {{"SELECT count(count) FROM `" + TableName(TABLE::EVENT_COUNT) + "` WHERE Id = ?", {id}}};
+}
+
+Query ApplicationStatistics::Statements::PerRunReset() {
+  return {{"UPDATE " + TableName(TABLE::EVENT_COUNT) + " SET CountPerSession = 0", {}}};
+}
+
+// ---- executors and life ----
 
 void ApplicationStatistics::Execute(const Query& /*query*/) {}
 
@@ -104,11 +108,11 @@ void ApplicationStatistics::Register() {
   Singleton::Register();
   if (Instance() != this) return;
   if (!_pathDB.empty()) CreateEmptyFile(_pathDB);
-  Execute(SchemaQuery());
+  Execute(Statements::Schema());
 }
 
 void ApplicationStatistics::Unregister() {
-  if (ApplicationStatistics* recorder = Instance()) recorder->Execute(PerRunResetQuery());
+  if (ApplicationStatistics* recorder = Instance()) recorder->Execute(Statements::PerRunReset());
   Singleton::Unregister();
 }
 
@@ -128,12 +132,12 @@ void ApplicationStatistics::GoOut(const std::string& reason) {
 
 int ApplicationStatistics::GetMaxLevel() {
   ApplicationStatistics* recorder = Instance();
-  return recorder != nullptr ? recorder->ExecuteScalar(HighestLevelQuery()) : 0;
+  return recorder != nullptr ? recorder->ExecuteScalar(Statements::HighestLevel()) : 0;
 }
 
 int ApplicationStatistics::GetWinLoseCount(bool win, int number) {
   ApplicationStatistics* recorder = Instance();
-  return recorder != nullptr ? recorder->ExecuteScalar(LevelCountQuery(win, number)) : 0;
+  return recorder != nullptr ? recorder->ExecuteScalar(Statements::LevelCount(win, number)) : 0;
 }
 
 int ApplicationStatistics::GetWinCount(int number) {
@@ -152,7 +156,7 @@ void ApplicationStatistics::WinLoseLevel(bool win, int number, bool /*passAll*/,
                                          int /*starForLevel*/, int /*starForLocation*/, int /*starTotal*/) {
   ApplicationStatistics* recorder = Instance();
   if (recorder == nullptr) return;
-  recorder->Execute(LevelResultQuery(win, number));
+  recorder->Execute(Statements::LevelResult(win, number));
   if (win) {
     // Composed like every report's parameters, and dropped the same way: nothing sends it.
     [[maybe_unused]] const std::string usedSpecs = UsedSpecText();
@@ -180,8 +184,8 @@ void ApplicationStatistics::ZeroStart(const std::string& reason) {
   ApplicationStatistics* recorder = Instance();
   if (recorder == nullptr) return;
   const std::string id = "LevelZero_Start";
-  recorder->Execute(EventCountQuery(id));
-  const int count = recorder->ExecuteScalar(EventColumnQuery("Count", id));
+  recorder->Execute(Statements::EventCount(id));
+  const int count = recorder->ExecuteScalar(Statements::EventColumn("Count", id));
   // The parameter set is built and dropped: nothing stores or sends it.
   [[maybe_unused]] const Parameters parameters = {{"Count", count <= UNIQUE_START_COUNT ? "Uniq" : "Other"},
                                                   {"Reason", reason}};
@@ -193,9 +197,9 @@ void ApplicationStatistics::CountedEvent(const std::string& eventId, Parameters 
                                          bool needMaxLevel) {
   ApplicationStatistics* recorder = Instance();
   if (recorder == nullptr) return;
-  recorder->Execute(EventCountQuery(eventId));
-  const int count = recorder->ExecuteScalar(EventColumnQuery("Count", eventId));
-  const int countPerSession = recorder->ExecuteScalar(EventColumnQuery("CountPerSession", eventId));
+  recorder->Execute(Statements::EventCount(eventId));
+  const int count = recorder->ExecuteScalar(Statements::EventColumn("Count", eventId));
+  const int countPerSession = recorder->ExecuteScalar(Statements::EventColumn("CountPerSession", eventId));
   parameters["count"] = std::to_string(count);
   parameters["countPerSession"] = std::to_string(countPerSession);
   if (needMaxLevel) parameters["lvl"] = Lvl(GetMaxLevel());
@@ -298,8 +302,8 @@ void ApplicationStatistics::FirstBuy(const std::string& what) {
   ApplicationStatistics* recorder = Instance();
   if (recorder == nullptr) return;
   // The first purchase after a bought coin pack; with nothing stored it never counts.
-  const int coinPurchases = recorder->ExecuteScalar(CountOfEventQuery("Bought_coins"));
-  const int firstBuys = recorder->ExecuteScalar(CountOfEventQuery("First_buy_after_purchase"));
+  const int coinPurchases = recorder->ExecuteScalar(Statements::CountOfEvent("Bought_coins"));
+  const int firstBuys = recorder->ExecuteScalar(Statements::CountOfEvent("First_buy_after_purchase"));
   if (coinPurchases > 0 && firstBuys == 0) CountedEvent("First_buy_after_purchase", {{"what", what}}, false);
 }
 

@@ -34,6 +34,22 @@ class ApplicationStatistics : public Singleton<ApplicationStatistics> {
 
   static constexpr std::string_view DATABASE_FILE = "ApplicationStatistics.db";
 
+  // The statements the reports compose. Ids and numbers are bound, never written into the text.
+  struct Statements {
+    static Query Schema();
+    static Query LevelResult(bool win, int number);
+    static Query LevelCount(bool win, int number);
+    static Query HighestLevel();
+    static Query EventCount(const std::string& id);
+    // column is "Count" or "CountPerSession".
+    static Query EventColumn(const char* column, const std::string& id);
+    static Query CountOfEvent(const std::string& id);
+    static Query PerRunReset();
+  };
+
+  // The database file in the data folder; empty without one, and then no file is made.
+  const std::string& pathDB() const { return _pathDB; }
+
   // The executors: nothing is executed, every scalar is 0.
   void Execute(const Query& query);
   int ExecuteScalar(const Query& query);

@@ -9,8 +9,6 @@
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
-#include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Particles.h"
@@ -141,7 +139,7 @@ TEST(BoardTemplatesTest, TheRegistryGetsTheBedAndItsTwoEffects) {
 
 TEST(BoardTemplatesTest, ABoardBuiltFromTheGamesTemplatesSharesOneShelfMaterial) {
   test::TestApp app;
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+  test::TestApp::MeasureBoard();
   GameObject* holder = GameObject::Create("Templates");
   auto* board = GameObject::Create("Board")->AddComponent<PathClass>();
   const auto material = BoardTemplates::FillBoard(*board, holder->transform());

@@ -11,7 +11,6 @@
 #include "battle/Node.h"
 #include "battle/Shelf.h"
 #include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
@@ -34,8 +33,7 @@ bool HitsOnce(ENEMY_TYPE type) {
 class WalkerTemplatesTest : public ::testing::Test {
  protected:
   WalkerTemplatesTest() {
-    CONST::SetBoardMetrics(
-        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+    test::TestApp::MeasureBoard();
     holder = engine::GameObject::Create("Templates");
     holder->SetActive(false);
   }

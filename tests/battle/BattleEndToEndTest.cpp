@@ -13,6 +13,7 @@
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
@@ -101,7 +102,7 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
     EXPECT_TRUE(app.log().Contains(line)) << line;
   app.StepFrames(1);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
-  EXPECT_TRUE(app.log().Contains("GameMenu: end of level False"));
+  EXPECT_EQ(logic->gameMenu->shown().gameOvers, std::vector<bool>{false});
 }
 
 TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {

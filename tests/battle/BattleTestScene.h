@@ -8,7 +8,6 @@
 #include "battle/GameLogic.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "support/TestApp.h"
 
 namespace rootmire::test {
@@ -18,8 +17,8 @@ namespace rootmire::test {
 // the plant control, with no plants to drop, begins play in the same frame. Answers the
 // controller, or null when the scene did not load.
 inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
-  GameLogic::SetLevelLocationNumber(n % CONST::LEVEL_COUNT, n / CONST::LEVEL_COUNT);
+  TestApp::MeasureBoard();
+  GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
   BattleScene::Register();
   if (!app.LoadScene(BattleScene::NAME)) return nullptr;
   GameLogic* logic = GameLogic::instance();
@@ -29,9 +28,9 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
   } else {
     std::vector<std::string>* lists[] = {&levels.location1, &levels.location2, &levels.location3,
                                          &levels.location4};
-    std::vector<std::string>& list = *lists[n / CONST::LEVEL_COUNT];
+    std::vector<std::string>& list = *lists[GameLogic::LocationOf(n)];
     list.resize(CONST::LEVEL_COUNT);
-    list[static_cast<std::size_t>(n % CONST::LEVEL_COUNT)] = levelText;
+    list[static_cast<std::size_t>(GameLogic::LevelOf(n))] = levelText;
   }
   app.StepFrames(1);
   return logic;

@@ -11,8 +11,6 @@
 #include "battle/GameLogic.h"
 #include "battle/Gemtrix.h"
 #include "battle/TemplateRegistry.h"
-#include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
@@ -47,8 +45,7 @@ class SplashTarget : public BaseEnemy {
 class BoomTest : public ::testing::Test {
  protected:
   BoomTest() {
-    CONST::SetBoardMetrics(
-        *ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+    test::TestApp::MeasureBoard();
     engine::GameObject* templates = engine::GameObject::Create("Templates");
     templates->SetActive(false);
     auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();

@@ -75,11 +75,11 @@ TEST_F(CameraDebugTest, ShakingWithoutACameraDoesNothing) {
 
 TEST_F(CameraDebugTest, AfterEachDrawnFrameTheCallbacksRunInOrderUntilRemoved) {
   std::vector<int> calls;
-  const int first = CameraDebug::onPostRenderCallback.Add([&] { calls.push_back(1); });
-  CameraDebug::onPostRenderCallback.Add([&] { calls.push_back(2); });
+  const auto first = CameraDebug::onPostRenderCallback.Subscribe([&] { calls.push_back(1); });
+  CameraDebug::onPostRenderCallback.Subscribe([&] { calls.push_back(2); });
   app.StepFrames(2);
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 1, 2}));
-  CameraDebug::onPostRenderCallback.Remove(first);
+  CameraDebug::onPostRenderCallback.Unsubscribe(first);
   calls.clear();
   app.StepFrames(1);
   EXPECT_EQ(calls, (std::vector<int>{2}));
@@ -87,14 +87,14 @@ TEST_F(CameraDebugTest, AfterEachDrawnFrameTheCallbacksRunInOrderUntilRemoved) {
 
 TEST_F(CameraDebugTest, ACallbackMayRemoveItselfWhileBeingCalled) {
   int calls = 0;
-  int id = 0;
-  id = CameraDebug::onPostRenderCallback.Add([&] {
+  CameraDebug::DeferredResultDelegate::Token id = 0;
+  id = CameraDebug::onPostRenderCallback.Subscribe([&] {
     ++calls;
-    CameraDebug::onPostRenderCallback.Remove(id);
+    CameraDebug::onPostRenderCallback.Unsubscribe(id);
   });
   app.StepFrames(3);
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(CameraDebug::onPostRenderCallback.empty());
+  EXPECT_EQ(CameraDebug::onPostRenderCallback.Count(), 0u);
 }
 
 }  // namespace

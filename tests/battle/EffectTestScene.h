@@ -5,8 +5,6 @@
 #include "assets/EffectTemplates.h"
 #include "battle/Enemies.h"
 #include "battle/TemplateRegistry.h"
-#include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "engine/GameObject.h"
 #include "support/TestApp.h"
 
@@ -17,7 +15,7 @@ namespace rootmire::test {
 class EffectTestScene : public ::testing::Test {
  protected:
   EffectTestScene() {
-    CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
+    TestApp::MeasureBoard();
     engine::GameObject* templates = engine::GameObject::Create("Templates");
     templates->SetActive(false);
     auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();

@@ -209,7 +209,7 @@ TEST_F(EnemiesTest, ANewEnemyTakesTheMultiplierAndSpeedOfItsEntry) {
 TEST_F(EnemiesTest, KillingTheLastAllowedCarrotLosesWithoutTheContinueOffer) {
   Open(Level("CARROT 1000\nCARROT 0", "\nCARROT_PARAMETER\n1"));
   Enemies::KillCarrot();
-  EXPECT_TRUE(app.log().Contains("GameMenu: carrot killed"));
+  EXPECT_EQ(logic->gameMenu->shown().carrotsKilled, 1);
   EXPECT_EQ(app.log().Count("GameOver False"), 1);
   EXPECT_TRUE(GameLogic::isLose());
 }

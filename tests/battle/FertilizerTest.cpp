@@ -11,7 +11,6 @@
 #include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
@@ -32,7 +31,7 @@ constexpr float EPSILON = 1e-4f;
 // the game's bed template, started on a level with an empty timeline: nothing but the test
 // touches the beds. Answers the controller, in play.
 GameLogic* StartBattle(test::TestApp& app, int level, int location) {
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+  test::TestApp::MeasureBoard();
   GameLogic::SetLevelLocationNumber(level, location);
   GameObject* root = GameObject::Create("Battle");
   GameObject* templates = GameObject::Create("Templates", root->transform());

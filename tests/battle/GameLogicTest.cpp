@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ class GameLogicTest : public ::testing::Test {
     logic = test::OpenBattle(app, n, text);
     return logic;
   }
-  int HintCount(int hint) { return app.log().Count("GameMenu: hint " + std::to_string(hint)); }
+  long HintCount(int hint) const { return std::ranges::count(logic->gameMenu->shown().hints, hint); }
 
   test::TestApp app;
   GameLogic* logic = nullptr;
@@ -91,7 +92,7 @@ TEST(GameLogicStatics, PhaseNamesReadBackToTheirPhases) {
 
 TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   test::TestApp app;
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(test::TestApp::SCREEN_WIDTH, test::TestApp::SCREEN_HEIGHT));
+  test::TestApp::MeasureBoard();
   GameLogic::SetLevelLocationNumber(3, 0);
   BattleScene::Register();
   ASSERT_TRUE(app.LoadScene(BattleScene::NAME));
@@ -173,7 +174,7 @@ TEST_F(GameLogicTest, ALossWithoutAContinuePopupIsRecordedAtOnceAndTheScreenFoll
   EXPECT_EQ(Upgrade::GetLifes(), lives - 1);
   app.StepFrames(1);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
-  EXPECT_TRUE(app.log().Contains("GameMenu: end of level False"));
+  EXPECT_EQ(logic->gameMenu->shown().gameOvers, std::vector<bool>{false});
 }
 
 TEST_F(GameLogicTest, EndsAreIgnoredOutsidePlay) {
@@ -208,7 +209,7 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
     EXPECT_EQ(controller->phase(), GAME_PHASE::END_LEVEL);
     run.StepSeconds(0.2f);
     EXPECT_EQ(controller->phase(), GAME_PHASE::MENU);
-    EXPECT_TRUE(run.log().Contains("GameMenu: end of level True"));
+    EXPECT_EQ(controller->gameMenu->shown().gameOvers, std::vector<bool>{true});
   }
 }
 
@@ -256,11 +257,10 @@ TEST(GameLogicRuns, TheOpeningHintOfALevelShowsWhenPlayBegins) {
   } cases[] = {{0, 0}, {2, 1}, {7, 2}, {6, 11}, {INTRO, 14}, {3, -1}, {12, -1}, {4, -1}};
   for (const auto& c : cases) {
     test::TestApp run;
-    ASSERT_NE(test::OpenBattle(run, c.n, QUIET_LEVEL), nullptr);
-    EXPECT_EQ(run.log().Count("GameMenu: hint"), c.hint < 0 ? 0 : 1) << c.n;
-    if (c.hint >= 0) {
-      EXPECT_TRUE(run.log().Contains("GameMenu: hint " + std::to_string(c.hint))) << c.n;
-    }
+    const GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->gameMenu->shown().hints, c.hint < 0 ? std::vector<int>{} : std::vector<int>{c.hint})
+        << c.n;
   }
 }
 
@@ -285,14 +285,14 @@ TEST(GameLogicRuns, PowerUpHintsComeOnTheirCheckWhileTheLevelWasNeverWon) {
   const struct {
     int n;
     int checks;
-    int expected;  // power-up hints shown
+    std::size_t expected;  // power-up hints shown
   } cases[] = {{16, 1, 1}, {12, 31, 0}, {12, 32, 1}, {23, 22, 1}, {5, 40, 0}};
   for (const auto& c : cases) {
     test::TestApp run;
     GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
     ASSERT_NE(controller, nullptr);
     for (int i = 0; i < c.checks; ++i) GameLogic::ViewEnemyMagic();
-    EXPECT_EQ(run.log().Count("GameMenu: power-up hint"), c.expected) << c.n << " " << c.checks;
+    EXPECT_EQ(controller->gameMenu->shown().powerupHints.size(), c.expected) << c.n << " " << c.checks;
   }
 }
 
@@ -300,7 +300,7 @@ TEST_F(GameLogicTest, APowerUpHintIsNotShownOnAWonLevelButTheCheckStops) {
   engine::Prefs::SetInt("points_0_16", 5000);
   ASSERT_NE(Open(16), nullptr);
   GameLogic::ViewEnemyMagic();
-  EXPECT_FALSE(app.log().Contains("GameMenu: power-up hint"));
+  EXPECT_TRUE(logic->gameMenu->shown().powerupHints.empty());
   EXPECT_TRUE(logic->wasShowFirstEnemy);
 }
 

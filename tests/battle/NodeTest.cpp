@@ -8,7 +8,6 @@
 
 #include "battle/Node.h"
 #include "battle/Shelf.h"
-#include "data/CONST.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -19,7 +18,7 @@ using Cells = std::vector<Cell>;
 
 class NodeTest : public ::testing::Test {
  protected:
-  void SetUp() override { CONST::CELL_SIZE = {2, 1.5f}; }
+  void SetUp() override { test::TestApp::UseCellSize({2, 1.5f}); }
 
   test::TestApp app;
 };

@@ -9,7 +9,6 @@
 #include "battle/Node.h"
 #include "battle/PathClass.h"
 #include "battle/Shelf.h"
-#include "data/CONST.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -34,10 +33,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class PathClassTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CONST::CELL_SIZE = {2, 1.5f};
-    CONST::CELL_RADIUS = 1.75f;
-  }
+  void SetUp() override { test::TestApp::UseCellSize({2, 1.5f}); }
 
   test::TestApp app;
 };

@@ -6,7 +6,6 @@
 
 #include "battle/Node.h"
 #include "battle/Shelf.h"
-#include "data/CONST.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -16,7 +15,7 @@ using engine::Vector2;
 
 class ShelfTest : public ::testing::Test {
  protected:
-  void SetUp() override { CONST::CELL_SIZE = {2, 1.5f}; }
+  void SetUp() override { test::TestApp::UseCellSize({2, 1.5f}); }
 
   test::TestApp app;
 };

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "data/ScreenMetrics.h"
 #include "engine/Object.h"
 
 namespace rootmire::test {
@@ -27,7 +26,7 @@ void AddEffectVisuals(BaseEnemy& enemy) {
 }
 
 EnemyBattle::EnemyBattle(TestApp& app) : _app(app) {
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
+  TestApp::MeasureBoard();
   _logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
   // Play from the first frame on; without level texts the level start leaves the phase alone.
   _logic->StartLevel();

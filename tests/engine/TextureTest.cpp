@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Render.h"
+#include "engine/TextureBlend.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -56,6 +59,38 @@ TEST_F(TextureTest, ColoursPackAsRgbaBytes) {
   EXPECT_FLOAT_EQ(back.r, 1);
   EXPECT_NEAR(back.g, 0.5f, 0.003f);
   EXPECT_FLOAT_EQ(back.a, 64.0f / 255.0f);
+}
+
+TEST_F(TextureTest, AnOverlayPaintsOnlyInsideTheOutlineWhereTheMaterialMapsItsOpaqueRows) {
+  Texture base("body", 2, 2);
+  base.SetPixel(0, 0, Texture::PackColor({0, 0, 1, 1}));
+  base.SetPixel(0, 1, Texture::PackColor({0, 1, 0, 0.5f}));
+  base.SetPixel(1, 1, Texture::PackColor({0, 1, 0, 1}));
+  auto flames = std::make_shared<Texture>("flames", 1, 2);
+  flames->SetPixel(0, 0, Texture::PackColor({1, 0, 0, 1}));  // the opaque top row; the bottom is clear
+  Material overlay;
+  overlay.mainTexture = flames;
+  overlay.mainTextureScale = {1, 0.5f};
+  const std::uint32_t red = Texture::PackColor({1, 0, 0, 1});
+  const std::uint32_t halfRed = Texture::PackColor({1, 0, 0, 0.5f});
+  struct Case {
+    float offset;  // v offset: 0.5 maps the picture onto the top row, 0 onto the clear one
+    std::vector<std::uint32_t> expected;
+  } cases[] = {
+      {0.5f, {red, 0, halfRed, red}},
+      {0, base.pixels()},
+  };
+  for (const Case& c : cases) {
+    overlay.mainTextureOffset = {0, c.offset};
+    Texture result("burning", 2, 2);
+    const std::uint64_t before = result.version();
+    OverlayInside(base, overlay, result);
+    EXPECT_EQ(result.pixels(), c.expected) << c.offset;
+    EXPECT_GT(result.version(), before);
+  }
+  Texture copy("copy", 2, 2);
+  OverlayInside(base, Material{}, copy);
+  EXPECT_EQ(copy.pixels(), base.pixels());
 }
 
 }  // namespace

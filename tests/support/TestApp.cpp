@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/CONST.h"
+#include "data/ScreenMetrics.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Prefs.h"
@@ -33,6 +35,15 @@ TestApp::TestApp() : _app(std::make_unique<engine::Application>()) {
 // The objects go first, while the log is still captured: their last callbacks may write to it.
 TestApp::~TestApp() {
   _app.reset();
+}
+
+void TestApp::MeasureBoard() {
+  CONST::SetBoardMetrics(*ScreenMetrics::Compute(SCREEN_WIDTH, SCREEN_HEIGHT));
+}
+
+void TestApp::UseCellSize(engine::Vector2 size) {
+  CONST::CELL_SIZE = size;
+  CONST::CELL_RADIUS = (size.x + size.y) / 2;
 }
 
 engine::AudioRecorder& TestApp::audio() {

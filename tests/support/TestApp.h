@@ -44,6 +44,11 @@ class TestApp {
   // What the game played: the run-state reset makes the recorder the device of every test.
   engine::AudioRecorder& audio();
 
+  // The board metrics of the test screen, as the first menu computes them.
+  static void MeasureBoard();
+  // A board whose cells are size (its radius the mean of the two), for tests of cell arithmetic.
+  static void UseCellSize(engine::Vector2 size);
+
   void StepFrames(int count = 1);
   // Whole frames covering at least seconds (1 s is 60 frames).
   void StepSeconds(float seconds);
