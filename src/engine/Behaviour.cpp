@@ -44,7 +44,7 @@ bool Behaviour::SendMessage(std::string_view name, const MessageArgument& argume
 }
 
 void Behaviour::Invoke(std::string_view name, float delay) {
-  if (World* world = World::Current()) world->Invoke(this, name, delay, -1);
+  if (World* world = World::Current()) world->scheduler().Invoke(this, name, delay, -1);
 }
 
 void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) {
@@ -53,7 +53,7 @@ void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) 
     Invoke(name, delay);
     return;
   }
-  if (World* world = World::Current()) world->Invoke(this, name, delay, rate);
+  if (World* world = World::Current()) world->scheduler().Invoke(this, name, delay, rate);
 }
 
 void Behaviour::CancelInvoke() {
@@ -61,7 +61,7 @@ void Behaviour::CancelInvoke() {
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-  if (World* world = World::Current()) world->CancelInvoke(this, name);
+  if (World* world = World::Current()) world->scheduler().CancelInvoke(this, name);
 }
 
 bool Behaviour::IsInvoking() const {
@@ -70,20 +70,20 @@ bool Behaviour::IsInvoking() const {
 
 bool Behaviour::IsInvoking(std::string_view name) const {
   World* world = World::Current();
-  return world && world->IsInvoking(this, name);
+  return world && world->scheduler().IsInvoking(this, name);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   World* world = World::Current();
-  return world ? world->StartRoutine(this, std::move(routine)) : 0;
+  return world ? world->scheduler().StartRoutine(this, std::move(routine)) : 0;
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-  if (World* world = World::Current()) world->StopRoutine(handle);
+  if (World* world = World::Current()) world->scheduler().StopRoutine(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-  if (World* world = World::Current()) world->StopRoutines(this);
+  if (World* world = World::Current()) world->scheduler().StopRoutines(this);
 }
 
 }  // namespace engine

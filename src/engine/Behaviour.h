@@ -87,6 +87,7 @@ class Behaviour : public Component {
   virtual void OnApplicationQuit() {}
 
  private:
+  friend class Scheduler;
   friend class World;
 
   struct Method {

@@ -67,6 +67,7 @@ class GameObject final : public Object {
 
  private:
   friend class Component;
+  friend class Scheduler;
   friend class World;
   friend void DontDestroyOnLoad(GameObject*);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);

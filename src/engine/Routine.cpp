@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -12,11 +13,6 @@ double Now(Routine::WAIT clock) {
   return clock == Routine::WAIT::SECONDS ? world->gameTime() : world->realTime();
 }
 
-// Negative and NaN waits are no wait at all.
-double NonNegative(float seconds) {
-  return seconds > 0 ? seconds : 0.0;
-}
-
 }  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
@@ -26,13 +22,13 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(Seconds request) {
   wait = WAIT::SECONDS;
-  resumeAt = Now(wait) + NonNegative(request.seconds);
+  resumeAt = Scheduler::DueAt(Now(wait), request.seconds);
   return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(RealSeconds request) {
   wait = WAIT::REAL_SECONDS;
-  resumeAt = Now(wait) + NonNegative(request.seconds);
+  resumeAt = Scheduler::DueAt(Now(wait), request.seconds);
   return {};
 }
 

@@ -14,39 +14,20 @@ namespace engine {
 
 namespace {
 
-// Clocks are sums of float frame steps; a wait due within this margin counts as due, so that a
-// one-second wait at 1/60 s ends on frame 60 whatever the rounding.
-constexpr double DUE_MARGIN = 1e-5;
 // How far an asynchronous load gets before the frame on which its scene is built.
 constexpr float ASYNC_PROGRESS_BEFORE_BUILD = 0.9f;
 // Passes over the remaining objects when the world closes: an OnDestroy may create objects.
 constexpr int CLOSING_PASSES = 8;
 
-double NonNegative(float seconds) {
-  return seconds > 0 ? seconds : 0.0;
-}
-
 Behaviour* AsBehaviour(Component* component) {
   return dynamic_cast<Behaviour*>(component);
-}
-
-Routine::Handle Leaf(Routine::Handle handle) {
-  while (handle.promise().nested) handle = handle.promise().nested;
-  return handle;
-}
-
-// Innermost first: an outer routine's frame never outlives the inner one it waits for.
-void DestroyChain(Routine::Handle handle) {
-  if (!handle) return;
-  DestroyChain(handle.promise().nested);
-  handle.destroy();
 }
 
 }  // namespace
 
 // ---- the world's life and clocks ----
 
-World::World() {
+World::World() : _scheduler(*this) {
   _current = this;
 }
 
@@ -59,7 +40,7 @@ World::~World() {
     LogWarning("Objects kept appearing while the world closed; the rest go without OnDestroy");
     while (!_roots.empty()) ReleaseHierarchy(_roots.back()->gameObject());
   }
-  for (RoutineEntry& entry : _routines) DestroyChain(std::exchange(entry.root, {}));
+  _scheduler.StopAll();
   _current = newer;
 }
 
@@ -118,8 +99,8 @@ void World::UpdateBehaviours() {
 }
 
 void World::RunInvokesAndRoutines() {
-  RunDueInvokes();
-  ResumeRoutines(false);
+  _scheduler.RunDueInvokes();
+  _scheduler.ResumeRoutines(false);
 }
 
 void World::LateUpdateBehaviours() {
@@ -131,7 +112,7 @@ void World::PostRenderBehaviours() {
 }
 
 void World::EndFrame() {
-  ResumeRoutines(true);
+  _scheduler.ResumeRoutines(true);
   RunDueDestroys();
   RunSceneLoads();
   Compact();
@@ -146,6 +127,7 @@ void World::BroadcastQuit() {
 }
 
 void World::Compact() {
+  _scheduler.Compact();
   if (_busy > 0) return;
   std::size_t kept = 0;
   for (Behaviour* behaviour : _behaviours) {
@@ -154,8 +136,6 @@ void World::Compact() {
     _behaviours[kept++] = behaviour;
   }
   _behaviours.resize(kept);
-  std::erase_if(_invokes, [](const Invocation& i) { return !i.live; });
-  std::erase_if(_routines, [](const RoutineEntry& r) { return !r.root; });
 }
 
 // ---- objects and their activity ----
@@ -306,7 +286,7 @@ void World::Deactivate(GameObject* object) {
   for (std::size_t i = 0; i < object->_components.size(); ++i) {
     Behaviour* behaviour = AsBehaviour(object->_components[i].component.get());
     if (!behaviour) continue;
-    StopRoutines(behaviour);
+    _scheduler.StopRoutines(behaviour);
     if (!behaviour->_enabledCalled) continue;
     behaviour->_enabledCalled = false;
     behaviour->OnDisable();
@@ -373,7 +353,7 @@ void World::Destroy(Object* target, float delay) {
     return;
   }
   target->_pendingDestroy = true;
-  _destroyQueue.push_back({target->_self, _gameTime + NonNegative(delay)});
+  _destroyQueue.push_back({target->_self, Scheduler::DueAt(_gameTime, delay)});
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -390,7 +370,7 @@ void World::DestroyImmediate(Object* target) {
 void World::RunDueDestroys() {
   // Destroys asked for by OnDestroy calls join the queue and are handled in the same pass.
   for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
-    if (_destroyQueue[i].due > _gameTime + DUE_MARGIN) continue;
+    if (!Scheduler::IsDue(_destroyQueue[i].due, _gameTime)) continue;
     const std::shared_ptr<Object*> target = std::move(_destroyQueue[i].target);
     if (target && *target) DestroyImmediate(*target);
   }
@@ -431,8 +411,8 @@ void World::RunDestroyCallbacks(GameObject* object) {
 void World::EndBehaviour(Behaviour* behaviour) {
   if (behaviour->_destroyed) return;
   behaviour->_destroyed = true;
-  StopRoutines(behaviour);
-  CancelInvoke(behaviour, {});
+  _scheduler.StopRoutines(behaviour);
+  _scheduler.CancelInvoke(behaviour, {});
   const std::shared_ptr<Object*> alive = behaviour->_self;
   if (behaviour->_enabledCalled) {
     behaviour->_enabledCalled = false;
@@ -473,8 +453,8 @@ void World::CollectReleased(GameObject* object, std::vector<std::unique_ptr<Game
   for (const GameObject::Entry& entry : object->_components) {
     Behaviour* behaviour = AsBehaviour(entry.component.get());
     if (!behaviour) continue;
-    StopRoutines(behaviour);
-    CancelInvoke(behaviour, {});
+    _scheduler.StopRoutines(behaviour);
+    _scheduler.CancelInvoke(behaviour, {});
     Unregister(behaviour);
   }
   const std::size_t slot = object->_slot;
@@ -495,148 +475,6 @@ void World::DestroyAllObjects(bool keepDontDestroyOnLoad) {
     auto* object = static_cast<GameObject*>(*handle);
     if (!object || (keepDontDestroyOnLoad && object->_dontDestroyOnLoad)) continue;
     DestroyObjectNow(object);
-  }
-}
-
-// ---- delayed calls ----
-
-void World::Invoke(Behaviour* target, std::string_view name, float delay, float rate) {
-  const GameObject* object = target->_gameObject;
-  if (!target->HasMethod(name)) {
-    LogError("Invoke: no method " + std::string(name) + " on " + (object ? object->name : std::string("?")));
-    return;
-  }
-  if (!object || object->_destroying || target->_destroyed) return;
-  _invokes.push_back({target, std::string(name), _gameTime + NonNegative(delay), rate, true});
-}
-
-void World::CancelInvoke(const Behaviour* target, std::string_view name) {
-  for (Invocation& invocation : _invokes) {
-    if (invocation.target == target && (name.empty() || invocation.name == name)) invocation.live = false;
-  }
-}
-
-bool World::IsInvoking(const Behaviour* target, std::string_view name) const {
-  return std::any_of(_invokes.begin(), _invokes.end(), [&](const Invocation& i) {
-    return i.live && i.target == target && (name.empty() || i.name == name);
-  });
-}
-
-void World::RunDueInvokes() {
-  // Calls made by the called methods wait for the next frame. A repeating call fires at most
-  // once a frame and keeps its rhythm by stepping from its due time.
-  ++_busy;
-  const std::size_t count = _invokes.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Invocation& invocation = _invokes[i];
-    if (!invocation.live || invocation.due > _gameTime + DUE_MARGIN) continue;
-    if (invocation.rate < 0) {
-      invocation.live = false;
-    } else {
-      invocation.due += invocation.rate;
-    }
-    Behaviour* target = invocation.target;
-    const std::string name = invocation.name;  // the call may grow the list and move this entry
-    target->SendMessage(name);
-  }
-  --_busy;
-}
-
-// ---- routines ----
-
-RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
-  if (!routine.valid()) return 0;
-  const GameObject* object = owner->_gameObject;
-  if (!object || object->_destroying || owner->_destroyed || !object->activeInHierarchy()) {
-    LogWarning("StartRoutine: the object " + (object ? object->name : std::string("?")) +
-               " is inactive; the routine does not start");
-    return 0;
-  }
-  const RoutineHandle id = ++_lastRoutineId;
-  _routines.push_back({id, owner, routine.Release(), _frame, false, false});
-  Resume(_routines.size() - 1);
-  return id;
-}
-
-// By index: freeing a routine's frame runs its locals' destructors, which may start routines.
-void World::StopRoutine(RoutineHandle handle) {
-  for (std::size_t i = 0; i < _routines.size(); ++i) {
-    if (_routines[i].id == handle) Stop(i);
-  }
-}
-
-void World::StopRoutines(const Behaviour* owner) {
-  for (std::size_t i = 0; i < _routines.size(); ++i) {
-    if (_routines[i].owner == owner) Stop(i);
-  }
-}
-
-void World::Stop(std::size_t index) {
-  RoutineEntry& entry = _routines[index];
-  if (!entry.root) return;
-  if (entry.running) {
-    entry.stopped = true;  // its frame is in use; Resume ends it when it suspends
-    return;
-  }
-  DestroyChain(std::exchange(entry.root, {}));
-}
-
-bool World::RoutineIsDue(const RoutineEntry& entry, bool endOfFrame) const {
-  if (!entry.root || entry.running || entry.stopped) return false;
-  const Routine::promise_type& promise = Leaf(entry.root).promise();
-  if (endOfFrame) return promise.wait == Routine::WAIT::END_OF_FRAME;
-  if (entry.suspendFrame >= _frame) return false;
-  switch (promise.wait) {
-    case Routine::WAIT::NEXT_FRAME:
-      return true;
-    case Routine::WAIT::SECONDS:
-      return _gameTime + DUE_MARGIN >= promise.resumeAt;
-    case Routine::WAIT::REAL_SECONDS:
-      return _realTime + DUE_MARGIN >= promise.resumeAt;
-    case Routine::WAIT::UNTIL:
-      return !promise.condition || promise.condition();
-    default:
-      return false;
-  }
-}
-
-void World::ResumeRoutines(bool endOfFrame) {
-  // Each routine resumes at most once per pass; routines started during it wait for the next.
-  ++_busy;
-  const std::size_t count = _routines.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (RoutineIsDue(_routines[i], endOfFrame)) Resume(i);
-  }
-  --_busy;
-}
-
-// Runs a routine until it waits for something other than a nested routine, or ends.
-void World::Resume(std::size_t index) {
-  ++_busy;
-  _routines[index].running = true;
-  Routine::Handle current = Leaf(_routines[index].root);
-  for (;;) {
-    current.resume();
-    if (_routines[index].stopped) break;
-    if (current.done()) {
-      const Routine::Handle parent = current.promise().parent;
-      if (!parent) break;  // the outermost routine has ended
-      parent.promise().nested = {};
-      current.destroy();
-      current = parent;  // the waiting routine goes on at once
-      continue;
-    }
-    const Routine::promise_type& promise = current.promise();
-    if (promise.wait != Routine::WAIT::NESTED) break;
-    if (promise.nested) current = promise.nested;  // the inner routine runs to its first wait
-  }
-  --_busy;
-  RoutineEntry& entry = _routines[index];
-  entry.running = false;
-  if (entry.stopped || entry.root.done()) {
-    DestroyChain(std::exchange(entry.root, {}));
-  } else {
-    entry.suspendFrame = _frame;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class RefBase;
 class Transform;
 
 // Everything that lives in one run of the application: the objects, the behaviours in creation
-// order, the destroy queue, the delayed calls, the routines and the loaded scenes. Internal to
+// order, the destroy queue, the scheduler of delayed calls and routines, and the loaded scenes. Internal to
 // the engine; game code reaches it through GameObject, Behaviour, SceneManager and Application.
 class World {
  public:
@@ -66,15 +66,9 @@ class World {
   void Destroy(Object* target, float delay);
   void DestroyImmediate(Object* target);
 
-  // Delayed calls.
-  void Invoke(Behaviour* target, std::string_view name, float delay, float rate);
-  void CancelInvoke(const Behaviour* target, std::string_view name);  // every name when empty
-  bool IsInvoking(const Behaviour* target, std::string_view name) const;
-
-  // Routines.
-  RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopRoutines(const Behaviour* owner);
+  // The delayed calls and routines.
+  Scheduler& scheduler() { return _scheduler; }
+  const Scheduler& scheduler() const { return _scheduler; }
 
   // Scenes.
   void RequestLoad(std::string name, int index, LoadSceneMode mode,
@@ -83,23 +77,6 @@ class World {
   const std::vector<SceneInfo>& loadedScenes() const { return _loadedScenes; }
 
  private:
-  struct Invocation {
-    Behaviour* target;
-    std::string name;
-    double due;
-    double rate;  // negative for a single call
-    bool live;
-  };
-
-  struct RoutineEntry {
-    RoutineHandle id;
-    Behaviour* owner;
-    Routine::Handle root;
-    std::int64_t suspendFrame;  // waits are met on later frames only
-    bool running;
-    bool stopped;
-  };
-
   struct PendingDestroy {
     std::shared_ptr<Object*> target;
     double due;
@@ -137,11 +114,6 @@ class World {
   void CollectReleased(GameObject* object, std::vector<std::unique_ptr<GameObject>>& released);
   void Detach(Transform* transform);
   void RunDueDestroys();
-  void RunDueInvokes();
-  void ResumeRoutines(bool endOfFrame);
-  bool RoutineIsDue(const RoutineEntry& entry, bool endOfFrame) const;
-  void Resume(std::size_t index);
-  void Stop(std::size_t index);
   void RunSceneLoads();
   void LoadNow(const PendingLoad& load);
   void DestroyAllObjects(bool keepDontDestroyOnLoad);
@@ -152,10 +124,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> _objects;  // unordered; each knows its slot
   std::vector<Transform*> _roots;                     // in creation order
   std::vector<Behaviour*> _behaviours;                // in creation order; null once removed
-  std::vector<Invocation> _invokes;
-  std::vector<RoutineEntry> _routines;
   std::vector<PendingDestroy> _destroyQueue;
   std::vector<PendingLoad> _loads;
+  Scheduler _scheduler;
   std::vector<SceneInfo> _loadedScenes;
   SceneInfo _activeScene;
 
@@ -163,9 +134,8 @@ class World {
   double _realTime = 0;
   std::int64_t _frame = 0;
   std::size_t _frameStartCount = 0;  // behaviours that existed when the frame began
-  RoutineHandle _lastRoutineId = 0;
-  int _buildDepth = 0;  // while a scene is being built, activation waits until it is complete
-  int _busy = 0;        // inside a pass over the lists; no compaction then
+  int _buildDepth = 0;               // while a scene is being built, activation waits until it is complete
+  int _busy = 0;                     // inside a pass over the behaviours; no compaction then
 };
 
 // The copy being made by Instantiate. Every Ref copied while it is open registers itself, so
