@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -29,10 +29,11 @@ std::string PrepareDataFolder(const std::string& given) {
     engine::LogError("No data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
     return {};
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
-    engine::LogError("Cannot make the data folder " + folder.string() + ": " + error.message());
+  // The default folder is the game's own and is made private even when an older run made it;
+  // a folder given on the command line keeps the rights its owner chose.
+  std::string error;
+  if (!engine::files::PreparePrivateFolder(folder.string(), given.empty(), &error)) {
+    engine::LogError("Cannot make the data folder " + folder.string() + ": " + error);
     return {};
   }
   return folder.string();

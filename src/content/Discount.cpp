@@ -191,8 +191,8 @@ const char* FlagText(bool value) {
 }
 
 std::optional<Discount> Damaged(std::string_view data, std::string_view reason) {
-  engine::LogWarning("Discount: a damaged offer is dropped (" + std::string(reason) + "): \"" +
-                     std::string(data) + "\"");
+  engine::LogWarning("Discount: a damaged offer is dropped (" + std::string(reason) +
+                     "): " + engine::QuoteForLog(data));
   return std::nullopt;
 }
 

@@ -83,8 +83,8 @@ std::string ReadWholeLine(Number& target, std::string_view line) {
     value = LevelLine::ParseWholeFloat(line);
   }
   if (!value) {
-    return std::string("expected ") + (IS_INT ? "an integer" : "a number") + " alone on the line, found \"" +
-           std::string(line) + "\"";
+    return std::string("expected ") + (IS_INT ? "an integer" : "a number") + " alone on the line, found " +
+           engine::QuoteForLog(line);
   }
   target = *value;
   return {};

@@ -1,5 +1,6 @@
 #include "data/LevelLine.h"
 
+#include "engine/Log.h"
 #include "engine/Text.h"
 
 namespace rootmire {
@@ -157,7 +158,7 @@ void LevelLine::Fail(std::string_view fault) {
 }
 
 void LevelLine::FailToken(std::size_t index, std::string_view expected) {
-  Fail("expected " + std::string(expected) + ", found \"" + _tokens[index] + "\"");
+  Fail("expected " + std::string(expected) + ", found " + engine::QuoteForLog(_tokens[index]));
 }
 
 }  // namespace rootmire

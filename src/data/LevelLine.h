@@ -10,6 +10,7 @@
 
 #include "data/CONST.h"
 #include "data/StringExt.h"
+#include "engine/Log.h"
 
 namespace rootmire {
 
@@ -131,7 +132,7 @@ E LevelLine::Name(std::size_t index, E fallback, std::string_view kind) {
   if (!HasToken(index)) return fallback;
   const int value = StringExt::EnumParse<E>(_tokens[index]);
   if (value < 0) {
-    Fail("unknown " + std::string(kind) + " \"" + _tokens[index] + "\"");
+    Fail("unknown " + std::string(kind) + " " + engine::QuoteForLog(_tokens[index]));
     return fallback;
   }
   return static_cast<E>(value);

@@ -1,24 +1,90 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Reset.h"
 
 namespace engine {
 
 namespace {
 
+// The log file holds the last messages only: once it passes MAX_BYTES it becomes "<file>.1", the
+// older ones move up to "<file>.KEPT_FILES" and the oldest is dropped. A line longer than
+// MAX_LINE_BYTES is cut, so that no file outgrows its bound by much.
+class LogFile {
+ public:
+  static constexpr std::size_t MAX_BYTES = 1 << 20;
+  static constexpr int KEPT_FILES = 3;
+  static constexpr std::size_t MAX_LINE_BYTES = 8 << 10;
+
+  ~LogFile() { Close(); }
+
+  // False, with the reason in *error, when the file cannot be opened.
+  bool Open(std::string_view path, std::string* error) {
+    Close();
+    _path = path;
+    if (Reopen(error)) return true;
+    _path.clear();
+    return false;
+  }
+
+  void Close() {
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
+    _path.clear();
+  }
+
+  bool IsOpen() const { return _fd >= 0; }
+
+  // Written at once with one call, so that the file holds everything up to a crash.
+  void Write(std::string line) {
+    if (line.size() > MAX_LINE_BYTES) line.resize(MAX_LINE_BYTES);
+    line += '\n';
+    if (_size + line.size() > MAX_BYTES && _size > 0) Rotate();
+    if (_fd < 0) return;
+    const ssize_t written = ::write(_fd, line.data(), line.size());
+    if (written > 0) _size += static_cast<std::size_t>(written);
+  }
+
+ private:
+  bool Reopen(std::string* error) {
+    _fd = files::OpenPrivate(_path, O_WRONLY | O_APPEND | O_CREAT, error);
+    struct stat info {};
+    _size = _fd >= 0 && ::fstat(_fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    return _fd >= 0;
+  }
+
+  void Rotate() {
+    ::close(_fd);
+    _fd = -1;
+    for (int i = KEPT_FILES - 1; i >= 1; --i) std::rename(Numbered(i).c_str(), Numbered(i + 1).c_str());
+    std::rename(_path.c_str(), Numbered(1).c_str());
+    Reopen(nullptr);
+  }
+
+  std::string Numbered(int i) const { return _path + "." + std::to_string(i); }
+
+  std::string _path;
+  int _fd = -1;
+  std::size_t _size = 0;
+};
+
 // Where messages go. The file and the stderr switch are settings of the process (the application
 // sets them once); only the sink is run state.
 struct LogState {
   std::mutex mutex;
   LogSink sink;
-  std::ofstream file;
+  LogFile file;
   bool toStderr = true;
 };
 
@@ -47,11 +113,9 @@ void Write(LogLevel level, std::string_view message) {
   {
     std::lock_guard lock(state.mutex);
     if (state.toStderr) std::cerr << LevelTag(level) << message << '\n';
-    if (state.file.is_open()) {
-      state.file << Clock::UtcNow().ToString() << ' ' << LevelTag(level) << message << '\n';
-      // Flushed per line so that the file holds everything up to a crash.
-      state.file.flush();
-    }
+    if (state.file.IsOpen())
+      state.file.Write(Clock::UtcNow().ToString() + ' ' + std::string(LevelTag(level)) +
+                       std::string(message));
     sink = state.sink;
   }
   // Called outside the lock: a sink may itself log.
@@ -107,15 +171,13 @@ void SetLogSink(LogSink sink) {
 
 bool SetLogFile(std::string_view path) {
   LogState& state = State();
+  std::string error;
   {
     std::lock_guard lock(state.mutex);
-    state.file.close();
-    state.file.clear();
-    if (path.empty()) return true;
-    state.file.open(std::string(path), std::ios::out | std::ios::app);
-    if (state.file.is_open()) return true;
+    state.file.Close();
+    if (path.empty() || state.file.Open(path, &error)) return true;
   }
-  LogError("Log: cannot open the log file " + std::string(path));
+  LogError("Log: cannot open the log file " + std::string(path) + ": " + error);
   return false;
 }
 

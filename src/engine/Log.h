@@ -26,7 +26,9 @@ std::string QuoteForLog(std::string_view text);
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);
 // Writes a copy of every message to this file (appending), each line led by the UTC time; an empty
-// path stops it. Answers false (and logs why) when the file cannot be opened.
+// path stops it. The file is private and never opened through a symbolic link; it holds the last
+// megabyte or so, the three before it kept as "<file>.1" to "<file>.3". Answers false (and logs
+// why) when the file cannot be opened.
 bool SetLogFile(std::string_view path);
 // Standard error is quiet in tests; the sink and the file still see everything.
 void SetLogToStderr(bool enabled);

@@ -1,11 +1,10 @@
 #include "services/ApplicationStatistics.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -35,10 +34,9 @@ std::string Lvl(int number) {
 }
 
 void CreateEmptyFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) return;
-  std::ofstream file(path, std::ios::binary);
-  if (!file) engine::LogWarning("ApplicationStatistics: cannot create " + path);
+  std::string error;
+  if (!engine::files::PreparePrivate(path, &error))
+    engine::LogWarning("ApplicationStatistics: cannot create " + path + ": " + error);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void QWAlerts::clickedButtonAtIndex(const std::string& json) {
                         message["input"].is_string();
   const std::optional<int> index = complete ? IndexOf(message["buttonIndex"]) : std::nullopt;
   if (!index) {
-    engine::LogError("QWAlerts: unreadable answer: " + json);
+    engine::LogError("QWAlerts: unreadable answer: " + engine::QuoteForLog(json));
     return;
   }
   ClickedButtonAtIndex(*index, message["input"].get<std::string>());

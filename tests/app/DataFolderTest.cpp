@@ -67,6 +67,29 @@ TEST_F(DataFolderTest, DefaultsToTheXdgDataHomeThenTheHomeFolder) {
   }
 }
 
+fs::perms Rights(const fs::path& path) {
+  return fs::status(path).permissions() & fs::perms::all;
+}
+
+TEST_F(DataFolderTest, ANewFolderAndTheDefaultFolderArePrivate) {
+  const fs::path given = root / "given";
+  ASSERT_EQ(PrepareDataFolder(given.string()), given.string());
+  EXPECT_EQ(Rights(given), fs::perms::owner_all);
+
+  const ScopedVariable xdg("XDG_DATA_HOME", (root / "xdg").c_str());
+  fs::create_directories(root / "xdg" / "rootmire");
+  fs::permissions(root / "xdg" / "rootmire", fs::perms::owner_all | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
+  ASSERT_EQ(PrepareDataFolder(""), (root / "xdg" / "rootmire").string());
+  EXPECT_EQ(Rights(root / "xdg" / "rootmire"), fs::perms::owner_all);
+
+  // A folder the player names keeps the rights its owner gave it.
+  fs::permissions(given, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  ASSERT_EQ(PrepareDataFolder(given.string()), given.string());
+  EXPECT_EQ(Rights(given), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
 TEST_F(DataFolderTest, AnswersEmptyWhenTheFolderCannotBeMade) {
   fs::create_directories(root);
   const fs::path file = root / "file";

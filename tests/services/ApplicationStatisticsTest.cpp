@@ -138,5 +138,26 @@ TEST_F(ApplicationStatisticsFileTest, WithoutADataFolderTheRecorderMakesNoFile) 
   EXPECT_FALSE(app.log().Contains(engine::LogLevel::WARNING, "ApplicationStatistics"));
 }
 
+TEST_F(ApplicationStatisticsFileTest, TheFileIsPrivateAndNeverMadeThroughALink) {
+  const std::filesystem::path folder = std::filesystem::path(store.path()).parent_path();
+  const std::filesystem::path file = folder / ApplicationStatistics::DATABASE_FILE;
+  for (const bool planted : {false, true}) {
+    SCOPED_TRACE(planted);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    if (planted) std::filesystem::create_symlink(folder / "elsewhere", file);
+    engine::Application::persistentDataPath = folder.string();
+    test::TestApp app;
+    ASSERT_NE(ApplicationStatistics::Instance(), nullptr);
+    if (planted) {
+      EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+      EXPECT_TRUE(app.log().Contains(engine::LogLevel::WARNING, "it is a symbolic link"));
+    } else {
+      EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rootmire

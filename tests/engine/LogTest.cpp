@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Reset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(LogQuote, QuotesOutsideTextOnOneLine) {
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {"PACK;PLANT_2,SUNFLOWER", "\"PACK;PLANT_2,SUNFLOWER\""},
+      {"", "\"\""},
+      {"two\nlines\r", "\"two\\x0alines\\x0d\""},
+      {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+      {"\xe8\x8a\xb1", "\"\xe8\x8a\xb1\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::QuoteForLog(c.text), c.quoted);
+}
+
+TEST(LogQuote, CutsLongTextNeverInsideACharacter) {
+  const std::string record(1'000'000, '|');
+  EXPECT_EQ(engine::QuoteForLog(record),
+            "\"" + std::string(engine::MAX_QUOTED_LENGTH, '|') + "\" (cut, 1000000 bytes in all)");
+  // A three-byte character straddles the cut: it goes whole.
+  const std::string text = std::string(engine::MAX_QUOTED_LENGTH - 1, 'a') + "\xe8\x8a\xb1" + "tail";
+  EXPECT_EQ(engine::QuoteForLog(text), "\"" + std::string(engine::MAX_QUOTED_LENGTH - 1, 'a') + "\" (cut, " +
+                                           std::to_string(text.size()) + " bytes in all)");
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetRunState();
+    engine::SetLogToStderr(false);
+    folder = fs::temp_directory_path() / ("rootmire-log-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    file = folder / "rootmire.log";
+  }
+  void TearDown() override {
+    engine::SetLogFile("");
+    engine::SetLogToStderr(true);
+    fs::remove_all(folder);
+  }
+
+  fs::path folder;
+  fs::path file;
+};
+
+TEST_F(LogFileTest, TheFileIsPrivateAndHoldsEveryMessage) {
+  ASSERT_TRUE(engine::SetLogFile(file.string()));
+  engine::Log("first");
+  engine::LogError("second");
+  engine::SetLogFile("");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("[info] first\n"), std::string::npos);
+  EXPECT_NE(text.find("[error] second\n"), std::string::npos);
+}
+
+TEST_F(LogFileTest, ALinkPlantedUnderTheNameIsNotFollowed) {
+  const fs::path target = folder / "elsewhere";
+  std::ofstream(target) << "precious";
+  fs::create_symlink(target, file);
+  EXPECT_FALSE(engine::SetLogFile(file.string()));
+  engine::Log("a message");
+  EXPECT_EQ(ReadBytes(target), "precious");
+}
+
+TEST_F(LogFileTest, TheFileIsRotatedAtItsBoundKeepingTheLastFew) {
+  ASSERT_TRUE(engine::SetLogFile(file.string()));
+  const std::string message(1000, 'm');
+  for (int i = 0; i < 6000; ++i) engine::Log(message + std::to_string(i));
+  engine::Log(std::string(1'000'000, 'x'));  // one line can pass no bound by much
+  engine::Log("the last one");
+  engine::SetLogFile("");
+
+  const std::uintmax_t bound = 1 << 20;
+  for (const char* name : {"rootmire.log", "rootmire.log.1", "rootmire.log.2", "rootmire.log.3"}) {
+    ASSERT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_LE(fs::file_size(folder / name), bound) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder / "rootmire.log.4"));
+  // Oldest first, the kept files hold the last messages in order; the first ones went.
+  const std::string kept = ReadBytes(folder / "rootmire.log.3") + ReadBytes(folder / "rootmire.log.2") +
+                           ReadBytes(folder / "rootmire.log.1") + ReadBytes(file);
+  EXPECT_LT(kept.find("m3000\n"), kept.find("m5999\n"));
+  EXPECT_LT(kept.find("m5999\n"), kept.find("the last one"));
+  EXPECT_EQ(kept.find("m0\n"), std::string::npos);
+}
+
+}  // namespace
