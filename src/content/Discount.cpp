@@ -248,6 +248,13 @@ void Discount::SetUp() {
   RemoveUnavailable();
 }
 
+void Discount::ReloadFromStore() {
+  _list.clear();
+  _setUp = false;
+  SetUp();
+  Announce();
+}
+
 void Discount::Announce() {
   // A copy, so that a listener that changes the list does not pull it from under the others.
   const List snapshot = _list;

@@ -80,6 +80,8 @@ class Discount {
   static void RemoveUnavailable();
   // Takes list()[index]; an index outside the list does nothing.
   static void Use(int index);
+  // After the store was emptied: the list is set up again from it (empty) and announced.
+  static void ReloadFromStore();
   // Stores the list under KEY (deleting the key when it is empty) and flushes the store.
   static void Save();
 

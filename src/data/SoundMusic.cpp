@@ -6,15 +6,28 @@
 namespace rootmire {
 
 void SoundMusic::SetIsOnSound(bool value) {
-  _isOnSound = value;
   engine::Prefs::SetInt(KEY_SOUND, value ? 1 : 0);
+  ApplySound(value);
+}
+
+void SoundMusic::SetIsOnVibro(bool value) {
+  engine::Prefs::SetInt(KEY_VIBRO, value ? 1 : 0);
+  ApplyVibro(value);
+}
+
+void SoundMusic::ReloadFromStore() {
+  ApplySound(true);
+  ApplyVibro(true);
+}
+
+void SoundMusic::ApplySound(bool value) {
+  _isOnSound = value;
   onChangeSound(value);
   engine::AudioListener::volume = value ? 1.0f : 0.0f;
 }
 
-void SoundMusic::SetIsOnVibro(bool value) {
+void SoundMusic::ApplyVibro(bool value) {
   _isOnVibro = value;
-  engine::Prefs::SetInt(KEY_VIBRO, value ? 1 : 0);
   onChangeVibro(value);
 }
 

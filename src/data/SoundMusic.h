@@ -28,8 +28,14 @@ class SoundMusic : public engine::Behaviour {
   static void SetIsOnVibro(bool value);
   static void ToggleSound();
   static void ToggleVibro();
+  // After the store was emptied: both switches as a start has them (on), told and applied, and
+  // nothing stored.
+  static void ReloadFromStore();
 
  private:
+  static void ApplySound(bool value);
+  static void ApplyVibro(bool value);
+
   static inline bool _isOnSound = true;
   static inline bool _isOnVibro = true;
   static inline const bool _reset = engine::OnReset([] {

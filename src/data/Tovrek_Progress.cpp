@@ -255,6 +255,12 @@ std::string Tovrek_Progress::AchievementId(ACHIEVEMENT a, PLATFORM edition, std:
   return std::string(prefix) + "." + std::string(ACHIEVEMENTS[index].fileName);
 }
 
+void Tovrek_Progress::ReloadFromStore() {
+  _achievements.clear();
+  newAchievements.clear();
+  _complexity = 0;
+}
+
 std::vector<Tovrek_Achievement>& Tovrek_Progress::Achievements() {
   // Built on first use rather than only by Init, so that a count reported before the first
   // menu (a test, a tool) finds its record.

@@ -54,6 +54,9 @@ class Tovrek_Progress {
   static void PostTwitter(ACHIEVEMENT a);
   static bool WasPostedFacebook(ACHIEVEMENT a);
   static bool WasPostedTwitter(ACHIEVEMENT a);
+  // After the store was emptied: the achievement records are read again (none reached), the
+  // queue of new ones is emptied and the difficulty is a new player's.
+  static void ReloadFromStore();
   // The achievement's identifier (part of its stored keys) on an edition.
   static std::string AchievementId(ACHIEVEMENT a, PLATFORM edition, std::string_view prefix);
 

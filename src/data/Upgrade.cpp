@@ -107,6 +107,12 @@ void Upgrade::Load() {
   Reset();
 }
 
+void Upgrade::ReloadFromStore() {
+  _loaded = false;
+  onChangeCoins(GetCoins());
+  onChangeMedals(GetMedals());
+}
+
 std::string Upgrade::SignatureText() {
   return SignatureText(Values());
 }
@@ -324,6 +330,19 @@ bool Upgrade::SomePlantBelowTop() {
   return false;
 }
 
+bool Upgrade::WasLevelReached(int level) {
+  return Tovrek_Progress::GetLevelPoints(0, level) > 0 || GameLogic::levelLocationNumber() == level;
+}
+
+bool Upgrade::IsPowerupPackForSale() {
+  return WasLevelReached(CONST::FIRS_AID_LEVEL_NUMBER) && WasLevelReached(CONST::UNTOUCHABLE_LEVEL_NUMBER) &&
+         WasLevelReached(CONST::ANNIHILATION_LEVEL_NUMBER);
+}
+
+bool Upgrade::IsUpgradeAllForSale() {
+  return Tovrek_Progress::GetLevelPoints(0, UPGRADE_ALL_LEVEL) > 0 && SomePlantBelowTop();
+}
+
 int Upgrade::GetShopEnabledPlantCount(int coins) {
   int count = 0;
   for (int e = 0; e < PLANT_ENTITY_COUNT; ++e) {
@@ -332,10 +351,7 @@ int Upgrade::GetShopEnabledPlantCount(int coins) {
     if (coins >= CONST::PlantPrice(e, level)) ++count;
   }
   if (!IsAddDamage() && coins >= CONST::PRICE_PLANT[PRICE_ADD_DAMAGE]) ++count;
-  if (Tovrek_Progress::GetLevelPoints(0, UPGRADE_ALL_LEVEL) > 0 &&
-      coins >= CONST::PRICE_PLANT[PRICE_ALL_PLANTS] && SomePlantBelowTop()) {
-    ++count;
-  }
+  if (IsUpgradeAllForSale() && coins >= CONST::PRICE_PLANT[PRICE_ALL_PLANTS]) ++count;
   return count;
 }
 
@@ -353,15 +369,8 @@ int Upgrade::GetShopEnabledSpecCount(int coins) {
 int Upgrade::GetSaleCount() {
   int count = static_cast<int>(Discount::list().size());
   if (!doubleCoins()) ++count;
-  // The power-up pack is for sale once the three power-ups have been introduced.
-  const auto reached = [](int level) {
-    return Tovrek_Progress::GetLevelPoints(0, level) > 0 || GameLogic::levelLocationNumber() == level;
-  };
-  if (reached(CONST::FIRS_AID_LEVEL_NUMBER) && reached(CONST::UNTOUCHABLE_LEVEL_NUMBER) &&
-      reached(CONST::ANNIHILATION_LEVEL_NUMBER)) {
-    ++count;
-  }
-  if (Tovrek_Progress::GetLevelPoints(0, UPGRADE_ALL_LEVEL) > 0 && SomePlantBelowTop()) ++count;
+  if (IsPowerupPackForSale()) ++count;
+  if (IsUpgradeAllForSale()) ++count;
   return count;
 }
 

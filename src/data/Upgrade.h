@@ -56,6 +56,14 @@ class Upgrade {
   // Opens the locations whose star price is reached.
   static void CheckUnlock();
 
+  // Whether level of the first location has a score or is the level in play: the levels that
+  // introduce the power-ups open them in the shop.
+  static bool WasLevelReached(int level);
+  // The three power-ups have been introduced, so their pack is for sale.
+  static bool IsPowerupPackForSale();
+  // The first location's third level is won and some plant can still go up.
+  static bool IsUpgradeAllForSale();
+  static bool SomePlantBelowTop();
   // How many offers the shop can show as affordable, and the sales tab's number.
   static int GetShopEnabledPlantCount(int coins);
   static int GetShopEnabledSpecCount(int coins);
@@ -71,6 +79,9 @@ class Upgrade {
 
   // Empties the wallet: zeros, not the first-start values.
   static void Reset();
+  // After the store was emptied: the wallet is read again (a new player's first-start values)
+  // and its totals announced, so that nothing deleted is shown or written back.
+  static void ReloadFromStore();
   static void SaveValues();
 
   // The save signature of a signature text. It detects casual edits of the stored values and
@@ -110,7 +121,6 @@ class Upgrade {
   static std::string SignatureText(const State& s);
   static void SetCoins(int value);
   static void SetMedals(int value);
-  static bool SomePlantBelowTop();
   static bool ValidEntity(UPGRADE_ENTITY e);
   static bool ValidSpec(int id);
   static double MinutesToFullLives();

@@ -10,11 +10,14 @@
 namespace rootmire {
 
 void ShopBadge::Show(engine::ui::Text* shopCount, int coins) {
-  if (!shopCount) return;
-  const int count = Upgrade::GetShopEnabledSpecCount(coins) + Upgrade::GetShopEnabledPlantCount(coins);
-  if (engine::Transform* parent = shopCount->transform()->parent())
+  ShowCount(shopCount, Upgrade::GetShopEnabledSpecCount(coins) + Upgrade::GetShopEnabledPlantCount(coins));
+}
+
+void ShopBadge::ShowCount(engine::ui::Text* badgeCount, int count) {
+  if (!badgeCount) return;
+  if (engine::Transform* parent = badgeCount->transform()->parent())
     parent->gameObject()->SetActive(count > 0);
-  shopCount->SetText(std::to_string(count));
+  badgeCount->SetText(std::to_string(count));
 }
 
 }  // namespace rootmire

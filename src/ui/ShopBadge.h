@@ -13,6 +13,9 @@ namespace ShopBadge {
 // The count for this coin total, shown on shopCount; its parent object is shown exactly when the
 // count is above 0. Nothing without a text.
 void Show(engine::ui::Text* shopCount, int coins);
+// Any badge: count in decimal on the text, whose parent object is shown exactly when the count
+// is above 0. Nothing without a text.
+void ShowCount(engine::ui::Text* badgeCount, int count);
 
 }  // namespace ShopBadge
 

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/uikit/Image.h"
-#include "ui/ShopPlantsTab.h"
+#include "ui/shop/ShopPlantsTab.h"
 
 namespace rootmire {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "content/Discount.h"
-#include "content/OfferRecords.h"
 #include "data/Upgrade.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
 #include "support/FileStore.h"
+#include "support/OfferRecords.h"
 #include "support/TestApp.h"
 
 namespace rootmire {

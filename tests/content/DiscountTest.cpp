@@ -10,10 +10,10 @@
 
 #include "battle/GameLogic.h"
 #include "content/Discount.h"
-#include "content/OfferRecords.h"
 #include "data/Upgrade.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
+#include "support/OfferRecords.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
