@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Font.h"
 #include "engine/Render.h"
-#include "engine/backend/SdlCanvas.h"
+#include "engine/backend/SoftwareCanvas.h"
 #include "engine/backend/TtfGlyphSource.h"
 
 namespace engine {
@@ -19,10 +19,7 @@ HeadlessBackend::~HeadlessBackend() {
 
 bool HeadlessBackend::PrepareDrawing() {
   if (_canvas) return true;
-  if (_failed) return false;
-  _canvas = SdlCanvas::CreateOffscreen(_width, _height);
-  _failed = !_canvas;
-  if (_failed) return false;
+  _canvas = std::make_unique<SoftwareCanvas>(_width, _height);
   // Texts need a font; without one the rest of the picture is still drawn.
   _font = TtfGlyphSource::OpenDefault();
   if (_font) Font::SetSource(_font);
@@ -31,7 +28,7 @@ bool HeadlessBackend::PrepareDrawing() {
 
 std::shared_ptr<Texture> HeadlessBackend::Show(const DrawList& list, bool capture) {
   _canvas->Draw(list);
-  return capture ? _canvas->ReadPixels() : nullptr;
+  return capture ? _canvas->CopyPicture() : nullptr;
 }
 
 }  // namespace engine

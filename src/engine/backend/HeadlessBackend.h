@@ -7,11 +7,11 @@
 namespace engine {
 
 class GlyphSource;
-class SdlCanvas;
+class SoftwareCanvas;
 
 // No window and no sound device; every frame advances a fixed 1/60 s. Frames are drawn only on
-// request (RequestCapture, or every frame for benchmarks), by SDL's software renderer into an
-// offscreen picture; the canvas and the font are made when the first frame is drawn.
+// request (RequestCapture, or every frame for benchmarks), by the software canvas into a picture
+// of its own; the canvas and the font are made when the first frame is drawn.
 class HeadlessBackend final : public Backend {
  public:
   static constexpr float FRAME_TIME = 1.0f / 60.0f;
@@ -32,8 +32,7 @@ class HeadlessBackend final : public Backend {
   int _width;
   int _height;
   bool _drawEveryFrame = false;
-  bool _failed = false;  // the canvas could not be made; not tried again
-  std::unique_ptr<SdlCanvas> _canvas;
+  std::unique_ptr<SoftwareCanvas> _canvas;
   std::shared_ptr<GlyphSource> _font;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/backend/SdlCanvas.h"
+#include "engine/backend/SoftwareCanvas.h"
 #include "engine/backend/TtfGlyphSource.h"
 
 namespace engine {
@@ -110,6 +111,11 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas
   if (_font) Font::SetSource(_font);
   Input::touchSupported = SDL_GetNumTouchDevices() > 0;
   UpdateScreenSize();
+  // SDL's software renderer fills triangles several times slower than the canvas.
+  if (_canvas->software()) {
+    _software = std::make_unique<SoftwareCanvas>(Screen::width, Screen::height);
+    Log("Drawing frames in software");
+  }
   _lastFrame = SDL_GetPerformanceCounter();
 }
 
@@ -223,9 +229,18 @@ void SdlWindowBackend::InjectFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 std::shared_ptr<Texture> SdlWindowBackend::Show(const DrawList& list, bool capture) {
-  _canvas->Draw(list);
-  // Read before presenting: afterwards the picture belongs to the display.
-  std::shared_ptr<Texture> copy = capture ? _canvas->ReadPixels() : nullptr;
+  std::shared_ptr<Texture> copy;
+  if (_software) {
+    if (_software->picture().width() != Screen::width || _software->picture().height() != Screen::height)
+      _software->Resize(Screen::width, Screen::height);
+    _software->Draw(list);
+    _canvas->DrawPicture(_software->picture());
+    if (capture) copy = _software->CopyPicture();
+  } else {
+    _canvas->Draw(list);
+    // Read before presenting: afterwards the picture belongs to the display.
+    if (capture) copy = _canvas->ReadPixels();
+  }
   SDL_RenderPresent(_canvas->renderer());
   return copy;
 }

@@ -16,9 +16,12 @@ namespace engine {
 
 class GlyphSource;
 class SdlCanvas;
+class SoftwareCanvas;
 
-// An SDL2 window (landscape, resizable, fullscreen on request) drawn with SDL_RenderGeometry,
-// synchronised with the display and aiming at Application::targetFrameRate. Its events reach
+// An SDL2 window (landscape, resizable, fullscreen on request) drawn with SDL_RenderGeometry on
+// an accelerated renderer, or, where there is none, by the software canvas and shown through
+// SDL's software renderer; synchronised with the display and aiming at
+// Application::targetFrameRate. Its events reach
 // Input: touches, the mouse (touches that SDL also reports as mouse events are not counted
 // twice), keys (Escape is the back key) and window changes.
 class SdlWindowBackend final : public Backend {
@@ -57,6 +60,7 @@ class SdlWindowBackend final : public Backend {
 
   SDL_Window* _window;
   std::unique_ptr<SdlCanvas> _canvas;
+  std::unique_ptr<SoftwareCanvas> _software;  // draws the frames when the renderer cannot
   std::shared_ptr<GlyphSource> _font;
   std::unordered_map<std::int64_t, int> _fingers;  // SDL's finger ids to small ones
   std::uint64_t _lastFrame = 0;

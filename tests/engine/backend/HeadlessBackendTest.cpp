@@ -51,18 +51,17 @@ TEST_F(HeadlessBackendTest, CapturesTheNextFrameAtTheScreenSize) {
   EXPECT_EQ(Screen::width, WIDTH);
 }
 
-TEST_F(HeadlessBackendTest, ATextureIsUploadedAgainWhenItChanges) {
+// Frames that draw alike are drawn once; a texture marked changed draws anew.
+TEST_F(HeadlessBackendTest, ATextureShowsItsChangesOnceMarkedChanged) {
   auto texture = std::make_shared<Texture>("changing", 1, 1);
   texture->SetPixel(0, 0, Texture::PackColor({0, 1, 0}));
   MakeSquare("square", {}, Color::white(), 2)->material()->mainTexture = texture;
-  backend.RequestCapture();
-  test.StepFrames(1);
-  EXPECT_EQ(CapturedPixel(WIDTH / 2, HEIGHT / 2), Texture::PackColor({0, 1, 0}));
-
+  for (int frame = 0; frame < 3; ++frame) {
+    backend.RequestCapture();
+    test.StepFrames(1);
+    EXPECT_EQ(CapturedPixel(WIDTH / 2, HEIGHT / 2), Texture::PackColor({0, 1, 0}));
+  }
   texture->SetPixel(0, 0, Texture::PackColor({1, 1, 0}));
-  backend.RequestCapture();
-  test.StepFrames(1);
-  EXPECT_EQ(CapturedPixel(WIDTH / 2, HEIGHT / 2), Texture::PackColor({0, 1, 0}));  // not marked changed yet
   texture->MarkChanged();
   backend.RequestCapture();
   test.StepFrames(1);

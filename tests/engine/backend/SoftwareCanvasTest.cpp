@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "assets/EngineTestScene.h"
+#include "battle/BattleTestScene.h"
+#include "engine/DrawList.h"
+#include "engine/Font.h"
+#include "engine/Render.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/SdlCanvas.h"
+#include "engine/backend/SoftwareCanvas.h"
+#include "engine/backend/TtfGlyphSource.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+constexpr int WIDTH = 64;
+constexpr int HEIGHT = 48;
+constexpr std::uint32_t BLUE = 0xFFFF0000u;
+constexpr std::uint32_t RED = 0xFF0000FFu;
+
+// ---- drawing lists by hand ----
+
+struct Corner {
+  float x, y, u = 0, v = 0;
+};
+
+// A quad of two triangles with the diagonal from its first to its third corner.
+void AddQuad(DrawList& list, std::shared_ptr<Texture> texture, BLEND_MODE blend, const Corner (&corners)[4],
+             std::uint32_t rgba = 0xFFFFFFFFu) {
+  list.BeginTriangles(std::move(texture), blend);
+  int index[4];
+  for (int i = 0; i < 4; ++i) {
+    index[i] = list.AddVertex({.x = corners[i].x,
+                               .y = corners[i].y,
+                               .r = static_cast<std::uint8_t>(rgba),
+                               .g = static_cast<std::uint8_t>(rgba >> 8),
+                               .b = static_cast<std::uint8_t>(rgba >> 16),
+                               .a = static_cast<std::uint8_t>(rgba >> 24),
+                               .u = corners[i].u,
+                               .v = corners[i].v});
+  }
+  list.AddTriangle(index[0], index[1], index[2]);
+  list.AddTriangle(index[2], index[3], index[0]);
+}
+
+void AddRect(DrawList& list, float x0, float y0, float x1, float y1, std::uint32_t rgba,
+             BLEND_MODE blend = BLEND_MODE::ALPHA, std::shared_ptr<Texture> texture = nullptr) {
+  AddQuad(list, std::move(texture), blend, {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}},
+          rgba);
+}
+
+std::uint32_t PixelOf(const SoftwareCanvas& canvas, int x, int y) {
+  return canvas.picture().GetPixel(x, y);
+}
+
+int ChannelDifference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    most = std::max(most,
+                    std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  return most;
+}
+
+TEST(SoftwareCanvasTest, ARectangleCoversThePixelsWhoseCentresItHoldsAndNoMore) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  DrawList list;
+  list.Clear({0, 0, 1});
+  AddRect(list, 10.5f, 4, 20.49f, 9.5f, RED);
+  canvas.Draw(list);
+  for (int y = 0; y < HEIGHT; ++y) {
+    for (int x = 0; x < WIDTH; ++x) {
+      const bool inside = x >= 10 && x < 20 && y >= 4 && y < 9;
+      ASSERT_EQ(PixelOf(canvas, x, y), inside ? RED : BLUE) << x << ", " << y;
+    }
+  }
+}
+
+// Half-transparent triangles sharing an edge blend each pixel along it once.
+TEST(SoftwareCanvasTest, TrianglesSharingAnEdgeFillEachPixelOnce) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  DrawList list;
+  list.Clear(Color::black());
+  AddQuad(list, nullptr, BLEND_MODE::ALPHA, {{3.3f, 2.7f}, {60.1f, 5.2f}, {51.6f, 44.9f}, {1.2f, 40.4f}},
+          0x80FFFFFFu);
+  canvas.Draw(list);
+  for (int y = 0; y < HEIGHT; ++y) {
+    for (int x = 0; x < WIDTH; ++x) {
+      const std::uint32_t red = PixelOf(canvas, x, y) & 0xFF;
+      ASSERT_TRUE(red == 0 || red == 0x80) << x << ", " << y << ": " << red;
+    }
+  }
+}
+
+TEST(SoftwareCanvasTest, BlendModesMixWithWhatIsUnder) {
+  // Over half-bright red with a quarter blue: green and a quarter blue at alpha 0.5 (0x80).
+  const struct {
+    BLEND_MODE blend;
+    std::uint32_t expected;
+  } cases[] = {
+      {BLEND_MODE::ALPHA, 0xFF408040u},     // half of each
+      {BLEND_MODE::ADDITIVE, 0xFF608080u},  // green and blue times alpha added, the alpha kept
+      {BLEND_MODE::OPAQUE, 0x8040FF00u},    // replaced, alpha and all
+  };
+  for (const auto& c : cases) {
+    SoftwareCanvas canvas(WIDTH, HEIGHT);
+    DrawList list;
+    list.Clear({0.5f, 0, 0.25f});
+    AddRect(list, 0, 0, WIDTH, HEIGHT, 0x8040FF00u, c.blend);
+    canvas.Draw(list);
+    EXPECT_LE(ChannelDifference(PixelOf(canvas, 5, 5), c.expected), 1)
+        << static_cast<int>(c.blend) << ": " << std::hex << PixelOf(canvas, 5, 5);
+  }
+}
+
+// A texture whose texels tell their column and row, and whose first column is clear.
+std::shared_ptr<Texture> Labelled(int width, int height) {
+  auto texture = std::make_shared<Texture>("labelled", width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t alpha = x == 0 ? 0 : 0xFF;
+      texture->SetPixel(
+          x, y, static_cast<std::uint32_t>(x * 16) | static_cast<std::uint32_t>(y * 16) << 8 | alpha << 24);
+    }
+  }
+  return texture;
+}
+
+// Texel centres lie at half-texel positions; between them a pixel mixes its neighbours.
+TEST(SoftwareCanvasTest, TexturesAreFilteredBetweenTexelCentresAndTintedByTheCorners) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  DrawList list;
+  list.Clear({0, 0, 1});
+  // Four texels by four over 32 by 32 pixels: eight pixels a texel; a half-bright green tint.
+  AddRect(list, 0, 0, 32, 32, 0xFFFF80FFu, BLEND_MODE::ALPHA, Labelled(4, 4));
+  canvas.Draw(list);
+  EXPECT_EQ(PixelOf(canvas, 3, 3), BLUE);  // the clear first column lets the background through
+  // Row 12 lies 1/16 of a texel below the centre of texel row 1: green 17, tinted to 9.
+  const struct {
+    int x;
+    std::uint32_t red;  // 16 times the texel column the pixel's centre falls on
+  } cases[] = {{19, 31}, {23, 39}, {27, 47}, {31, 48}};
+  for (const auto& c : cases) {
+    EXPECT_LE(ChannelDifference(PixelOf(canvas, c.x, 12), c.red | 9u << 8 | 0xFF000000u), 1)
+        << c.x << ": " << std::hex << PixelOf(canvas, c.x, 12);
+  }
+}
+
+TEST(SoftwareCanvasTest, RotatedTexturesAreClampedToTheirEdges) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  DrawList list;
+  list.Clear({0, 0, 1});
+  // Texture coordinates past 1 read the last column and row, as a clamped texture does.
+  AddQuad(list, Labelled(4, 4), BLEND_MODE::OPAQUE,
+          {{32, 0, 0, 0}, {64, 24, 2, 0}, {32, 48, 2, 2}, {0, 24, 0, 2}});
+  canvas.Draw(list);
+  EXPECT_EQ(PixelOf(canvas, 32, 45) & 0xFFFFFFu, 0x3030u);
+}
+
+TEST(SoftwareCanvasTest, TrianglesOffThePictureOrNotNumbersDrawNothingOutsideIt) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  DrawList list;
+  list.Clear({0, 0, 1});
+  AddRect(list, -1e9f, -5, 1e9f, 2, RED);
+  AddRect(list, std::nanf(""), 0, 30, 30, RED);
+  AddRect(list, -50, 100, 500, 400, RED);
+  canvas.Draw(list);
+  EXPECT_EQ(PixelOf(canvas, 0, 1), RED);
+  EXPECT_EQ(PixelOf(canvas, WIDTH - 1, 1), RED);
+  EXPECT_EQ(PixelOf(canvas, 10, 10), BLUE);
+  EXPECT_EQ(PixelOf(canvas, 10, HEIGHT - 1), BLUE);
+}
+
+// ---- what does not move ----
+
+// The frame begins with a textured backdrop and a rectangle, then draws a moving square.
+DrawList Frame(const std::shared_ptr<Texture>& backdrop, float squareX) {
+  DrawList list;
+  list.Clear(Color::black());
+  AddRect(list, 0, 0, WIDTH, HEIGHT, 0xFFFFFFFFu, BLEND_MODE::OPAQUE, backdrop);
+  AddRect(list, 4, 4, 20, 20, 0x80FF00FFu);
+  AddRect(list, squareX, 24, squareX + 10, 34, RED);
+  return list;
+}
+
+bool SamePicture(const SoftwareCanvas& a, const SoftwareCanvas& b) {
+  return a.picture().pixels() == b.picture().pixels();
+}
+
+TEST(SoftwareCanvasTest, FramesThatBeginAlikeDrawAsIfDrawnAfresh) {
+  auto backdrop = Labelled(8, 8);
+  SoftwareCanvas kept(WIDTH, HEIGHT);
+  for (int frame = 0; frame < 5; ++frame) {
+    const DrawList list = Frame(backdrop, static_cast<float>(frame * 7));
+    kept.Draw(list);
+    SoftwareCanvas fresh(WIDTH, HEIGHT);
+    fresh.Draw(list);
+    ASSERT_TRUE(SamePicture(kept, fresh)) << "frame " << frame;
+  }
+  // A backdrop painted anew and marked changed is drawn anew.
+  backdrop->SetPixel(3, 3, RED);
+  backdrop->MarkChanged();
+  const DrawList list = Frame(backdrop, 0);
+  kept.Draw(list);
+  SoftwareCanvas fresh(WIDTH, HEIGHT);
+  fresh.Draw(list);
+  EXPECT_TRUE(SamePicture(kept, fresh));
+  // So is a frame whose beginning differs.
+  DrawList other;
+  other.Clear({0, 1, 0});
+  AddRect(other, 4, 4, 20, 20, 0x80FF00FFu);
+  kept.Draw(other);
+  SoftwareCanvas freshOther(WIDTH, HEIGHT);
+  freshOther.Draw(other);
+  EXPECT_TRUE(SamePicture(kept, freshOther));
+}
+
+// ---- against SDL's software renderer ----
+
+// Draws each frame it is asked for both with SDL's software renderer, the way frames were drawn
+// before the software canvas, and with the software canvas.
+class ComparingBackend final : public Backend {
+ public:
+  ComparingBackend(int width, int height)
+      : _sdl(SdlCanvas::CreateOffscreen(width, height)), _software(width, height) {}
+  ~ComparingBackend() override {
+    if (_font && Font::source() == _font.get()) Font::SetSource(nullptr);
+  }
+  float FrameTime() override { return rootmire::test::TestApp::STEP; }
+
+  std::shared_ptr<Texture> sdlPicture;
+  std::shared_ptr<Texture> softwarePicture;
+
+ protected:
+  bool drawsEveryFrame() const override { return false; }
+  bool PrepareDrawing() override {
+    if (!_font) {
+      _font = TtfGlyphSource::OpenDefault();
+      Font::SetSource(_font);
+    }
+    return _sdl != nullptr;
+  }
+  std::shared_ptr<Texture> Show(const DrawList& list, bool) override {
+    _sdl->Draw(list);
+    sdlPicture = _sdl->ReadPixels();
+    _software.Draw(list);
+    softwarePicture = _software.CopyPicture();
+    return softwarePicture;
+  }
+
+ private:
+  std::unique_ptr<SdlCanvas> _sdl;
+  SoftwareCanvas _software;
+  std::shared_ptr<GlyphSource> _font;
+};
+
+struct Difference {
+  double mean = 0;      // of the largest channel difference of each pixel, 0..255
+  double farShare = 0;  // of the pixels whose largest channel difference passes FAR
+  static constexpr int FAR = 48;
+};
+
+Difference Compare(const Texture& a, const Texture& b) {
+  Difference difference;
+  const std::size_t count = a.pixels().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int d = ChannelDifference(a.pixels()[i], b.pixels()[i]);
+    difference.mean += d;
+    if (d > Difference::FAR) difference.farShare += 1;
+  }
+  difference.mean /= static_cast<double>(count);
+  difference.farShare /= static_cast<double>(count);
+  return difference;
+}
+
+// SDL's software renderer puts corners on whole pixels where the canvas keeps their fractions,
+// so edges and texel boundaries may fall a pixel apart, and channels round a level or two apart
+// elsewhere; a wrong picture differs over whole shapes.
+constexpr double MEAN_TOLERANCE = 3;
+constexpr double FAR_SHARE_TOLERANCE = 0.02;
+
+void ExpectAlike(const ComparingBackend& backend) {
+  ASSERT_NE(backend.sdlPicture, nullptr);
+  ASSERT_NE(backend.softwarePicture, nullptr);
+  const Difference difference = Compare(*backend.sdlPicture, *backend.softwarePicture);
+  EXPECT_LT(difference.mean, MEAN_TOLERANCE);
+  EXPECT_LT(difference.farShare, FAR_SHARE_TOLERANCE);
+}
+
+TEST(SoftwareCanvasFrameTest, TheEngineTestSceneLooksAsSdlDrawsIt) {
+  rootmire::test::TestApp app;
+  ComparingBackend backend(rootmire::test::TestApp::SCREEN_WIDTH, rootmire::test::TestApp::SCREEN_HEIGHT);
+  backend.Attach(app.app());
+  rootmire::EngineTestScene::Register();
+  ASSERT_TRUE(app.LoadScene(rootmire::EngineTestScene::NAME));
+  app.StepFrames(30);
+  backend.RequestCapture();
+  app.StepFrames(1);
+  ExpectAlike(backend);
+}
+
+TEST(SoftwareCanvasFrameTest, ABattleLooksAsSdlDrawsIt) {
+  rootmire::test::TestApp app;
+  ComparingBackend backend(rootmire::test::TestApp::SCREEN_WIDTH, rootmire::test::TestApp::SCREEN_HEIGHT);
+  backend.Attach(app.app());
+  ASSERT_NE(rootmire::test::OpenBattle(app, 9, R"(PLANTS
+PEAS TOMATO CORN
+SHELF_POSITIONS
+8 2 2
+5 2 2
+3 4 2
+7 4 2
+5 6 2
+SHELF_STUFF
+stone 8.4 2 1 False
+flower 3.6 4 1 True
+grass 5.3 6 1 False
+ENEMY_APPEARANCE
+INFANTRY 0.5 0 False 1
+HEAVY_INFANTRY 0.5 0 False 1
+KAMIKAZE 0.5 0 False 1
+QUORLAN 0.5 0 False 1
+PYROTECHNIST 0.5 0 False 1
+BOSS_TYPE
+NONE
+FOG
+1
+)"),
+            nullptr);
+  app.StepSeconds(6);
+  backend.RequestCapture();
+  app.StepFrames(1);
+  ExpectAlike(backend);
+}
+
+}  // namespace
+}  // namespace engine
