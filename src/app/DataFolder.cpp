@@ -1,6 +1,12 @@
 #include "app/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Files.h"
@@ -37,6 +43,28 @@ std::string PrepareDataFolder(const std::string& given) {
     return {};
   }
   return folder.string();
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+  const std::string path = (std::filesystem::path(folder) / FILE_NAME).string();
+  std::string error;
+  const int fd = engine::files::OpenPrivate(path, O_RDWR | O_CREAT, &error);
+  if (fd < 0) {
+    _failure = "cannot open " + path + ": " + error;
+    return;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    _failure = errno == EWOULDBLOCK
+                   ? "the data folder " + folder + " is in use by another running copy of the game"
+                   : "cannot lock " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    return;
+  }
+  _fd = fd;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (_fd >= 0) ::close(_fd);
 }
 
 }  // namespace rootmire

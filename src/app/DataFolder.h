@@ -9,4 +9,25 @@ namespace rootmire {
 // the default folder made private when it exists; empty, with a log line, when it cannot be made.
 std::string PrepareDataFolder(const std::string& given);
 
+// Holds the data folder for this copy of the game while it lives: an advisory lock on a file in
+// the folder, which the system lets go when the process ends, however it ends. A second copy on
+// the same folder would overwrite the first one's progress with its own, so it must not run.
+class DataFolderLock {
+ public:
+  static constexpr const char* FILE_NAME = "rootmire.lock";
+
+  explicit DataFolderLock(const std::string& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  bool held() const { return _fd >= 0; }
+  // Why the folder is not held (another copy holds it, or the lock file cannot be made).
+  const std::string& failure() const { return _failure; }
+
+ private:
+  int _fd = -1;
+  std::string _failure;
+};
+
 }  // namespace rootmire

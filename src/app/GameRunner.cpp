@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "assets/BattleScene.h"
 #include "assets/EngineTestScene.h"
+#include "battle/GameLogic.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -50,6 +51,11 @@ int RunGame(const CommandLineOptions& options) {
   engine::Application::isDebugBuild = options.debug;
   const std::string dataFolder = PrepareDataFolder(options.dataDir);
   if (dataFolder.empty()) return EXIT_FAILED;
+  const DataFolderLock lock(dataFolder);
+  if (!lock.held()) {
+    engine::LogError("Not starting: " + lock.failure());
+    return EXIT_FAILED;
+  }
   engine::Application::persistentDataPath = dataFolder;
   if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
   // A saved game that cannot be used as it stands is never replaced: the player must see why.
@@ -76,12 +82,16 @@ int RunGame(const CommandLineOptions& options) {
   }
   if (!app.quitRequested()) app.Quit();  // tells the behaviours and saves the store
 
-  const bool saved = started && (options.screenshot.empty() || backend->SaveCapture(options.screenshot));
+  // The run succeeds only when everything asked of it happened; what did not has said why.
+  const bool played = started && !(options.level && GameLogic::unplayedLevel() == options.level);
+  const bool saved = engine::Prefs::Save();
+  if (!saved) engine::LogError("The game's progress could not be saved");
+  const bool captured = options.screenshot.empty() || (started && backend->SaveCapture(options.screenshot));
   engine::Prefs::Close();
   engine::Audio::SetDevice(nullptr);  // the mixer stops before the window shuts SDL down
   backend.reset();
   engine::SetLogFile("");
-  return saved ? EXIT_OK : EXIT_FAILED;
+  return played && saved && captured ? EXIT_OK : EXIT_FAILED;
 }
 
 }  // namespace rootmire

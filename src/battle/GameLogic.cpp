@@ -257,13 +257,15 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   const int n = _levelLocationNumber;
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   Tovrek_Progress::ResetParamAll();
-  Tovrek_Progress::SetPlayed(locationNumber(), levelNumber());
   std::optional<GameLevel> level = GetLevel(locationNumber(), levelNumber());
   if (!level) {
-    // A level that is absent or does not read is not played: the controller stays in MENU.
+    // A level that is absent or does not read is not played, nor marked as played: the
+    // controller stays in MENU.
     engine::LogError("GameLogic: level " + std::to_string(n) + " cannot be played");
+    _unplayedLevel = n;
     return;
   }
+  Tovrek_Progress::SetPlayed(locationNumber(), levelNumber());
   curentLevel = std::move(*level);
   if (gameMenu) gameMenu->SetActive(false);
   Tovrek_Progress::CalculateComplexity();

@@ -83,6 +83,8 @@ class GameLogic : public engine::Behaviour {
   static GameLogic* instance() { return _this; }
   // A controller exists.
   static bool inGame() { return _this != nullptr; }
+  // The number of the last level this run could not play (its text absent or unreadable).
+  static std::optional<int> unplayedLevel() { return _unplayedLevel; }
   // The start and pause phases, or no controller: nothing of the battle moves.
   static bool isPause();
   static bool isStartingLevel();
@@ -191,9 +193,11 @@ class GameLogic : public engine::Behaviour {
 
   static inline int _levelLocationNumber = 0;
   static inline GameLogic* _this = nullptr;
+  static inline std::optional<int> _unplayedLevel;
   static inline const bool _reset = engine::OnReset([] {
     _levelLocationNumber = 0;
     _this = nullptr;
+    _unplayedLevel.reset();
   });
 };
 

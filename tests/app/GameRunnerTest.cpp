@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/GameRunner.h"
 #include "support/FileStore.h"
+#include "support/GameProcess.h"
 
 namespace rootmire {
 namespace {
@@ -44,6 +47,74 @@ TEST(GameRunner, AStoreTheGameMayNotUseStopsTheStartAndStaysAsItIs) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadBytes(store.path()), before);
   EXPECT_NE(said.find("Not starting: cannot open " + store.path()), std::string::npos) << said;
+}
+
+TEST(GameRunner, ASecondCopyOnTheSameDataFolderDoesNotStart) {
+  const test::FileStore store("runner-lock");
+  const std::string folder = fs::path(store.path()).parent_path().string();
+  fs::create_directories(folder);
+  {
+    const DataFolderLock first(folder);
+    ASSERT_TRUE(first.held()) << first.failure();
+    const DataFolderLock second(folder);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.failure(),
+              "the data folder " + folder + " is in use by another running copy of the game");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunOn(store), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("in use by another running copy"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(store.path()));
+  }
+  EXPECT_TRUE(DataFolderLock(folder).held());
+}
+
+// The keys the store file holds.
+std::vector<std::string> StoredKeys(const std::string& file) {
+  std::vector<std::string> keys;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key FROM prefs", -1, &rows, nullptr), SQLITE_OK);
+  while (sqlite3_step(rows) == SQLITE_ROW)
+    keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  return keys;
+}
+
+TEST(GameRunner, ALevelWithoutATextFailsTheRunAndIsNotMarkedAsPlayed) {
+  const test::FileStore store("runner-level");
+  constexpr int MISSING_LEVEL = 25;  // the first location has texts for its first levels only
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunOn(store, {"--level", std::to_string(MISSING_LEVEL)}), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("level " + std::to_string(MISSING_LEVEL) + " cannot be played"), std::string::npos)
+      << said;
+  const std::vector<std::string> keys = StoredKeys(store.path());
+  EXPECT_EQ(std::find(keys.begin(), keys.end(), "points_0_" + std::to_string(MISSING_LEVEL)), keys.end());
+}
+
+// The disk is full for the game: it may write no file beyond a few kilobytes, and its store is larger.
+TEST(GameRunner, AStoreThatCannotBeSavedFailsTheRunAndStaysAsItWas) {
+  const test::FileStore store("runner-full");
+  fs::create_directories(fs::path(store.path()).parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                         "INSERT INTO prefs VALUES ('note', 'string', printf('%.20000c', 'n'));",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = ReadBytes(store.path());
+
+  const test::GameRun run = test::RunGameProgram(
+      {"--headless", "--frames", "3", "--data-dir", fs::path(store.path()).parent_path().string()}, 4096);
+  EXPECT_EQ(run.code, 1) << run.errors;
+  EXPECT_NE(run.errors.find("The game's progress could not be saved"), std::string::npos) << run.errors;
+  EXPECT_EQ(ReadBytes(store.path()), before);
 }
 
 }  // namespace

@@ -388,6 +388,8 @@ TEST_F(GameLogicTest, ALevelWhoseTextDoesNotReadIsNotPlayed) {
   ASSERT_NE(Open(3, "ENEMY_APPEARANCE\nDRAGON 2"), nullptr);
   EXPECT_TRUE(app.log().Contains("GameLogic: level 3 cannot be played"));
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_FALSE(Tovrek_Progress::WasPlayed(0, 3));
+  EXPECT_EQ(GameLogic::unplayedLevel(), 3);
   EXPECT_TRUE(Fertilizer::all().empty());
   app.StepSeconds(2);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);

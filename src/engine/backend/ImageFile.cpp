@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
 
@@ -39,6 +40,28 @@ std::shared_ptr<Texture> LoadPng(const std::string& file, const std::string& nam
   return texture;
 }
 
+namespace {
+
+// An SDL stream that collects what is written to it in a text of bytes.
+SDL_RWops* OpenByteSink(std::string& bytes) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return nullptr;
+  sink->type = SDL_RWOPS_UNKNOWN;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return sink;
+}
+
+}  // namespace
+
 bool SavePng(const Texture& texture, const std::string& file) {
   if (texture.width() == 0 || texture.height() == 0) {
     LogError("Cannot write " + file + ": the picture is empty");
@@ -52,10 +75,19 @@ bool SavePng(const Texture& texture, const std::string& file) {
     LogError("Cannot write " + file + ": " + SDL_GetError());
     return false;
   }
-  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  // Made whole in memory, then written at once: a full disk leaves no cut picture behind.
+  std::string png;
+  SDL_RWops* sink = OpenByteSink(png);
+  const bool encoded = sink && IMG_SavePNG_RW(surface, sink, 1) == 0;
   SDL_FreeSurface(surface);
-  if (!saved) LogError("Cannot write " + file + ": " + IMG_GetError());
-  return saved;
+  if (!encoded) {
+    LogError("Cannot write " + file + ": " + IMG_GetError());
+    return false;
+  }
+  std::string error;
+  if (files::WriteWhole(file, png, files::Access::SHARED, &error)) return true;
+  LogError("Cannot write " + file + ": " + error);
+  return false;
 }
 
 }  // namespace engine
