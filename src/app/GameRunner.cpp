@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "assets/BattleScene.h"
 #include "assets/EngineTestScene.h"
+#include "assets/StartScenes.h"
 #include "battle/GameLogic.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
@@ -72,9 +73,10 @@ int RunGame(const CommandLineOptions& options) {
   // Headless runs keep the recorder as their sound device.
   if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
 
-  EngineTestScene::Register();
+  StartScenes::Register();
   BattleScene::Register();
-  // --level opens a battle as the briefing would; otherwise the first scene.
+  EngineTestScene::Register();
+  // --level opens a battle as the briefing would; otherwise the logo scene.
   const bool started = options.level ? BattleScene::Open(*options.level) : engine::SceneManager::LoadScene(0);
   if (started) {
     app.Step(0);  // a frame of no time in which the first scene is built

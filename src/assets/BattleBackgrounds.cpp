@@ -1,10 +1,12 @@
 #include "assets/BattleBackgrounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "assets/BattleScene.h"
-#include "engine/Behaviour.h"
+#include "data/CONST.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -12,12 +14,15 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "ui/start/BackScale.h"
 
 namespace rootmire {
 
 namespace {
 
 using engine::Color;
+using engine::GameObject;
 using engine::Mathf::Clamp01;
 
 constexpr int BACKDROP_WIDTH = 384;
@@ -127,14 +132,6 @@ std::shared_ptr<engine::Texture> PaintBackdrop(int location) {
   return texture;
 }
 
-// Loads the battle scene on top of the backdrop once the backdrop stands.
-class BattleSceneLoader : public engine::Behaviour {
- protected:
-  void Start() override {
-    engine::SceneManager::LoadScene(BattleScene::NAME, engine::LoadSceneMode::ADDITIVE);
-  }
-};
-
 }  // namespace
 
 std::string BattleBackgrounds::SceneName(int location) {
@@ -159,12 +156,24 @@ void BattleBackgrounds::Register() {
                                     [location] { Build(location); });
 }
 
+// The root scales itself to the board's cells and adds the battle; the sheet under it is sized
+// so that it still overfills the view once scaled. Until the battle's camera comes, one of the
+// background's own shows the sky.
 void BattleBackgrounds::Build(int location) {
-  engine::MeshRenderer* renderer = BattleScene::CoverView("Background", "backdrop", DEPTH, OVERFILL);
+  auto* root = GameObject::Create("Background")->AddComponent<BackScale>();
+  const float scale = std::min(CONST::CELL_SIZE.x, CONST::CELL_SIZE.y) / BackScale::ART_CELL;
+  engine::MeshRenderer* renderer =
+      BattleScene::CoverView("Backdrop", "backdrop", DEPTH, OVERFILL / (scale > 0 ? scale : 1));
+  renderer->transform()->SetParent(root->transform(), true);
   renderer->sharedMesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   renderer->sharedMaterial->mainTexture = Backdrop(location);
   renderer->sharedMaterial->blend = engine::BLEND_MODE::OPAQUE;
-  renderer->gameObject()->AddComponent<BattleSceneLoader>();
+  GameObject* camera = GameObject::Create("BackgroundCamera");
+  camera->transform()->SetPosition({0, 0, BattleScene::CAMERA_DEPTH});
+  auto* view = camera->AddComponent<engine::Camera>();
+  view->orthographic = true;
+  view->orthographicSize = BattleScene::VIEW_HEIGHT / 2;
+  root->toDestroy.emplace_back(camera);
 }
 
 }  // namespace rootmire

@@ -64,6 +64,7 @@ constexpr Voice JINGLE{.volume = 0.3f, .overtone = 0.4f, .glide = 0};
 constexpr Voice BIRD{.volume = 0.12f, .overtone = 0.1f, .glide = 4};
 constexpr Voice CHIME{.volume = 0.25f, .overtone = 0.6f, .glide = 0};
 constexpr Voice HORN{.volume = 0.3f, .overtone = 0.8f, .glide = -1};
+constexpr Voice CLICK{.volume = 0.2f, .overtone = 0.5f, .glide = -3};
 
 }  // namespace
 
@@ -79,6 +80,11 @@ std::shared_ptr<engine::AudioClip> BattleSounds::LevelLoop() {
 
 std::shared_ptr<engine::AudioClip> BattleSounds::WinJingle() {
   static const auto clip = Tune("battle_win", JINGLE, {{72, 0.15f}, {76, 0.15f}, {79, 0.15f}, {84, 0.6f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::Click() {
+  static const auto clip = Tune("menu_click", CLICK, {{88, 0.06f}});
   return clip;
 }
 

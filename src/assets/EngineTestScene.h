@@ -11,7 +11,7 @@ namespace rootmire {
 class EngineTestScene {
  public:
   static constexpr const char* NAME = "engine_test";
-  static constexpr int INDEX = 0;
+  static constexpr int INDEX = 9;
 
   // What stands where (world positions), so that a screenshot can be checked.
   static constexpr engine::Color BACKGROUND = engine::Color::Hex(0x1B2838);

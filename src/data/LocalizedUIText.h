@@ -5,8 +5,8 @@
 
 namespace rootmire {
 
-// Fills the text element of its object with a row of the interface text table, in the
-// current language, when it is created.
+// Fills the text element of its object (an interface text, or a world text) with a row of the
+// interface text table, in the current language, when it is created.
 class LocalizedUIText : public engine::Behaviour {
  public:
   LocalizedUIText() = default;

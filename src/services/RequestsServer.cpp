@@ -12,6 +12,13 @@ void RequestsServer::Login(bool /*force*/, bool checkState) {
   if (_state == STATE::OFFLINE || (_state == STATE::ONLINE && !checkState)) SetState(STATE::CONNECTING);
 }
 
+void RequestsServer::Toggle() {
+  if (_state == STATE::OFFLINE)
+    SetState(STATE::CONNECTING);
+  else if (_state == STATE::ONLINE)
+    SetState(STATE::OFFLINE);
+}
+
 void RequestsServer::Start() {
   if (_state == STATE::OFFLINE) SetState(STATE::CONNECTING);
 }

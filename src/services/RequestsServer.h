@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "data/Singleton.h"
+#include "data/StringExt.h"
 #include "engine/Event.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace rootmire {
 
@@ -17,6 +25,12 @@ class RequestsServer : public Singleton<RequestsServer> {
   void SetState(STATE value);
   // Offline, or online when checkState is false, becomes connecting; force is not used.
   void Login(bool force, bool checkState);
+  // The social button: offline logs in, online logs out, connecting waits.
+  void Toggle();
+  // The player's picture; the default (none here) while no user is known.
+  std::shared_ptr<engine::Texture> GetPlayerAvatar() const { return defaultAvatar; }
+
+  std::shared_ptr<engine::Texture> defaultAvatar;
 
   // Told of every state change.
   engine::Event<STATE> onChangeState;
@@ -29,5 +43,15 @@ class RequestsServer : public Singleton<RequestsServer> {
 
   STATE _state = STATE::OFFLINE;
 };
+
+inline constexpr EnumEntry<RequestsServer::STATE> REQUESTS_SERVER_STATE_NAMES[] = {
+    {RequestsServer::STATE::ONLINE, "ONLINE"},
+    {RequestsServer::STATE::CONNECTING, "CONNECTING"},
+    {RequestsServer::STATE::OFFLINE, "OFFLINE"},
+};
+
+constexpr std::span<const EnumEntry<RequestsServer::STATE>> EnumTable(RequestsServer::STATE) {
+  return REQUESTS_SERVER_STATE_NAMES;
+}
 
 }  // namespace rootmire

@@ -1,8 +1,13 @@
 #include "services/VEX_ADV.h"
 
+#include "engine/Log.h"
 #include "engine/Md5.h"
 
 namespace rootmire {
+
+void VEX_ADV::ShowAdv(Adv_Type advevent) {
+  engine::Log("Show adv " + EnumName(advevent));
+}
 
 std::string VEX_ADV::getDeviceID() {
   return generateDeviceUniqueIdentifier(false);

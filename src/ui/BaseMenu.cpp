@@ -1,6 +1,7 @@
 #include "ui/BaseMenu.h"
 
 #include <string>
+#include <utility>
 
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
@@ -99,16 +100,24 @@ void BaseMenu::ClickButton() {
 bool BaseMenu::IsBackKeyTarget() const {
   if (_backKeyFrame != engine::Time::frameCount) {
     _backKeyFrame = engine::Time::frameCount;
-    _backKeyTarget = _activePopupMenu ? _activePopupMenu : _activeMenu;
+    _backKeyScreen = _activeMenu;
+    _backKeyPopup = _activePopupMenu;
   }
-  return _backKeyTarget.get() == this;
+  if (popup) return _backKeyPopup.get() == this;
+  return _backKeyScreen.get() == this && (!_backKeyPopup || AnswersBackKeyUnderPopup());
 }
 
 void BaseMenu::Tick() {
   // An alert over the menus takes the back key itself.
   const bool backKey =
       engine::Input::GetKeyDown(engine::KeyCode::ESCAPE) && !engine::platform::NativeAlerts::HoldsBackKey();
-  if (backKey && (IsBackKeyTarget() || AnswersEveryBackKey())) ClickBackButton();
+  if (backKey && IsBackKeyTarget()) {
+    if (!popup && _backKeyPopup) {
+      _backKeyLate = true;
+    } else {
+      ClickBackButton();
+    }
+  }
   if (_popupTime > 0) {
     _popupTime -= POPUP_RATE * engine::Time::deltaTime;
     if (_popupTime <= 0) {
@@ -118,6 +127,11 @@ void BaseMenu::Tick() {
       SetPopupScale((1 - s * s) / POPUP_PEAK);
     }
   }
+}
+
+void BaseMenu::LateUpdate() {
+  if (!std::exchange(_backKeyLate, false)) return;
+  ClickBackButton();
 }
 
 void BaseMenu::SetPopupScale(float scale) {

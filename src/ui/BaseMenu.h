@@ -60,9 +60,9 @@ class BaseMenu : public engine::Behaviour {
   // The per-frame step while the menu is shown: the back key, then the popup's scale-in.
   // Overrides call it first.
   virtual void Tick();
-  // Whether the back key reaches ClickBackButton even when this menu is not the front one. Off
-  // by default; the main menu answers every back key.
-  virtual bool AnswersEveryBackKey() const { return false; }
+  // Whether the back key reaches this screen while a popup is open over it (the popup answers
+  // it too). Off by default; the main menu answers every back key.
+  virtual bool AnswersBackKeyUnderPopup() const { return false; }
   // True when the back rule lets this menu act: the active popup, or the active screen while no
   // popup is open.
   bool IsFrontMenu() const;
@@ -70,16 +70,21 @@ class BaseMenu : public engine::Behaviour {
   // The on-creation step; overrides call it first.
   void Awake() override;
   void Update() override { Tick(); }
+  // A screen that answers the back key under a popup does so after the popup has answered it,
+  // so that the popup's return to its back target cannot undo the screen's action.
+  void LateUpdate() override;
 
  private:
   void ShowOver();
   void SetPopupScale(float scale);
-  // The menu the back key of this frame is meant for, fixed at the first look in the frame so
-  // that a press acts on one menu whatever order the menus tick in.
+  // Whether the back key of this frame is meant for this menu. The slots are read at the first
+  // look in the frame, so that a press acts on the menus that were in front when it came,
+  // whatever order the menus tick in.
   bool IsBackKeyTarget() const;
 
   engine::Ref<BaseMenu> _backMenu;
   float _popupTime = 0;
+  bool _backKeyLate = false;
 
   static inline engine::Ref<BaseMenu> _activeMenu;
   static inline engine::Ref<BaseMenu> _activePopupMenu;
@@ -88,7 +93,8 @@ class BaseMenu : public engine::Behaviour {
   static inline float _pixelSize = 0;
   static inline bool _inited = false;
   static inline int _backKeyFrame = -1;
-  static inline engine::Ref<BaseMenu> _backKeyTarget;
+  static inline engine::Ref<BaseMenu> _backKeyScreen;
+  static inline engine::Ref<BaseMenu> _backKeyPopup;
   static inline const bool _reset = engine::OnReset([] {
     _activeMenu = nullptr;
     _activePopupMenu = nullptr;
@@ -97,7 +103,8 @@ class BaseMenu : public engine::Behaviour {
     _pixelSize = 0;
     _inited = false;
     _backKeyFrame = -1;
-    _backKeyTarget = nullptr;
+    _backKeyScreen = nullptr;
+    _backKeyPopup = nullptr;
   });
 };
 

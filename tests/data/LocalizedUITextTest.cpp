@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TextMesh.h"
+#include "engine/uikit/Text.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -76,6 +77,15 @@ TEST_F(LocalizedUITextTest, RowSetOnAnInactiveObjectIsShownWhenTheObjectFirstWak
   object->SetActive(true);
   _app.StepFrames();
   EXPECT_EQ(mesh->text, LocalizedTexts::Row(TEXT_ID::PAUSE)[LANGUAGE::CHINESE_2]);
+}
+
+TEST_F(LocalizedUITextTest, FillsAnInterfaceText) {
+  engine::GameObject* object = engine::GameObject::Create("button label");
+  object->SetActive(false);
+  auto* text = object->AddComponent<engine::ui::Text>();
+  object->AddComponent<LocalizedUIText>(TEXT_ID::PLAY_BUTTON);
+  object->SetActive(true);
+  EXPECT_EQ(text->text(), "开始游戏");
 }
 
 TEST_F(LocalizedUITextTest, SetTextRefreshesAfterTheRowChanges) {

@@ -152,6 +152,8 @@ void AlertDialogView::ShowPrompt(const PromptRequest& request) {
 
 void AlertDialogView::Show(MODE mode, const std::string& title, const std::string& message,
                            const std::string& positive, const std::string& negative) {
+  // A dialog shown over another answers the first with a cancel, so that nobody waits for it.
+  if (_mode != MODE::HIDDEN) Cancel();
   EnsureEventSystem(gameObject());
   _mode = mode;
   _positiveLabel = positive;
@@ -186,6 +188,7 @@ bool AlertDialogView::closedByKeyThisFrame() const {
 
 void AlertDialogView::Update() {
   if (_mode == MODE::HIDDEN) return;
+  EnsureEventSystem(gameObject());  // a scene load may have taken the scene's away
   if (Input::GetKeyDown(KeyCode::ESCAPE)) {
     _closedFrame = Time::frameCount;
     Cancel();

@@ -80,13 +80,19 @@ TEST_F(AlertDialogTest, APromptTakesTypedTextAndDeletesWholeCharacters) {
   EXPECT_EQ(answers.back(), "prompt cancelled");
 }
 
+TEST_F(AlertDialogTest, ADialogShownOverAnotherCancelsIt) {
+  NativeAlerts::Get().ShowAlert("First", "", "OK", "");
+  NativeAlerts::Get().ShowPrompt({.title = "Second", .okLabel = "OK", .cancelLabel = "Cancel"});
+  EXPECT_EQ(answers, std::vector<std::string>{"cancelled"});
+  EXPECT_EQ(view()->mode(), AlertDialogView::MODE::PROMPT);
+}
+
 TEST_F(AlertDialogTest, TheDialogOutlivesASceneLoad) {
   SceneRegistry::Register("alert_test_scene", 90, [] {});
   NativeAlerts::Get().ShowAlert("Title", "Message", "Yes", "No");
   ASSERT_TRUE(test.LoadScene("alert_test_scene"));
   EXPECT_TRUE(NativeAlerts::Get().isShowing());
   // With the scene's event system gone, the dialog brings its own.
-  NativeAlerts::Get().ShowAlert("Title", "Message", "Yes", "No");
   test.StepFrames(2);
   Tap(view()->positiveButton());
   EXPECT_EQ(answers, std::vector<std::string>{"clicked Yes"});

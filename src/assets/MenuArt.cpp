@@ -1,0 +1,506 @@
+#include "assets/MenuArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "assets/Painter.h"
+#include "engine/Render.h"
+#include "engine/uikit/Sprite.h"
+#include "ui/HintMenu.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using Painter::Region;
+
+constexpr int ICON_SIZE = 128;
+constexpr int BOX_SIZE = 96;
+constexpr float BOX_BORDER = 36;
+constexpr int LOGO_WIDTH = 512;
+constexpr int LOGO_HEIGHT = 384;
+constexpr int HINT_CELL = 256;
+constexpr int HINT_COLUMNS = 4;
+constexpr float TWO_PI = 2 * engine::Mathf::PI;
+
+constexpr Color WOOD = Color::Hex(0x8B5A2B);
+constexpr Color PAPER = Color::Hex(0xFFF3D6);
+constexpr Color WHITE = Color::Hex(0xFFFFFF);
+constexpr Color OUTLINE = Color::Hex(0x2E1E0E, 0.55f);
+constexpr Color GOLD = Color::Hex(0xF2B632);
+constexpr Color DARK_GOLD = Color::Hex(0xB07A12);
+
+// clang-format off
+constexpr std::array<Color, static_cast<std::size_t>(MenuArt::TINT::COUNT)> TINTS = {
+    Color::Hex(0x5FA83A),  // GREEN: play and confirm
+    Color::Hex(0xA8733F),  // WOOD: the ordinary buttons
+    Color::Hex(0xC8553A),  // RED: leave and cancel
+    Color::Hex(0x3F86B8),  // BLUE: the social buttons
+    Color::Hex(0xE0A22A),  // GOLD: the shop
+};
+// clang-format on
+
+// A shape as a signed distance in pixels (negative inside) from a point in pixels.
+using Shape = std::function<float(Vector2 p)>;
+
+float Length(Vector2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+Shape Circle(Vector2 c, float r) {
+  return [=](Vector2 p) { return Length(p - c) - r; };
+}
+
+Shape Ring(Vector2 c, float r, float width) {
+  return [=](Vector2 p) { return std::fabs(Length(p - c) - r) - width / 2; };
+}
+
+Shape Segment(Vector2 a, Vector2 b, float width) {
+  return [=](Vector2 p) {
+    const Vector2 ab = b - a;
+    const float t =
+        std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+    return Length(p - (a + ab * t)) - width / 2;
+  };
+}
+
+Shape RoundBox(Vector2 c, Vector2 half, float radius) {
+  return [=](Vector2 p) {
+    const float dx = std::fabs(p.x - c.x) - (half.x - radius);
+    const float dy = std::fabs(p.y - c.y) - (half.y - radius);
+    const float outside = Length({std::max(dx, 0.0f), std::max(dy, 0.0f)});
+    return outside + std::min(std::max(dx, dy), 0.0f) - radius;
+  };
+}
+
+// The half-plane left of the line from a to b (negative there).
+Shape HalfPlane(Vector2 a, Vector2 b) {
+  return [=](Vector2 p) {
+    const Vector2 d = b - a;
+    const float len = Length(d);
+    return ((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
+  };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes = std::move(shapes)](Vector2 p) {
+    float d = 1e9f;
+    for (const Shape& s : shapes) d = std::min(d, s(p));
+    return d;
+  };
+}
+
+Shape Intersect(Shape a, Shape b) {
+  return [=](Vector2 p) { return std::max(a(p), b(p)); };
+}
+
+Shape Subtract(Shape a, Shape b) {
+  return [=](Vector2 p) { return std::max(a(p), -b(p)); };
+}
+
+// A convex polygon, its corners in either order.
+Shape Polygon(std::vector<Vector2> corners) {
+  float area = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  // Counter-clockwise, the inside lies left of every side.
+  if (area < 0) std::reverse(corners.begin(), corners.end());
+  std::vector<Shape> sides;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    sides.push_back(HalfPlane(corners[i], corners[(i + 1) % corners.size()]));
+  return [sides = std::move(sides)](Vector2 p) {
+    float d = -1e9f;
+    for (const Shape& s : sides) d = std::max(d, s(p));
+    return d;
+  };
+}
+
+Vector2 PixelOf(float u, float v, Region region) {
+  return {u * static_cast<float>(region.width), v * static_cast<float>(region.height)};
+}
+
+std::shared_ptr<engine::ui::Sprite> SpriteOf(std::shared_ptr<engine::Texture> texture, float border) {
+  auto sprite = engine::ui::Sprite::Create(std::move(texture));
+  sprite->border = {border, border, border, border};
+  return sprite;
+}
+
+// A white pictogram with a soft dark outline, so that it reads on any button.
+Color Pictogram(float d) {
+  const Color outline = Painter::WithAlpha(OUTLINE, Painter::Cover(d - 4));
+  return Painter::Over(outline, Painter::WithAlpha(WHITE, Painter::Cover(d)));
+}
+
+// A filled shape lit from above: lighter toward the top, darker at its rim.
+Color Lit(Color fill, float d, float v) {
+  const Color lit = Color::Lerp(Painter::Shade(fill, 0.85f), Color::Lerp(fill, WHITE, 0.25f), v);
+  return Painter::Filled(lit, d, 0.65f);
+}
+
+std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
+                                         const std::function<Color(Vector2 p, float v)>& pixel) {
+  auto texture = Painter::ClearTexture(name, width, height);
+  const Region region{0, 0, width, height};
+  Painter::Paint(*texture, region,
+                 [&](float u, float v, int, int) { return pixel(PixelOf(u, v, region), v); });
+  return texture;
+}
+
+Shape Speaker() {
+  return Union({RoundBox({38, 64}, {12, 16}, 3), Polygon({{44, 50}, {72, 28}, {72, 100}, {44, 78}})});
+}
+
+Shape IconShape(MenuArt::ICON icon) {
+  using ICON = MenuArt::ICON;
+  switch (icon) {
+    case ICON::SOUND:
+      return Union({Speaker(), Intersect(Ring({70, 64}, 22, 8), HalfPlane({80, 128}, {80, 0})),
+                    Intersect(Ring({70, 64}, 38, 8), HalfPlane({80, 128}, {80, 0}))});
+    case ICON::SOUND_OFF:
+      return Union({Speaker(), Segment({84, 48}, {112, 80}, 10), Segment({84, 80}, {112, 48}, 10)});
+    case ICON::INFO:
+      return Union({Circle({64, 96}, 10), Segment({64, 28}, {64, 70}, 18)});
+    case ICON::TROPHY:
+      return Union({Intersect(Circle({64, 86}, 32), HalfPlane({128, 104}, {0, 104})), Ring({32, 90}, 12, 7),
+                    Ring({96, 90}, 12, 7), Segment({64, 56}, {64, 36}, 12), RoundBox({64, 28}, {26, 8}, 3)});
+    case ICON::SHOP:
+      return Union(
+          {RoundBox({64, 52}, {36, 30}, 8), Intersect(Ring({64, 82}, 20, 8), HalfPlane({0, 82}, {128, 82}))});
+    case ICON::EXIT:
+      return Union({Subtract(Ring({64, 60}, 34, 12), RoundBox({64, 100}, {14, 40}, 2)),
+                    Segment({64, 64}, {64, 106}, 12)});
+    case ICON::SOCIAL:
+      return Union({Circle({64, 86}, 18), Intersect(Circle({64, 26}, 36), HalfPlane({0, 20}, {128, 20}))});
+    case ICON::GIFT:
+      return Union({Subtract(RoundBox({64, 50}, {36, 28}, 4), RoundBox({64, 50}, {5, 40}, 0)),
+                    RoundBox({64, 84}, {42, 8}, 3), Ring({52, 102}, 9, 6), Ring({76, 102}, 9, 6)});
+    case ICON::BACK:
+      return Union({Segment({42, 64}, {96, 64}, 16), Segment({36, 64}, {62, 90}, 16),
+                    Segment({36, 64}, {62, 38}, 16)});
+    case ICON::CHECK:
+      return Union({Segment({32, 66}, {54, 42}, 18), Segment({54, 42}, {98, 90}, 18)});
+    case ICON::CROSS:
+      return Union({Segment({36, 36}, {92, 92}, 18), Segment({36, 92}, {92, 36}, 18)});
+    case ICON::MAP:
+      return Union({Subtract(RoundBox({64, 60}, {42, 32}, 4),
+                             Union({RoundBox({50, 60}, {2, 40}, 0), RoundBox({78, 60}, {2, 40}, 0)})),
+                    Subtract(Circle({64, 100}, 14), Circle({64, 100}, 5)),
+                    Polygon({{54, 94}, {74, 94}, {64, 78}})});
+    case ICON::SPINNER:
+    case ICON::COUNT:
+      break;
+  }
+  return [](Vector2) { return 1e9f; };
+}
+
+// Cached per run: every sprite is painted once, when first asked for.
+template <class Key, std::size_t N, class Make>
+std::shared_ptr<engine::ui::Sprite> Cached(std::array<std::shared_ptr<engine::ui::Sprite>, N>& cache, Key key,
+                                           Make make) {
+  const auto index = static_cast<std::size_t>(key);
+  if (index >= N) return nullptr;
+  if (!cache[index]) cache[index] = make();
+  return cache[index];
+}
+
+// The tutorial pictures, one cell each: the hint's number and what it shows.
+struct HintPicture {
+  int hint;
+  const char* name;
+  std::function<Color(Vector2 p)> paint;
+};
+
+Color Blob(Color under, Color fill, float d) {
+  return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
+}
+
+Color Sunflower(Color c, Vector2 p, Vector2 at, float scale) {
+  for (int k = 0; k < 10; ++k) {
+    const float a = TWO_PI * static_cast<float>(k) / 10;
+    c = Blob(c, Color::Hex(0xF7C21B),
+             Circle(at + Vector2{std::cos(a), std::sin(a)} * 34 * scale, 18 * scale)(p));
+  }
+  c = Blob(c, Color::Hex(0x6B3F1D), Circle(at, 26 * scale)(p));
+  return Blob(c, Color::Hex(0x4E8A2F),
+              Segment(at - Vector2{0, 30 * scale}, at - Vector2{0, 100 * scale}, 10 * scale)(p));
+}
+
+Color Tomato(Color c, Vector2 p, Vector2 at) {
+  c = Blob(c, Color::Hex(0xD93A2B), Circle(at, 52)(p));
+  return Blob(
+      c, Color::Hex(0x4E8A2F),
+      Polygon({at + Vector2{-24, 48}, at + Vector2{0, 36}, at + Vector2{24, 48}, at + Vector2{0, 62}})(p));
+}
+
+Color Walker(Color c, Vector2 p, Vector2 at) {
+  c = Blob(c, Color::Hex(0x7FA05A), RoundBox(at, {22, 34}, 10)(p));
+  return Blob(c, Color::Hex(0x9DBF73), Circle(at + Vector2{0, 48}, 20)(p));
+}
+
+Color Plane(Color c, Vector2 p, Vector2 at) {
+  c = Blob(c, Color::Hex(0x8C9BA8), RoundBox(at, {60, 14}, 12)(p));
+  return Blob(
+      c, Color::Hex(0x6C7B88),
+      Polygon({at + Vector2{-10, 0}, at + Vector2{20, 0}, at + Vector2{0, 44}, at + Vector2{-24, 44}})(p));
+}
+
+Color Bomb(Color c, Vector2 p, Vector2 at) {
+  c = Blob(c, Color::Hex(0x2F2F36), Circle(at, 30)(p));
+  return Blob(c, Color::Hex(0xF28C28), Segment(at + Vector2{18, 22}, at + Vector2{34, 44}, 6)(p));
+}
+
+std::vector<HintPicture> HintPictures() {
+  const Vector2 mid{128, 128};
+  const auto down = [](Color c, Vector2 p) {
+    return Blob(c, Color::Hex(0xC8553A),
+                Polygon({{112, 96}, {144, 96}, {144, 64}, {160, 64}, {128, 30}, {96, 64}, {112, 64}})(p));
+  };
+  return {
+      {0, "hint_sunflower",
+       [=](Vector2 p) {
+         return Sunflower(PAPER, p, mid + Vector2{0, 30}, 1);
+       }},
+      {1, "hint_tomato", [=](Vector2 p) { return Tomato(PAPER, p, mid); }},
+      {2, "hint_bombing",
+       [=](Vector2 p) {
+         return Bomb(Plane(PAPER, p, {128, 190}), p, {128, 90});
+       }},
+      {3, "hint_airfall",
+       [=](Vector2 p) {
+         Color c = Blob(PAPER, Color::Hex(0xE8E0C8),
+                        Intersect(Circle({128, 150}, 70), HalfPlane({0, 150}, {256, 150}))(p));
+         c = Blob(c, Color::Hex(0x6B4423),
+                  Union({Segment({62, 150}, {128, 70}, 4), Segment({194, 150}, {128, 70}, 4)})(p));
+         return Blob(c, Color::Hex(0xA8733F), RoundBox({128, 60}, {26, 22}, 4)(p));
+       }},
+      {4, "hint_air_support",
+       [=](Vector2 p) {
+         return Plane(Walker(PAPER, p, {128, 70}), p, {128, 180});
+       }},
+      {5, "hint_kamikaze",
+       [=](Vector2 p) {
+         return Blob(PAPER, Color::Hex(0x3A3A44),
+                     Union({Segment({70, 180}, {128, 130}, 16), Segment({186, 180}, {128, 130}, 16),
+                            Circle({128, 122}, 16)})(p));
+       }},
+      {6, "hint_nosedive",
+       [=](Vector2 p) {
+         return down(Plane(PAPER, p, {128, 190}), p);
+       }},
+      {7, "hint_frog",
+       [=](Vector2 p) {
+         Color c = Blob(PAPER, Color::Hex(0x5FA83A), RoundBox({128, 100}, {70, 46}, 40)(p));
+         c = Blob(c, WHITE, Union({Circle({96, 150}, 18), Circle({160, 150}, 18)})(p));
+         return Blob(c, Color::Hex(0x222222), Union({Circle({96, 150}, 7), Circle({160, 150}, 7)})(p));
+       }},
+      {8, "hint_pyrotechnist",
+       [=](Vector2 p) {
+         Color c = Walker(PAPER, p, {100, 90});
+         return Blob(c, Color::Hex(0xC8553A), Segment({150, 80}, {200, 200}, 16)(p));
+       }},
+      {10, "hint_avalanche",
+       [=](Vector2 p) {
+         return Blob(PAPER, Color::Hex(0x8A8A8A),
+                     Union({Circle({80, 170}, 28), Circle({150, 140}, 34), Circle({110, 80}, 24),
+                            Circle({190, 200}, 20)})(p));
+       }},
+      {11, "hint_pumpkin",
+       [=](Vector2 p) {
+         Color c = Blob(PAPER, Color::Hex(0xE8782A), RoundBox({128, 110}, {80, 60}, 56)(p));
+         return Blob(c, Color::Hex(0x4E8A2F), Segment({128, 170}, {140, 200}, 12)(p));
+       }},
+      {12, "hint_carrot",
+       [=](Vector2 p) {
+         Color c = Blob(PAPER, Color::Hex(0xF08A24), Polygon({{100, 190}, {156, 190}, {128, 50}})(p));
+         return Blob(c, Color::Hex(0x4E8A2F),
+                     Union({Segment({128, 190}, {110, 230}, 10), Segment({128, 190}, {146, 230}, 10)})(p));
+       }},
+      {13, "hint_plant_boss",
+       [=](Vector2 p) {
+         Color c = Blob(PAPER, Color::Hex(0x3F6E2A), RoundBox({128, 110}, {70, 80}, 40)(p));
+         c = Blob(c, Color::Hex(0xC8553A), RoundBox({128, 96}, {40, 10}, 8)(p));
+         return Blob(c, Color::Hex(0xF2E36A), Union({Circle({100, 150}, 12), Circle({156, 150}, 12)})(p));
+       }},
+      {14, "hint_sunflower_zero",
+       [=](Vector2 p) {
+         return Blob(Sunflower(PAPER, p, mid + Vector2{0, 30}, 0.8f), Color::Hex(0xC8553A),
+                     Ring(mid, 100, 10)(p));
+       }},
+      {15, "hint_tomato_zero",
+       [=](Vector2 p) { return Blob(Tomato(PAPER, p, mid), Color::Hex(0xC8553A), Ring(mid, 100, 10)(p)); }},
+  };
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Panel() {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Cached(cache, 0, [] {
+    const Vector2 c{BOX_SIZE / 2.0f, BOX_SIZE / 2.0f};
+    return SpriteOf(
+        Painted("menu_panel", BOX_SIZE, BOX_SIZE,
+                [c](Vector2 p, float v) {
+                  const Color frame = Lit(WOOD, RoundBox(c, {46, 46}, 26)(p), v);
+                  return Painter::Over(frame, Painter::Filled(PAPER, RoundBox(c, {34, 34}, 16)(p), 0.9f));
+                }),
+        BOX_BORDER);
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Button(TINT tint) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, static_cast<std::size_t>(TINT::COUNT)> cache;
+  return Cached(cache, tint, [tint] {
+    const Color fill = TINTS[static_cast<std::size_t>(tint)];
+    const Vector2 c{BOX_SIZE / 2.0f, BOX_SIZE / 2.0f};
+    return SpriteOf(
+        Painted("menu_button_" + std::to_string(static_cast<int>(tint)), BOX_SIZE, BOX_SIZE,
+                [fill, c](Vector2 p, float v) {
+                  const Color body = Lit(fill, RoundBox(c, {45, 45}, 28)(p), v);
+                  // A gloss over the upper half.
+                  const float gloss = Painter::Cover(RoundBox({c.x, 70}, {34, 12}, 12)(p)) * 0.25f;
+                  return Painter::Over(body, Painter::WithAlpha(WHITE, gloss * body.a));
+                }),
+        BOX_BORDER);
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Round(TINT tint) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, static_cast<std::size_t>(TINT::COUNT)> cache;
+  return Cached(cache, tint, [tint] {
+    const Color fill = TINTS[static_cast<std::size_t>(tint)];
+    return SpriteOf(Painted("menu_round_" + std::to_string(static_cast<int>(tint)), ICON_SIZE, ICON_SIZE,
+                            [fill](Vector2 p, float v) {
+                              const Color shadow =
+                                  Painter::WithAlpha(OUTLINE, Painter::Cover(Circle({64, 60}, 62)(p)) * 0.6f);
+                              return Painter::Over(shadow, Lit(fill, Circle({64, 66}, 58)(p), v));
+                            }),
+                    0);
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Icon(ICON icon) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, static_cast<std::size_t>(ICON::COUNT)> cache;
+  if (icon == ICON::SPINNER) return SpriteOf(Spinner(), 0);
+  return Cached(cache, icon, [icon] {
+    const Shape shape = IconShape(icon);
+    return SpriteOf(Painted("menu_icon_" + std::to_string(static_cast<int>(icon)), ICON_SIZE, ICON_SIZE,
+                            [&shape](Vector2 p, float) { return Pictogram(shape(p)); }),
+                    0);
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Coin() {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Cached(cache, 0, [] {
+    return SpriteOf(
+        Painted("menu_coin", ICON_SIZE, ICON_SIZE,
+                [](Vector2 p, float v) {
+                  const Color coin = Lit(GOLD, Circle({64, 64}, 56)(p), v);
+                  return Painter::Over(coin, Painter::Filled(DARK_GOLD, Ring({64, 64}, 38, 6)(p), 1));
+                }),
+        0);
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MenuArt::Medal() {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Cached(cache, 0, [] {
+    return SpriteOf(
+        Painted("menu_medal", ICON_SIZE, ICON_SIZE,
+                [](Vector2 p, float v) {
+                  Color c = Painter::Filled(TINTS[static_cast<std::size_t>(TINT::BLUE)],
+                                            Polygon({{30, 124}, {54, 124}, {74, 64}, {54, 64}})(p), 0.7f);
+                  c = Painter::Over(
+                      c, Painter::Filled(TINTS[static_cast<std::size_t>(TINT::RED)],
+                                         Polygon({{74, 124}, {98, 124}, {74, 64}, {54, 64}})(p), 0.7f));
+                  c = Painter::Over(c, Lit(GOLD, Circle({64, 48}, 40)(p), v));
+                  return Painter::Over(c, Painter::Filled(DARK_GOLD, Ring({64, 48}, 26, 5)(p), 1));
+                }),
+        0);
+  });
+}
+
+std::shared_ptr<engine::Texture> MenuArt::Logo(int index) {
+  static std::array<std::shared_ptr<engine::Texture>, 2> logos;
+  if (index < 0 || index >= static_cast<int>(logos.size())) return nullptr;
+  auto& logo = logos[static_cast<std::size_t>(index)];
+  if (logo) return logo;
+  if (index == 0) {
+    // The studio's mark: a sprout in a ring.
+    const Vector2 c{LOGO_WIDTH / 2.0f, LOGO_HEIGHT / 2.0f};
+    logo = Painted("logo_studio", LOGO_WIDTH, LOGO_HEIGHT, [c](Vector2 p, float) {
+      Color col = Color::Hex(0x1E2A1A);
+      col = Painter::Over(col, Painter::Filled(Color::Hex(0xE8D9A8), Ring(c, 120, 14)(p), 1));
+      col = Blob(col, Color::Hex(0x6DBE45), Segment(c - Vector2{0, 80}, c + Vector2{0, 10}, 16)(p));
+      col = Blob(col, Color::Hex(0x8FD45E),
+                 Intersect(Circle(c + Vector2{-40, 10}, 56), Circle(c + Vector2{-10, 60}, 56))(p));
+      return Blob(col, Color::Hex(0x8FD45E),
+                  Intersect(Circle(c + Vector2{40, 30}, 50), Circle(c + Vector2{10, 76}, 50))(p));
+    });
+  } else {
+    // The title picture: the sun rising over the garden with a sunflower; its lower part is what
+    // the last logo shows.
+    logo = Painted("logo_title", LOGO_WIDTH, LOGO_HEIGHT, [](Vector2 p, float v) {
+      Color col =
+          Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE), std::clamp((v - 0.1f) / 0.5f, 0.0f, 1.0f));
+      col = Blob(col, Color::Hex(0xFFF6C8), Circle({380, 150}, 40)(p));
+      col = Blob(col, Color::Hex(0x86BC78), Circle({120, -300}, 380)(p));
+      col = Blob(col, Color::Hex(0x6C9E5E), Circle({420, -420}, 480)(p));
+      return Sunflower(col, p, {170, 150}, 1.2f);
+    });
+  }
+  return logo;
+}
+
+std::shared_ptr<engine::Texture> MenuArt::Spinner() {
+  static std::shared_ptr<engine::Texture> spinner;
+  if (spinner) return spinner;
+  spinner = Painted("menu_spinner", ICON_SIZE, ICON_SIZE, [](Vector2 p, float) {
+    Color col = Color::clear();
+    for (int k = 0; k < 12; ++k) {
+      const float a = engine::Mathf::PI / 2 - TWO_PI * static_cast<float>(k) / 12;
+      const Vector2 dir{std::cos(a), std::sin(a)};
+      const float alpha = 1 - static_cast<float>(k) / 13;
+      col = Painter::Over(
+          col, Painter::WithAlpha(WHITE, alpha * Painter::Cover(Segment(Vector2{64, 64} + dir * 28,
+                                                                        Vector2{64, 64} + dir * 54, 12)(p))));
+    }
+    return col;
+  });
+  return spinner;
+}
+
+void MenuArt::RegisterTutorialAtlas() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  const int size = HINT_CELL * HINT_COLUMNS;
+  auto atlas = Painter::ClearTexture(std::string(HintMenu::ATLAS), size, size);
+  std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
+  for (const HintPicture& picture : HintPictures()) {
+    const int column = picture.hint % HINT_COLUMNS, row = picture.hint / HINT_COLUMNS;
+    const Region cell{column * HINT_CELL, row * HINT_CELL, HINT_CELL, HINT_CELL};
+    const Shape frame = RoundBox({128, 128}, {124, 124}, 24);
+    Painter::Paint(*atlas, cell, [&](float u, float v, int, int) {
+      const Vector2 p = PixelOf(u, v, cell);
+      return Painter::WithAlpha(picture.paint(p), Painter::Cover(frame(p)));
+    });
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->name = picture.name;
+    sprite->texture = atlas;
+    // Sprite rectangles count rows from the texture's bottom.
+    sprite->rect = {static_cast<float>(cell.x0), static_cast<float>(size - cell.y0 - HINT_CELL),
+                    static_cast<float>(HINT_CELL), static_cast<float>(HINT_CELL)};
+    sprites.push_back(sprite);
+  }
+  engine::ui::Sprite::RegisterSheet(std::string(HintMenu::ATLAS), std::move(sprites));
+}
+
+}  // namespace rootmire

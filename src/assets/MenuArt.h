@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Texture;
+}
+namespace engine::ui {
+struct Sprite;
+}
+
+namespace rootmire {
+
+// The placeholder art of the menus, painted once per run when first asked for: wooden boxes on
+// paper, rounded buttons, round icon buttons with white pictograms, the coin and medal, the
+// logos and the tutorial pictures. The colours follow the battle's soft garden palette.
+class MenuArt {
+ public:
+  enum class ICON : int {
+    SOUND = 0,
+    SOUND_OFF = 1,
+    INFO = 2,
+    TROPHY = 3,
+    SHOP = 4,
+    EXIT = 5,
+    SOCIAL = 6,
+    GIFT = 7,
+    BACK = 8,
+    CHECK = 9,
+    CROSS = 10,
+    SPINNER = 11,
+    MAP = 12,
+    COUNT = 13,
+  };
+  enum class TINT : int { GREEN = 0, WOOD = 1, RED = 2, BLUE = 3, GOLD = 4, COUNT = 5 };
+
+  static constexpr engine::Color INK = engine::Color::Hex(0x4A2E14);
+  static constexpr engine::Color LIGHT_INK = engine::Color::Hex(0xFFF8E8);
+  static constexpr engine::Color DIM = engine::Color::Hex(0x1B140C, 0.6f);
+
+  // Sliced: the paper box with its wooden frame, and a rounded button of a tint.
+  static std::shared_ptr<engine::ui::Sprite> Panel();
+  static std::shared_ptr<engine::ui::Sprite> Button(TINT tint);
+  // A round button of a tint, and a white pictogram to lay over it.
+  static std::shared_ptr<engine::ui::Sprite> Round(TINT tint);
+  static std::shared_ptr<engine::ui::Sprite> Icon(ICON icon);
+  static std::shared_ptr<engine::ui::Sprite> Coin();
+  static std::shared_ptr<engine::ui::Sprite> Medal();
+  // The logos of the logo scene: 0 the studio's mark, 1 the game's title.
+  static std::shared_ptr<engine::Texture> Logo(int index);
+  // The loading indicator: twelve spokes, brightest at the top.
+  static std::shared_ptr<engine::Texture> Spinner();
+  // Registers the tutorial pictures as the sheet the hint box loads; once per run is enough.
+  static void RegisterTutorialAtlas();
+};
+
+}  // namespace rootmire

@@ -1,0 +1,230 @@
+#include "assets/MenuWidgets.h"
+
+#include "data/LocalizedUIText.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/Sprite.h"
+#include "engine/uikit/Text.h"
+#include "ui/HintMenu.h"
+#include "ui/SuccessMenu.h"
+#include "ui/TempUpgradeMenu.h"
+#include "ui/WaitMenu.h"
+#include "ui/visuals/Rotate.h"
+
+namespace rootmire::MenuWidgets {
+
+namespace {
+
+using engine::Vector2;
+
+constexpr int TITLE_SIZE = 80;
+constexpr int BODY_SIZE = 52;
+constexpr float ICON_SHARE = 0.62f;  // of a button's shorter side
+constexpr float BACK_DIAMETER = 160;
+constexpr Vector2 TITLE_PLATE{900, 170};
+constexpr Vector2 BOX_BUTTON{300, 140};
+constexpr float CLOSE_DIAMETER = 130;
+constexpr Vector2 WAIT_BOX{1100, 640};
+constexpr Vector2 HINT_BOX{1000, 900};
+constexpr int HINT_COUNT = 16;
+// The spinner ticks a twelfth of a turn eight times a second.
+constexpr float SPINNER_TICKS = 8;
+
+void Fit(engine::ui::Text* text, int size) {
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextRange(size / 2, size);
+}
+
+// The box's close button in its top-right corner, and the confirm button at its foot.
+void AddBoxButtons(WaitMenu* menu, RectTransform* box) {
+  menu->noButton[0] = RoundButton("Close", box, {1, 1}, {-20, -20}, CLOSE_DIAMETER, MenuArt::TINT::RED,
+                                  MenuArt::ICON::CROSS, menu, "ClickBackButton")
+                          ->gameObject();
+  menu->okButton = IconButton(Place("Ok", box, {0.5f, 0}, {0, 50}, BOX_BUTTON), MenuArt::TINT::GREEN,
+                              MenuArt::ICON::CHECK, menu, "Confirm");
+}
+
+}  // namespace
+
+RectTransform* Place(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+RectTransform* Stretch(const std::string& name, RectTransform* parent, float inset) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({-2 * inset, -2 * inset});
+  return rect;
+}
+
+engine::ui::Image* Picture(RectTransform* rect, std::shared_ptr<engine::ui::Sprite> sprite,
+                           engine::Color tint) {
+  auto* image = rect->gameObject()->AddComponent<engine::ui::Image>();
+  const bool sliced = sprite && sprite->border.left > 0;
+  image->SetSprite(std::move(sprite));
+  image->SetType(sliced ? engine::ui::IMAGE_TYPE::SLICED : engine::ui::IMAGE_TYPE::SIMPLE);
+  image->SetColor(tint);
+  return image;
+}
+
+engine::ui::Text* Label(RectTransform* rect, const std::string& value, int size, engine::Color color,
+                        engine::TEXT_ANCHOR alignment) {
+  auto* text = rect->gameObject()->AddComponent<engine::ui::Text>();
+  text->SetText(value);
+  text->SetFontSize(size);
+  text->SetColor(color);
+  text->SetAlignment(alignment);
+  text->raycastTarget = false;
+  return text;
+}
+
+engine::ui::Text* Label(RectTransform* rect, TEXT_ID row, int size, engine::Color color,
+                        engine::TEXT_ANCHOR alignment) {
+  engine::ui::Text* text = Label(rect, std::string(), size, color, alignment);
+  rect->gameObject()->AddComponent<LocalizedUIText>(row);
+  return text;
+}
+
+ButtonOnlyLeft* Button(RectTransform* rect, MenuArt::TINT tint, engine::Behaviour* target,
+                       const std::string& method) {
+  Picture(rect, MenuArt::Button(tint));
+  auto* button = rect->gameObject()->AddComponent<ButtonOnlyLeft>();
+  if (target) button->AddCall(target, method);
+  return button;
+}
+
+ButtonOnlyLeft* LabelButton(RectTransform* rect, MenuArt::TINT tint, TEXT_ID label, engine::Behaviour* target,
+                            const std::string& method) {
+  ButtonOnlyLeft* button = Button(rect, tint, target, method);
+  const Vector2 size = rect->sizeDelta();
+  Fit(Label(Stretch("Label", rect, size.y * 0.15f), label, static_cast<int>(size.y * 0.45f),
+            MenuArt::LIGHT_INK),
+      static_cast<int>(size.y * 0.45f));
+  return button;
+}
+
+ButtonOnlyLeft* IconButton(RectTransform* rect, MenuArt::TINT tint, MenuArt::ICON icon,
+                           engine::Behaviour* target, const std::string& method) {
+  ButtonOnlyLeft* button = Button(rect, tint, target, method);
+  const float side = std::min(rect->sizeDelta().x, rect->sizeDelta().y) * ICON_SHARE;
+  Picture(Place("Icon", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(icon))->raycastTarget = false;
+  return button;
+}
+
+ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 position,
+                            float diameter, MenuArt::TINT tint, MenuArt::ICON icon, engine::Behaviour* target,
+                            const std::string& method) {
+  RectTransform* rect = Place(name, parent, anchor, position, {diameter, diameter});
+  Picture(rect, MenuArt::Round(tint));
+  auto* button = rect->gameObject()->AddComponent<ButtonOnlyLeft>();
+  if (target) button->AddCall(target, method);
+  const float side = diameter * ICON_SHARE;
+  Picture(Place("Icon", rect, {0.5f, 0.5f}, {0, diameter * 0.02f}, {side, side}), MenuArt::Icon(icon))
+      ->raycastTarget = false;
+  return button;
+}
+
+RectTransform* ScreenRect(const std::string& name, RectTransform* parent) {
+  return Stretch(name, parent);
+}
+
+RectTransform* PopupRect(const std::string& name, RectTransform* parent, Vector2 boxSize,
+                         RectTransform*& box) {
+  RectTransform* rect = Stretch(name, parent);
+  Picture(rect, nullptr, MenuArt::DIM);  // holds every touch outside the box
+  box = Place("Box", rect, {0.5f, 0.5f}, {}, boxSize);
+  Picture(box, MenuArt::Panel());
+  return rect;
+}
+
+BaseMenu* StandIn(const std::string& name, RectTransform* parent, TEXT_ID title, MenuArt::ICON icon) {
+  auto* menu = Screen<BaseMenu>(name, parent);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  RectTransform* plate = Place("Title", rect, {0.5f, 1}, {0, -60}, TITLE_PLATE);
+  Picture(plate, MenuArt::Panel());
+  Fit(Label(Stretch("Text", plate, 30), title, TITLE_SIZE), TITLE_SIZE);
+  if (icon != MenuArt::ICON::COUNT) {
+    RectTransform* emblem = Place("Emblem", rect, {0.5f, 0.5f}, {0, -40}, {420, 420});
+    Picture(emblem, MenuArt::Round(MenuArt::TINT::WOOD));
+    Picture(Place("Icon", emblem, {0.5f, 0.5f}, {}, {260, 260}), MenuArt::Icon(icon));
+  }
+  RoundButton("Back", rect, {0, 1}, {60, -60}, BACK_DIAMETER, MenuArt::TINT::WOOD, MenuArt::ICON::BACK, menu,
+              "ClickBackButton");
+  return menu;
+}
+
+engine::ui::Image* Spinner(RectTransform* rect) {
+  engine::ui::Image* image = Picture(rect, MenuArt::Icon(MenuArt::ICON::SPINNER));
+  image->raycastTarget = false;
+  rect->gameObject()->AddComponent<Rotate>()->speed = SPINNER_TICKS;
+  return image;
+}
+
+WaitMenu* MakeWaitMenu(RectTransform* parent) {
+  RectTransform* box = nullptr;
+  auto* menu = Popup<WaitMenu>("WaitMenu", parent, WAIT_BOX, box);
+  menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {WAIT_BOX.x - 300, 110}), "", TITLE_SIZE);
+  Fit(menu->caption.get(), TITLE_SIZE);
+  menu->description =
+      Label(Place("Description", box, {0.5f, 0.5f}, {0, 30}, {WAIT_BOX.x - 140, 240}), "", BODY_SIZE);
+  menu->camoline = Spinner(Place("Waiting", box, {0.5f, 0}, {0, 70}, {130, 130}));
+  AddBoxButtons(menu, box);
+  return menu;
+}
+
+SuccessMenu* MakeSuccessMenu(RectTransform* parent) {
+  RectTransform* box = nullptr;
+  auto* menu = Popup<SuccessMenu>("SuccessMenu", parent, WAIT_BOX, box);
+  menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {WAIT_BOX.x - 300, 110}), "", TITLE_SIZE);
+  menu->description =
+      Label(Place("Description", box, {0.5f, 0.5f}, {120, 20}, {WAIT_BOX.x - 420, 240}), "", BODY_SIZE);
+  RectTransform* icons = Place("Icons", box, {0, 0.5f}, {70, 20}, {220, 220});
+  menu->coinsIcon = Picture(Stretch("Single", icons), MenuArt::Coin());
+  for (std::size_t i = 0; i < menu->plantIcons.size(); ++i)
+    menu->plantIcons[i] =
+        Picture(Stretch("Layer" + std::to_string(i), icons), nullptr, engine::Color::clear());
+  menu->coinsSprites = {MenuArt::Coin()};
+  menu->medalsSprites = {MenuArt::Medal()};
+  AddBoxButtons(menu, box);
+  return menu;
+}
+
+TempUpgradeMenu* MakeTempUpgradeMenu(RectTransform* parent) {
+  RectTransform* box = nullptr;
+  auto* menu = Popup<TempUpgradeMenu>("TempUpgradeMenu", parent, WAIT_BOX, box);
+  Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {WAIT_BOX.x - 300, 110}), TEXT_ID::TEMP_CAPTION,
+        TITLE_SIZE);
+  menu->description =
+      Label(Place("Price", box, {0.5f, 0.5f}, {140, 0}, {WAIT_BOX.x - 460, 200}), "", TITLE_SIZE);
+  menu->camoline = Picture(Place("Coin", box, {0.5f, 0.5f}, {-160, 0}, {120, 120}), MenuArt::Coin());
+  RectTransform* single = Place("Single", box, {0, 0.5f}, {70, 0}, {240, 240});
+  menu->plantIcon[0] = Picture(Stretch("Plant", single), nullptr);
+  RectTransform* pair = Place("Pair", box, {0, 0.5f}, {70, 0}, {240, 240});
+  menu->plantIcon[1] = Picture(Place("Before", pair, {0, 0.5f}, {0, 0}, {140, 140}), nullptr);
+  menu->plantIcon[2] = Picture(Place("After", pair, {1, 0.5f}, {0, 0}, {180, 180}), nullptr);
+  AddBoxButtons(menu, box);
+  return menu;
+}
+
+HintMenu* MakeHintMenu(RectTransform* parent) {
+  MenuArt::RegisterTutorialAtlas();
+  RectTransform* box = nullptr;
+  auto* menu = Popup<HintMenu>("HintMenu", parent, HINT_BOX, box);
+  Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {HINT_BOX.x - 300, 100}), TEXT_ID::HINT, TITLE_SIZE);
+  for (int i = 0; i < HINT_COUNT; ++i) {
+    RectTransform* hint = Place("Hint" + std::to_string(i), box, {0.5f, 0.5f}, {0, -40}, {620, 620});
+    // Hint 9 has no picture in the atlas: the box shows its own.
+    Picture(hint, i == 9 ? MenuArt::Icon(MenuArt::ICON::INFO) : nullptr,
+            i == 9 ? MenuArt::INK : engine::Color::white());
+    menu->hintList.emplace_back(hint->gameObject());
+  }
+  AddBoxButtons(menu, box);
+  return menu;
+}
+
+}  // namespace rootmire::MenuWidgets

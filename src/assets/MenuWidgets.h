@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "assets/MenuArt.h"
+#include "data/TEXT_ID.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/TextMesh.h"
+#include "engine/uikit/RectTransform.h"
+#include "ui/OnlyLeft.h"
+
+namespace engine {
+class Behaviour;
+}
+namespace engine::ui {
+class Image;
+class RectTransform;
+class Text;
+struct Sprite;
+}  // namespace engine::ui
+
+namespace rootmire {
+
+class BaseMenu;
+class HintMenu;
+class SuccessMenu;
+class TempUpgradeMenu;
+class WaitMenu;
+
+// The pieces the scenes' interfaces are built from, on a canvas laid out 1280 units high (the
+// root canvas's scaler makes 1280 units the screen's height): placed rectangles, pictures,
+// texts from the text table, buttons, screens and popups, and the shared boxes.
+namespace MenuWidgets {
+
+using engine::ui::RectTransform;
+
+// Interface units of the canvas's height.
+constexpr float CANVAS_HEIGHT = 1280;
+
+// A rectangle whose anchor and pivot are both at `anchor` (fractions of the parent), at
+// `position` from there.
+RectTransform* Place(const std::string& name, RectTransform* parent, engine::Vector2 anchor,
+                     engine::Vector2 position, engine::Vector2 size);
+// A rectangle over the whole parent, inset on every side.
+RectTransform* Stretch(const std::string& name, RectTransform* parent, float inset = 0);
+// A picture over the rectangle; sliced when the sprite has a border.
+engine::ui::Image* Picture(RectTransform* rect, std::shared_ptr<engine::ui::Sprite> sprite,
+                           engine::Color tint = engine::Color::white());
+// A text over the rectangle: a row of the text table in the current language, or a fixed text.
+engine::ui::Text* Label(RectTransform* rect, TEXT_ID row, int size, engine::Color color = MenuArt::INK,
+                        engine::TEXT_ANCHOR alignment = engine::TEXT_ANCHOR::MIDDLE_CENTER);
+engine::ui::Text* Label(RectTransform* rect, const std::string& text, int size,
+                        engine::Color color = MenuArt::INK,
+                        engine::TEXT_ANCHOR alignment = engine::TEXT_ANCHOR::MIDDLE_CENTER);
+// A rounded button with a label or an icon; a click calls target's method by name.
+ButtonOnlyLeft* Button(RectTransform* rect, MenuArt::TINT tint, engine::Behaviour* target,
+                       const std::string& method);
+ButtonOnlyLeft* LabelButton(RectTransform* rect, MenuArt::TINT tint, TEXT_ID label, engine::Behaviour* target,
+                            const std::string& method);
+ButtonOnlyLeft* IconButton(RectTransform* rect, MenuArt::TINT tint, MenuArt::ICON icon,
+                           engine::Behaviour* target, const std::string& method);
+// A round icon button of the given diameter.
+ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, engine::Vector2 anchor,
+                            engine::Vector2 position, float diameter, MenuArt::TINT tint, MenuArt::ICON icon,
+                            engine::Behaviour* target, const std::string& method);
+
+// A rectangle over the parent for a full-screen menu.
+RectTransform* ScreenRect(const std::string& name, RectTransform* parent);
+// A rectangle over the parent for a popup, with a dim layer that holds every touch; box is the
+// paper box in its middle.
+RectTransform* PopupRect(const std::string& name, RectTransform* parent, engine::Vector2 boxSize,
+                         RectTransform*& box);
+
+// A full-screen menu of type T.
+template <class T>
+T* Screen(const std::string& name, RectTransform* parent) {
+  return ScreenRect(name, parent)->gameObject()->template AddComponent<T>();
+}
+// A popup of type T; its box scales in.
+template <class T>
+T* Popup(const std::string& name, RectTransform* parent, engine::Vector2 boxSize, RectTransform*& box) {
+  T* menu = PopupRect(name, parent, boxSize, box)->gameObject()->template AddComponent<T>();
+  menu->popup = true;
+  menu->popupScale.emplace_back(box->transform());
+  return menu;
+}
+// A screen with a title plate, an emblem (none for ICON::COUNT) and a back button: the screens of
+// the map, the achievements and the shop until they are built, and the base of the credits.
+BaseMenu* StandIn(const std::string& name, RectTransform* parent, TEXT_ID title, MenuArt::ICON icon);
+
+// The shared boxes: the message, question and progress box; the success box; the trial
+// upgrade box; the tutorial hint box.
+WaitMenu* MakeWaitMenu(RectTransform* parent);
+SuccessMenu* MakeSuccessMenu(RectTransform* parent);
+TempUpgradeMenu* MakeTempUpgradeMenu(RectTransform* parent);
+HintMenu* MakeHintMenu(RectTransform* parent);
+
+// The spinning loading indicator.
+engine::ui::Image* Spinner(RectTransform* rect);
+
+}  // namespace MenuWidgets
+
+}  // namespace rootmire

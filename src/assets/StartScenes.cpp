@@ -1,0 +1,372 @@
+#include "assets/StartScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/BattleBackgrounds.h"
+#include "assets/BattleSounds.h"
+#include "assets/MenuArt.h"
+#include "assets/MenuWidgets.h"
+#include "engine/Animation.h"
+#include "engine/AnimationClip.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/uikit/Canvas.h"
+#include "engine/uikit/EventSystem.h"
+#include "engine/uikit/GraphicRaycaster.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/RawImage.h"
+#include "engine/uikit/RectMask2D.h"
+#include "engine/uikit/Sprite.h"
+#include "engine/uikit/Text.h"
+#include "engine/uikit/Toggle.h"
+#include "ui/ExitMenu.h"
+#include "ui/HintMenu.h"
+#include "ui/MenuController.h"
+#include "ui/SingleTouchInputModule.h"
+#include "ui/WaitMenu.h"
+#include "ui/start/CameraHorFOV.h"
+#include "ui/start/CreditsMove.h"
+#include "ui/start/LogoLoader.h"
+#include "ui/start/MainMenu.h"
+#include "ui/visuals/Rotate.h"
+#include "ui/visuals/TestBehaviours.h"
+#include "ui/widgets/CanvasScalerQW.h"
+#include "ui/widgets/FPS.h"
+#include "ui/widgets/Gradient.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using namespace MenuWidgets;
+
+constexpr float CAMERA_DEPTH = -10;
+// The logos fill a 1024 x 768 view: 7.68 units high.
+constexpr float LOGO_VIEW = 3.84f;
+constexpr Vector2 LOGO_SIZE{10.24f, 7.68f};
+// The logo material's tint is doubled by its colours, so that its grey (0.5) shows the picture
+// as painted.
+constexpr Color LOGO_VERTEX_COLOR{2, 2, 2, 1};
+constexpr float SPINNER_SIZE = 0.9f;
+constexpr float SPINNER_TICKS = 8;
+constexpr Color MENU_CLEAR = Color::Hex(0x263B2A);
+constexpr Color BACKDROP_SHADE = Color::Hex(0xFFFFFF, 1);
+constexpr float ROUND = 190;
+constexpr int TITLE_SIZE = 150;
+constexpr int HEADER_SIZE = 80;
+constexpr int BODY_SIZE = 52;
+// Long enough for the skip button, which comes after 8 s, to be seen in either cut-scene.
+constexpr float SLIDE_SECONDS = 5;
+constexpr Vector2 SKIP_SIZE{260, 130};
+
+GameObject* MakeCamera(const std::string& name, Color background, float orthographicSize) {
+  GameObject* object = GameObject::Create(name);
+  object->transform()->SetPosition({0, 0, CAMERA_DEPTH});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = orthographicSize;
+  camera->backgroundColor = background;
+  return object;
+}
+
+void MakeEventSystem() {
+  GameObject* object = GameObject::Create("EventSystem");
+  object->AddComponent<engine::ui::EventSystem>();
+  object->AddComponent<SingleTouchInputModule>();
+}
+
+RectTransform* MakeCanvas(const std::string& name, engine::Transform* parent = nullptr) {
+  RectTransform* root = RectTransform::Create(name);
+  if (parent) root->transform()->SetParent(parent, false);
+  root->gameObject()->AddComponent<engine::ui::Canvas>();
+  root->gameObject()->AddComponent<CanvasScalerQW>();
+  root->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+  return root;
+}
+
+// The developer components, only in runs started with --debug.
+void MakeDeveloperObjects() {
+  if (!engine::Application::isDebugBuild) return;
+  GameObject* object = GameObject::Create("Developer");
+  object->AddComponent<FPS>();
+  object->AddComponent<Test>();
+  object->AddComponent<Prexo>();
+}
+
+// A flat sheet of size facing the camera, with its own material.
+engine::MeshRenderer* Sheet(const std::string& name, Vector2 size, std::shared_ptr<engine::Texture> texture,
+                            Color vertexColor) {
+  GameObject* object = GameObject::Create(name);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = name;
+  mesh->vertices = {{-size.x / 2, -size.y / 2, 0},
+                    {-size.x / 2, size.y / 2, 0},
+                    {size.x / 2, size.y / 2, 0},
+                    {size.x / 2, -size.y / 2, 0}};
+  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->colors.assign(4, vertexColor);
+  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = std::move(mesh);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->mainTexture = std::move(texture);
+  return renderer;
+}
+
+// A title plate with a text lit from above.
+void TitlePlate(RectTransform* parent, Vector2 position, Vector2 size, const std::string& text) {
+  RectTransform* plate = Place("Title", parent, {0.5f, 1}, position, size);
+  Picture(plate, MenuArt::Panel());
+  engine::ui::Text* label = Label(Stretch("Text", plate, 30), text, TITLE_SIZE);
+  auto* gradient = label->gameObject()->AddComponent<Gradient>();
+  gradient->topColor = {120, 190, 80, 255};
+  gradient->bottomColor = {50, 100, 40, 255};
+}
+
+// The sound switch: the speaker, crossed out while the sound is off.
+void MakeSoundToggle(MainMenu* menu, RectTransform* parent) {
+  RectTransform* rect = Place("Sound", parent, {0, 0}, {60, 60}, {ROUND, ROUND});
+  Picture(rect, MenuArt::Round(MenuArt::TINT::WOOD));
+  auto* toggle = rect->gameObject()->AddComponent<OnlyLeft<engine::ui::Toggle>>();
+  const float side = ROUND * 0.62f;
+  auto* off =
+      Picture(Place("Off", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND_OFF));
+  auto* on = Picture(Place("On", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND));
+  off->raycastTarget = false;
+  on->raycastTarget = false;
+  off->gameObject()->SetActive(false);
+  toggle->graphic = on;
+  engine::ui::MessageBinding toMenu;
+  toMenu.target = menu;
+  toMenu.method = "ToggleSound";
+  toMenu.passValue = true;
+  toggle->onValueChangedCalls.push_back(toMenu);
+  toggle->onValueChanged.Subscribe(
+      [offIcon = engine::Ref<GameObject>(off->gameObject())](bool value) { offIcon->SetActive(!value); });
+  menu->toggleSoundButton = toggle;
+}
+
+// The shop button with its badge, which shows how many things the coins can buy now.
+void MakeShopButton(MainMenu* menu, RectTransform* parent) {
+  ButtonOnlyLeft* shop = RoundButton("Shop", parent, {1, 0}, {-60, 60}, ROUND, MenuArt::TINT::GOLD,
+                                     MenuArt::ICON::SHOP, menu, "OpenShop");
+  RectTransform* badge =
+      Place("Badge", shop->gameObject()->GetComponent<RectTransform>(), {1, 1}, {10, 10}, {80, 80});
+  Picture(badge, MenuArt::Round(MenuArt::TINT::RED));
+  menu->shopCount = Label(Stretch("Count", badge, 8), "0", 44, MenuArt::LIGHT_INK);
+}
+
+void MakeSocialButton(MainMenu* menu, RectTransform* parent) {
+  ButtonOnlyLeft* social = RoundButton("Social", parent, {1, 0}, {-500, 60}, ROUND, MenuArt::TINT::BLUE,
+                                       MenuArt::ICON::SOCIAL, menu, "FacebookLoginLogout");
+  RectTransform* rect = social->gameObject()->GetComponent<RectTransform>();
+  auto* avatar = Stretch("Avatar", rect, 24)->gameObject()->AddComponent<engine::ui::RawImage>();
+  avatar->raycastTarget = false;
+  menu->avatar = avatar;
+  menu->fbButton = social;
+  // The network marks of the editions, in the button's corner.
+  for (std::size_t i = 0; i < menu->socialIcons.size(); ++i) {
+    RectTransform* mark = Place("Network" + std::to_string(i), rect, {0, 1}, {-10, 10}, {70, 70});
+    Picture(mark, MenuArt::Round(i == 1 ? MenuArt::TINT::GREEN : MenuArt::TINT::RED))->raycastTarget = false;
+    menu->socialIcons[i] = mark->gameObject();
+  }
+}
+
+MainMenu* MakeMainMenu(RectTransform* menus) {
+  auto* menu = Screen<MainMenu>("MainMenu", menus);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  TitlePlate(rect, {0, -110}, {1200, 300}, "ROOTMIRE");
+  LabelButton(Place("Play", rect, {0.5f, 0.5f}, {0, -40}, {640, 230}), MenuArt::TINT::GREEN,
+              TEXT_ID::PLAY_BUTTON, menu, "Play");
+  MakeSoundToggle(menu, rect);
+  RoundButton("Info", rect, {0, 0}, {280, 60}, ROUND, MenuArt::TINT::WOOD, MenuArt::ICON::INFO, menu,
+              "OpenInfo");
+  RoundButton("Achievements", rect, {0, 0}, {500, 60}, ROUND, MenuArt::TINT::WOOD, MenuArt::ICON::TROPHY,
+              menu, "OpenSocial");
+  MakeShopButton(menu, rect);
+  RoundButton("Promo", rect, {1, 0}, {-280, 60}, ROUND, MenuArt::TINT::GREEN, MenuArt::ICON::GIFT, menu,
+              "EnterPromoCode");
+  MakeSocialButton(menu, rect);
+  menu->exitButton = RoundButton("Exit", rect, {1, 1}, {-60, -60}, ROUND, MenuArt::TINT::RED,
+                                 MenuArt::ICON::EXIT, menu, "ExitPrompt")
+                         ->gameObject();
+  menu->exitButton->SetActive(false);  // the menu shows it when it wakes
+  return menu;
+}
+
+BaseMenu* MakeInfoMenu(RectTransform* menus) {
+  BaseMenu* menu = StandIn("InfoMenu", menus, TEXT_ID::CREDITS_HEADER, MenuArt::ICON::COUNT);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  RectTransform* roll = Place("Roll", rect, {0.5f, 0.5f}, {0, -120}, {1300, 900});
+  Picture(roll, MenuArt::Panel());
+  RectTransform* window = Stretch("Window", roll, 40);
+  window->gameObject()->AddComponent<engine::ui::RectMask2D>();
+  // The credits rise from below the window and start again at the end of their roll.
+  RectTransform* credits = Place("Credits", window, {0.5f, 0}, {}, {1200, 1100});
+  credits->SetPivot({0.5f, 1});
+  Label(credits, TEXT_ID::CREDITS_TEXT, BODY_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_CENTER);
+  credits->gameObject()->AddComponent<CreditsMove>();
+  return menu;
+}
+
+ExitMenu* MakeExitMenu(RectTransform* menus) {
+  auto* menu = Screen<ExitMenu>("ExitMenu", menus);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  Picture(rect, nullptr, MenuArt::DIM);
+  RectTransform* box = Place("Box", rect, {0.5f, 0.5f}, {}, {1100, 640});
+  Picture(box, MenuArt::Panel());
+  Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {900, 110}), TEXT_ID::POPUP_EXIT_HEADER, HEADER_SIZE);
+  Label(Place("Question", box, {0.5f, 0.5f}, {0, 30}, {960, 200}), TEXT_ID::POPUP_EXIT_TEXT, BODY_SIZE);
+  IconButton(Place("Quit", box, {0.5f, 0}, {-190, 50}, {300, 140}), MenuArt::TINT::GREEN,
+             MenuArt::ICON::CHECK, menu, "Quit");
+  IconButton(Place("Stay", box, {0.5f, 0}, {190, 50}, {300, 140}), MenuArt::TINT::RED, MenuArt::ICON::CROSS,
+             menu, "ClickBackButton");
+  return menu;
+}
+
+BaseMenu* MakeLoadingMenu(RectTransform* menus) {
+  auto* menu = Screen<BaseMenu>("LoadingMenu", menus);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  Picture(rect, nullptr, MenuArt::DIM);
+  Label(Place("Text", rect, {0.5f, 0.5f}, {0, -40}, {900, 120}), TEXT_ID::LOADING, HEADER_SIZE,
+        MenuArt::LIGHT_INK);
+  Spinner(Place("Spinner", rect, {0.5f, 0.5f}, {0, 120}, {180, 180}));
+  return menu;
+}
+
+// The menu scene's screens, in the registry's order: the main menu first, the screen shown after
+// the final cut-scene second, the location map third.
+void MakeMenus(RectTransform* canvas) {
+  RectTransform* menus = Stretch("Menus", canvas);
+  MainMenu* main = MakeMainMenu(menus);
+  main->infoMenu = MakeInfoMenu(menus);
+  main->levelSelectMenu = StandIn("LevelSelectMenu", menus, TEXT_ID::LOCATION_NAME_1, MenuArt::ICON::MAP);
+  main->achievementsMenu = StandIn("AchievementsMenu", menus, TEXT_ID::ACHIEV_HEADER, MenuArt::ICON::TROPHY);
+  main->shopMenu = StandIn("ShopMenu", menus, TEXT_ID::SHOP_HEADER, MenuArt::ICON::SHOP);
+  main->exitMenu = MakeExitMenu(menus);
+  main->loadingMenu = MakeLoadingMenu(menus);
+  main->waitMenu = MakeWaitMenu(menus);
+  auto* click = menus->gameObject()->AddComponent<engine::AudioSource>();
+  click->clip = BattleSounds::Click();
+  menus->gameObject()->AddComponent<MenuController>();
+}
+
+// A cut-scene's pictures: a location's sky with a tutorial picture, and a caption.
+struct Slide {
+  int backdrop;
+  const char* picture;
+  TEXT_ID caption;
+};
+
+void MakeSlide(RectTransform* slides, int index, const Slide& slide,
+               const std::vector<std::shared_ptr<engine::ui::Sprite>>& pictures) {
+  RectTransform* rect = Stretch("Slide" + std::to_string(index), slides);
+  rect->gameObject()->AddComponent<engine::ui::RawImage>()->SetTexture(
+      BattleBackgrounds::Backdrop(slide.backdrop));
+  for (const auto& sprite : pictures) {
+    if (sprite->name == slide.picture)
+      Picture(Place("Picture", rect, {0.5f, 0.5f}, {0, 120}, {620, 620}), sprite);
+  }
+  RectTransform* plate = Place("Caption", rect, {0.5f, 0}, {0, 60}, {1500, 300});
+  Picture(plate, MenuArt::Panel());
+  Label(Stretch("Text", plate, 40), slide.caption, BODY_SIZE);
+  rect->gameObject()->SetActive(index == 0);
+}
+
+// One slide after the other, then the cut-scene ends by itself.
+std::shared_ptr<engine::AnimationClip> SlideClip(int count) {
+  auto clip = std::make_shared<engine::AnimationClip>("cutscene", SLIDE_SECONDS * static_cast<float>(count));
+  for (int k = 0; k < count; ++k) {
+    auto& curve = clip->AddCurve("Slides/Slide" + std::to_string(k), engine::CurveProperty::ACTIVE,
+                                 engine::Interpolation::CONSTANT);
+    curve.Key(0, k == 0);
+    if (k > 0) curve.Key(SLIDE_SECONDS * static_cast<float>(k), true);
+    if (k + 1 < count) curve.Key(SLIDE_SECONDS * static_cast<float>(k + 1), false);
+  }
+  clip->AddEvent(clip->length, "Load");
+  return clip;
+}
+
+}  // namespace
+
+void StartScenes::Register() {
+  engine::SceneRegistry::Register(LOGO, LOGO_INDEX, &BuildLogo);
+  engine::SceneRegistry::Register(INTERFACE, INTERFACE_INDEX, &BuildInterface);
+  engine::SceneRegistry::Register(INTRO, INTRO_INDEX, [] { BuildCutScene(true); });
+  engine::SceneRegistry::Register(FINAL, FINAL_INDEX, [] { BuildCutScene(false); });
+}
+
+void StartScenes::BuildLogo() {
+  GameObject* camera = MakeCamera("LogoCamera", Color::Hex(0x1E2A1A), LOGO_VIEW);
+  engine::MeshRenderer* quad = Sheet("Logo", LOGO_SIZE, nullptr, LOGO_VERTEX_COLOR);
+  engine::MeshRenderer* spinner =
+      Sheet("Loading", {SPINNER_SIZE, SPINNER_SIZE}, MenuArt::Spinner(), Color::white());
+  spinner->transform()->SetPosition({0, 0, -1});
+  spinner->gameObject()->AddComponent<Rotate>()->speed = SPINNER_TICKS;
+  auto* loader = quad->gameObject()->AddComponent<LogoLoader>();
+  loader->logos = {MenuArt::Logo(0), MenuArt::Logo(1)};
+  loader->colors = {Color::Hex(0x1E2A1A), Color::Hex(0xFFE7B0)};
+  loader->ortoCamera = camera->GetComponent<engine::Camera>();
+  loader->chamoline = spinner->gameObject();
+  MakeDeveloperObjects();
+}
+
+void StartScenes::BuildInterface() {
+  MakeCamera("Main Camera", MENU_CLEAR, LOGO_VIEW);
+  MakeEventSystem();
+  RectTransform* canvas = MakeCanvas("Interface");
+  auto* backdrop = Stretch("Backdrop", canvas)->gameObject()->AddComponent<engine::ui::RawImage>();
+  backdrop->SetTexture(BattleBackgrounds::Backdrop(BattleBackgrounds::INTRO_BACKGROUND));
+  backdrop->SetColor(BACKDROP_SHADE);
+  MakeMenus(canvas);
+  MakeDeveloperObjects();
+}
+
+void StartScenes::BuildCutScene(bool intro) {
+  GameObject* object = MakeCamera("CutSceneCamera", Color::black(), LOGO_VIEW);
+  MakeEventSystem();
+  RectTransform* canvas = MakeCanvas("Slides", object->transform());
+  const std::vector<Slide> slides = intro ? std::vector<Slide>{{3, "hint_sunflower", TEXT_ID::MOVIE1},
+                                                               {2, "hint_kamikaze", TEXT_ID::MOVIE1},
+                                                               {0, "hint_tomato", TEXT_ID::MOVIE1}}
+                                          : std::vector<Slide>{{2, "hint_avalanche", TEXT_ID::MOVIE4_1},
+                                                               {3, "hint_sunflower", TEXT_ID::MOVIE4_2}};
+  MenuArt::RegisterTutorialAtlas();
+  const auto pictures = engine::ui::Sprite::LoadAll(std::string(HintMenu::ATLAS));
+  for (std::size_t k = 0; k < slides.size(); ++k) MakeSlide(canvas, static_cast<int>(k), slides[k], pictures);
+
+  auto* scene = object->AddComponent<CameraHorFOV>();
+  RectTransform* skip = Place("Skip", canvas, {1, 0}, CameraHorFOV::SKIP_HIDDEN, SKIP_SIZE);
+  IconButton(skip, MenuArt::TINT::WOOD, MenuArt::ICON::BACK, scene, "Load");
+  skip->transform()->Find("Icon")->SetLocalScale({-1, 1, 1});  // the arrow points on, to the right
+  scene->skipButton = skip;
+  RectTransform* loading = Place("Loading", canvas, {0.5f, 0.5f}, {}, {900, 120});
+  Label(loading, TEXT_ID::LOADING, HEADER_SIZE, MenuArt::LIGHT_INK);
+  loading->gameObject()->SetActive(false);
+  scene->loadingText = loading->gameObject();
+  auto* fade = Picture(Stretch("Fade", canvas), nullptr, Color::clear());
+  fade->raycastTarget = false;
+  fade->gameObject()->SetActive(false);
+  scene->fade = fade;
+
+  auto* animation = object->AddComponent<engine::Animation>();
+  const auto clip = SlideClip(static_cast<int>(slides.size()));
+  animation->AddClip(clip);
+  animation->clip = clip->name;
+  MakeDeveloperObjects();
+}
+
+}  // namespace rootmire

@@ -1,0 +1,26 @@
+#include "ui/start/BackScale.h"
+
+#include <memory>
+
+#include "data/CONST.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+
+namespace rootmire {
+
+void BackScale::Awake() {
+  transform()->SetLocalScale({CONST::CELL_SIZE.x / ART_CELL, CONST::CELL_SIZE.y / ART_CELL, 1});
+}
+
+engine::Routine BackScale::AddBattle() {
+  const std::shared_ptr<engine::AsyncOperation> loading =
+      engine::SceneManager::LoadSceneAsync(BATTLE_SCENE, engine::LoadSceneMode::ADDITIVE);
+  if (!loading) co_return;
+  while (!loading->isDone) co_await engine::NextFrame{};
+  for (const engine::Ref<engine::GameObject>& object : toDestroy) {
+    if (object) engine::Destroy(object.get());
+  }
+}
+
+}  // namespace rootmire

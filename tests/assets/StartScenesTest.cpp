@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/BattleScene.h"
+#include "assets/StartScenes.h"
+#include "battle/GAME_PHASE.h"
+#include "battle/GameLogic.h"
+#include "data/SoundMusic.h"
+#include "data/Tovrek_Progress.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/platform/AlertDialog.h"
+#include "engine/platform/NativeAlerts.h"
+#include "engine/uikit/Button.h"
+#include "engine/uikit/RawImage.h"
+#include "engine/uikit/RectTransform.h"
+#include "engine/uikit/Toggle.h"
+#include "services/QWAlerts.h"
+#include "services/RequestsServer.h"
+#include "support/TestApp.h"
+#include "support/UiHarness.h"
+#include "ui/ExitMenu.h"
+#include "ui/MenuController.h"
+#include "ui/WaitMenu.h"
+#include "ui/start/BackScale.h"
+#include "ui/start/CameraHorFOV.h"
+#include "ui/start/MainMenu.h"
+
+namespace rootmire::test {
+namespace {
+
+using engine::platform::NativeAlerts;
+
+// The game's scenes, registered as the program registers them.
+class StartScenesTest : public ::testing::Test {
+ protected:
+  StartScenesTest() {
+    StartScenes::Register();
+    BattleScene::Register();
+  }
+
+  // The menu scene, with its first frames run.
+  MainMenu* OpenMenus() {
+    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    test.StepFrames(2);
+    return MenuController::GetMenu<MainMenu>();
+  }
+
+  // Taps the centre of a scene object's rectangle.
+  void TapObject(const engine::GameObject* object) { TapOn(test, object); }
+  static void TapOn(TestApp& app, const engine::GameObject* object) {
+    app.Tap(UiHarness::CenterOf(object->GetComponent<engine::ui::RectTransform>()));
+  }
+  void TapNamed(const MainMenu* menu, const std::string& name) {
+    TapObject(menu->transform()->Find(name)->gameObject());
+  }
+
+  bool Shown(const BaseMenu* menu) const { return menu && menu->gameObject()->activeInHierarchy(); }
+
+  // Steps until the battle plays; false when it does not within seconds.
+  bool BattlePlaysWithin(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / TestApp::STEP); ++frame) {
+      test.StepFrames(1);
+      if (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY) return true;
+    }
+    return false;
+  }
+
+  TestApp test;
+};
+
+TEST_F(StartScenesTest, FromTheLogoANewPlayerTapsPlayAndTheIntroductoryBattleStarts) {
+  ASSERT_TRUE(test.LoadScene(StartScenes::LOGO));
+  test.StepSeconds(4.5f);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  test.StepFrames(2);
+  MainMenu* menu = MenuController::GetMenu<MainMenu>();
+  ASSERT_TRUE(Shown(menu));
+  EXPECT_EQ(MenuController::list()[StartScenes::MAIN_MENU].get(), menu);
+  TapNamed(menu, "Play");
+  EXPECT_EQ(GameLogic::levelLocationNumber(), -31);
+  EXPECT_TRUE(Shown(menu->loadingMenu));
+  EXPECT_TRUE(BattlePlaysWithin(3));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "02_back_3");
+}
+
+TEST_F(StartScenesTest, AReturningPlayerGoesToTheMap) {
+  for (const char* why : {"was_intro", "points"}) {
+    SCOPED_TRACE(why);
+    TestApp fresh;
+    StartScenes::Register();
+    if (std::string(why) == "was_intro") {
+      engine::Prefs::SetInt(MainMenu::WAS_INTRO_KEY, 1);
+    } else {
+      engine::Prefs::SetInt("points_0_0", 12000);
+    }
+    ASSERT_TRUE(fresh.LoadScene(StartScenes::INTERFACE));
+    fresh.StepFrames(2);
+    MainMenu* menu = MenuController::GetMenu<MainMenu>();
+    menu->Play();
+    EXPECT_TRUE(menu->levelSelectMenu->gameObject()->activeSelf());
+    EXPECT_EQ(MenuController::list()[StartScenes::MAP_MENU].get(), menu->levelSelectMenu.get());
+    EXPECT_TRUE(fresh.log().Contains("Show adv Start"));
+    menu->levelSelectMenu->ClickBackButton();
+    EXPECT_TRUE(menu->gameObject()->activeSelf());
+  }
+}
+
+TEST_F(StartScenesTest, TheBackKeyOpensTheExitScreenAndConfirmingQuits) {
+  MainMenu* menu = OpenMenus();
+  // Even with a box open over the main menu.
+  menu->waitMenu->Show("", "", false, true, false, menu, nullptr);
+  test.PressKey(engine::KeyCode::ESCAPE);
+  ASSERT_TRUE(Shown(menu->exitMenu));
+  EXPECT_FALSE(Shown(menu->waitMenu));
+  test.PressKey(engine::KeyCode::ESCAPE);
+  EXPECT_FALSE(Shown(menu->exitMenu));
+  EXPECT_TRUE(Shown(menu));
+  test.PressKey(engine::KeyCode::ESCAPE);
+  TapObject(menu->exitMenu->transform()->Find("Box/Quit")->gameObject());
+  EXPECT_TRUE(test.app().quitRequested());
+}
+
+TEST_F(StartScenesTest, TheSoundSwitchWritesOnlyAChange) {
+  MainMenu* menu = OpenMenus();
+  int changes = 0;
+  SoundMusic::onChangeSound.Subscribe([&](bool) { ++changes; });
+  menu->ToggleSound(true);
+  EXPECT_EQ(changes, 0);
+  TapNamed(menu, "Sound");
+  EXPECT_FALSE(SoundMusic::isOnSound());
+  EXPECT_FALSE(menu->toggleSoundButton->isOn());
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StartScenesTest, TheSocialButtonFollowsTheClientsState) {
+  MainMenu* menu = OpenMenus();
+  RequestsServer* social = RequestsServer::Instance();
+  EXPECT_EQ(social->state(), RequestsServer::STATE::CONNECTING);
+  EXPECT_FALSE(menu->fbButton->interactable());
+  EXPECT_FALSE(menu->avatar->gameObject()->activeSelf());
+  social->SetState(RequestsServer::STATE::OFFLINE);
+  EXPECT_TRUE(menu->fbButton->interactable());
+  // Offline and without internet, the button explains instead of logging in.
+  menu->FacebookLoginLogout();
+  EXPECT_TRUE(Shown(menu->waitMenu));
+  EXPECT_EQ(social->state(), RequestsServer::STATE::OFFLINE);
+  EXPECT_TRUE(test.log().Contains("OnFBChangeState OFFLINE"));
+}
+
+TEST_F(StartScenesTest, APromotionCodeNeverLeavesTheWaitBoxOpen) {
+  MainMenu* menu = OpenMenus();
+  auto& dialog = static_cast<engine::platform::AlertDialog&>(NativeAlerts::Get());
+  struct Case {
+    std::string code;
+    bool cancel;
+    std::string message;
+  };
+  for (const Case& c : {Case{"", false, "Didn't you forget"}, Case{"", true, "Didn't you forget"},
+                        Case{"SPRING", false, "Invalid code."}}) {
+    SCOPED_TRACE(c.code + (c.cancel ? " cancelled" : ""));
+    TapNamed(menu, "Promo");
+    ASSERT_TRUE(dialog.isShowing());
+    EXPECT_TRUE(Shown(menu->waitMenu));
+    engine::Input::InjectText(c.code);
+    test.StepFrames(1);
+    // The prompt takes the back key: the main menu does not see it.
+    test.PressKey(c.cancel ? engine::KeyCode::ESCAPE : engine::KeyCode::RETURN);
+    EXPECT_FALSE(Shown(menu->exitMenu));
+    ASSERT_TRUE(dialog.isShowing());
+    EXPECT_TRUE(Shown(menu->waitMenu));
+    TapObject(dialog.view()->positiveButton()->gameObject());
+    EXPECT_FALSE(Shown(menu->waitMenu));
+    EXPECT_FALSE(dialog.isShowing());
+    EXPECT_FALSE(QWAlerts::pending());
+  }
+  EXPECT_EQ(test.log().Count("Invalid code."), 0);  // the alert's text is shown, not logged
+}
+
+TEST_F(StartScenesTest, ARefusedErrorAlertClosesTheWaitBoxAtOnce) {
+  MainMenu* menu = OpenMenus();
+  QWAlerts::Show("other", "", {"", "OK"}, [](int) {});
+  menu->EnterPromoCode();
+  menu->PromptCancelledEvent();
+  EXPECT_FALSE(Shown(menu->waitMenu));
+  EXPECT_TRUE(test.log().Contains("ReedemError PREVIOUS_PROCESSING"));
+}
+
+TEST_F(StartScenesTest, CutScenesReturnToTheMenusTheirLevelAsksFor) {
+  struct Case {
+    int level, location;
+    int startMenu;
+    bool reveal;
+  };
+  for (const Case& c : {Case{-1, -1, 2, true}, Case{29, 2, 1, false}, Case{0, 3, 1, false}}) {
+    SCOPED_TRACE(c.level + 30 * c.location);
+    TestApp fresh;
+    StartScenes::Register();
+    GameLogic::SetLevelLocationNumber(c.level, c.location);
+    ASSERT_TRUE(fresh.LoadScene(c.reveal ? StartScenes::INTRO : StartScenes::FINAL));
+    auto* scene = engine::FindObjectOfType<CameraHorFOV>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->intro(), c.reveal);
+    fresh.StepSeconds(7.9f);
+    EXPECT_FLOAT_EQ(scene->skipButton->anchoredPosition().x, CameraHorFOV::SKIP_HIDDEN.x);
+    fresh.StepSeconds(0.7f);
+    EXPECT_NEAR(scene->skipButton->anchoredPosition().x, -20, 1);
+    TapOn(fresh, scene->skipButton->gameObject());
+    EXPECT_EQ(MenuController::startMenuIndex, c.startMenu);
+    EXPECT_EQ(CameraHorFOV::needAnim, c.reveal);
+    fresh.StepSeconds(0.9f);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+    fresh.StepSeconds(0.2f);
+    fresh.StepFrames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+    fresh.StepFrames(1);
+    EXPECT_EQ(BaseMenu::activeMenu(), MenuController::list()[static_cast<std::size_t>(c.startMenu)].get());
+  }
+}
+
+TEST_F(StartScenesTest, AnUnskippedCutSceneEndsByItself) {
+  GameLogic::SetLevelLocationNumber(-1, -1);
+  ASSERT_TRUE(test.LoadScene(StartScenes::INTRO));
+  test.StepSeconds(16.5f);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+}
+
+TEST_F(StartScenesTest, TheBattleBackgroundScalesToTheCellsAndAddsTheBattle) {
+  engine::Screen::width = 1920;
+  engine::Screen::height = 1080;
+  ASSERT_TRUE(BattleScene::Open(0));
+  test.StepFrames(1);
+  auto* back = engine::FindObjectOfType<BackScale>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_NEAR(back->transform()->localScale().x, 0.948148f / 0.8f, 1e-4f);
+  EXPECT_NEAR(back->transform()->localScale().y, 1, 1e-5f);
+  ASSERT_EQ(back->toDestroy.size(), 1u);
+  EXPECT_TRUE(BattlePlaysWithin(2));
+  test.StepFrames(1);
+  EXPECT_FALSE(back->toDestroy[0]);
+}
+
+}  // namespace
+}  // namespace rootmire::test
