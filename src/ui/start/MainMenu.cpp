@@ -17,8 +17,10 @@
 #include "services/Tovrek_Platform.h"
 #include "services/VEX_ADV.h"
 #include "ui/ExitMenu.h"
+#include "ui/MenuController.h"
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
+#include "ui/shop/ShopMenu.h"
 
 namespace rootmire {
 
@@ -138,10 +140,12 @@ void MainMenu::FacebookLoginLogout() {
     social->Toggle();
     return;
   }
-  // The shop's box tells it once the shop exists; the menu's own box does it meanwhile.
-  if (!waitMenu) return;
+  // The shop's box tells it; a menu scene without the shop uses the menu's own box.
+  ShopMenu* shop = MenuController::GetMenu<ShopMenu>();
+  WaitMenu* box = shop && shop->waitMenu ? shop->waitMenu.get() : waitMenu.get();
+  if (!box) return;
   BaseMenu* over = BaseMenu::activePopupMenu() ? BaseMenu::activePopupMenu() : BaseMenu::activeMenu();
-  waitMenu->Show(LocalizedTexts::GetValue(TEXT_ID::PROC_FAIL),
+  box->Show(LocalizedTexts::GetValue(TEXT_ID::PROC_FAIL),
                  LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false, over,
                  [](bool) {});
 }
