@@ -146,8 +146,7 @@ void MainMenu::FacebookLoginLogout() {
   if (!box) return;
   BaseMenu* over = BaseMenu::activePopupMenu() ? BaseMenu::activePopupMenu() : BaseMenu::activeMenu();
   box->Show(LocalizedTexts::GetValue(TEXT_ID::PROC_FAIL),
-                 LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false, over,
-                 [](bool) {});
+            LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false, over, [](bool) {});
 }
 
 void MainMenu::EnterPromoCode() {
