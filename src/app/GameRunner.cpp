@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "assets/ArtCache.h"
 #include "assets/BattleScene.h"
 #include "assets/EngineTestScene.h"
 #include "assets/StartScenes.h"
@@ -42,6 +43,7 @@ void RunFrames(engine::Application& app, engine::Backend& backend, const Command
   for (int frame = 1; !app.quitRequested() && (options.frames == 0 || frame <= options.frames); ++frame) {
     if (frame == options.frames && !options.screenshot.empty()) backend.RequestCapture();
     app.Step(backend.FrameTime());
+    ArtCache::Flush();  // what the frame painted, for the next start
   }
 }
 
@@ -73,6 +75,7 @@ int RunGame(const CommandLineOptions& options) {
   // Headless runs keep the recorder as their sound device.
   if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
 
+  ArtCache::Open(dataFolder + "/art");
   StartScenes::Register();
   BattleScene::Register();
   EngineTestScene::Register();
@@ -90,6 +93,7 @@ int RunGame(const CommandLineOptions& options) {
   if (!saved) engine::LogError("The game's progress could not be saved");
   const bool captured = options.screenshot.empty() || (started && backend->SaveCapture(options.screenshot));
   engine::Prefs::Close();
+  ArtCache::Close();
   engine::Audio::SetDevice(nullptr);  // the mixer stops before the window shuts SDL down
   backend.reset();
   engine::SetLogFile("");

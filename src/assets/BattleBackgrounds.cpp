@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/BattleScene.h"
+#include "assets/Painter.h"
 #include "data/CONST.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -119,16 +120,11 @@ Color BackdropColor(const Palette& p, float u, float v, Outlines hills) {
 
 std::shared_ptr<engine::Texture> PaintBackdrop(int location) {
   const Palette& palette = PALETTES[static_cast<std::size_t>(location)];
-  auto texture = std::make_shared<engine::Texture>("battle_backdrop_" + std::to_string(location),
-                                                   BACKDROP_WIDTH, BACKDROP_HEIGHT);
-  for (int x = 0; x < BACKDROP_WIDTH; ++x) {
-    const float u = (static_cast<float>(x) + 0.5f) / BACKDROP_WIDTH;
-    const Outlines hills{.far = FarHillLine(u), .near = NearHillLine(u)};
-    for (int y = 0; y < BACKDROP_HEIGHT; ++y) {
-      const float v = 1 - (static_cast<float>(y) + 0.5f) / BACKDROP_HEIGHT;
-      texture->SetPixel(x, y, engine::Texture::PackColor(BackdropColor(palette, u, v, hills)));
-    }
-  }
+  auto texture =
+      Painter::ClearTexture("battle_backdrop_" + std::to_string(location), BACKDROP_WIDTH, BACKDROP_HEIGHT);
+  Painter::Paint(*texture, {0, 0, BACKDROP_WIDTH, BACKDROP_HEIGHT}, [&](float u, float v, int, int) {
+    return BackdropColor(palette, u, v, {.far = FarHillLine(u), .near = NearHillLine(u)});
+  });
   return texture;
 }
 

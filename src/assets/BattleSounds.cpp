@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "assets/ArtCache.h"
 #include "engine/Audio.h"
 #include "engine/Math.h"
 
@@ -36,8 +37,8 @@ float Frequency(float pitch) {
   return A4_HZ * std::pow(2.0f, (pitch - static_cast<float>(A4_NOTE)) / 12.0f);
 }
 
-std::shared_ptr<engine::AudioClip> Tune(const std::string& name, const Voice& voice,
-                                        std::initializer_list<Note> notes) {
+std::shared_ptr<engine::AudioClip> Synthesise(const std::string& name, const Voice& voice,
+                                              std::initializer_list<Note> notes) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = name;
   for (const Note& note : notes) {
@@ -57,6 +58,12 @@ std::shared_ptr<engine::AudioClip> Tune(const std::string& name, const Voice& vo
     clip->length += note.seconds;
   }
   return clip;
+}
+
+// Synthesised once, then kept in the art cache.
+std::shared_ptr<engine::AudioClip> Tune(const std::string& name, const Voice& voice,
+                                        std::initializer_list<Note> notes) {
+  return ArtCache::Sound(name, [&] { return Synthesise(name, voice, notes); });
 }
 
 constexpr Voice MUSIC{.volume = 0.18f, .overtone = 0.3f, .glide = 0};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "assets/ArtCache.h"
 #include "engine/Render.h"
 
 namespace rootmire::Painter {
@@ -52,10 +53,12 @@ Color Filled(Color fill, float distance, float rimShade) {
 std::shared_ptr<Texture> ClearTexture(const std::string& name, int width, int height) {
   auto texture = std::make_shared<Texture>(name, width, height);
   for (std::uint32_t& pixel : texture->pixels()) pixel = 0;
+  ArtCache::BeginPicture(texture);
   return texture;
 }
 
 void Paint(Texture& texture, Region region, const Pixel& pixel) {
+  if (ArtCache::AlreadyPainted(texture)) return;
   for (int y = 0; y < region.height; ++y) {
     const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(region.height);
     for (int x = 0; x < region.width; ++x) {

@@ -40,7 +40,9 @@ float BoxDistance(float u, float v, float u0, float u1, float v0, float v1, Regi
 constexpr float RIM = 2.0f;
 engine::Color Filled(engine::Color fill, float distance, float rimShade);
 
-// A texture whose pixels are all clear.
+// A texture whose pixels are all clear: a new placeholder picture. Its painting is kept in the art
+// cache by its name and size (see ArtCache.h), so a later start reads it back and its paint steps
+// do nothing; what a picture shows must follow from its name, its size and the code alone.
 std::shared_ptr<engine::Texture> ClearTexture(const std::string& name, int width, int height);
 // Writes what pixel answers into every pixel of the region.
 void Paint(engine::Texture& texture, Region region, const Pixel& pixel);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/ArtCache.h"
 #include "assets/Painter.h"
 #include "engine/Audio.h"
 #include "engine/Mesh.h"
@@ -226,8 +227,8 @@ Vector3 Sized(Vector3 p, const WalkerLook& look) {
 
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
 
-std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds, float fromHz, float toHz,
-                                        float noise) {
+std::shared_ptr<engine::AudioClip> Synthesise(const char* name, float seconds, float fromHz, float toHz,
+                                              float noise) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = name;
   clip->length = seconds;
@@ -241,6 +242,12 @@ std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds, float f
     clip->samples[static_cast<std::size_t>(i)] = 0.5f * (1 - t) * (1 - t) * (std::sin(phase) + grain);
   }
   return clip;
+}
+
+// Synthesised once, then kept in the art cache.
+std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds, float fromHz, float toHz,
+                                        float noise) {
+  return ArtCache::Sound(name, [&] { return Synthesise(name, seconds, fromHz, toHz, noise); });
 }
 
 // ---- the burn ----
