@@ -411,16 +411,18 @@ void Discount::Use(int index) {
   offer->Use();
 }
 
-void Discount::Use() {
+bool Discount::Use() {
   SetUp();
   // Held while granting: a listener of the wallet may change the list, which may own this offer
   // alone.
   const auto listed = std::ranges::find_if(
       _list, [this](const std::shared_ptr<Discount>& offer) { return offer.get() == this; });
   const std::shared_ptr<Discount> self = listed != _list.end() ? *listed : nullptr;
-  if (self && _expired > DateTime{}) Grant();
+  const bool granted = self && _expired > DateTime{};
+  if (granted) Grant();
   _expired = DateTime{};
   RemoveUnavailable();
+  return granted;
 }
 
 void Discount::Grant() const {

@@ -108,8 +108,8 @@ class Discount {
   int value() const;
   // Time is left and the plant levels still fit.
   bool IsAvailable() const;
-  // Grants the offer once, if it is still listed, and retires it.
-  void Use();
+  // Grants the offer once, if it is still listed, and retires it. True when it granted.
+  bool Use();
   // The offer's record text.
   std::string ToString() const;
 

@@ -240,6 +240,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::GOT_COINS,              Text("You got 100 coins!", "你获得了 100 金币！")},
     {TEXT_ID::ALL,                    ChineseOnly("一天只能购买一次，请明天再来！")},
     {TEXT_ID::HEART_FULL,             ChineseOnly("体力已满")},
+    {TEXT_ID::DISCOUNT_GONE,          Text("This offer is no longer available.", "该优惠已失效。")},
 };
 // clang-format on
 

@@ -138,10 +138,12 @@ enum class TEXT_ID : int {
   GOT_COINS = 128,
   ALL = 129,
   HEART_FULL = 130,
+  // Ours: the offer popup's answer when the offer was taken or has run out meanwhile.
+  DISCOUNT_GONE = 131,
 };
 
-inline constexpr int TEXT_ID_COUNT = 131;
-static_assert(static_cast<int>(TEXT_ID::HEART_FULL) + 1 == TEXT_ID_COUNT);
+inline constexpr int TEXT_ID_COUNT = 132;
+static_assert(static_cast<int>(TEXT_ID::DISCOUNT_GONE) + 1 == TEXT_ID_COUNT);
 
 // True for the ids that name a row of the table (NO and stray numbers do not).
 constexpr bool IsTextRow(TEXT_ID id) {

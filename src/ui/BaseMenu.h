@@ -66,6 +66,8 @@ class BaseMenu : public engine::Behaviour {
   // True when the back rule lets this menu act: the active popup, or the active screen while no
   // popup is open.
   bool IsFrontMenu() const;
+  // The back target given by the last OpenWithBack, until a back action uses it.
+  BaseMenu* runtimeBackMenu() const { return _backMenu.get(); }
 
   // The on-creation step; overrides call it first.
   void Awake() override;
