@@ -130,12 +130,14 @@ ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, Vect
 }
 
 RectTransform* ScreenRect(const std::string& name, RectTransform* parent) {
-  return Stretch(name, parent);
+  RectTransform* rect = Stretch(name, parent);
+  rect->gameObject()->SetActive(false);
+  return rect;
 }
 
 RectTransform* PopupRect(const std::string& name, RectTransform* parent, Vector2 boxSize,
                          RectTransform*& box) {
-  RectTransform* rect = Stretch(name, parent);
+  RectTransform* rect = ScreenRect(name, parent);
   Picture(rect, nullptr, MenuArt::DIM);  // holds every touch outside the box
   box = Place("Box", rect, {0.5f, 0.5f}, {}, boxSize);
   Picture(box, MenuArt::Panel());

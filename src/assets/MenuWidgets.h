@@ -66,7 +66,8 @@ ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, engi
                             engine::Vector2 position, float diameter, MenuArt::TINT tint, MenuArt::ICON icon,
                             engine::Behaviour* target, const std::string& method);
 
-// A rectangle over the parent for a full-screen menu.
+// A rectangle over the parent for a full-screen menu, hidden: a menu wakes when first shown, once
+// its settings are all given.
 RectTransform* ScreenRect(const std::string& name, RectTransform* parent);
 // A rectangle over the parent for a popup, with a dim layer that holds every touch; box is the
 // paper box in its middle.
