@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/platform/NativeAlerts.h"
@@ -26,7 +27,12 @@ constexpr float POPUP_STRETCH = 1.3f;
 constexpr float POPUP_PEAK = 0.91f;
 
 std::string VectorText(engine::Vector2 v) {
-  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+  std::string text = "(";
+  text += engine::text::FormatFloat(v.x);
+  text += ", ";
+  text += engine::text::FormatFloat(v.y);
+  text += ")";
+  return text;
 }
 
 }  // namespace
@@ -153,7 +159,7 @@ void BaseMenu::Init() {
   engine::Log(VectorText(_dimentions));
   _ratio = metrics->ratio;
   _pixelSize = metrics->pixelSize;
-  engine::Log("pixelSize " + std::to_string(_pixelSize));
+  engine::Log("pixelSize " + engine::text::FormatFloat(_pixelSize));
   CONST::SetBoardMetrics(*metrics);
   Tovrek_Progress::Init();
 }
