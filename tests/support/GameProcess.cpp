@@ -77,6 +77,16 @@ void GameProcess::Kill() {
   if (!_status) ::kill(_pid, SIGKILL);
 }
 
+bool GameProcess::Ended() {
+  if (_status) return true;
+  int status = 0;
+  const pid_t ended = ::waitpid(_pid, &status, WNOHANG);
+  if (ended == _pid)
+    _status = WIFSIGNALED(status) ? SIGNAL_EXIT_BASE + WTERMSIG(status) : WEXITSTATUS(status);
+  if (ended < 0 && errno != EINTR) _status = -1;
+  return _status.has_value();
+}
+
 int GameProcess::Wait() {
   while (!_status) {
     int status = 0;

@@ -24,6 +24,8 @@ class GameProcess {
   std::optional<std::string> ReadLine();
   // Ends the process at once, as a crash or a power cut would (SIGKILL).
   void Kill();
+  // Whether the process has ended, without waiting.
+  bool Ended();
   // Waits for the end: the exit code, or 128 + the signal that ended the process.
   int Wait();
 
