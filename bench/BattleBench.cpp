@@ -5,10 +5,13 @@
 // The level names every enemy kind, a boss and every decoration; kinds that have no template yet
 // are skipped by the timeline and join the benchmark on their own once they land.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/BattleScene.h"
@@ -190,53 +194,92 @@ BENCHMARK(BM_BattleFrameSoftware)
 constexpr const char* FIRST_FRAME_LINE = "First frame drawn";
 constexpr int STARTS = 10;
 
-// A data folder of the benchmark's own, so that the player's is never touched.
-const std::string& DataFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rootmire-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+// A data folder of the benchmark's own, so that the player's is never touched; removed at exit.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : _path((std::filesystem::temp_directory_path() / "rootmire-bench-XXXXXX").string()) {
+    if (!mkdtemp(_path.data())) {
       std::perror("BattleBench: mkdtemp");
       std::exit(EXIT_FAILURE);
     }
-    return pattern;
-  }();
-  return folder;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+const std::string& DataFolder() {
+  static const TemporaryFolder folder;
+  return folder.path();
 }
 
-// Starts the game headless with arguments; answers the seconds until it reported its first
-// drawn frame, or a negative number when it never did.
-double SecondsToFirstFrame(const std::vector<std::string>& extra) {
-  std::vector<std::string> arguments = {
-      ROOTMIRE_GAME_PROGRAM, "--headless", "--seed",       "1",
-      "--data-dir",          DataFolder(), "--screenshot", DataFolder() + "/first.png"};
+// The game, started headless with its own data folder and the arguments after those; its
+// standard error goes into the pipe's write end given. Answers the child, or -1.
+pid_t StartGame(const std::vector<std::string>& extra, int errorPipe) {
+  std::vector<std::string> arguments = {ROOTMIRE_GAME_PROGRAM, "--headless", "--seed", "1",
+                                        "--data-dir",          DataFolder()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-
-  int pipe[2];
-  if (::pipe(pipe) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe[0]);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_adddup2(&actions, errorPipe, STDERR_FILENO);
+  pid_t child = -1;
+  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = -1;
   posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe[1]);
+  return child;
+}
+
+// Reads the child's standard error to its end; answers the seconds from start until the line
+// mark came, or a negative number when it never did.
+double SecondsUntil(int errorPipe, std::chrono::steady_clock::time_point start, std::string_view mark) {
   double seconds = -1;
   std::string seen;
   std::array<char, 4096> buffer{};
-  for (ssize_t count = 0; spawned == 0 && (count = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+  for (ssize_t count = 0; (count = ::read(errorPipe, buffer.data(), buffer.size())) > 0;) {
     seen.append(buffer.data(), static_cast<std::size_t>(count));
-    if (seconds < 0 && seen.find(FIRST_FRAME_LINE) != std::string::npos)
+    if (seconds < 0 && seen.find(mark) != std::string::npos)
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  return seconds;
+}
+
+// Runs the game to its end; answers the seconds until it reported its first drawn frame (a
+// negative number when it never did) and its peak resident memory in bytes.
+struct Run {
+  double secondsToFirstFrame = -1;
+  double peakBytes = 0;
+};
+
+Run RunGame(const std::vector<std::string>& arguments) {
+  Run run;
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return run;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = StartGame(arguments, pipe[1]);
+  ::close(pipe[1]);
+  if (child > 0) run.secondsToFirstFrame = SecondsUntil(pipe[0], start, FIRST_FRAME_LINE);
   ::close(pipe[0]);
   int status = 0;
-  if (spawned == 0) waitpid(child, &status, 0);
-  return seconds;
+  rusage usage{};
+  constexpr double BYTES_PER_KIB = 1024;
+  if (child > 0 && wait4(child, &status, 0, &usage) == child)
+    run.peakBytes = static_cast<double>(usage.ru_maxrss) * BYTES_PER_KIB;
+  return run;
+}
+
+double SecondsToFirstFrame(const std::vector<std::string>& extra) {
+  std::vector<std::string> arguments = {"--screenshot", DataFolder() + "/first.png"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return RunGame(arguments).secondsToFirstFrame;
 }
 
 void StartUp(benchmark::State& state, const std::vector<std::string>& arguments) {
@@ -255,7 +298,7 @@ void StartUp(benchmark::State& state, const std::vector<std::string>& arguments)
 void BM_StartToFirstBattleFrame(benchmark::State& state) {
   StartUp(state, {"--level", std::to_string(LEVEL_NUMBER), "--frames", "3"});
 }
-// The first scene the game opens.
+// The first scene the game opens: the logos.
 void BM_StartToFirstSceneFrame(benchmark::State& state) {
   StartUp(state, {"--frames", "1"});
 }
@@ -272,5 +315,45 @@ BENCHMARK(BM_StartToFirstSceneFrame)
     ->Iterations(STARTS)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
+
+// ---- memory ----
+
+// The level numbers of the campaign's level texts: the introductory level, then every level
+// of every location that has its text.
+std::vector<int> CampaignLevels() {
+  constexpr int INTRO = -31;
+  constexpr int LOCATIONS = 4;
+  std::vector<int> numbers = {INTRO};
+  for (int location = 0; location < LOCATIONS; ++location) {
+    for (int level = 0; level < CONST::LEVEL_COUNT; ++level) {
+      char file[64];
+      std::snprintf(file, sizeof file, "/levels/loc%d/level%02d.txt", location + 1, level + 1);
+      if (std::filesystem::exists(std::string(ROOTMIRE_RESOURCE_DIR) + file))
+        numbers.push_back(level + CONST::LEVEL_COUNT * location);
+    }
+  }
+  return numbers;
+}
+
+// Every level of the campaign played headless for a minute and a half, each in a process of its
+// own: the largest peak resident memory of them.
+constexpr const char* BATTLE_SECONDS = "90";
+
+void BM_CampaignPeakMemory(benchmark::State& state) {
+  double peak = 0;
+  double levels = 0;
+  for (auto _ : state) {
+    for (const int level : CampaignLevels()) {
+      peak =
+          std::max(peak, RunGame({"--level", std::to_string(level), "--seconds", BATTLE_SECONDS}).peakBytes);
+      ++levels;
+    }
+  }
+  constexpr double BYTES_PER_MB = 1e6;
+  state.counters["peak_MB"] = peak / BYTES_PER_MB;
+  state.counters["levels"] = levels / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_CampaignPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

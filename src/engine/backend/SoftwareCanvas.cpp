@@ -208,21 +208,41 @@ struct ClampedSampler {
   // The next four pixels' texels from u and v on.
   Pixels4 At4(Stepper& u, Stepper& v) const {
     Pixels4 upperLeft, upperRight, lowerLeft, lowerRight, across, down;
+    const bool inside = Inside(u, v) && Inside(Ahead(u), Ahead(v));
+    const auto width = static_cast<std::size_t>(texture.width);
     for (int i = 0; i < LANES; ++i) {
       const int x = u.Whole(), y = v.Whole();
-      const std::uint32_t* upper = Row(y);
-      const std::uint32_t* lower = Row(y + 1);
-      const int x0 = std::clamp(x, 0, texture.width - 1), x1 = std::clamp(x + 1, 0, texture.width - 1);
-      upperLeft[i] = upper[x0];
-      upperRight[i] = upper[x1];
-      lowerLeft[i] = lower[x0];
-      lowerRight[i] = lower[x1];
+      if (inside) {
+        // Steps are straight, so lanes between two inside ones are inside too.
+        const std::uint32_t* texel =
+            texture.texels + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+        upperLeft[i] = texel[0];
+        upperRight[i] = texel[1];
+        lowerLeft[i] = texel[width];
+        lowerRight[i] = texel[width + 1];
+      } else {
+        const std::uint32_t* upper = Row(y);
+        const std::uint32_t* lower = Row(y + 1);
+        const int x0 = std::clamp(x, 0, texture.width - 1), x1 = std::clamp(x + 1, 0, texture.width - 1);
+        upperLeft[i] = upper[x0];
+        upperRight[i] = upper[x1];
+        lowerLeft[i] = lower[x0];
+        lowerRight[i] = lower[x1];
+      }
       across[i] = WeightOf(u);
       down[i] = WeightOf(v);
       u.Advance();
       v.Advance();
     }
     return Mix4(Mix4(upperLeft, upperRight, across), Mix4(lowerLeft, lowerRight, across), down);
+  }
+  // Whether all four texels around the point lie in the texture.
+  bool Inside(const Stepper& u, const Stepper& v) const {
+    return u.value >= 0 && v.value >= 0 && u.Whole() < texture.width - 1 && v.Whole() < texture.height - 1;
+  }
+  static Stepper Ahead(Stepper coordinate) {
+    coordinate.value += coordinate.step * (LANES - 1);
+    return coordinate;
   }
   const std::uint32_t* Row(int y) const {
     return texture.texels + static_cast<std::size_t>(std::clamp(y, 0, texture.height - 1)) *
