@@ -79,6 +79,11 @@ constexpr std::array OPTIONS = {
       o.level = ParseInt(v);
       return o.level.has_value();
     }},
+  OptionSpec{"--video-ads", "END", "have a video ready for every advertisement, ending finished, skipped or failed",
+    [](CommandLineOptions& o, std::string_view v) {
+      o.videoAds = engine::platform::ParseShowResult(v);
+      return o.videoAds.has_value();
+    }},
   OptionSpec{"--help", "", "show this help",
     [](CommandLineOptions& o, std::string_view) { o.help = true; return true; }},
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/VideoAds.h"
+
 namespace rootmire {
 
 // What the command line asks for.
@@ -23,6 +25,8 @@ struct CommandLineOptions {
   bool debug = false;
   bool help = false;
   std::optional<int> level;  // the battle to start: level + 30 x location, -31 the introductory level
+  // How every advertisement video ends; none: no video is ever ready.
+  std::optional<engine::platform::SHOW_RESULT> videoAds;
 };
 
 struct CommandLineResult {

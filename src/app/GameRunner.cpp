@@ -20,6 +20,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlWindowBackend.h"
+#include "engine/platform/VideoAds.h"
 
 namespace rootmire {
 
@@ -67,6 +68,7 @@ int RunGame(const CommandLineOptions& options) {
     return EXIT_FAILED;
   }
   engine::Random::InitState(options.seed.value_or(static_cast<std::uint64_t>(engine::Clock::UtcNow().ticks)));
+  engine::platform::VideoAds::Install(std::make_unique<engine::platform::LocalVideoAds>(options.videoAds));
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(options);
   if (!backend) return EXIT_FAILED;

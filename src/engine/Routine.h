@@ -14,7 +14,10 @@ namespace engine {
 //   co_await Seconds{t};         after t seconds of game time (scaled; stands still at scale 0)
 //   co_await RealSeconds{t};     after t seconds of real time
 //   co_await EndOfFrame{};       at the end of this frame, after drawing
-//   co_await WaitUntil{pred};    on the first frame on which pred() is true
+//   co_await WaitUntil{pred};    on the first frame on which pred() is true (a lambda written
+//                                in the co_await may capture only trivially destructible values:
+//                                GCC 12 destroys the captures of such a temporary twice; keep a
+//                                shared_ptr in the routine's own variables and capture a pointer)
 //   co_await OtherRoutine();     when the nested routine has finished
 // A routine stops when its behaviour's object is deactivated or destroyed.
 struct NextFrame {};

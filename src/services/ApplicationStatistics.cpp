@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/platform/Network.h"
 
 namespace rootmire {
 
@@ -14,8 +15,6 @@ namespace {
 using Query = ApplicationStatistics::Query;
 using TABLE = ApplicationStatistics::TABLE;
 
-// The platform reports no network in this build.
-constexpr std::string_view NETWORK_STATE = "NotReachable";
 // The stored start count up to which an introductory start counts as the first; it includes the
 // start being reported.
 constexpr int UNIQUE_START_COUNT = 1;
@@ -241,7 +240,9 @@ void ApplicationStatistics::RestartLevel(const std::string& reason, int number) 
 }
 
 void ApplicationStatistics::OpenOfferWall() {
-  CountedEvent("OpenOfferWall", {{"internet", std::string(NETWORK_STATE)}}, true);
+  const auto reachability = engine::platform::Network::Get().internetReachability();
+  CountedEvent("OpenOfferWall",
+               {{"internet", std::string(engine::platform::NetworkReachabilityName(reachability))}}, true);
 }
 
 void ApplicationStatistics::OpenNotEnought(const std::string& reason) {

@@ -1,47 +1,189 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "data/CONST.h"
 #include "data/Singleton.h"
 #include "data/StringExt.h"
 #include "engine/Event.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Texture;
 }
+namespace engine::platform {
+struct WebRequest;
+}
 
 namespace rootmire {
 
-// The social and score-server client. No social service is connected in this build, so the
-// login state moves from offline to connecting on the first frame and stays there.
+// The social and score-server client, and the planner of the local notifications.
+//
+// No social network or microblog is connected in this build. The login state moves from
+// offline to connecting on the first frame and stays there: no user becomes known, the social
+// button stays disabled, like checks and social-network posts are refused, and microblog posts
+// and follow checks are refused at once. The friends' score records are formed and read as the
+// score server speaks them, though nothing sends them.
+//
+// While the game is away (paused or quitting) it plans a notification for the moment the lives
+// are full and reminders after 1, 3, 7, 15 and 30 days; they are cancelled when it starts or
+// returns. Their ids are stored, so nothing is planned twice and a later run can cancel them.
 class RequestsServer : public Singleton<RequestsServer> {
  public:
   // The main menu compares the numbers.
   enum class STATE { ONLINE = 0, CONNECTING = 1, OFFLINE = 2 };
 
+  using Picture = std::shared_ptr<engine::Texture>;
+  using UserId = std::int64_t;
+  using Callback = std::function<void(bool)>;
+  // Best points by location 0..2 and level 0..29.
+  using ScoreGrid = std::array<std::array<int, CONST::LEVEL_COUNT>, CONST::LOCATION_COUNT>;
+
+  struct UserData {
+    std::string name;
+    std::optional<ScoreGrid> scores;
+    Picture avatar;
+  };
+  struct ScoreItem {
+    int place = 0;
+    std::string name;
+    int score = 0;
+    Picture avatar;
+  };
+  // The score request: the player, the friends and the player's best points by level key.
+  struct RequestData {
+    UserId fbid = 0;
+    std::vector<UserId> friends;
+    std::map<std::string, int> scores;
+  };
+  struct RequestInviteData {
+    UserId fbid = 0;
+    std::vector<UserId> invites;
+  };
+  // Known users in the order they became known; the first one is the player.
+  using UserDatas = std::vector<std::pair<UserId, UserData>>;
+  using TableOfScores = std::array<std::optional<ScoreItem>, 5>;
+
+  // The stored ids of the planned notifications.
+  static constexpr std::string_view LIFE_NOTIFY_KEY = "LifeNotifyId";
+  static constexpr std::string_view NOTIFY_KEY = "NotifyId";
+  static constexpr std::string_view NOTIFICATION_TITLE = "Rootmire";
+  // The most lives a reply can give back.
+  static constexpr int MAX_INVITED = CONST::MAX_LIFE_COUNT;
+
+  // Set on the scene object: the friends' score server (only an https address is used) and the
+  // avatar shown while no user is known.
+  std::string url;
+  Picture defaultAvatar;
+
   STATE state() const { return _state; }
   // A different state is stored and the listeners are told; the same state does nothing.
   void SetState(STATE value);
-  // Offline, or online when checkState is false, becomes connecting; force is not used.
-  void Login(bool force, bool checkState);
-  // The social button: offline logs in, online logs out, connecting waits.
-  void Toggle();
-  // The player's picture; the default (none here) while no user is known.
-  std::shared_ptr<engine::Texture> GetPlayerAvatar() const { return defaultAvatar; }
-
-  std::shared_ptr<engine::Texture> defaultAvatar;
-
-  // Told of every state change.
+  // Told of every state change and of every score reply.
   engine::Event<STATE> onChangeState;
 
+  // The social button: offline logs in, online logs out, connecting waits.
+  void Toggle();
+  // Offline, or online when checkState is false, becomes connecting; force is not used.
+  void Login(bool force, bool checkState);
+  // Forgets the users, answers the pending social-network post and like check with false and
+  // goes offline.
+  void Logout();
+  // The player's picture; the default one while no user is known.
+  Picture GetPlayerAvatar() const;
+
+  // The like check: false, keeping nothing, without a callback, without the network's id, while
+  // one is pending or while connecting; otherwise the callback is kept (for an answer from the
+  // network) and the answer is true only when online. Offline starts connecting.
+  bool CheckLike(Callback callback);
+  // The follow check: no microblog is connected, so the callback answers false at once.
+  void CheckTwitterFollow(const Callback& callback);
+  // The social-network post: always false. Offline keeps its callback (answered by a logout) and
+  // starts connecting; it is refused without a callback, without the network's id, while a post
+  // is pending or while connecting.
+  bool FaceBookWallPost(const std::string& msg, const std::string& image, const std::string& link,
+                        Callback callback);
+  // The microblog post: no microblog is connected, so it is refused at once (false) and nothing is
+  // kept.
+  bool TwitterWallPost(const std::string& msg, const std::string& image, const std::string& link,
+                       const Callback& callback);
+
+  // The score request with the player's best points. Sent only to an https server while a login
+  // has given an access token, which goes with it so that the server can check who asks.
+  void GetScores(UserId meId, const std::vector<UserId>& friendIds);
+  void InviteFriends(UserId meId, const std::vector<UserId>& friends);
+  // Reads a reply: the friends' scores of known users, and the accepted invitations, each of
+  // which gives back a life (at most MAX_INVITED). The listeners are told in every case.
+  void ParseResponse(const std::string& data);
+  // One friend's scores from the reply's member ("location-level": points); an all-zero grid for
+  // anything but an object.
+  static ScoreGrid ParseScores(const nlohmann::json& map);
+  // For every friend with a score, the highest level index reached (in place), for the map.
+  std::vector<ScoreItem> GetPlaces() const;
+  // The friends' table of one level: the best four, with the player and the one above.
+  TableOfScores GetScores(int locationNumber, int levelNumber) const;
+  // Asks the network for a public address; the callback tells whether the answer came.
+  void CheckInternet(Callback callback);
+  UserDatas& userDatas() { return _userDatas; }
+
+  // The score request's and the invitation's JSON, members in field order, with the login's
+  // access token.
+  static std::string ToJson(const RequestData& data, const std::string& accessToken);
+  static std::string ToJson(const RequestInviteData& data, const std::string& accessToken);
+  // The key of a level in the score request: location and level in two digits ("01-07").
+  static std::string LevelKey(int location, int level);
+
+  // Handlers of the social network's events; nothing raises them in this build.
+  void OnLoginSuccess(const std::string& accessToken);
+  void OnLoginFailed(const std::string& error);
+  void OnReauthorizationFailed(const std::string& error);
+  // The invitation dialog's answer: "<success address>?request=<id>&to[0]=<id>&...".
+  void OnDialogCompletedWithUrlEvent(const std::string& dialogUrl);
+
+  // Plans what is missing: the lives-full notification while lives are missing, and the
+  // reminders.
+  void AddNotifications();
+  // Cancels everything planned, also what the stored ids do not name.
+  void RemoveNotifications();
+
  protected:
+  // The first frame: what an earlier run planned is cancelled, then the login starts.
   void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
-  void Notify() { onChangeState(_state); }
+  using Reply = std::function<void(const std::string& body)>;
 
+  void Notify() { onChangeState(_state); }
+  UserData* FindUser(UserId id);
+  // Posts the command to the score server and hands a trusted reply's body on; done runs in
+  // every case, after the reply when there is one.
+  void SendCommand(const std::string& command, Reply reply, std::function<void()> done);
+  engine::Routine WaitForRequest(std::shared_ptr<const engine::platform::WebRequest> request,
+                                 std::function<void(const engine::platform::WebRequest&)> callback);
+
+  static std::optional<int> _notifyLifeId();
+  static void _notifyLifeId(std::optional<int> value);
+  static std::optional<std::vector<int>> _notifyId();
+  static void _notifyId(const std::optional<std::vector<int>>& value);
+
+  bool _isGetting = false;
+  UserDatas _userDatas;
   STATE _state = STATE::OFFLINE;
+  std::string _accessToken;  // a secret: never logged
+  Callback _faceBookLikeCallback;
+  Callback _faceBookWallPostCallback;
 };
 
 inline constexpr EnumEntry<RequestsServer::STATE> REQUESTS_SERVER_STATE_NAMES[] = {

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "data/StringExt.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Reset.h"
+#include "engine/platform/VideoAds.h"
 
 namespace rootmire {
 
-// The advertising hook and the device identity. In this build the device identifier is always
-// empty: the desktop has no device serial to offer.
+class WaitMenu;
+
+// The advertising hook and the device identity. The screens name the occasion; the hook decides
+// whether a rewarded video of the platform's video service is shown, and a free-coins video
+// watched to the end pays 100 coins with a success message. Interstitial occasions show nothing.
+// The device identifier is always empty: the desktop has no device serial to offer.
+//
+// All state is static. The component only creates the video's show options on its first frame,
+// so a scene must carry it before any video can pay.
 class VEX_ADV : public engine::Behaviour {
  public:
   // The occasions the screens ask for an advertisement on.
@@ -25,16 +36,52 @@ class VEX_ADV : public engine::Behaviour {
     Faillevel = 7,
     Fail_buy = 8,
   };
+  using ShowOptions = engine::platform::VideoAds::ShowOptions;
 
-  // Logs the occasion. The interstitial occasions (Start, Restartlevel, First_Start, Restore)
-  // show nothing; the rewarded videos of the other occasions come with the video service.
+  static constexpr int REWARD_COINS = 100;
+  static constexpr std::string_view zoneId = "rxVideo";
+
+  // Set before a video is shown and by the achievements screen; nothing reads it.
+  static inline bool NoCBOnResume = false;
+  // Free-coins requests of this run; every odd one shows a video.
+  static inline int TypeOfAdv = 0;
+  // The box in which the reward is announced; the screen that asks for free coins sets it first.
+  static inline engine::Ref<WaitMenu> _waitmenu;
+  // The video being shown pays the reward when it finishes; only the next ShowAdv clears it.
+  static inline bool NeeD_Reward = false;
+  // Made on the first frame of the component, with HandleShowResult as the result callback.
+  static inline std::optional<ShowOptions> Options;
+
   static void ShowAdv(Adv_Type advevent);
+  // Shows the rewarded video when the service is set up and its default placement is ready.
+  static void ShowVideoAd();
+  static void HandleShowResult(engine::platform::SHOW_RESULT result);
+  // Pays the reward and announces it in _waitmenu when that box still exists.
+  static void GetRewardCoins();
+  // The end callback of another video network: what a finished video does. Nothing calls it.
+  static void VungleEnd();
+  // The other network's and the interstitial's show hooks: no such networks here.
+  static void ShowVungle() {}
+  static void ShowCB() {}
+
   // The identifier the wallet mixes into its save signature; always "".
   static std::string getDeviceID();
   // The digest of an empty input, so "" as well; the argument is not used.
   static std::string generateDeviceUniqueIdentifier(bool oldBehavior);
   // "" for an empty input, else the lower-case hex MD5 of the input's UTF-8 bytes.
   static std::string getMd5Hash(std::string_view input);
+
+ protected:
+  void Start() override;
+
+ private:
+  static inline const bool _reset = engine::OnReset([] {
+    NoCBOnResume = false;
+    TypeOfAdv = 0;
+    _waitmenu = nullptr;
+    NeeD_Reward = false;
+    Options.reset();
+  });
 };
 
 // clang-format off

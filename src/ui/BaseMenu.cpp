@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/platform/NativeAlerts.h"
+#include "engine/platform/VideoAds.h"
 #include "ui/MenuController.h"
 
 namespace rootmire {
@@ -114,9 +115,10 @@ bool BaseMenu::IsBackKeyTarget() const {
 }
 
 void BaseMenu::Tick() {
-  // An alert over the menus takes the back key itself.
-  const bool backKey =
-      engine::Input::GetKeyDown(engine::KeyCode::ESCAPE) && !engine::platform::NativeAlerts::HoldsBackKey();
+  // An alert or a video over the menus takes the back key itself.
+  const bool backKey = engine::Input::GetKeyDown(engine::KeyCode::ESCAPE) &&
+                       !engine::platform::NativeAlerts::HoldsBackKey() &&
+                       !engine::platform::VideoAds::HoldsBackKey();
   if (backKey && IsBackKeyTarget()) {
     if (!popup && _backKeyPopup) {
       _backKeyLate = true;

@@ -20,12 +20,13 @@ TEST(CommandLine, WithoutOptionsOpensTheDefaultWindow) {
   EXPECT_EQ(result.options.width, 1280);
   EXPECT_EQ(result.options.height, 720);
   EXPECT_FALSE(result.options.seed.has_value());
+  EXPECT_FALSE(result.options.videoAds.has_value());
 }
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLineResult result =
       Parse({"--headless", "--frames", "120", "--screenshot", "out.png", "--seed=7", "--data-dir", "/tmp/rm",
-             "--size", "1024x768", "--fullscreen", "--debug"});
+             "--size", "1024x768", "--fullscreen", "--debug", "--video-ads", "skipped"});
   ASSERT_TRUE(result.ok()) << result.error;
   const CommandLineOptions& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -37,6 +38,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.height, 768);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_TRUE(o.debug);
+  EXPECT_EQ(o.videoAds, engine::platform::SHOW_RESULT::SKIPPED);
   EXPECT_FALSE(o.help);
 }
 
@@ -58,6 +60,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
       {{"--frames", "12x"}, "bad value \"12x\" for --frames N"},
       {{"--frames", " 3"}, "bad value \" 3\" for --frames N"},
       {{"--seed", "-1"}, "bad value \"-1\" for --seed N"},
+      {{"--video-ads", "watched"}, "bad value \"watched\" for --video-ads END"},
       {{"--size", "1280"}, "bad value \"1280\" for --size WxH"},
       {{"--size", "10x10"}, "bad value \"10x10\" for --size WxH"},
       {{"--size", "1280x720x3"}, "bad value \"1280x720x3\" for --size WxH"},

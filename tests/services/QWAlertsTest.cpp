@@ -6,6 +6,7 @@
 
 #include "engine/platform/NativeAlerts.h"
 #include "services/QWAlerts.h"
+#include "support/FakePlatform.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -14,36 +15,14 @@ namespace {
 using engine::platform::NativeAlerts;
 using SHOW_ERROR = QWAlerts::SHOW_ERROR;
 
-// The alert service as the tests drive it: it records what was asked for and answers later.
-class FakeAlerts final : public NativeAlerts {
- public:
-  struct Alert {
-    std::string title, message, positive, negative;
-  };
-  std::vector<Alert>* shown = nullptr;
-
-  void ShowAlert(const std::string& title, const std::string& message, const std::string& positive,
-                 const std::string& negative) override {
-    shown->push_back({title, message, positive, negative});
-  }
-  void ShowPrompt(const engine::platform::PromptRequest&) override {}
-  bool isShowing() const override { return false; }
-};
-
 class QWAlertsTest : public ::testing::Test {
  protected:
-  QWAlertsTest() {
-    auto fake = std::make_unique<FakeAlerts>();
-    fake->shown = &shown;
-    NativeAlerts::Install(std::move(fake));
-  }
-
   SHOW_ERROR Show(std::array<std::string, 2> buttons) {
     return QWAlerts::Show("Title", "Text", buttons, [this](int index) { answers.push_back(index); });
   }
 
   test::TestApp test;
-  std::vector<FakeAlerts::Alert> shown;
+  std::vector<test::FakeAlerts::Alert>& shown = test::FakeAlerts::Install().shown;
   std::vector<int> answers;
 };
 

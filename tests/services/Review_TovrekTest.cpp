@@ -2,9 +2,13 @@
 
 #include <optional>
 
+#include "data/LocalizedTexts.h"
 #include "engine/Prefs.h"
+#include "engine/platform/NativeAlerts.h"
+#include "services/QWAlerts.h"
 #include "services/Review_Tovrek.h"
 #include "services/Tovrek_Platform.h"
+#include "support/FakePlatform.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -53,6 +57,69 @@ TEST(Review_TovrekTest, AnEditionWithoutAReviewLinkNeverPromptsNorMovesTheStep) 
   const test::TestApp app;
   EXPECT_FALSE(Review_Tovrek::MustShow(3, "", Tovrek_Platform::review_level_numbers()));
   EXPECT_FALSE(engine::Prefs::HasKey(Review_Tovrek::_KEY_REVIEW));
+}
+
+// The question on a recording alert service, with the store page opened by the fake opener.
+class Review_TovrekLeaveTest : public ::testing::Test {
+ protected:
+  void Leave(int number) { Review_Tovrek::Leave(number, LINK, Tovrek_Platform::review_level_numbers()); }
+  static int Step() { return engine::Prefs::GetInt(Review_Tovrek::_KEY_REVIEW, 1); }
+  const std::vector<std::string>& opened() { return test.platform().urlOpener->opened; }
+
+  test::TestApp test;
+  test::FakeAlerts& alerts = test::FakeAlerts::Install();
+};
+
+TEST_F(Review_TovrekLeaveTest, AsksLaterOrRateWithTheStepAlreadyPastTheMatch) {
+  Leave(3);
+
+  ASSERT_EQ(alerts.shown.size(), 1u);
+  const test::FakeAlerts::Alert& alert = alerts.shown[0];
+  EXPECT_EQ(alert.title + "\n" + alert.message, LocalizedTexts::GetValue(TEXT_ID::RATE_US));
+  EXPECT_EQ(alert.negative, LocalizedTexts::GetValue(TEXT_ID::LATER));
+  EXPECT_EQ(alert.positive, LocalizedTexts::GetValue(TEXT_ID::RATE));
+  EXPECT_EQ(Step(), 2);
+  EXPECT_TRUE(test.log().Contains(engine::LogLevel::WARNING, "Review_Tovrek SHOW"));
+
+  engine::platform::NativeAlerts::onButtonClicked(alert.negative);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_TRUE(opened().empty());
+
+  Leave(9);
+  ASSERT_EQ(alerts.shown.size(), 2u);
+  EXPECT_EQ(Step(), 3);
+  engine::platform::NativeAlerts::onButtonClicked(alerts.shown[1].positive);
+  EXPECT_EQ(opened(), std::vector<std::string>{LINK});
+  EXPECT_EQ(Step(), 0);
+
+  Leave(19);
+  EXPECT_EQ(alerts.shown.size(), 2u);
+}
+
+TEST_F(Review_TovrekLeaveTest, AskingTwiceForOneLevelAsksOnce) {
+  Leave(3);
+  engine::platform::NativeAlerts::onCancelled();
+  Leave(3);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_TRUE(test.log().Contains("Review_Tovrek ClickedButtonAtIndex 0"));
+}
+
+// Kept as the game has it: the position is passed before the answer, so a refusal loses it.
+TEST_F(Review_TovrekLeaveTest, ARefusedAlertLosesItsPosition) {
+  ASSERT_EQ(QWAlerts::Show("other", "", {"No", "Yes"}, [](int) {}), QWAlerts::SHOW_ERROR::OK);
+  Leave(3);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_TRUE(test.log().Contains("Review_Tovrek alert PREVIOUS_PROCESSING"));
+}
+
+TEST_F(Review_TovrekLeaveTest, RateOpensTheStoreLinkAndNeverAsksAgain) {
+  Review_Tovrek::ReviewCallback(Review_Tovrek::RATE_BUTTON, LINK);
+  EXPECT_EQ(opened(), std::vector<std::string>{LINK});
+  EXPECT_EQ(Step(), 0);
+  Leave(3);
+  EXPECT_TRUE(alerts.shown.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "support/FakePlatform.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ namespace rootmire::test {
 
 // A headless application set up the same way for every test: the run state reset, an
 // in-memory store, the clock fixed at START_TIME (UTC), the generator seeded with SEED, a
-// 1280 x 720 screen, the input and animation stages installed, sounds recorded and the log
-// captured. Frames step by a fixed STEP.
+// 1280 x 720 screen, the input and animation stages installed, sounds recorded, the log
+// captured, and a fake network (not reachable, every request refused) and address opener, so
+// that no test depends on the machine's network or starts a browser. Frames step by a fixed STEP.
 //
 // The touch helpers inject and then run one frame each, so that the game has seen the event
 // when they return. Pixels have their origin at the bottom-left corner, y up.
@@ -41,6 +43,7 @@ class TestApp {
 
   engine::Application& app() { return *_app; }
   LogCapture& log() { return _log; }
+  FakePlatform& platform() { return _platform; }
   // What the game played: the run-state reset makes the recorder the device of every test.
   engine::AudioRecorder& audio();
 
@@ -75,6 +78,7 @@ class TestApp {
  private:
   std::unique_ptr<engine::Application> _app;
   LogCapture _log;                          // after the application, whose creation resets the log sink
+  FakePlatform _platform;                   // after the application, whose creation resets the platform
   std::map<int, engine::Vector2> _fingers;  // last position of each finger that is down
 };
 

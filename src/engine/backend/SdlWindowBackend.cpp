@@ -167,6 +167,13 @@ int SdlWindowBackend::FingerId(std::int64_t sdlFinger, bool release) {
   return id;
 }
 
+void SdlWindowBackend::SetMinimized(bool minimized) {
+  // A restore also ends a maximised state; only the end of a minimised one is a return.
+  if (_minimized == minimized) return;
+  _minimized = minimized;
+  if (Application* app = application()) app->Pause(minimized);
+}
+
 void SdlWindowBackend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
@@ -179,6 +186,8 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimized(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetMinimized(false);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -56,6 +56,8 @@ class SdlWindowBackend final : public Backend {
   Vector2 MousePixel(int x, int y) const;
   void InjectFinger(const SDL_TouchFingerEvent& finger);
   void UpdateScreenSize();
+  // Minimising the window sends the game to the background; showing it again brings it back.
+  void SetMinimized(bool minimized);
   int FingerId(std::int64_t sdlFinger, bool release);
 
   SDL_Window* _window;
@@ -65,6 +67,7 @@ class SdlWindowBackend final : public Backend {
   std::unordered_map<std::int64_t, int> _fingers;  // SDL's finger ids to small ones
   std::uint64_t _lastFrame = 0;
   float _pixelsPerPoint = 1;  // window pixels per mouse unit (above 1 on dense screens)
+  bool _minimized = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/platform/LocalNotifications.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace engine::platform {
+
+namespace {
+
+constexpr char FIELD_SEPARATOR = '\t';
+constexpr char LINE_END = '\n';
+constexpr std::size_t FIELD_COUNT = 6;
+constexpr mode_t PRIVATE_FILE = 0600;
+constexpr std::size_t READ_CHUNK = 4096;
+
+std::string OneLine(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == FIELD_SEPARATOR || c == LINE_END || c == '\r'; },
+      ' ');
+  return text;
+}
+
+// The whole file, or empty when it is absent; a link or anything but a regular file is refused.
+std::optional<std::string> ReadPrivate(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) LogWarning("Cannot read " + path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    char buffer[READ_CHUNK];
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(count));
+  } else {
+    LogWarning("Not a regular file, not read: " + path);
+  }
+  ::close(fd);
+  return text;
+}
+
+// Writes the file whole or not at all: into a new private file beside it, then renamed over it,
+// so that neither a link planted under its name nor a failed write can harm what was there.
+// Answers the reason of a failure, empty on success.
+std::string WritePrivate(const std::string& path, const std::string& data) {
+  const std::string part = path + ".part";
+  ::unlink(part.c_str());
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PRIVATE_FILE);
+  if (fd < 0) return std::strerror(errno);
+  std::size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    written += static_cast<std::size_t>(count);
+  }
+  bool complete = written == data.size() && ::fsync(fd) == 0;
+  std::string error = complete ? "" : std::strerror(errno);
+  complete = ::close(fd) == 0 && complete;
+  if (complete && ::rename(part.c_str(), path.c_str()) == 0) return {};
+  if (error.empty()) error = std::strerror(errno);
+  ::unlink(part.c_str());
+  return error;
+}
+
+std::optional<StoredNotifications::Entry> ReadEntry(const std::string& line) {
+  const std::vector<std::string> fields = text::Split(line, FIELD_SEPARATOR);
+  if (fields.size() != FIELD_COUNT) return std::nullopt;
+  const std::optional<int> id = text::ParseInt(fields[0]);
+  const std::optional<DateTime> due = DateTime::Parse(fields[1]);
+  if (!id || *id <= 0 || !due) return std::nullopt;
+  return StoredNotifications::Entry{*id, *due, fields[2], fields[3], fields[4], fields[5]};
+}
+
+}  // namespace
+
+LocalNotifications& LocalNotifications::Get() {
+  if (!_installed) {
+    const std::string& folder = Application::persistentDataPath;
+    _installed = std::make_unique<StoredNotifications>(
+        folder.empty() ? "" : (std::filesystem::path(folder) / StoredNotifications::FILE_NAME).string());
+  }
+  return *_installed;
+}
+
+void LocalNotifications::Install(std::unique_ptr<LocalNotifications> notifications) {
+  _installed = std::move(notifications);
+}
+
+StoredNotifications::StoredNotifications(std::string path) : _path(std::move(path)) {
+  if (_path.empty()) return;
+  _entries = Read(ReadPrivate(_path).value_or(""));
+  for (const Entry& entry : _entries) _lastId = std::max(_lastId, entry.id);
+}
+
+int StoredNotifications::ScheduleLocalNotification(std::int64_t seconds, const std::string& title,
+                                                   const std::string& subtitle, const std::string& tickerText,
+                                                   const std::string& extraData) {
+  // Ids go up from the last one given; after the largest they start again at the first free one.
+  int id = _lastId < INT_MAX ? _lastId + 1 : 1;
+  while (std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; })) {
+    id = id < INT_MAX ? id + 1 : 1;
+  }
+  _lastId = id;
+  const DateTime due = Clock::UtcNow().AddSeconds(static_cast<double>(seconds));
+  _entries.push_back({id, due, OneLine(title), OneLine(subtitle), OneLine(tickerText), OneLine(extraData)});
+  Log("Notification " + std::to_string(id) + " planned for " + due.ToString() + " UTC: " + subtitle);
+  Store();
+  return id;
+}
+
+void StoredNotifications::CancelLocalNotification(int id) {
+  if (std::erase_if(_entries, [id](const Entry& e) { return e.id == id; }) == 0) return;
+  Log("Notification " + std::to_string(id) + " cancelled");
+  Store();
+}
+
+void StoredNotifications::CancelAllLocalNotifications() {
+  const bool had = !_entries.empty();
+  _entries.clear();
+  if (!had) return;
+  Log("All notifications cancelled");
+  Store();
+}
+
+void StoredNotifications::Store() const {
+  if (_path.empty()) return;
+  if (const std::string error = WritePrivate(_path, Format(_entries)); !error.empty()) {
+    LogWarning("Cannot write " + _path + ": " + error);
+  }
+}
+
+std::string StoredNotifications::Format(const std::vector<Entry>& entries) {
+  std::string text;
+  for (const Entry& e : entries) {
+    text += std::to_string(e.id) + FIELD_SEPARATOR + e.due.ToString();
+    for (const std::string* field : {&e.title, &e.subtitle, &e.tickerText, &e.extraData}) {
+      text += FIELD_SEPARATOR + OneLine(*field);
+    }
+    text += LINE_END;
+  }
+  return text;
+}
+
+std::vector<StoredNotifications::Entry> StoredNotifications::Read(const std::string& text) {
+  std::vector<Entry> entries;
+  std::vector<std::string> lines = text::Split(text, LINE_END);
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (const std::string& line : lines) {
+    if (std::optional<Entry> entry = ReadEntry(line)) {
+      entries.push_back(std::move(*entry));
+    } else {
+      LogWarning("Notification entry unreadable, dropped: " + line.substr(0, 200));
+    }
+  }
+  return entries;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/LocalizedTexts.h"
+#include "data/Upgrade.h"
+#include "engine/Clock.h"
+#include "engine/Prefs.h"
+#include "engine/Render.h"
+#include "engine/platform/LocalNotifications.h"
+#include "services/RequestsServer.h"
+#include "support/FakePlatform.h"
+#include "support/TestApp.h"
+
+namespace rootmire::test {
+namespace {
+
+using STATE = RequestsServer::STATE;
+using engine::platform::StoredNotifications;
+
+// The service after its first frame, with every state it announces recorded.
+class RequestsServerTest : public ::testing::Test {
+ protected:
+  RequestsServerTest() {
+    server->onChangeState.Subscribe([this](STATE state) { told.push_back(state); });
+    test.StepFrames(1);
+  }
+
+  // Known users as a login would make them: the player first, then friends with one score each.
+  void KnowUsers(const std::vector<int>& friendScores) {
+    server->userDatas().push_back({1, {"me", std::nullopt, me}});
+    for (std::size_t i = 0; i < friendScores.size(); ++i) {
+      RequestsServer::ScoreGrid grid{};
+      grid[0][4] = friendScores[i];
+      server->userDatas().push_back(
+          {static_cast<RequestsServer::UserId>(i + 2), {"friend " + std::to_string(i), grid, nullptr}});
+    }
+  }
+
+  TestApp test;
+  RequestsServer* server = RequestsServer::Instance();
+  FakeNetwork& network = *test.platform().network;
+  std::vector<STATE> told;
+  RequestsServer::Picture me = std::make_shared<engine::Texture>("avatar", 1, 1);
+};
+
+TEST_F(RequestsServerTest, TheLoginStaysConnecting) {
+  EXPECT_EQ(server->state(), STATE::CONNECTING);
+  EXPECT_EQ(told, std::vector{STATE::CONNECTING});
+  server->Toggle();
+  server->Login(false, false);
+  server->Login(true, true);
+  EXPECT_EQ(server->state(), STATE::CONNECTING);
+  EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(RequestsServerTest, TheStateMovesAsTheSocialButtonAndTheBattleAsk) {
+  struct Case {
+    const char* name;
+    STATE from;
+    void (*ask)(RequestsServer&);
+    STATE to;
+  };
+  const Case cases[] = {
+      {"toggle offline", STATE::OFFLINE, [](RequestsServer& s) { s.Toggle(); }, STATE::CONNECTING},
+      {"toggle online", STATE::ONLINE, [](RequestsServer& s) { s.Toggle(); }, STATE::OFFLINE},
+      {"login offline", STATE::OFFLINE, [](RequestsServer& s) { s.Login(false, true); }, STATE::CONNECTING},
+      {"login online", STATE::ONLINE, [](RequestsServer& s) { s.Login(false, false); }, STATE::CONNECTING},
+      {"login online, checked", STATE::ONLINE, [](RequestsServer& s) { s.Login(false, true); },
+       STATE::ONLINE},
+      {"login success", STATE::OFFLINE, [](RequestsServer& s) { s.OnLoginSuccess("token"); },
+       STATE::CONNECTING},
+      {"login failed", STATE::CONNECTING, [](RequestsServer& s) { s.OnLoginFailed("denied"); },
+       STATE::OFFLINE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->SetState(c.from);
+    c.ask(*server);
+    EXPECT_EQ(server->state(), c.to);
+  }
+}
+
+TEST_F(RequestsServerTest, ChecksAndPostsAreRefusedAndNothingStaysPending) {
+  std::vector<bool> answers;
+  const RequestsServer::Callback record = [&answers](bool value) { answers.push_back(value); };
+
+  EXPECT_FALSE(server->CheckLike(record));
+  EXPECT_FALSE(server->FaceBookWallPost("Done! %username%", "https://example.org/a.png", "", record));
+  EXPECT_TRUE(answers.empty());  // a like check or a post is never answered
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(server->TwitterWallPost("Done!\n#Rootmire", "polkan.png", "", record));
+    server->CheckTwitterFollow(record);
+  }
+  EXPECT_EQ(answers, (std::vector{false, false}));
+  EXPECT_EQ(server->state(), STATE::CONNECTING);
+}
+
+TEST_F(RequestsServerTest, TheAvatarIsTheDefaultUntilAUserIsKnown) {
+  server->defaultAvatar = std::make_shared<engine::Texture>("avatar", 1, 1);
+  EXPECT_EQ(server->GetPlayerAvatar(), server->defaultAvatar);
+  KnowUsers({});
+  EXPECT_EQ(server->GetPlayerAvatar(), me);
+  server->SetState(STATE::ONLINE);
+  server->Logout();
+  EXPECT_TRUE(server->userDatas().empty());
+  EXPECT_EQ(server->state(), STATE::OFFLINE);
+}
+
+TEST(RequestsServerRecords, ScoresAreReadByLocationAndLevel) {
+  struct Case {
+    const char* json;
+    int location, level, points;
+  };
+  const Case cases[] = {
+      {R"({"1-7": 300})", 1, 7, 300},
+      {R"({"01-07": 300})", 1, 7, 300},
+      {R"({"2-29": 5, "2-30": 9, "3-0": 9, "-1-0": 9})", 2, 29, 5},
+      {R"({"0-0": 99999999999999})", 0, 0, 2147483647},
+      {R"({"0-0": 18446744073709551615})", 0, 0, 2147483647},
+      {R"({"0-0": -99999999999999})", 0, 0, -2147483647 - 1},
+      {R"({"0-0": 1e30, "0-1": "12", "0-2": 1.5, "0-3": null})", 0, 0, 0},
+      {R"({"0-x": 4, "a-1": 4, "01": 4, "": 4})", 0, 1, 0},
+      {R"([1, 2])", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const RequestsServer::ScoreGrid grid = RequestsServer::ParseScores(nlohmann::json::parse(c.json));
+    int total = 0;
+    for (const auto& row : grid) {
+      for (int points : row) total += points != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(grid[static_cast<std::size_t>(c.location)][static_cast<std::size_t>(c.level)], c.points);
+    EXPECT_EQ(total, c.points != 0 ? 1 : 0);
+  }
+}
+
+TEST(RequestsServerRecords, RequestsCarryTheirMembersInFieldOrderWithTheToken) {
+  RequestsServer::RequestData scores{42, {7, 9007199254740993}, {{"01-07", 300}, {"00-01", 1500}}};
+  EXPECT_EQ(
+      RequestsServer::ToJson(scores, "t0k"),
+      R"({"fbid":42,"friends":[7,9007199254740993],"scores":{"00-01":1500,"01-07":300},"token":"t0k"})");
+  EXPECT_EQ(RequestsServer::ToJson(RequestsServer::RequestInviteData{42, {}}, ""),
+            R"({"fbid":42,"invites":[],"token":""})");
+  EXPECT_EQ(RequestsServer::LevelKey(1, 7), "01-07");
+  EXPECT_EQ(RequestsServer::LevelKey(2, 29), "02-29");
+}
+
+TEST_F(RequestsServerTest, ARepliesFriendsScoresReachKnownUsersOnly) {
+  KnowUsers({10});
+  server->ParseResponse(R"({"friends": {"2": {"0-4": 700}, "77": {"0-4": 900}, "x": {"0-4": 1}, "3": 5}})");
+  EXPECT_EQ((*server->userDatas()[1].second.scores)[0][4], 700);
+  EXPECT_EQ(server->userDatas().size(), 2u);
+  EXPECT_EQ(told.back(), STATE::CONNECTING);
+}
+
+TEST_F(RequestsServerTest, AcceptedInvitationsGiveBackLivesWithinTheirNumber) {
+  struct Case {
+    const char* reply;
+    int lives;
+  };
+  const Case cases[] = {
+      {R"({"invited": 2})", 3},
+      {R"({"invited": 0})", 1},
+      {R"({"invited": -3})", 1},
+      {R"({"invited": 18446744073709551615})", 5},
+      {R"({"invited": 99999999999999999999})", 1},
+      {R"({"invited": 4611686018427387904})", 5},
+      {R"({"invited": "2"})", 1},
+      {R"({"invited": 2.0})", 1},
+      {"not json", 1},
+      {R"({"invited": 2)", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    Upgrade::SetMaxLifes();
+    for (int i = 0; i < 4; ++i) Upgrade::SpendLife();
+    ASSERT_EQ(Upgrade::GetLifes(), 1);
+    const std::size_t before = told.size();
+
+    server->ParseResponse(c.reply);
+    EXPECT_EQ(Upgrade::GetLifes(), c.lives);
+    EXPECT_EQ(told.size(), before + 1);
+  }
+}
+
+TEST_F(RequestsServerTest, ALevelsTableKeepsTheBestTwoTheOneAboveThePlayerAndThePlayer) {
+  // Eight users sorted: the player (0 points here) stands at position 6 of 8.
+  KnowUsers({900, 800, 700, 600, 500, 400, 0});
+  server->userDatas()[6].second.scores.reset();
+  const RequestsServer::TableOfScores table = server->GetScores(0, 4);
+  std::vector<std::string> names;
+  std::vector<int> places;
+  for (const auto& item : table) {
+    if (!item) continue;
+    names.push_back(item->name);
+    places.push_back(item->place);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"friend 0", "friend 1", "friend 4", "me"}));
+  EXPECT_EQ(places, (std::vector{1, 2, 5, 6}));
+  EXPECT_FALSE(table[4].has_value());
+  EXPECT_FALSE(server->GetScores(-1, 4)[0].has_value());
+  EXPECT_EQ(server->GetScores(5, 40)[0]->name, "me");  // outside the grid only the player counts
+}
+
+TEST_F(RequestsServerTest, PlacesAreTheHighestLevelEachFriendReached) {
+  KnowUsers({900, 0});
+  (*server->userDatas()[1].second.scores)[2][10] = 1;
+  const std::vector<RequestsServer::ScoreItem> places = server->GetPlaces();
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].place, 70);
+  EXPECT_EQ(places[0].name, "friend 0");
+}
+
+TEST_F(RequestsServerTest, AScoreRequestNeedsALoginAndAnHttpsServer) {
+  engine::Prefs::SetInt("points_1_7", 300);
+  struct Case {
+    const char* name;
+    const char* url;
+    const char* token;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"no login", "https://scores.example.org/api", "", false},
+      {"plain http", "http://scores.example.org/api", "t0k", false},
+      {"no server", "", "t0k", false},
+      {"https with a login", "https://scores.example.org/api", "t0k", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network.sent.clear();
+    server->url = c.url;
+    server->OnLoginSuccess(c.token);
+    server->GetScores(1, {2, 3});
+    test.StepFrames(1);
+    ASSERT_EQ(network.sent.size(), c.sent ? 1u : 0u);
+  }
+  const engine::platform::WebRequest& request = network.sent[0];
+  EXPECT_EQ(request.method, engine::platform::WebRequest::METHOD::POST);
+  ASSERT_EQ(request.fields.size(), 1u);
+  EXPECT_EQ(request.fields[0].first, "cmd");
+  EXPECT_EQ(request.fields[0].second, R"({"fbid":1,"friends":[2,3],"scores":{"01-07":300},"token":"t0k"})");
+  EXPECT_FALSE(test.log().Contains("t0k"));
+}
+
+TEST_F(RequestsServerTest, OnlyTheServersOwnHttpsReplyIsRead) {
+  server->url = "https://scores.example.org/api";
+  server->OnLoginSuccess("t0k");
+  network.replyError = "";
+  network.replyText = R"({"invited": 1})";
+  struct Case {
+    const char* from;
+    bool read;
+  };
+  const Case cases[] = {
+      {"https://scores.example.org/api", true},
+      {"https://SCORES.example.org/other", true},
+      {"http://scores.example.org/api", false},
+      {"https://elsewhere.example.org/api", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Upgrade::SetMaxLifes();
+    Upgrade::SpendLife();
+    network.replyUrl = c.from;
+    server->GetScores(1, std::vector<RequestsServer::UserId>{});
+    test.StepFrames(2);
+    EXPECT_EQ(Upgrade::GetLifes(), c.read ? 5 : 4);
+  }
+  // Each request ended, so none was refused as still on its way.
+  EXPECT_EQ(network.sent.size(), 4u);
+}
+
+TEST_F(RequestsServerTest, TheInvitationDialogsAnswerInvitesTheNamedFriends) {
+  server->url = "https://scores.example.org/api";
+  server->OnLoginSuccess("t0k");
+  server->OnDialogCompletedWithUrlEvent("fbconnect://success?request=55&to[0]=7&broken&to[1]=x&to[2]=9");
+  EXPECT_TRUE(network.sent.empty());  // no user is known yet
+  KnowUsers({});
+  for (const char* ignored : {"https://example.org?request=1&to[0]=7", "fbconnect://success?other=1&to[0]=7",
+                              "fbconnect://success"}) {
+    server->OnDialogCompletedWithUrlEvent(ignored);
+  }
+  EXPECT_TRUE(network.sent.empty());
+  server->OnDialogCompletedWithUrlEvent("fbconnect://success?request=55&to[0]=7&broken&to[1]=x&to[2]=9");
+  ASSERT_EQ(network.sent.size(), 1u);
+  EXPECT_EQ(network.sent[0].fields[0].second, R"({"fbid":1,"invites":[7,9],"token":"t0k"})");
+}
+
+TEST_F(RequestsServerTest, TheInternetCheckAnswersWhetherTheNetworkAnswered) {
+  std::vector<bool> answers;
+  server->CheckInternet([&answers](bool value) { answers.push_back(value); });
+  test.StepFrames(1);
+  EXPECT_EQ(answers, std::vector{false});
+}
+
+// The notifications kept by the desktop's service in memory.
+class NotificationsTest : public RequestsServerTest {
+ protected:
+  NotificationsTest() {
+    auto service = std::make_unique<StoredNotifications>("");
+    planned = service.get();
+    engine::platform::LocalNotifications::Install(std::move(service));
+  }
+
+  static bool Stored(std::string_view key) { return engine::Prefs::HasKey(key); }
+  std::vector<engine::DateTime> DueMoments() const {
+    std::vector<engine::DateTime> due;
+    for (const StoredNotifications::Entry& entry : planned->entries()) due.push_back(entry.due);
+    return due;
+  }
+  static std::vector<engine::DateTime> RemindersFrom(engine::DateTime now) {
+    std::vector<engine::DateTime> due;
+    for (const double days : {1, 3, 7, 15, 30}) due.push_back(now.AddSeconds(days * 24 * 60 * 60));
+    return due;
+  }
+
+  StoredNotifications* planned = nullptr;
+};
+
+TEST_F(NotificationsTest, WithFullLivesOnlyTheRemindersArePlanned) {
+  const engine::DateTime now = engine::Clock::UtcNow();
+  test.app().Pause(true);
+
+  EXPECT_EQ(DueMoments(), RemindersFrom(now));
+  EXPECT_FALSE(Stored(RequestsServer::LIFE_NOTIFY_KEY));
+  EXPECT_EQ(engine::Prefs::GetString(RequestsServer::NOTIFY_KEY), "1|2|3|4|5");
+  for (const StoredNotifications::Entry& entry : planned->entries()) {
+    EXPECT_EQ(entry.title, "Rootmire");
+    EXPECT_EQ(entry.subtitle, entry.tickerText);
+    EXPECT_TRUE(entry.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_0) ||
+                entry.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_1) ||
+                entry.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_2));
+  }
+}
+
+TEST_F(NotificationsTest, MissingLivesAreAnnouncedWhenTheTimerFillsThem) {
+  Upgrade::SpendLife();
+  engine::Clock::Advance(15 * 60);  // four lives, the fifth due in 25 minutes
+  ASSERT_EQ(Upgrade::GetLifes(), 4);
+  const engine::DateTime now = engine::Clock::UtcNow();
+
+  test.app().Pause(true);
+  ASSERT_EQ(planned->entries().size(), 6u);
+  const StoredNotifications::Entry& lives = planned->entries()[0];
+  EXPECT_EQ(lives.due, now.AddSeconds(1500));
+  EXPECT_TRUE(lives.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_LIFE_0) ||
+              lives.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_LIFE_1) ||
+              lives.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_LIFE_2));
+  EXPECT_EQ(engine::Prefs::GetInt(RequestsServer::LIFE_NOTIFY_KEY), lives.id);
+}
+
+TEST_F(NotificationsTest, LeavingPlansOnceAndReturningCancelsEverything) {
+  Upgrade::SpendLife();
+  test.app().Pause(true);
+  test.app().Quit();
+  EXPECT_EQ(planned->entries().size(), 6u);
+
+  planned->ScheduleLocalNotification(60, "Rootmire", "not ours to name", "", "");
+  test.app().Pause(false);
+  EXPECT_TRUE(planned->entries().empty());
+  EXPECT_FALSE(Stored(RequestsServer::LIFE_NOTIFY_KEY));
+  EXPECT_FALSE(Stored(RequestsServer::NOTIFY_KEY));
+  EXPECT_TRUE(test.log().Contains("RemoveNotifications"));
+}
+
+TEST_F(NotificationsTest, TheStoredIdsOfAnEarlierRunAreCancelledAtTheStart) {
+  planned->ScheduleLocalNotification(60, "Rootmire", "a", "", "");
+  planned->ScheduleLocalNotification(60, "Rootmire", "b", "", "");
+  engine::Prefs::SetString(RequestsServer::NOTIFY_KEY, "|1||x|2|");
+  server->RemoveNotifications();
+  EXPECT_TRUE(planned->entries().empty());
+  EXPECT_TRUE(test.log().Contains("Notification 1 cancelled"));
+  EXPECT_TRUE(test.log().Contains("Notification 2 cancelled"));
+  EXPECT_FALSE(Stored(RequestsServer::NOTIFY_KEY));
+}
+
+}  // namespace
+}  // namespace rootmire::test
