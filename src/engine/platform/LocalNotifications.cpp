@@ -1,17 +1,16 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 
@@ -22,7 +21,6 @@ namespace {
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_END = '\n';
 constexpr std::size_t FIELD_COUNT = 6;
-constexpr mode_t PRIVATE_FILE = 0600;
 constexpr std::size_t READ_CHUNK = 4096;
 
 std::string OneLine(std::string text) {
@@ -32,49 +30,23 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-// The whole file, or empty when it is absent; a link or anything but a regular file is refused.
-std::optional<std::string> ReadPrivate(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// The whole file; empty when it is absent or cannot be read as the game's own file.
+std::string ReadPrivate(const std::string& path) {
+  std::error_code absent;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, absent))) return {};
+  std::string error;
+  const int fd = files::OpenPrivate(path, O_RDONLY, &error);
   if (fd < 0) {
-    if (errno != ENOENT) LogWarning("Cannot read " + path + ": " + std::strerror(errno));
-    return std::nullopt;
+    LogWarning("Cannot read " + path + ": " + error);
+    return {};
   }
-  struct stat info {};
   std::string text;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    char buffer[READ_CHUNK];
-    ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
-      text.append(buffer, static_cast<std::size_t>(count));
-  } else {
-    LogWarning("Not a regular file, not read: " + path);
-  }
+  char buffer[READ_CHUNK];
+  ssize_t count = 0;
+  while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(count));
   ::close(fd);
   return text;
-}
-
-// Writes the file whole or not at all: into a new private file beside it, then renamed over it,
-// so that neither a link planted under its name nor a failed write can harm what was there.
-// Answers the reason of a failure, empty on success.
-std::string WritePrivate(const std::string& path, const std::string& data) {
-  const std::string part = path + ".part";
-  ::unlink(part.c_str());
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PRIVATE_FILE);
-  if (fd < 0) return std::strerror(errno);
-  std::size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    written += static_cast<std::size_t>(count);
-  }
-  bool complete = written == data.size() && ::fsync(fd) == 0;
-  std::string error = complete ? "" : std::strerror(errno);
-  complete = ::close(fd) == 0 && complete;
-  if (complete && ::rename(part.c_str(), path.c_str()) == 0) return {};
-  if (error.empty()) error = std::strerror(errno);
-  ::unlink(part.c_str());
-  return error;
 }
 
 std::optional<StoredNotifications::Entry> ReadEntry(const std::string& line) {
@@ -103,7 +75,7 @@ void LocalNotifications::Install(std::unique_ptr<LocalNotifications> notificatio
 
 StoredNotifications::StoredNotifications(std::string path) : _path(std::move(path)) {
   if (_path.empty()) return;
-  _entries = Read(ReadPrivate(_path).value_or(""));
+  _entries = Read(ReadPrivate(_path));
   for (const Entry& entry : _entries) _lastId = std::max(_lastId, entry.id);
 }
 
@@ -139,7 +111,7 @@ void StoredNotifications::CancelAllLocalNotifications() {
 
 void StoredNotifications::Store() const {
   if (_path.empty()) return;
-  if (const std::string error = WritePrivate(_path, Format(_entries)); !error.empty()) {
+  if (std::string error; !files::WriteWhole(_path, Format(_entries), files::Access::PRIVATE, &error)) {
     LogWarning("Cannot write " + _path + ": " + error);
   }
 }

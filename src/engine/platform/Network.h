@@ -48,9 +48,8 @@ class Network {
   // The installed service; the desktop's, made on first use, when none was installed.
   static Network& Get();
   static void Install(std::unique_ptr<Network> network);
-  static bool isInternetReachable() {
-    return Get().internetReachability() != NetworkReachability::NotReachable;
-  }
+  // Whether any connection is up, whatever its kind.
+  static bool IsReachable() { return Get().internetReachability() != NetworkReachability::NotReachable; }
 
  private:
   static inline std::unique_ptr<Network> _installed;
