@@ -1,5 +1,5 @@
 // The cost of one engine frame with 500 animated, depth-sorted objects: headless (nothing drawn)
-// and drawn offscreen by the software renderer.
+// and drawn offscreen by the software canvas.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -18,7 +18,9 @@ class Texture;
 
 // Draws draw lists with an SDL renderer: a window's, or SDL's software renderer over a surface.
 // Textures are uploaded on first use and again whenever their version changes. With the
-// software renderer, large textured triangles are drawn in pieces (see SdlCanvas.cpp).
+// software renderer, large textured triangles are drawn in pieces (see SdlCanvas.cpp). The
+// window draws with an accelerated renderer this way; frames in software go through the
+// SoftwareCanvas, which the tests hold against this canvas over SDL's software renderer.
 class SdlCanvas {
  public:
   // Takes ownership of the renderer and, when drawing offscreen, of its surface.
