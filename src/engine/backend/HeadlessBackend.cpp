@@ -21,7 +21,7 @@ bool HeadlessBackend::PrepareDrawing() {
   if (_canvas) return true;
   _canvas = std::make_unique<SoftwareCanvas>(_width, _height);
   // Texts need a font; without one the rest of the picture is still drawn.
-  _font = TtfGlyphSource::OpenDefault();
+  _font = TtfGlyphSource::OpenDefaultWhenNeeded();
   if (_font) Font::SetSource(_font);
   return true;
 }

@@ -107,7 +107,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const Settings& setting
 }
 
 SdlWindowBackend::SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas)
-    : _window(window), _canvas(std::move(canvas)), _font(TtfGlyphSource::OpenDefault()) {
+    : _window(window), _canvas(std::move(canvas)), _font(TtfGlyphSource::OpenDefaultWhenNeeded()) {
   if (_font) Font::SetSource(_font);
   Input::touchSupported = SDL_GetNumTouchDevices() > 0;
   UpdateScreenSize();

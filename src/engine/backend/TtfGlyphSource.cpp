@@ -55,6 +55,29 @@ std::optional<FontFile> FindFamily(const char* family) {
 // The size glyph files open at; every use sets its own size.
 constexpr int OPEN_SIZE = 32;
 
+// Opens the default font on first use; without one it answers no glyph, as no source would.
+class DeferredGlyphSource final : public GlyphSource {
+ public:
+  bool RenderGlyph(char32_t codePoint, int pixelSize, GlyphImage& out) override {
+    GlyphSource* font = Font();
+    return font && font->RenderGlyph(codePoint, pixelSize, out);
+  }
+  int LineHeight(int pixelSize) override {
+    GlyphSource* font = Font();
+    return font ? font->LineHeight(pixelSize) : 0;
+  }
+
+ private:
+  GlyphSource* Font() {
+    if (!_tried) _font = TtfGlyphSource::OpenDefault();
+    _tried = true;
+    return _font.get();
+  }
+
+  std::shared_ptr<TtfGlyphSource> _font;
+  bool _tried = false;
+};
+
 }  // namespace
 
 std::shared_ptr<TtfGlyphSource> TtfGlyphSource::OpenDefault() {
@@ -69,6 +92,10 @@ std::shared_ptr<TtfGlyphSource> TtfGlyphSource::OpenDefault() {
     return nullptr;
   }
   return OpenFile(file->path, file->faceIndex);
+}
+
+std::shared_ptr<GlyphSource> TtfGlyphSource::OpenDefaultWhenNeeded() {
+  return std::make_shared<DeferredGlyphSource>();
 }
 
 std::shared_ptr<TtfGlyphSource> TtfGlyphSource::OpenFile(const std::string& file, int faceIndex) {

@@ -18,6 +18,9 @@ class TtfGlyphSource final : public GlyphSource {
 
   // Null, with a log line, when no usable font can be opened.
   static std::shared_ptr<TtfGlyphSource> OpenDefault();
+  // A source that opens the default font when the first glyph or line height is asked of it:
+  // finding the font takes a good part of a start, and the first frames show no text.
+  static std::shared_ptr<GlyphSource> OpenDefaultWhenNeeded();
   static std::shared_ptr<TtfGlyphSource> OpenFile(const std::string& file, int faceIndex);
   ~TtfGlyphSource() override;
   TtfGlyphSource(const TtfGlyphSource&) = delete;
