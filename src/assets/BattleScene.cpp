@@ -30,6 +30,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "services/VEX_ADV.h"
 #include "ui/BaseMenu.h"
 
 namespace rootmire {
@@ -113,6 +114,8 @@ void BattleScene::Build() {
   logic->fade = MakeFade();
   logic->fog =
       EffectTemplates::MakeFog(BattleScene::VIEW_HEIGHT * engine::Camera::aspect(), BattleScene::VIEW_HEIGHT);
+  // The end of level asks for videos too; a battle opened without the menus readies them here.
+  GameObject::Create("VEX_ADV")->AddComponent<VEX_ADV>();
 }
 
 bool BattleScene::Open(int levelLocationNumber) {

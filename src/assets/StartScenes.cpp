@@ -28,6 +28,9 @@
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
 #include "engine/uikit/Toggle.h"
+#include "services/QWAlerts.h"
+#include "services/VEX_ADV.h"
+#include "services/VEX_Test.h"
 #include "ui/ExitMenu.h"
 #include "ui/HintMenu.h"
 #include "ui/MenuController.h"
@@ -71,6 +74,8 @@ constexpr int BODY_SIZE = 52;
 // Long enough for the skip button, which comes after 8 s, to be seen in either cut-scene.
 constexpr float SLIDE_SECONDS = 5;
 constexpr Vector2 SKIP_SIZE{260, 130};
+// The developer's second placement, beside the rewarded one.
+constexpr const char* SECOND_VIDEO_PLACEMENT = "video";
 
 GameObject* MakeCamera(const std::string& name, Color background, float orthographicSize) {
   GameObject* object = GameObject::Create(name);
@@ -104,6 +109,17 @@ void MakeDeveloperObjects() {
   object->AddComponent<FPS>();
   object->AddComponent<Test>();
   object->AddComponent<Prexo>();
+  auto* ads = object->AddComponent<VEX_Test>();
+  ads->zoneId = VEX_ADV::zoneId;
+  ads->zoneId2 = SECOND_VIDEO_PLACEMENT;
+}
+
+// The services the screens call on a scene object: the advertising hook, whose first frame
+// readies its video results, and the alerts' message entry.
+void MakeServices() {
+  GameObject* object = GameObject::Create("Services");
+  object->AddComponent<VEX_ADV>();
+  object->AddComponent<QWAlerts>();
 }
 
 // A flat sheet of size facing the camera, with its own material.
@@ -332,6 +348,7 @@ void StartScenes::BuildInterface() {
   backdrop->SetTexture(BattleBackgrounds::Backdrop(BattleBackgrounds::INTRO_BACKGROUND));
   backdrop->SetColor(BACKDROP_SHADE);
   MakeMenus(canvas);
+  MakeServices();
   MakeDeveloperObjects();
 }
 

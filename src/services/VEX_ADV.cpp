@@ -55,10 +55,15 @@ void VEX_ADV::ShowVideoAd() {
 
 void VEX_ADV::HandleShowResult(SHOW_RESULT result) {
   engine::LogError("VEX_ADV HandleShowResult " + std::string(engine::platform::ShowResultName(result)));
+  // Kept as the game writes it: the amount is missing from the line.
+  LogVideoResult(result, "");
+  if (result == SHOW_RESULT::FINISHED && NeeD_Reward) GetRewardCoins();
+}
+
+void VEX_ADV::LogVideoResult(SHOW_RESULT result, const std::string& credits) {
   switch (result) {
     case SHOW_RESULT::FINISHED:
-      engine::Log("Video completed. User rewarded  credits.");
-      if (NeeD_Reward) GetRewardCoins();
+      engine::Log("Video completed. User rewarded " + credits + " credits.");
       break;
     case SHOW_RESULT::SKIPPED:
       engine::LogWarning("Video was skipped.");

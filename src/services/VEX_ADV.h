@@ -56,6 +56,8 @@ class VEX_ADV : public engine::Behaviour {
   // Shows the rewarded video when the service is set up and its default placement is ready.
   static void ShowVideoAd();
   static void HandleShowResult(engine::platform::SHOW_RESULT result);
+  // The log line of a video's end; a finished one names the credits.
+  static void LogVideoResult(engine::platform::SHOW_RESULT result, const std::string& credits);
   // Pays the reward and announces it in _waitmenu when that box still exists.
   static void GetRewardCoins();
   // The end callback of another video network: what a finished video does. Nothing calls it.

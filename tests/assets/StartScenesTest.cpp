@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "assets/BattleScene.h"
@@ -8,6 +9,8 @@
 #include "battle/GameLogic.h"
 #include "data/SoundMusic.h"
 #include "data/Tovrek_Progress.h"
+#include "data/Upgrade.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -15,12 +18,16 @@
 #include "engine/Transform.h"
 #include "engine/platform/AlertDialog.h"
 #include "engine/platform/NativeAlerts.h"
+#include "engine/platform/VideoAds.h"
 #include "engine/uikit/Button.h"
 #include "engine/uikit/RawImage.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Toggle.h"
 #include "services/QWAlerts.h"
 #include "services/RequestsServer.h"
+#include "services/VEX_ADV.h"
+#include "services/VEX_Test.h"
+#include "support/FakePlatform.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/ExitMenu.h"
@@ -150,6 +157,29 @@ TEST_F(StartScenesTest, TheSocialButtonFollowsTheClientsState) {
   EXPECT_TRUE(Shown(menu->waitMenu));
   EXPECT_EQ(social->state(), RequestsServer::STATE::OFFLINE);
   EXPECT_TRUE(test.log().Contains("OnFBChangeState OFFLINE"));
+}
+
+TEST_F(StartScenesTest, TheMenuSceneReadiesTheFreeCoinsVideoAndItsDeveloperButtonsOnlyWithDebug) {
+  auto fake = std::make_unique<FakeVideoAds>();
+  FakeVideoAds& ads = *fake;
+  ads.ready = true;
+  engine::platform::VideoAds::Install(std::move(fake));
+  MainMenu* menu = OpenMenus();
+  EXPECT_EQ(engine::FindObjectOfType<VEX_Test>(), nullptr);
+  const int coins = Upgrade::GetCoins();
+
+  VEX_ADV::_waitmenu = menu->waitMenu;
+  VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::FreeCoins_shop);
+  ASSERT_TRUE(ads.End(engine::platform::SHOW_RESULT::FINISHED));
+  EXPECT_EQ(Upgrade::GetCoins(), coins + VEX_ADV::REWARD_COINS);
+  EXPECT_TRUE(Shown(menu->waitMenu));
+
+  struct DebugRun {
+    DebugRun() { engine::Application::isDebugBuild = true; }
+    ~DebugRun() { engine::Application::isDebugBuild = false; }
+  } debug;
+  OpenMenus();
+  EXPECT_NE(engine::FindObjectOfType<VEX_Test>(), nullptr);
 }
 
 TEST_F(StartScenesTest, APromotionCodeNeverLeavesTheWaitBoxOpen) {

@@ -268,10 +268,11 @@ TEST_F(RequestsServerTest, OnlyTheServersOwnHttpsReplyIsRead) {
     Upgrade::SpendLife();
     network.replyUrl = c.from;
     server->GetScores(1, std::vector<RequestsServer::UserId>{});
+    server->GetScores(1, std::vector<RequestsServer::UserId>{});  // one request at a time
     test.StepFrames(2);
     EXPECT_EQ(Upgrade::GetLifes(), c.read ? 5 : 4);
   }
-  // Each request ended, so none was refused as still on its way.
+  // Each request ended, so the next case's was not refused as still on its way.
   EXPECT_EQ(network.sent.size(), 4u);
 }
 

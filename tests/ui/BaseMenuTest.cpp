@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "data/CONST.h"
 #include "engine/Application.h"
 #include "engine/Transform.h"
+#include "engine/platform/VideoAds.h"
+#include "support/FakePlatform.h"
 #include "ui/BaseMenu.h"
 
 namespace rootmire::test {
@@ -100,6 +103,20 @@ TEST_F(BaseMenuTest, TheBackKeyActsOnThePopupAloneInEitherTickOrder) {
     EXPECT_TRUE(Shown(sceneBack));
     BaseMenu::CloseOpened();
   }
+}
+
+TEST_F(BaseMenuTest, APlayingVideoKeepsTheBackKeyFromTheMenus) {
+  auto fake = std::make_unique<FakeVideoAds>();
+  FakeVideoAds& ads = *fake;
+  engine::platform::VideoAds::Install(std::move(fake));
+  ShowScreenAndPopup();
+  ads.Show("rxVideo", {});
+  PressBack();
+  EXPECT_TRUE(Shown(shownPopup));
+  EXPECT_EQ(shownPopup->backCalls, 0);
+  ads.End(engine::platform::SHOW_RESULT::FINISHED);
+  PressBack();
+  EXPECT_FALSE(Shown(shownPopup));
 }
 
 TEST_F(BaseMenuTest, WithNoPopupOnlyTheActiveScreenAnswersTheBackRule) {
