@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "content/Briefing.h"
+
+namespace rootmire {
+
+// The mission briefings of every level, by location and level: built in full on first use and
+// never changed. Locations 0..2 and the fourth location's boss level (3, 0) have a lecture; the
+// other levels of the fourth location have none.
+class AllBriefing {
+ public:
+  static constexpr int LOCATION_COUNT = 4;
+  static constexpr int LEVEL_COUNT = 30;
+  using Grid = std::array<std::array<Briefing, LEVEL_COUNT>, LOCATION_COUNT>;
+
+  static const Grid& list();
+  // The briefing of (location, level); outside the grid a warning and a briefing with no
+  // lecture and no figure.
+  static const Briefing& Get(int location, int level);
+  // The briefing of level number n = level + 30 x location.
+  static const Briefing& Get(int levelLocationNumber);
+};
+
+}  // namespace rootmire
