@@ -65,18 +65,39 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     LogWarning("Texture::Load: not a resource path: " + path);
     return nullptr;
   }
-  const std::string file = std::string(ROOTMIRE_RESOURCE_DIR) + "/" + path + ".png";
-  std::shared_ptr<Texture> texture = LoadPng(file, path);
+  const auto painter = _painters.find(path);
+  std::shared_ptr<Texture> texture =
+      painter != _painters.end() ? painter->second()
+                                 : LoadPng(std::string(ROOTMIRE_RESOURCE_DIR) + "/" + path + ".png", path);
   if (!texture) {
     LogWarning("Texture::Load: no texture at " + path);
     return nullptr;
   }
   _registry[path] = texture;
+  _loaded.insert(path);
   return texture;
+}
+
+void Texture::RegisterPainter(std::string path, std::function<std::shared_ptr<Texture>()> painter) {
+  _painters[std::move(path)] = std::move(painter);
+}
+
+void Texture::UnloadUnused() {
+  for (auto name = _loaded.begin(); name != _loaded.end();) {
+    const auto entry = _registry.find(*name);
+    if (entry == _registry.end() || entry->second.use_count() == 1) {
+      if (entry != _registry.end()) _registry.erase(entry);
+      name = _loaded.erase(name);
+    } else {
+      ++name;
+    }
+  }
 }
 
 void Texture::ClearRegistry() {
   _registry.clear();
+  _painters.clear();
+  _loaded.clear();
 }
 
 std::uint32_t Texture::PackColor(Color color) {
@@ -88,6 +109,15 @@ std::uint32_t Texture::PackColor(Color color) {
 Color Texture::UnpackColor(std::uint32_t rgba) {
   auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
   return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+float Material::GetFloat(std::string_view name) const {
+  const auto found = _floats.find(name);
+  return found != _floats.end() ? found->second : 0.0f;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+  _floats.insert_or_assign(std::string(name), value);
 }
 
 Renderer::Renderer(const Renderer& other)

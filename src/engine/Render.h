@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,10 +39,16 @@ class Texture {
   static void Register(std::shared_ptr<Texture> texture);
   // nullptr, with a log line, when no texture has that name.
   static std::shared_ptr<Texture> Find(const std::string& name);
-  // A texture by resource path ("maps/map_03"): a registered texture of that name, else the PNG
-  // resources/<path>.png, registered under the path once read. nullptr, with a log line, when
-  // neither exists or the path leaves the resource folder.
+  // A texture by resource path ("maps/map_03"): a registered texture of that name, else what the
+  // path's painter paints, else the PNG resources/<path>.png; what is painted or read is kept
+  // under the path. nullptr, with a log line, when none of them exists or the path leaves the
+  // resource folder.
   static std::shared_ptr<Texture> Load(const std::string& path);
+  // Paints the picture of a resource path that the assets layer draws in code, on the path's
+  // first Load, so that pictures nobody looks at are never painted. A later painter replaces it.
+  static void RegisterPainter(std::string path, std::function<std::shared_ptr<Texture>()> painter);
+  // Drops the textures Load made that nothing but the registry holds; a later Load makes them again.
+  static void UnloadUnused();
   static void ClearRegistry();
 
   // Packs a colour into the pixel format above.
@@ -53,6 +63,8 @@ class Texture {
   std::uint64_t _version = 0;
 
   static inline std::unordered_map<std::string, std::shared_ptr<Texture>> _registry;
+  static inline std::unordered_map<std::string, std::function<std::shared_ptr<Texture>()>> _painters;
+  static inline std::unordered_set<std::string> _loaded;  // registry names that Load made
 };
 
 enum class BLEND_MODE { ALPHA = 0, ADDITIVE = 1, OPAQUE = 2 };
@@ -67,6 +79,14 @@ class Material {
   Vector2 mainTextureOffset;
   Vector2 mainTextureScale{1, 1};
   BLEND_MODE blend = BLEND_MODE::ALPHA;
+
+  // Named numbers that particular pictures read, such as the threshold "_Cutoff" of a cut-out
+  // picture; 0 for a name never set.
+  float GetFloat(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+
+ private:
+  std::map<std::string, float, std::less<>> _floats;
 };
 
 // Base of everything a camera draws. Drawing order: larger world z (of the renderer's object)

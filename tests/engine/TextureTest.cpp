@@ -35,6 +35,42 @@ TEST_F(TextureTest, LoadsRegisteredTexturesByTheirPathFirst) {
   EXPECT_EQ(Texture::Load("maps/map_00"), piece);
 }
 
+TEST_F(TextureTest, APaintedPathIsPaintedOnItsFirstLoadAndAgainOnlyAfterItWasDropped) {
+  int painted = 0;
+  Texture::RegisterPainter("maps/map_07", [&painted] {
+    ++painted;
+    return std::make_shared<Texture>("maps/map_07", 2, 2);
+  });
+  std::shared_ptr<Texture> held = Texture::Load("maps/map_07");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(Texture::Load("maps/map_07"), held);
+  Texture::UnloadUnused();  // still held
+  EXPECT_EQ(Texture::Load("maps/map_07"), held);
+  EXPECT_EQ(painted, 1);
+
+  const std::weak_ptr<Texture> dropped = held;
+  held.reset();
+  Texture::UnloadUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_NE(Texture::Load("maps/map_07"), nullptr);
+  EXPECT_EQ(painted, 2);
+}
+
+TEST_F(TextureTest, DroppingUnusedTexturesKeepsTheRegisteredOnes) {
+  Texture::Register(std::make_shared<Texture>("board", 1, 1));
+  Texture::UnloadUnused();
+  EXPECT_NE(Texture::Find("board"), nullptr);
+}
+
+TEST_F(TextureTest, MaterialsKeepNamedNumbers) {
+  Material material;
+  EXPECT_EQ(material.GetFloat("_Cutoff"), 0);
+  material.SetFloat("_Cutoff", 0.25f);
+  material.SetFloat("_Cutoff", 0.5f);
+  EXPECT_EQ(material.GetFloat("_Cutoff"), 0.5f);
+  EXPECT_EQ(Material(material).GetFloat("_Cutoff"), 0.5f);
+}
+
 TEST_F(TextureTest, LoadRefusesPathsOutsideTheResourcesAndMissingFiles) {
   for (const char* path : {"../secret", "maps/../../secret", "/etc/passwd", "", "maps/none_such"}) {
     EXPECT_EQ(Texture::Load(path), nullptr) << path;

@@ -130,10 +130,7 @@ RectTransform* RectTransform::parentRect() const {
 void RectTransform::Refresh() {
   if (!gameObject()) return;
   if (const RectTransform* parent = parentRect()) {
-    const Rect area = parent->rect();
-    const Vector2 reference =
-        Vector2{area.x, area.y} + Times(_anchorMin + Times(_anchorMax - _anchorMin, _pivot), parent->size());
-    const Vector2 place = reference + _anchoredPosition;
+    const Vector2 place = AnchorReference(*parent) + _anchoredPosition;
     const Vector3 old = transform()->localPosition();
     if (old.x != place.x || old.y != place.y) transform()->SetLocalPosition({place.x, place.y, old.z});
   }
@@ -141,6 +138,21 @@ void RectTransform::Refresh() {
   for (Transform* child : transform()->children()) {
     if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->Refresh();
   }
+}
+
+Vector2 RectTransform::AnchorReference(const RectTransform& parent) const {
+  const Rect area = parent.rect();
+  return Vector2{area.x, area.y} + Times(_anchorMin + Times(_anchorMax - _anchorMin, _pivot), parent.size());
+}
+
+void RectTransform::SetWorldPosition(Vector3 world) {
+  const RectTransform* parent = parentRect();
+  if (!parent) {
+    transform()->SetPosition(world);
+    return;
+  }
+  const Vector3 local = parent->transform()->InverseTransformPoint(world);
+  SetAnchoredPosition(Vector2{local.x, local.y} - AnchorReference(*parent));
 }
 
 void RectTransform::Changed() {

@@ -42,6 +42,9 @@ class RectTransform final : public Component {
   Vector2 offsetMax() const;
   void SetOffsetMin(Vector2 value);
   void SetOffsetMax(Vector2 value);
+  // Moves the rectangle so that its pivot lies over the world point, by its anchored position
+  // (anchors and depth kept). Setting the Transform instead would be undone by the next layout.
+  void SetWorldPosition(Vector3 world);
   // Sets the width or height, keeping the anchors.
   void SetSizeWithCurrentAnchors(AXIS axis, float size);
 
@@ -62,6 +65,8 @@ class RectTransform final : public Component {
 
  private:
   void Changed();
+  // Where the pivot lies in the parent's space with a zero anchored position.
+  Vector2 AnchorReference(const RectTransform& parent) const;
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

@@ -74,5 +74,21 @@ TEST_F(RectTransformTest, ContainsScreenPointsInsideItsEdges) {
   EXPECT_FALSE(rect->ContainsScreenPoint({125, 99}));
 }
 
+TEST_F(RectTransformTest, AWorldPositionMovesThePivotThroughTheAnchoredPositionAndStaysThroughLayout) {
+  RectTransform* parent = ui.Rect("parent", {100, 100, 400, 200});
+  parent->transform()->SetLocalScale({2, 2, 1});
+  RectTransform* rect = RectTransform::Create("marker", parent);
+  rect->SetAnchors({0.25f, 1}, {0.25f, 1});
+  rect->SetSizeDelta({10, 10});
+  rect->transform()->SetLocalPosition({0, 0, 3});
+  rect->SetWorldPosition({260, 300, 0});
+  EXPECT_EQ(rect->transform()->position().xy(), (Vector2{260, 300}));
+  EXPECT_EQ(rect->anchoredPosition(),
+            (Vector2{-20, -100}));  // (80, 100) in the parent, from its anchor (100, 200)
+  EXPECT_EQ(rect->transform()->localPosition().z, 3);
+  ui.canvas()->UpdateCanvas();
+  EXPECT_EQ(rect->transform()->position().xy(), (Vector2{260, 300}));
+}
+
 }  // namespace
 }  // namespace engine::ui::uitest
