@@ -27,6 +27,7 @@
 #include "services/ApplicationStatistics.h"
 #include "services/RequestsServer.h"
 #include "services/Review_Tovrek.h"
+#include "ui/map/LevelSelectMenu.h"
 
 namespace rootmire {
 
@@ -484,6 +485,8 @@ void GameLogic::RecordEnd(bool win) {
 void GameLogic::PayWin() {
   const int n = _levelLocationNumber;
   const bool first = _levelPoints >= 1 && Tovrek_Progress::GetLevelPoints() < 1;
+  // The map walks the player's figure on to the level a first win opens.
+  LevelSelectMenu::needMove = first;
   if (first) Discount::Add(true, locationNumber());
   // The coin tables have rows for the ordinary levels only; a won introductory level pays none.
   const bool paid = n >= 0;

@@ -129,20 +129,27 @@ RectTransform* RectTransform::parentRect() const {
 
 void RectTransform::Refresh() {
   if (!gameObject()) return;
-  if (const RectTransform* parent = parentRect()) {
-    const Vector2 place = AnchorReference(*parent) + _anchoredPosition;
+  const RectTransform* parent = parentRect();
+  RefreshIn(parent, parent ? parent->size() : Vector2{});
+}
+
+// Each rectangle's size is worked out once and handed down, so that a pass over a deep tree costs
+// one step per rectangle.
+void RectTransform::RefreshIn(const RectTransform* parent, Vector2 parentSize) {
+  const Vector2 own = Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+  if (parent) {
+    const Vector2 place = AnchorReference(parent->_pivot, parentSize) + _anchoredPosition;
     const Vector3 old = transform()->localPosition();
     if (old.x != place.x || old.y != place.y) transform()->SetLocalPosition({place.x, place.y, old.z});
   }
-  Changed();
+  Changed(own);
   for (Transform* child : transform()->children()) {
-    if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->Refresh();
+    if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->RefreshIn(this, own);
   }
 }
 
-Vector2 RectTransform::AnchorReference(const RectTransform& parent) const {
-  const Rect area = parent.rect();
-  return Vector2{area.x, area.y} + Times(_anchorMin + Times(_anchorMax - _anchorMin, _pivot), parent.size());
+Vector2 RectTransform::AnchorReference(Vector2 parentPivot, Vector2 parentSize) const {
+  return Times(_anchorMin + Times(_anchorMax - _anchorMin, _pivot) - parentPivot, parentSize);
 }
 
 void RectTransform::SetWorldPosition(Vector3 world) {
@@ -152,11 +159,10 @@ void RectTransform::SetWorldPosition(Vector3 world) {
     return;
   }
   const Vector3 local = parent->transform()->InverseTransformPoint(world);
-  SetAnchoredPosition(Vector2{local.x, local.y} - AnchorReference(*parent));
+  SetAnchoredPosition(Vector2{local.x, local.y} - AnchorReference(parent->_pivot, parent->size()));
 }
 
-void RectTransform::Changed() {
-  const Vector2 now = size();
+void RectTransform::Changed(Vector2 now) {
   if (now == _lastSize) return;
   _lastSize = now;
   for (UIBehaviour* component : gameObject()->GetComponents<UIBehaviour>())

@@ -64,9 +64,11 @@ class RectTransform final : public Component {
   void Refresh();
 
  private:
-  void Changed();
+  void RefreshIn(const RectTransform* parent, Vector2 parentSize);
+  // Tells the object's interface components when the size is not the one they were last told.
+  void Changed(Vector2 now);
   // Where the pivot lies in the parent's space with a zero anchored position.
-  Vector2 AnchorReference(const RectTransform& parent) const;
+  Vector2 AnchorReference(Vector2 parentPivot, Vector2 parentSize) const;
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

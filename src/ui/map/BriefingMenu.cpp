@@ -1,0 +1,90 @@
+#include "ui/map/BriefingMenu.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "battle/GameLogic.h"
+#include "content/AllBriefing.h"
+#include "data/LocalizedTexts.h"
+#include "data/Upgrade.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/Sprite.h"
+#include "engine/uikit/Text.h"
+#include "ui/WaitMenu.h"
+#include "ui/map/LivesRefill.h"
+
+namespace rootmire {
+
+namespace {
+
+// The battle's backdrop scene of a location, which adds the battle itself.
+constexpr const char* BACKDROP_SCENE = "02_back_";
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+BriefingMenu::BriefingMenu() {
+  Bind("Play", &BriefingMenu::Play);
+}
+
+void BriefingMenu::Setup(int number) {
+  _number = number;
+  _briefing = &AllBriefing::Get(number);
+  const Lecture* lecture = _briefing->lectures.empty() ? nullptr : &_briefing->lectures.front();
+  SetText(caption.get(),
+          FirstLine(LocalizedTexts::GetValue(TEXT_ID::WIN_LOSE_HEADER)) + std::to_string(number + 1));
+  SetText(missionCaption.get(), lecture ? lecture->caption() : "");
+  SetText(missionDescription.get(), lecture ? lecture->text() : "");
+  const auto lecturer = static_cast<std::size_t>(_briefing->lecturer);
+  for (std::size_t i = 0; i < missionLecturers.size(); ++i) {
+    if (missionLecturers[i]) missionLecturers[i]->SetActive(i == lecturer);
+  }
+  ShowIcon(lecture ? static_cast<int>(lecture->deskObject) : static_cast<int>(DESK_OBJECT::NO));
+  GameLogic::SetLevelLocationNumber(number % AllBriefing::LEVEL_COUNT, number / AllBriefing::LEVEL_COUNT);
+}
+
+void BriefingMenu::ShowIcon(int deskObject) {
+  const std::string path = Briefing::IconPath(deskObject);
+  const std::size_t folder = std::string_view(Briefing::ICON_FOLDER).size();
+  engine::LogError("missionIcon ===========" + (path.empty() ? path : path.substr(folder)));
+  if (!missionIcon) return;
+  const std::shared_ptr<engine::Texture> texture = path.empty() ? nullptr : engine::Texture::Load(path);
+  missionIcon->SetSprite(texture ? engine::ui::Sprite::Create(texture) : nullptr);
+}
+
+void BriefingMenu::Play() {
+  StartLevel();
+}
+
+void BriefingMenu::StartLevel() {
+  if (Upgrade::GetLifes() <= 0) {
+    // Whatever the player chose in the box, the level is tried again: it starts after a refill
+    // and shows the box once more without one.
+    LivesRefill::Show(healthMenu.get(), this, [self = engine::Ref<BriefingMenu>(this)](bool) {
+      if (self) self->StartLevel();
+    });
+    return;
+  }
+  if (loadingMenu) loadingMenu->Open();
+  engine::SceneManager::LoadSceneAsync(BACKDROP_SCENE + std::to_string(GameLogic::locationNumber()));
+}
+
+void BriefingMenu::OnDestroy() {
+  if (!missionIcon || !missionIcon->sprite()) return;
+  missionIcon->SetSprite(nullptr);
+  engine::Texture::UnloadUnused();
+}
+
+}  // namespace rootmire
