@@ -17,6 +17,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "support/TestApp.h"
+#include "ui/map/LevelSelectMenu.h"
 
 namespace rootmire {
 namespace {
@@ -190,6 +191,7 @@ TEST_F(GameLogicTest, EndsAreIgnoredOutsidePlay) {
 }
 
 TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLater) {
+  // The map's figure walks on after a first win only.
   const struct {
     bool repeated;
     int coins;  // 5 bed points left on level 7: the first win pays 10 a point and 360, a repeat 2 and 8
@@ -203,6 +205,7 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
     const int coins = Upgrade::GetCoins();
     GameLogic::GameOver(true);
     EXPECT_EQ(Upgrade::GetCoins() - coins, c.coins) << c.repeated;
+    EXPECT_EQ(LevelSelectMenu::needMove, !c.repeated);
     EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS - 1000 + 5 * 1000);
     EXPECT_EQ(Tovrek_Progress::GetLevelPoints(0, 7), controller->levelPoints());
     run.StepSeconds(CONST::END_LEVEL_DELAY - 0.1f);

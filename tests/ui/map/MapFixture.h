@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/CONST.h"
+#include "data/Upgrade.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Render.h"
@@ -75,6 +76,7 @@ class MapTest : public ::testing::Test {
   static void WinUpTo(int last, int stars) {
     for (int n = 0; n <= last; ++n) Win(n, stars);
   }
+  static void SetMedals(int medals) { Upgrade::AddMedals(medals - Upgrade::GetMedals()); }
   static void Started(int number) {
     engine::Prefs::SetInt("points_" + std::to_string(number / 30) + "_" + std::to_string(number % 30), 0);
   }
