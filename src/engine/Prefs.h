@@ -56,6 +56,8 @@ class Prefs {
   // What one key holds, and the whole store as the file reader hands it over.
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  // Every key with its value, as the store holds them now (unsaved sets included).
+  static const Values& All() { return _values; }
 
  private:
   template <typename T>
