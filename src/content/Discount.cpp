@@ -190,9 +190,8 @@ const char* FlagText(bool value) {
   return value ? "True" : "False";
 }
 
-std::optional<Discount> Damaged(std::string_view data, std::string_view reason) {
-  engine::LogWarning("Discount: a damaged offer is dropped (" + std::string(reason) +
-                     "): " + engine::QuoteForLog(data));
+std::optional<Discount> Damaged(std::string* fault, std::string_view reason) {
+  if (fault) *fault = reason;
   return std::nullopt;
 }
 
@@ -526,28 +525,28 @@ std::string Discount::ToString() const {
   return text;
 }
 
-std::optional<Discount> Discount::Parse(std::string_view data) {
+std::optional<Discount> Discount::Parse(std::string_view data, std::string* fault) {
   const std::vector<std::string> parts = engine::text::Split(data, ';');
   const std::optional<TYPE> type = EnumParse<TYPE>(parts[0]);
   const Kind* kind = type ? KindOf(*type) : nullptr;
-  if (!kind) return Damaged(data, "unknown kind");
+  if (!kind) return Damaged(fault, "unknown kind");
   // Type, slots, end and started; the creator flag may be missing.
   const auto n = static_cast<std::size_t>(kind->slotCount);
-  if (parts.size() != n + 3 && parts.size() != n + 4) return Damaged(data, "wrong number of fields");
+  if (parts.size() != n + 3 && parts.size() != n + 4) return Damaged(fault, "wrong number of fields");
 
   Discount offer;
   offer._type = *type;
   for (std::size_t i = 0; i < n; ++i) {
     const std::optional<Slot> slot = ParseSlot(parts[i + 1]);
-    if (!slot || slot->type != kind->layout[i]) return Damaged(data, "bad slot");
+    if (!slot || slot->type != kind->layout[i]) return Damaged(fault, "bad slot");
     offer._slots.push_back(*slot);
   }
   const std::optional<DateTime> expired = ParseTicks(parts[n + 1]);
-  if (!expired) return Damaged(data, "bad tick count");
+  if (!expired) return Damaged(fault, "bad tick count");
   offer._expired = *expired;
   const std::optional<bool> started = ParseFlag(parts[n + 2]);
   const std::optional<bool> fromWin = parts.size() > n + 3 ? ParseFlag(parts[n + 3]) : false;
-  if (!started || !fromWin) return Damaged(data, "bad flag");
+  if (!started || !fromWin) return Damaged(fault, "bad flag");
   offer._started = *started;
   offer._fromWin = *fromWin;
   return offer;
@@ -568,9 +567,21 @@ void Discount::Save() {
 void Discount::Load() {
   const std::string record = engine::Prefs::GetString(KEY);
   if (record.empty()) return;
+  // One line however much of the record is damaged: a record of a million pieces must not make
+  // a million log lines.
+  int damaged = 0;
+  std::string firstFault;
   for (const std::string& piece : engine::text::Split(record, '|')) {
-    if (std::optional<Discount> offer = Parse(piece))
+    std::string fault;
+    if (std::optional<Discount> offer = Parse(piece, &fault)) {
       _list.push_back(std::make_shared<Discount>(std::move(*offer)));
+    } else if (++damaged == 1) {
+      firstFault = "(" + fault + "): " + engine::QuoteForLog(piece);
+    }
+  }
+  if (damaged > 0) {
+    engine::LogWarning("Discount: " + std::to_string(damaged) + " damaged offer(s) dropped; the first " +
+                       firstFault);
   }
 }
 

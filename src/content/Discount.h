@@ -97,8 +97,8 @@ class Discount {
   Discount() = default;
   // A started offer ending at expired (UTC).
   Discount(TYPE type, std::vector<Slot> slots, engine::DateTime expired);
-  // One offer from its record text; empty (and logged) when the text is damaged.
-  static std::optional<Discount> Parse(std::string_view data);
+  // One offer from its record text; empty, with what is wrong in *fault, when the text is damaged.
+  static std::optional<Discount> Parse(std::string_view data, std::string* fault = nullptr);
 
   TYPE type() const { return _type; }
   const std::vector<Slot>& slots() const { return _slots; }

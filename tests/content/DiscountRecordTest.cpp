@@ -155,8 +155,26 @@ TEST(DiscountRecordTest, ADamagedOfferIsDroppedAloneAndLogged) {
     StoreOffers({first, damaged, last});
 
     EXPECT_EQ(ListedTexts(), (std::vector<std::string>{first, last}));
-    EXPECT_TRUE(app.log().Contains(engine::LogLevel::WARNING, "damaged offer"));
+    EXPECT_TRUE(app.log().Contains(engine::LogLevel::WARNING, "1 damaged offer(s) dropped"));
     EXPECT_EQ(Prefs::GetString(Discount::KEY), first + "|" + last);
+  }
+}
+
+TEST(DiscountRecordTest, AHugeDamagedRecordMakesOneShortLogLine) {
+  const struct {
+    const char* what;
+    std::string record;
+    std::string count;
+  } cases[] = {{"a million separators", std::string(1'000'000, '|'), "1000001 damaged"},
+               {"ten megabytes in one piece", "PARTIAL;" + std::string(10'000'000, 'x'), "1 damaged"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestApp app;
+    Prefs::SetString(Discount::KEY, c.record);
+    EXPECT_TRUE(Discount::list().empty());
+    ASSERT_EQ(app.log().Count(engine::LogLevel::WARNING, "damaged offer"), 1);
+    for (const auto& line : app.log().lines()) EXPECT_LT(line.message.size(), 2 * engine::MAX_QUOTED_LENGTH);
+    EXPECT_TRUE(app.log().Contains(c.count));
   }
 }
 

@@ -276,6 +276,16 @@ TEST(GameLevel, ListsHoldNoMoreThanTheBoardAndTheTimelineCanUse) {
   }
 }
 
+TEST(GameLevel, AHugeBadTokenIsQuotedCutShort) {
+  const test::LogCapture log;
+  std::string error;
+  EXPECT_FALSE(
+      GameLevel().FromString("SHELF_POSITIONS\n1 2 " + std::string(100'000, '7') + "x", "test", &error));
+  EXPECT_TRUE(error.starts_with("test line 2: expected an integer, found \"777"));
+  EXPECT_TRUE(error.ends_with("\" (cut, 100001 bytes in all)"));
+  EXPECT_LT(error.size(), 2 * engine::MAX_QUOTED_LENGTH);
+}
+
 TEST(GameLevel, TextWithoutFogClearsEarlierFog) {
   GameLevel level;
   level.fog = 2;
