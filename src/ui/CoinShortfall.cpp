@@ -1,34 +1,18 @@
 #include "ui/CoinShortfall.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
-#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "data/Upgrade.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "ui/WaitMenu.h"
 
 namespace rootmire {
-
-namespace {
-
-// The message's four pieces around the two numbers, cut at its line breaks; missing pieces are
-// empty.
-std::array<std::string_view, 4> Pieces(std::string_view text) {
-  std::array<std::string_view, 4> pieces{};
-  for (std::string_view& piece : pieces) {
-    const std::size_t end = text.find('\n');
-    piece = text.substr(0, end);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return pieces;
-}
-
-}  // namespace
 
 int CoinShortfall::PackFor(int need) {
   for (std::size_t i = 0; i < CONST::PRICE_COINS.size(); ++i) {
@@ -38,9 +22,10 @@ int CoinShortfall::PackFor(int need) {
 }
 
 std::string CoinShortfall::Description(int need, int packCoins) {
-  const auto p = Pieces(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_TEXT));
-  return std::string(p[0]) + std::to_string(need) + std::string(p[1]) + "\n" + std::string(p[2]) +
-         std::to_string(packCoins) + std::string(p[3]);
+  // The message's four pieces around the two numbers, cut at its line breaks.
+  std::vector<std::string> p = engine::text::Split(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_TEXT), '\n');
+  p.resize(std::max<std::size_t>(p.size(), 4));
+  return p[0] + std::to_string(need) + p[1] + "\n" + p[2] + std::to_string(packCoins) + p[3];
 }
 
 bool CoinShortfall::Offer(WaitMenu* box, BaseMenu* back, int price, std::function<bool()> buy) {

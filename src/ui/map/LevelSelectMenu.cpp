@@ -27,11 +27,16 @@
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
 #include "ui/map/BriefingMenu.h"
+#include "ui/map/CutoffImage.h"
 #include "ui/map/Easing.h"
 #include "ui/map/Flags.h"
 #include "ui/map/LevelButtonNew.h"
 #include "ui/map/LivesRefill.h"
 #include "ui/map/LocationMapNew.h"
+#include "ui/shop/HotDealMenu.h"
+#include "ui/shop/ShopMenu.h"
+#include "ui/start/CameraHorFOV.h"
+#include "ui/widgets/CanvasScalerQW.h"
 
 namespace rootmire {
 
@@ -212,6 +217,7 @@ void LevelSelectMenu::Setup(bool needScroll) {
   SetupLocks();
   needMove = _time > 0;
   if (needScroll) Focus();
+  StartReveal();
 }
 
 void LevelSelectMenu::PlaceBosses(int justWon) {
@@ -315,12 +321,9 @@ void LevelSelectMenu::PlayLevel(int number) {
 }
 
 void LevelSelectMenu::OpenShop(int tab) {
-  if (!shopMenu) {
-    engine::Log("OpenShop: no shop yet");
-    return;
-  }
+  if (!shopMenu) return;
   shopMenu->OpenWithBack(this);
-  engine::Log("OpenShop tab " + std::to_string(tab));
+  shopMenu->OpenTab(tab);
 }
 
 void LevelSelectMenu::ClickBackButton() {
@@ -381,10 +384,12 @@ void LevelSelectMenu::OpenHotDeal(int index) {
 }
 
 void LevelSelectMenu::OpenHotDeal(int index, std::function<void()> callback) {
-  // The offer popup comes with the offer screens; until then the callback runs at once, so that
-  // what waits for the popup to close is not lost.
-  engine::Log("OpenHotDeal " + std::to_string(index) + ": no offer popup yet");
-  if (callback) callback();
+  if (hotDealMenu) {
+    hotDealMenu->Show(index, this, std::move(callback));
+  } else if (callback) {
+    // Without the popup, what waits for it to close is not lost.
+    callback();
+  }
 }
 
 void LevelSelectMenu::UpdateShopBadge(int coins) {
@@ -492,13 +497,39 @@ void LevelSelectMenu::StepFigure() {
   // The shift is measured in the map's world, where a screen's height is SCREEN_HEIGHT_UNITS,
   // and drawn in screen pixels.
   const auto screenHeight = static_cast<float>(engine::Screen::height);
-  const float canvasFit = 1;
+  const float canvasFit = screenHeight / CanvasScalerQW::REFERENCE_HEIGHT / CanvasScalerQW::scaleFactor;
   const Vector3 beside = path - Vector3{FIGURE_SHIFT * screenHeight / SCREEN_HEIGHT_UNITS / canvasFit, 0, 0};
   // The figure starts exactly on the won button and ends exactly on the new one.
   const float atCurrent = std::pow(1 - q, 8.0f);
   const float atPrevious = std::pow(q, 8.0f);
   figure->SetWorldPosition(beside * (1 - atCurrent - atPrevious) + current * atCurrent +
                            previous * atPrevious);
+}
+
+// --- The reveal ------------------------------------------------------------------------------
+
+void LevelSelectMenu::StartReveal() {
+  if (!hole || currButton.get() != Button(0) || !CameraHorFOV::needAnim) return;
+  hole->gameObject()->SetActive(true);
+  if (hole->material) hole->material->SetFloat(CutoffImage::CUTOFF, 0);
+  StartRoutine(Hole(1));
+}
+
+engine::Routine LevelSelectMenu::Hole(float time) {
+  co_await engine::EndOfFrame{};
+  co_await engine::EndOfFrame{};
+  const std::shared_ptr<engine::Material> material = hole ? hole->material : nullptr;
+  if (material) material->SetFloat(CutoffImage::CUTOFF, 0);
+  for (float remaining = time; remaining > 0;) {
+    remaining -= engine::Time::deltaTime;
+    // For time 1 the threshold is the cube of the time passed.
+    if (material)
+      material->SetFloat(CutoffImage::CUTOFF, 1 - Easing::EaseOutCubic(std::max(remaining, 0.0f)));
+    co_await engine::EndOfFrame{};
+  }
+  Show(hole.get(), false);
+  CameraHorFOV::needAnim = false;
+  PlayLevel(0);
 }
 
 // --- Lifecycle -------------------------------------------------------------------------------

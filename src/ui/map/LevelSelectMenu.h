@@ -27,8 +27,10 @@ namespace rootmire {
 
 class BriefingMenu;
 class Flags;
+class HotDealMenu;
 class LevelButtonNew;
 class LocationMapNew;
+class ShopMenu;
 class WaitMenu;
 
 // The location map: a button per level along a path over the long picture of the locations,
@@ -58,7 +60,6 @@ class LevelSelectMenu : public CurrencyMenu {
   static constexpr float SCREEN_HEIGHT_UNITS = 10.24f;
   // The map is this many screen heights wide.
   static constexpr float MAP_SCREENS = 24;
-  static constexpr const char* CUTOFF = "_Cutoff";
 
   // The figure walks to a newly opened level the next time the map is set up: set by the battle
   // on a level's first win; survives scene loads.
@@ -66,8 +67,7 @@ class LevelSelectMenu : public CurrencyMenu {
 
   LevelSelectMenu();
 
-  // The shop screen; the shop's tabs arrive with the shop.
-  engine::Ref<BaseMenu> shopMenu;
+  engine::Ref<ShopMenu> shopMenu;
   engine::Ref<LocationMapNew> locationMapNew;
   engine::Ref<engine::ui::ScrollRect> mapScroll;
   // By level number.
@@ -77,7 +77,8 @@ class LevelSelectMenu : public CurrencyMenu {
   engine::Ref<Flags> flags;
   // One per location; element 0 is never used.
   std::vector<LocationLock> locationLocks;
-  // The reveal picture after the introductory level; its material's CUTOFF hides it.
+  // The reveal picture after the introductory level; its material's cut-out threshold wears it
+  // away.
   engine::Ref<engine::ui::RawImage> hole;
   // Holds every touch while a walk runs.
   engine::Ref<engine::GameObject> lockInput;
@@ -92,8 +93,8 @@ class LevelSelectMenu : public CurrencyMenu {
   std::array<engine::Ref<engine::ui::Image>, 2> buttonIcons;
   // Offer icon pictures by Discount::TYPE value.
   std::vector<std::shared_ptr<engine::ui::Sprite>> buttonIconSprites;
-  // The offer popup; it arrives with the offer screens.
-  engine::Ref<BaseMenu> hotDealMenu;
+  // The offer popup.
+  engine::Ref<HotDealMenu> hotDealMenu;
   // The shop badge.
   engine::Ref<engine::ui::Text> shopCount;
 
@@ -128,6 +129,9 @@ class LevelSelectMenu : public CurrencyMenu {
   // The cubic path from outPoint (value 0) to inPoint (value 1) through the two control points.
   static engine::Vector3 CalculateBezier(engine::Vector3 outPoint, engine::Vector3 inPoint,
                                          engine::Vector3 outTangent, engine::Vector3 inTangent, float value);
+  // The reveal: the picture's threshold rises over time seconds, then the first level's
+  // briefing opens.
+  engine::Routine Hole(float time);
 
   // The walk's progress, 1 down to 0 (0: no walk), and the buttons it runs between.
   float walkTime() const { return _time; }
@@ -158,6 +162,8 @@ class LevelSelectMenu : public CurrencyMenu {
   void StepBalloon();
   void EndWalk();
   void StepFigure();
+  // After the introductory cut-scene, on the first level.
+  void StartReveal();
 
   float _time = 0;
   engine::Ref<LevelButtonNew> currButton;

@@ -1,6 +1,5 @@
 #include "ui/shop/ShopMenu.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/GameLogic.h"
@@ -15,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Text.h"
+#include "ui/CoinShortfall.h"
 #include "ui/MenuController.h"
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
@@ -41,23 +40,6 @@ constexpr int POWER_UP_COUNT = static_cast<int>(Discount::SLOT_POWER_UP_DESCRIPT
 
 const std::string& Text(TEXT_ID id) {
   return LocalizedTexts::GetValue(id);
-}
-
-// The smallest coin pack that covers missing coins; none when even the largest does not.
-std::optional<int> CoveringPack(int missing) {
-  const auto pack = std::find_if(CONST::PRICE_COINS.begin(), CONST::PRICE_COINS.end(),
-                                 [missing](int coins) { return coins >= missing; });
-  if (pack == CONST::PRICE_COINS.end()) return std::nullopt;
-  return static_cast<int>(pack - CONST::PRICE_COINS.begin());
-}
-
-// "You need " + missing + " more Coins to complete your purchase\nBuy " + amount + " coins?",
-// from the four pieces of the NOT_ENOUGH_TEXT text.
-std::string NotEnoughMessage(int missing, int amount) {
-  std::vector<std::string> pieces = engine::text::Split(Text(TEXT_ID::NOT_ENOUGH_TEXT), '\n');
-  pieces.resize(std::max<std::size_t>(pieces.size(), 4));
-  return pieces[0] + std::to_string(missing) + pieces[1] + "\n" + pieces[2] + std::to_string(amount) +
-         pieces[3];
 }
 
 }  // namespace
@@ -185,12 +167,12 @@ void ShopMenu::BuyPowerup(int value) {
 
 void ShopMenu::BuyPlantOrPowerup(int value, int price, int backTab, BuyFunc buyFunc) {
   const int missing = price - Upgrade::GetCoins();
-  const std::optional<int> pack = CoveringPack(missing);
-  if (!pack || !waitMenu) return;
-  const int amount = CONST::PRICE_COINS[static_cast<std::size_t>(*pack)];
+  const int pack = CoinShortfall::PackFor(missing);
+  if (pack < 0 || !waitMenu) return;
+  const int amount = CONST::PRICE_COINS[static_cast<std::size_t>(pack)];
   const engine::Ref<ShopMenu> self = this;
-  waitMenu->Show(Text(TEXT_ID::NOT_ENOUGH_CAPTION), NotEnoughMessage(missing, amount), false, true, true,
-                 this, [self, value, amount, backTab, buyFunc](bool confirmed) {
+  waitMenu->Show(Text(TEXT_ID::NOT_ENOUGH_CAPTION), CoinShortfall::Description(missing, amount), false, true,
+                 true, this, [self, value, amount, backTab, buyFunc](bool confirmed) {
                    if (!self) return;
                    // Not limited to one a day: this pack only completes a purchase.
                    if (confirmed) {

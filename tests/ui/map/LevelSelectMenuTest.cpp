@@ -12,6 +12,8 @@
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "engine/Application.h"
+#include "ui/map/CutoffImage.h"
+#include "ui/start/CameraHorFOV.h"
 
 namespace rootmire::test {
 namespace {
@@ -332,6 +334,42 @@ TEST_F(MapTest, ShowingTheMapStartsPendingOffersWhenNoWalkWaits) {
   map->SetActive(false);
   map->SetActive(true);
   EXPECT_FALSE(Discount::isNew());
+}
+
+TEST_F(MapTest, AfterTheIntroductoryCutSceneTheRevealWearsItsPictureAwayAndOpensTheFirstBriefing) {
+  engine::ui::RectTransform* rect = ui.Rect("Hole", {0, 0, 1280, 720}, RectOf(map));
+  rect->gameObject()->SetActive(false);
+  auto* hole = rect->gameObject()->AddComponent<CutoffImage>();
+  hole->material = std::make_shared<engine::Material>();
+  hole->material->SetFloat(CutoffImage::CUTOFF, 0.7f);
+  map->hole = hole;
+  CameraHorFOV::needAnim = true;
+  map->SetActive(true);
+  EXPECT_TRUE(Shown(hole));
+  EXPECT_EQ(hole->material->GetFloat(CutoffImage::CUTOFF), 0);
+  // The routine waits for the end of two frames, then counts its second down once a frame.
+  test.StepFrames(31);
+  EXPECT_NEAR(hole->material->GetFloat(CutoffImage::CUTOFF), 0.125f, 0.005f);
+  test.StepFrames(30);
+  EXPECT_NEAR(hole->material->GetFloat(CutoffImage::CUTOFF), 1, 0.001f);
+  EXPECT_FALSE(BriefingShown());
+  test.StepFrames(2);
+  EXPECT_TRUE(BriefingShown());
+  EXPECT_EQ(map->briefingMenu->number(), 0);
+  EXPECT_FALSE(Shown(hole));
+  EXPECT_FALSE(CameraHorFOV::needAnim);
+}
+
+TEST_F(MapTest, TheRevealWaitsForTheFirstLevel) {
+  WinUpTo(0, 3);
+  auto* hole = ui.Rect("Hole", {0, 0, 1280, 720}, RectOf(map))->gameObject()->AddComponent<CutoffImage>();
+  hole->gameObject()->SetActive(false);
+  map->hole = hole;
+  CameraHorFOV::needAnim = true;
+  map->SetActive(true);
+  test.StepFrames(70);
+  EXPECT_FALSE(Shown(hole));
+  EXPECT_TRUE(CameraHorFOV::needAnim);
 }
 
 }  // namespace
