@@ -162,6 +162,11 @@ bool MakeTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
   const float area = ex1 * ey2 - ex2 * ey1;
   // Also false for corners that are not finite numbers.
   if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) return false;
+  for (const Corner& placed : corners) {
+    if (!std::all_of(placed.values.begin(), placed.values.end(),
+                     [](float value) { return std::isfinite(value); }))
+      return false;
+  }
   for (int i = 0; i < ATTRIBUTES; ++i) {
     const float d1 = corners[1].values[i] - corners[0].values[i];
     const float d2 = corners[2].values[i] - corners[0].values[i];
@@ -177,14 +182,21 @@ bool MakeTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
 
 // ---- spans ----
 
-// The 16.16 value of an attribute and its step per pixel.
+// The value of an attribute and its step per pixel, with 16 bits of fraction. Values and steps
+// are bounded far beyond any texture, so that the steeply sloped attributes of a sliver of a
+// triangle stay numbers over a whole span.
+constexpr float STEPPER_LIMIT = 0x1p40f;
+
 struct Stepper {
-  std::int32_t value, step;
+  std::int64_t value, step;
 
   static Stepper Of(float value, float step) {
-    return {static_cast<std::int32_t>(value * ONE), static_cast<std::int32_t>(step * ONE)};
+    auto fixed = [](float x) {
+      return static_cast<std::int64_t>(std::clamp(x * ONE, -STEPPER_LIMIT, STEPPER_LIMIT));
+    };
+    return {fixed(value), fixed(step)};
   }
-  std::int32_t Whole() const { return value >> FRACTION_BITS; }
+  int Whole() const { return static_cast<int>(value >> FRACTION_BITS); }
   void Advance() { value += step; }
 };
 
@@ -238,7 +250,8 @@ struct ClampedSampler {
   }
   // Whether all four texels around the point lie in the texture.
   bool Inside(const Stepper& u, const Stepper& v) const {
-    return u.value >= 0 && v.value >= 0 && u.Whole() < texture.width - 1 && v.Whole() < texture.height - 1;
+    return u.value >= 0 && v.value >= 0 && (u.value >> FRACTION_BITS) < texture.width - 1 &&
+           (v.value >> FRACTION_BITS) < texture.height - 1;
   }
   static Stepper Ahead(Stepper coordinate) {
     coordinate.value += coordinate.step * (LANES - 1);
@@ -369,7 +382,7 @@ bool MixRows(const Triangle& triangle, const Attributes& start, int count, const
   if (!texture.texels || std::fabs(triangle.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
   const Stepper u = Stepper::Of(start[U] - 0.5f, triangle.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
   // Up to a group of lanes past the end is sampled.
-  const std::int64_t last = u.value + static_cast<std::int64_t>(u.step) * (count - 1 + LANES);
+  const std::int64_t last = u.value + u.step * (count - 1 + LANES);
   const int first = static_cast<int>(std::min<std::int64_t>(u.value, last) >> FRACTION_BITS);
   const int columns = static_cast<int>(std::max<std::int64_t>(u.value, last) >> FRACTION_BITS) - first + 2;
   if (columns > MIXED_TEXELS_PER_PIXEL * count + 2) return false;

@@ -171,6 +171,11 @@ TEST(SoftwareCanvasTest, TrianglesOffThePictureOrNotNumbersDrawNothingOutsideIt)
   AddRect(list, -1e9f, -5, 1e9f, 2, RED);
   AddRect(list, std::nanf(""), 0, 30, 30, RED);
   AddRect(list, -50, 100, 500, 400, RED);
+  // Slivers whose texture coordinates change by the whole texture within a hair of a pixel.
+  AddQuad(list, Labelled(4, 4), BLEND_MODE::ALPHA,
+          {{0, 10, 0, 0}, {64, 10.01f, 1, 1}, {64, 10.5f, 0, 1}, {0, 10.49f, 1, 0}});
+  AddQuad(list, Labelled(4, 4), BLEND_MODE::ALPHA,
+          {{3, 40, 0, 0}, {3.01f, 20, 1, 1}, {3.02f, 40, 0, 1}, {3.01f, 41, 1, 0}});
   canvas.Draw(list);
   EXPECT_EQ(PixelOf(canvas, 0, 1), RED);
   EXPECT_EQ(PixelOf(canvas, WIDTH - 1, 1), RED);
