@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "assets/MenuPaint.h"
 #include "assets/Painter.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
@@ -18,6 +19,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using Painter::Region;
+using namespace Painter::Shapes;
+using namespace MenuPaint;
 
 constexpr int ICON_SIZE = 128;
 constexpr int BOX_SIZE = 96;
@@ -28,13 +31,6 @@ constexpr int HINT_CELL = 256;
 constexpr int HINT_COLUMNS = 4;
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
 
-constexpr Color WOOD = Color::Hex(0x8B5A2B);
-constexpr Color PAPER = Color::Hex(0xFFF3D6);
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
-constexpr Color OUTLINE = Color::Hex(0x2E1E0E, 0.55f);
-constexpr Color GOLD = Color::Hex(0xF2B632);
-constexpr Color DARK_GOLD = Color::Hex(0xB07A12);
-
 // clang-format off
 constexpr std::array<Color, static_cast<std::size_t>(MenuArt::TINT::COUNT)> TINTS = {
     Color::Hex(0x5FA83A),  // GREEN: play and confirm
@@ -44,114 +40,6 @@ constexpr std::array<Color, static_cast<std::size_t>(MenuArt::TINT::COUNT)> TINT
     Color::Hex(0xE0A22A),  // GOLD: the shop
 };
 // clang-format on
-
-// A shape as a signed distance in pixels (negative inside) from a point in pixels.
-using Shape = std::function<float(Vector2 p)>;
-
-float Length(Vector2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
-Shape Circle(Vector2 c, float r) {
-  return [=](Vector2 p) { return Length(p - c) - r; };
-}
-
-Shape Ring(Vector2 c, float r, float width) {
-  return [=](Vector2 p) { return std::fabs(Length(p - c) - r) - width / 2; };
-}
-
-Shape Segment(Vector2 a, Vector2 b, float width) {
-  return [=](Vector2 p) {
-    const Vector2 ab = b - a;
-    const float t =
-        std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
-    return Length(p - (a + ab * t)) - width / 2;
-  };
-}
-
-Shape RoundBox(Vector2 c, Vector2 half, float radius) {
-  return [=](Vector2 p) {
-    const float dx = std::fabs(p.x - c.x) - (half.x - radius);
-    const float dy = std::fabs(p.y - c.y) - (half.y - radius);
-    const float outside = Length({std::max(dx, 0.0f), std::max(dy, 0.0f)});
-    return outside + std::min(std::max(dx, dy), 0.0f) - radius;
-  };
-}
-
-// The half-plane left of the line from a to b (negative there).
-Shape HalfPlane(Vector2 a, Vector2 b) {
-  return [=](Vector2 p) {
-    const Vector2 d = b - a;
-    const float len = Length(d);
-    return ((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
-  };
-}
-
-Shape Union(std::vector<Shape> shapes) {
-  return [shapes = std::move(shapes)](Vector2 p) {
-    float d = 1e9f;
-    for (const Shape& s : shapes) d = std::min(d, s(p));
-    return d;
-  };
-}
-
-Shape Intersect(Shape a, Shape b) {
-  return [=](Vector2 p) { return std::max(a(p), b(p)); };
-}
-
-Shape Subtract(Shape a, Shape b) {
-  return [=](Vector2 p) { return std::max(a(p), -b(p)); };
-}
-
-// A convex polygon, its corners in either order.
-Shape Polygon(std::vector<Vector2> corners) {
-  float area = 0;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
-    area += a.x * b.y - b.x * a.y;
-  }
-  // Counter-clockwise, the inside lies left of every side.
-  if (area < 0) std::reverse(corners.begin(), corners.end());
-  std::vector<Shape> sides;
-  for (std::size_t i = 0; i < corners.size(); ++i)
-    sides.push_back(HalfPlane(corners[i], corners[(i + 1) % corners.size()]));
-  return [sides = std::move(sides)](Vector2 p) {
-    float d = -1e9f;
-    for (const Shape& s : sides) d = std::max(d, s(p));
-    return d;
-  };
-}
-
-Vector2 PixelOf(float u, float v, Region region) {
-  return {u * static_cast<float>(region.width), v * static_cast<float>(region.height)};
-}
-
-std::shared_ptr<engine::ui::Sprite> SpriteOf(std::shared_ptr<engine::Texture> texture, float border) {
-  auto sprite = engine::ui::Sprite::Create(std::move(texture));
-  sprite->border = {border, border, border, border};
-  return sprite;
-}
-
-// A white pictogram with a soft dark outline, so that it reads on any button.
-Color Pictogram(float d) {
-  const Color outline = Painter::WithAlpha(OUTLINE, Painter::Cover(d - 4));
-  return Painter::Over(outline, Painter::WithAlpha(WHITE, Painter::Cover(d)));
-}
-
-// A filled shape lit from above: lighter toward the top, darker at its rim.
-Color Lit(Color fill, float d, float v) {
-  const Color lit = Color::Lerp(Painter::Shade(fill, 0.85f), Color::Lerp(fill, WHITE, 0.25f), v);
-  return Painter::Filled(lit, d, 0.65f);
-}
-
-std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
-                                         const std::function<Color(Vector2 p, float v)>& pixel) {
-  auto texture = Painter::ClearTexture(name, width, height);
-  const Region region{0, 0, width, height};
-  Painter::Paint(*texture, region,
-                 [&](float u, float v, int, int) { return pixel(PixelOf(u, v, region), v); });
-  return texture;
-}
 
 Shape Speaker() {
   return Union({RoundBox({38, 64}, {12, 16}, 3), Polygon({{44, 50}, {72, 28}, {72, 100}, {44, 78}})});
@@ -200,26 +88,12 @@ Shape IconShape(MenuArt::ICON icon) {
   return [](Vector2) { return 1e9f; };
 }
 
-// Cached per run: every sprite is painted once, when first asked for.
-template <class Key, std::size_t N, class Make>
-std::shared_ptr<engine::ui::Sprite> Cached(std::array<std::shared_ptr<engine::ui::Sprite>, N>& cache, Key key,
-                                           Make make) {
-  const auto index = static_cast<std::size_t>(key);
-  if (index >= N) return nullptr;
-  if (!cache[index]) cache[index] = make();
-  return cache[index];
-}
-
 // The tutorial pictures, one cell each: the hint's number and what it shows.
 struct HintPicture {
   int hint;
   const char* name;
   std::function<Color(Vector2 p)> paint;
 };
-
-Color Blob(Color under, Color fill, float d) {
-  return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
-}
 
 Color Sunflower(Color c, Vector2 p, Vector2 at, float scale) {
   for (int k = 0; k < 10; ++k) {

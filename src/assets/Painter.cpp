@@ -1,5 +1,6 @@
 #include "assets/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -74,5 +75,87 @@ void PaintOver(Texture& texture, Region region, const Pixel& pixel) {
     return Over(Texture::UnpackColor(texture.GetPixel(px, py)), pixel(u, v, px, py));
   });
 }
+
+namespace Shapes {
+
+using engine::Vector2;
+
+float Length(Vector2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+Shape Circle(Vector2 c, float r) {
+  return [=](Vector2 p) { return Length(p - c) - r; };
+}
+
+Shape Ring(Vector2 c, float r, float width) {
+  return [=](Vector2 p) { return std::fabs(Length(p - c) - r) - width / 2; };
+}
+
+Shape Segment(Vector2 a, Vector2 b, float width) {
+  return [=](Vector2 p) {
+    const Vector2 ab = b - a;
+    const float t =
+        std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+    return Length(p - (a + ab * t)) - width / 2;
+  };
+}
+
+Shape RoundBox(Vector2 c, Vector2 half, float radius) {
+  return [=](Vector2 p) {
+    const float dx = std::fabs(p.x - c.x) - (half.x - radius);
+    const float dy = std::fabs(p.y - c.y) - (half.y - radius);
+    const float outside = Length({std::max(dx, 0.0f), std::max(dy, 0.0f)});
+    return outside + std::min(std::max(dx, dy), 0.0f) - radius;
+  };
+}
+
+Shape HalfPlane(Vector2 a, Vector2 b) {
+  return [=](Vector2 p) {
+    const Vector2 d = b - a;
+    const float len = Length(d);
+    return ((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
+  };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes = std::move(shapes)](Vector2 p) {
+    float d = 1e9f;
+    for (const Shape& s : shapes) d = std::min(d, s(p));
+    return d;
+  };
+}
+
+Shape Intersect(Shape a, Shape b) {
+  return [=](Vector2 p) { return std::max(a(p), b(p)); };
+}
+
+Shape Subtract(Shape a, Shape b) {
+  return [=](Vector2 p) { return std::max(a(p), -b(p)); };
+}
+
+Shape Polygon(std::vector<Vector2> corners) {
+  float area = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  // Counter-clockwise, the inside lies left of every side.
+  if (area < 0) std::reverse(corners.begin(), corners.end());
+  std::vector<Shape> sides;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    sides.push_back(HalfPlane(corners[i], corners[(i + 1) % corners.size()]));
+  return [sides = std::move(sides)](Vector2 p) {
+    float d = -1e9f;
+    for (const Shape& s : sides) d = std::max(d, s(p));
+    return d;
+  };
+}
+
+Vector2 PixelOf(float u, float v, Region region) {
+  return {u * static_cast<float>(region.width), v * static_cast<float>(region.height)};
+}
+
+}  // namespace Shapes
 
 }  // namespace rootmire::Painter

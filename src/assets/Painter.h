@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -48,6 +49,29 @@ std::shared_ptr<engine::Texture> ClearTexture(const std::string& name, int width
 void Paint(engine::Texture& texture, Region region, const Pixel& pixel);
 // The same, composited over what the texture already holds.
 void PaintOver(engine::Texture& texture, Region region, const Pixel& pixel);
+
+// Shapes drawn in the pixels of a region (x right, y up from its lower-left corner) as signed
+// distances in pixels, negative inside, and their combinations.
+namespace Shapes {
+
+using Shape = std::function<float(engine::Vector2 p)>;
+
+float Length(engine::Vector2 v);
+Shape Circle(engine::Vector2 c, float r);
+Shape Ring(engine::Vector2 c, float r, float width);
+Shape Segment(engine::Vector2 a, engine::Vector2 b, float width);
+Shape RoundBox(engine::Vector2 c, engine::Vector2 half, float radius);
+// The half-plane left of the line from a to b.
+Shape HalfPlane(engine::Vector2 a, engine::Vector2 b);
+Shape Union(std::vector<Shape> shapes);
+Shape Intersect(Shape a, Shape b);
+Shape Subtract(Shape a, Shape b);
+// A convex polygon, its corners in either order.
+Shape Polygon(std::vector<engine::Vector2> corners);
+// The pixel position of a point (u, v) of the region.
+engine::Vector2 PixelOf(float u, float v, Region region);
+
+}  // namespace Shapes
 
 }  // namespace Painter
 

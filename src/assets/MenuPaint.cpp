@@ -1,0 +1,42 @@
+#include "assets/MenuPaint.h"
+
+#include "assets/Painter.h"
+#include "engine/Render.h"
+#include "engine/uikit/Sprite.h"
+
+namespace rootmire::MenuPaint {
+
+using engine::Color;
+using engine::Vector2;
+
+std::shared_ptr<engine::ui::Sprite> SpriteOf(std::shared_ptr<engine::Texture> texture, float border) {
+  auto sprite = engine::ui::Sprite::Create(std::move(texture));
+  sprite->border = {border, border, border, border};
+  return sprite;
+}
+
+Color Pictogram(float d) {
+  const Color outline = Painter::WithAlpha(OUTLINE, Painter::Cover(d - 4));
+  return Painter::Over(outline, Painter::WithAlpha(WHITE, Painter::Cover(d)));
+}
+
+Color Lit(Color fill, float d, float v) {
+  const Color lit = Color::Lerp(Painter::Shade(fill, 0.85f), Color::Lerp(fill, WHITE, 0.25f), v);
+  return Painter::Filled(lit, d, 0.65f);
+}
+
+Color Blob(Color under, Color fill, float d) {
+  return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
+}
+
+std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
+                                         const std::function<Color(Vector2 p, float v)>& pixel) {
+  auto texture = Painter::ClearTexture(name, width, height);
+  const Painter::Region region{0, 0, width, height};
+  Painter::Paint(*texture, region, [&](float u, float v, int, int) {
+    return pixel(Painter::Shapes::PixelOf(u, v, region), v);
+  });
+  return texture;
+}
+
+}  // namespace rootmire::MenuPaint
