@@ -29,11 +29,6 @@ constexpr int HINT_COUNT = 16;
 // The spinner ticks a twelfth of a turn eight times a second.
 constexpr float SPINNER_TICKS = 8;
 
-void Fit(engine::ui::Text* text, int size) {
-  text->SetResizeTextForBestFit(true);
-  text->SetResizeTextRange(size / 2, size);
-}
-
 // The box's close button in its top-right corner, and the confirm button at its foot.
 void AddBoxButtons(WaitMenu* menu, RectTransform* box) {
   menu->noButton[0] = RoundButton("Close", box, {1, 1}, {-20, -20}, CLOSE_DIAMETER, MenuArt::TINT::RED,
@@ -55,6 +50,16 @@ RectTransform* Place(const std::string& name, RectTransform* parent, Vector2 anc
   return rect;
 }
 
+RectTransform* Band(const std::string& name, RectTransform* parent, float top, float height, float left,
+                    float right) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetOffsetMin({left, -(top + height)});
+  rect->SetOffsetMax({-right, -top});
+  return rect;
+}
+
 RectTransform* Stretch(const std::string& name, RectTransform* parent, float inset) {
   RectTransform* rect = RectTransform::Create(name, parent);
   rect->SetAnchors({0, 0}, {1, 1});
@@ -72,6 +77,18 @@ engine::ui::Image* Picture(RectTransform* rect, std::shared_ptr<engine::ui::Spri
   return image;
 }
 
+engine::ui::Image* Decoration(RectTransform* rect, std::shared_ptr<engine::ui::Sprite> sprite,
+                              engine::Color tint) {
+  engine::ui::Image* image = Picture(rect, std::move(sprite), tint);
+  image->raycastTarget = false;
+  return image;
+}
+
+void Fit(engine::ui::Text* text, int size) {
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextRange(size / 2, size);
+}
+
 engine::ui::Text* Label(RectTransform* rect, const std::string& value, int size, engine::Color color,
                         engine::TEXT_ANCHOR alignment) {
   auto* text = rect->gameObject()->AddComponent<engine::ui::Text>();
@@ -87,6 +104,14 @@ engine::ui::Text* Label(RectTransform* rect, TEXT_ID row, int size, engine::Colo
                         engine::TEXT_ANCHOR alignment) {
   engine::ui::Text* text = Label(rect, std::string(), size, color, alignment);
   rect->gameObject()->AddComponent<LocalizedUIText>(row);
+  return text;
+}
+
+engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float top, float height,
+                           float left, float right, int size) {
+  engine::ui::Text* text = Label(Band(name, parent, top, height, left, right), std::string(), size,
+                                 MenuArt::INK, engine::TEXT_ANCHOR::MIDDLE_LEFT);
+  Fit(text, size);
   return text;
 }
 

@@ -43,17 +43,28 @@ constexpr float CANVAS_HEIGHT = 1280;
 // `position` from there.
 RectTransform* Place(const std::string& name, RectTransform* parent, engine::Vector2 anchor,
                      engine::Vector2 position, engine::Vector2 size);
+// A band across the parent's width, top units below its top edge, left and right in from its sides.
+RectTransform* Band(const std::string& name, RectTransform* parent, float top, float height, float left,
+                    float right);
 // A rectangle over the whole parent, inset on every side.
 RectTransform* Stretch(const std::string& name, RectTransform* parent, float inset = 0);
 // A picture over the rectangle; sliced when the sprite has a border.
 engine::ui::Image* Picture(RectTransform* rect, std::shared_ptr<engine::ui::Sprite> sprite,
                            engine::Color tint = engine::Color::white());
+// A picture that takes no touch.
+engine::ui::Image* Decoration(RectTransform* rect, std::shared_ptr<engine::ui::Sprite> sprite,
+                              engine::Color tint = engine::Color::white());
+// The text shrinks, down to half its size, to fit its rectangle.
+void Fit(engine::ui::Text* text, int size);
 // A text over the rectangle: a row of the text table in the current language, or a fixed text.
 engine::ui::Text* Label(RectTransform* rect, TEXT_ID row, int size, engine::Color color = MenuArt::INK,
                         engine::TEXT_ANCHOR alignment = engine::TEXT_ANCHOR::MIDDLE_CENTER);
 engine::ui::Text* Label(RectTransform* rect, const std::string& text, int size,
                         engine::Color color = MenuArt::INK,
                         engine::TEXT_ANCHOR alignment = engine::TEXT_ANCHOR::MIDDLE_CENTER);
+// A line of text in a band of the parent, from its left, shrinking to fit.
+engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float top, float height,
+                           float left, float right, int size);
 // A rounded button with a label or an icon; a click calls target's method by name.
 ButtonOnlyLeft* Button(RectTransform* rect, MenuArt::TINT tint, engine::Behaviour* target,
                        const std::string& method);

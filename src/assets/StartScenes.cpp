@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/AchievementsLayout.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
+#include "assets/ShopLayout.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Application.h"
@@ -36,6 +38,8 @@
 #include "ui/MenuController.h"
 #include "ui/SingleTouchInputModule.h"
 #include "ui/WaitMenu.h"
+#include "ui/shop/AchievementsMenu.h"
+#include "ui/shop/ShopMenu.h"
 #include "ui/start/CameraHorFOV.h"
 #include "ui/start/CreditsMove.h"
 #include "ui/start/LogoLoader.h"
@@ -270,8 +274,8 @@ void MakeMenus(RectTransform* canvas) {
   MainMenu* main = MakeMainMenu(menus);
   main->infoMenu = MakeInfoMenu(menus);
   main->levelSelectMenu = StandIn("LevelSelectMenu", menus, TEXT_ID::LOCATION_NAME_1, MenuArt::ICON::MAP);
-  main->achievementsMenu = StandIn("AchievementsMenu", menus, TEXT_ID::ACHIEV_HEADER, MenuArt::ICON::TROPHY);
-  main->shopMenu = StandIn("ShopMenu", menus, TEXT_ID::SHOP_HEADER, MenuArt::ICON::SHOP);
+  main->achievementsMenu = AchievementsLayout::Build(menus);
+  main->shopMenu = ShopLayout::Build(menus, ShopLayout::BuildHotDeal(menus));
   main->exitMenu = MakeExitMenu(menus);
   main->loadingMenu = MakeLoadingMenu(menus);
   main->waitMenu = MakeWaitMenu(menus);

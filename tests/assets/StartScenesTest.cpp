@@ -33,6 +33,7 @@
 #include "ui/ExitMenu.h"
 #include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
+#include "ui/shop/ShopMenu.h"
 #include "ui/start/BackScale.h"
 #include "ui/start/CameraHorFOV.h"
 #include "ui/start/MainMenu.h"
@@ -152,9 +153,9 @@ TEST_F(StartScenesTest, TheSocialButtonFollowsTheClientsState) {
   EXPECT_FALSE(menu->avatar->gameObject()->activeSelf());
   social->SetState(RequestsServer::STATE::OFFLINE);
   EXPECT_TRUE(menu->fbButton->interactable());
-  // Offline and without internet, the button explains instead of logging in.
+  // Offline and without internet, the button explains in the shop's box instead of logging in.
   menu->FacebookLoginLogout();
-  EXPECT_TRUE(Shown(menu->waitMenu));
+  EXPECT_TRUE(Shown(MenuController::GetMenu<ShopMenu>()->waitMenu));
   EXPECT_EQ(social->state(), RequestsServer::STATE::OFFLINE);
   EXPECT_TRUE(test.log().Contains("OnFBChangeState OFFLINE"));
 }

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/uikit/Text.h"
 #include "services/Tovrek_Platform.h"
+#include "services/VEX_ADV.h"
 #include "ui/shop/AchievementsTab.h"
 #include "ui/shop/Parts.h"
 
@@ -36,6 +37,7 @@ AchievementsMenu::AchievementsMenu() {
   Bind("ResetAds", &AchievementsMenu::ResetAds);
   Bind("ShowAds", static_cast<void (AchievementsMenu::*)()>(&AchievementsMenu::ShowAds));
   Bind("ShowCounter", static_cast<void (AchievementsMenu::*)(int)>(&AchievementsMenu::ShowAds));
+  Bind("OpenAchievements", &AchievementsMenu::OpenAchievements);
 }
 
 void AchievementsMenu::Start() {
@@ -51,6 +53,10 @@ void AchievementsMenu::Start() {
 void AchievementsMenu::OnEnable() {
   if (achievementsTab) achievementsTab->Setup();
   ResetAds();
+}
+
+void AchievementsMenu::OpenAchievements() {
+  if (Tovrek_Platform::current == PLATFORM::AndroidPlayMarket) VEX_ADV::NoCBOnResume = true;
 }
 
 void AchievementsMenu::ResetAds() {

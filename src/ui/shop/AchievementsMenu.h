@@ -35,6 +35,8 @@ class AchievementsMenu : public BaseMenu {
   void ShowAds();
   // A counter's button: its label's second line counts up, written with at least three digits.
   void ShowAds(int index);
+  // The games-services button: on the Play store's edition no video callback follows the return.
+  void OpenAchievements();
 
  protected:
   void Start() override;

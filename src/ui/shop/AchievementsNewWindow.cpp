@@ -6,13 +6,17 @@
 #include "battle/GameMenu.h"
 #include "content/AchievementDesc.h"
 #include "data/Localization_Tovrek.h"
+#include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/platform/Network.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Text.h"
 #include "services/Tovrek_Platform.h"
+#include "ui/WaitMenu.h"
+#include "ui/shop/AchievementsSlot.h"
 
 namespace rootmire {
 
@@ -31,6 +35,33 @@ std::string Announcement(const std::string& text) {
 
 AchievementsNewWindow::AchievementsNewWindow() {
   popup = true;
+  Bind("PostFacebook", &AchievementsNewWindow::PostFacebook);
+  Bind("PostTwitter", &AchievementsNewWindow::PostTwitter);
+}
+
+void AchievementsNewWindow::PostFacebook() {
+  Post(FACEBOOK);
+}
+
+void AchievementsNewWindow::PostTwitter() {
+  Post(TWITTER);
+}
+
+void AchievementsNewWindow::Post(POST button) {
+  if (!engine::platform::Network::IsReachable()) {
+    if (waitMenu) {
+      waitMenu->Show(LocalizedTexts::GetValue(TEXT_ID::PROC_FAIL),
+                     LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false, this,
+                     nullptr);
+    }
+    return;
+  }
+  const auto a = static_cast<ACHIEVEMENT>(_achievement);
+  const bool facebook = button == FACEBOOK;
+  const bool sent = AchievementsSlot::SendPost(a, facebook, [a, facebook](bool posted) {
+    if (posted) facebook ? Tovrek_Progress::PostFacebook(a) : Tovrek_Progress::PostTwitter(a);
+  });
+  if (sent && postButtons[button]) postButtons[button]->SetInteractable(false);
 }
 
 void AchievementsNewWindow::Show(BaseMenu* back) {

@@ -39,6 +39,10 @@ class AchievementsNewWindow : public BaseMenu {
   // The next queued achievement, or the end-of-level screen once the queue is empty; the back
   // key and the close button, without the general back rule.
   void ClickBackButton() override;
+  // The post buttons: without a connection the popup's box says so; otherwise the post goes to
+  // the social client, whose answer marks the achievement as posted.
+  void PostFacebook();
+  void PostTwitter();
 
   int achievement() const { return _achievement; }
 
@@ -46,6 +50,7 @@ class AchievementsNewWindow : public BaseMenu {
   // The level's end goes on with its own outcome: the queue may hold achievements won outside
   // the level, so a lost level can end here too.
   void ContinueEndOfLevel(BaseMenu* display);
+  void Post(POST button);
 
   int _achievement = -1;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/ACHIEVEMENT.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -38,9 +39,19 @@ class AchievementsSlot : public engine::Behaviour {
 
   // The fold button: tells the list which row asks.
   void Foldout();
+  // The post buttons: without a connection the main menu's box says so; otherwise the post goes
+  // to the social client, and its answer marks the achievement as posted there.
+  void PostFacebook();
+  void PostTwitter();
+  // Sends the post of achievement a to the social network (to the microblog when not facebook)
+  // through the social client: true when the client took it; answer then gets its result.
+  static bool SendPost(ACHIEVEMENT a, bool facebook, std::function<void(bool)> answer);
   // A post button, when done: enabled exactly when not yet posted, its mark shown exactly when
   // posted.
   void ShowPosted(PART button, bool posted) const;
+
+ private:
+  void Post(PART button);
 };
 
 }  // namespace rootmire

@@ -14,6 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/VideoAds.h"
+#include "services/RequestsServer.h"
+#include "services/VEX_ADV.h"
 #include "ui/CoinShortfall.h"
 #include "ui/MenuController.h"
 #include "ui/ShopBadge.h"
@@ -52,6 +56,9 @@ ShopMenu::ShopMenu() {
   Bind("BuyMedals", &ShopMenu::BuyMedals);
   Bind("BuyDoubleCoins", &ShopMenu::BuyDoubleCoins);
   Bind("ResetProgress", &ShopMenu::ResetProgress);
+  Bind("GetFreeCoins", &ShopMenu::GetFreeCoins);
+  Bind("LikeFB", &ShopMenu::LikeFB);
+  Bind("FollowTW", &ShopMenu::FollowTW);
 }
 
 void ShopMenu::OpenTab(int index) {
@@ -128,7 +135,7 @@ bool ShopMenu::_BuyPlant(int value) {
                 PLANTS);
   } else if (value == ShopPlantsTab::UPGRADE_ALL) {
     for (const UPGRADE_ENTITY entity : ShopPlantsTab::adapter) Upgrade::SetValue(entity, Upgrade::TOP_LEVEL);
-    if (shopSalesTab) shopSalesTab->Refresh();
+    RefreshSales();
     ShowSuccess(SHOP_ITEM::UPGRADE_ALL, SUCCESS_TYPE::PLANTS, value, SALES);
   } else {
     Upgrade::AddDamage();
@@ -220,10 +227,56 @@ void ShopMenu::Buy(int value, BUY_TYPE type) {
       return;
     case BUY_TYPE::COINS_DOUBLE:
       Upgrade::SetDoubleCoins(true);
+      RefreshSales();
       ShowSuccess(SHOP_ITEM::DOUBLE, SUCCESS_TYPE::COINS, DOUBLE_COINS_ICON, COINS);
       return;
   }
   engine::LogWarning("ShopMenu: no pack " + std::to_string(value));
+}
+
+bool ShopMenu::ShowWhenOffline() {
+  if (engine::platform::Network::IsReachable()) return false;
+  if (waitMenu) {
+    waitMenu->Show(Text(TEXT_ID::PROC_FAIL), Text(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false,
+                   nullptr, nullptr);
+  }
+  return true;
+}
+
+void ShopMenu::GetFreeCoins() {
+  VEX_ADV::_waitmenu = waitMenu.get();  // where a watched video's reward is announced
+  if (ShowWhenOffline() || !waitMenu) return;
+  waitMenu->Show(Text(TEXT_ID::PROC_WAIT), Text(TEXT_ID::PROC_REQUEST), true, false, false, this, nullptr);
+  const engine::platform::VideoAds& ads = engine::platform::VideoAds::Get();
+  if (ads.isSupported() && ads.isInitialized() && ads.IsReady()) {
+    VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::FreeCoins_shop);
+    waitMenu->SetActive(false);
+    return;
+  }
+  waitMenu->Show(Text(TEXT_ID::PROC_FAIL), Text(TEXT_ID::ADS_NO_DATA), false, true, false, nullptr, nullptr);
+}
+
+void ShopMenu::LikeFB() {
+  if (ShowWhenOffline()) return;
+  if (RequestsServer* social = RequestsServer::Instance())
+    social->CheckLike(SocialReward(ShopCoinsTab::LIKE_KEY, CONST::PRICE_FB_LIKE));
+}
+
+void ShopMenu::FollowTW() {
+  if (ShowWhenOffline()) return;
+  if (RequestsServer* social = RequestsServer::Instance())
+    social->CheckTwitterFollow(SocialReward(ShopCoinsTab::FOLLOW_KEY, CONST::PRICE_TW_LIKE));
+}
+
+// A like or follow answered yes pays its reward once: the key remembers it for good.
+std::function<void(bool)> ShopMenu::SocialReward(std::string_view key, int coins) {
+  const engine::Ref<ShopMenu> self = this;
+  return [self, key, coins](bool done) {
+    if (!done || engine::Prefs::HasKey(key)) return;
+    engine::Prefs::SetInt(key, 1);
+    Upgrade::AddCoins(coins);
+    if (self && self->shopFreeCoinsTab) self->shopFreeCoinsTab->Refresh();
+  };
 }
 
 void ShopMenu::ResetProgress() {
@@ -237,6 +290,12 @@ void ShopMenu::ResetProgress() {
   Tovrek_Progress::ReloadFromStore();
   SoundMusic::ReloadFromStore();
   RefreshTabs();
+  SetupSalesTabButton();
+}
+
+// A sale bought leaves the tab and the badge at once.
+void ShopMenu::RefreshSales() {
+  if (shopSalesTab) shopSalesTab->Refresh();
   SetupSalesTabButton();
 }
 

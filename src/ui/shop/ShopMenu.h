@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/SHOP_ITEM.h"
@@ -91,6 +93,14 @@ class ShopMenu : public CurrencyMenu {
   void BuyMedals(int value);
   void BuyDoubleCoins();
   void Buy(int value, BUY_TYPE type);
+  // Free coins by a rewarded video: without a connection a box says so; a video service that is
+  // not ready says there is nothing to show; otherwise the advertising hook shows the video and
+  // pays when it was watched.
+  void GetFreeCoins();
+  // The one-time rewards for a like and a follow, paid when the social client answers yes;
+  // without a connection a box says so.
+  void LikeFB();
+  void FollowTW();
   // Empties the wallet and deletes everything stored: the game starts over as a new player.
   void ResetProgress();
 
@@ -101,6 +111,10 @@ class ShopMenu : public CurrencyMenu {
   // The success box with the row's name and first line over the shop; closing it opens tab.
   void ShowSuccess(SHOP_ITEM row, SuccessMenu::SUCCESS_TYPE type, int value, int tab);
   void RefreshTabs() const;
+  void RefreshSales();
+  // The "no connection" box; true when it was shown.
+  bool ShowWhenOffline();
+  std::function<void(bool)> SocialReward(std::string_view key, int coins);
 };
 
 }  // namespace rootmire

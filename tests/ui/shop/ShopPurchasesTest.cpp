@@ -15,6 +15,8 @@
 #include "engine/Text.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Text.h"
+#include "services/VEX_ADV.h"
+#include "support/FakePlatform.h"
 #include "support/FileStore.h"
 #include "support/OfferRecords.h"
 #include "ui/MenuController.h"
@@ -266,6 +268,63 @@ TEST(ShopResetTest, AResetStartsOverAsANewPlayerAndStaysSoAfterTheStoreIsReopene
   EXPECT_TRUE(Discount::list().empty());
   EXPECT_EQ(Tovrek_Progress::GetAchievementProgress(static_cast<int>(ACHIEVEMENT::TOMATO)), 0);
   EXPECT_FALSE(Prefs::HasKey(ShopCoinsTab::LIKE_KEY));
+}
+
+}  // namespace
+}  // namespace rootmire::test
+
+namespace rootmire::test {
+namespace {
+
+// The shop on a platform the test drives: the network, the video service and the advertising hook.
+class ShopServicesTest : public ShopPurchaseTest {
+ protected:
+  ShopServicesTest() {
+    auto fake = std::make_unique<FakeVideoAds>();
+    ads = fake.get();
+    engine::platform::VideoAds::Install(std::move(fake));
+    engine::GameObject::Create("VEX_ADV")->AddComponent<VEX_ADV>();
+    OpenShop();
+    shop->OpenTab(ShopMenu::FREE_COINS);
+  }
+  void ExpectBox(TEXT_ID text) {
+    ASSERT_TRUE(Shown(waitMenu));
+    EXPECT_EQ(TextOf(waitMenu->caption), Text(TEXT_ID::PROC_FAIL));
+    EXPECT_EQ(TextOf(waitMenu->description), Text(text));
+    Confirm(waitMenu);
+  }
+
+  FakePlatform platform;
+  FakeVideoAds* ads = nullptr;
+};
+
+TEST_F(ShopServicesTest, FreeCoinsNeedAConnectionAndAReadyVideo) {
+  shop->GetFreeCoins();
+  ExpectBox(TEXT_ID::FB_NO_INTERNET_MASSAGE);
+  platform.network->reachability = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  shop->GetFreeCoins();
+  ExpectBox(TEXT_ID::ADS_NO_DATA);
+  EXPECT_EQ(Upgrade::GetCoins(), 0);
+
+  ads->ready = true;
+  shop->GetFreeCoins();
+  EXPECT_FALSE(Shown(waitMenu)) << "the wait ends as the video starts";
+  ASSERT_TRUE(ads->End(engine::platform::SHOW_RESULT::FINISHED));
+  EXPECT_EQ(Upgrade::GetCoins(), VEX_ADV::REWARD_COINS);
+  EXPECT_TRUE(Shown(waitMenu)) << "the reward is announced in the shop's box";
+  EXPECT_EQ(TextOf(waitMenu->description), Text(TEXT_ID::GOT_COINS));
+}
+
+TEST_F(ShopServicesTest, TheLikeAndFollowRewardsAreNotPaidWhileTheClientRefuses) {
+  shop->LikeFB();
+  ExpectBox(TEXT_ID::FB_NO_INTERNET_MASSAGE);
+  platform.network->reachability = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  shop->LikeFB();
+  shop->FollowTW();
+  EXPECT_EQ(Upgrade::GetCoins(), 0);
+  EXPECT_FALSE(Prefs::HasKey(ShopCoinsTab::LIKE_KEY));
+  EXPECT_TRUE(Active(freeCoinsTab->slots[ShopCoinsTab::LIKE].get()));
+  EXPECT_TRUE(Active(freeCoinsTab->slots[ShopCoinsTab::FOLLOW].get()));
 }
 
 }  // namespace

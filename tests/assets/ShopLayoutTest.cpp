@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/AchievementsLayout.h"
+#include "assets/BattleScene.h"
+#include "assets/StartScenes.h"
+#include "battle/BattleTestScene.h"
+#include "battle/GAME_PHASE.h"
+#include "battle/GameLogic.h"
+#include "content/AchievementDesc.h"
+#include "content/Discount.h"
+#include "content/ShopDesc.h"
+#include "data/Tovrek_Progress.h"
+#include "data/Upgrade.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/uikit/RectTransform.h"
+#include "engine/uikit/Text.h"
+#include "support/OfferRecords.h"
+#include "support/TestApp.h"
+#include "support/UiHarness.h"
+#include "ui/MenuController.h"
+#include "ui/SuccessMenu.h"
+#include "ui/shop/AchievementsMenu.h"
+#include "ui/shop/AchievementsNewWindow.h"
+#include "ui/shop/AchievementsTab.h"
+#include "ui/shop/HotDealMenu.h"
+#include "ui/shop/ShopMenu.h"
+#include "ui/shop/ShopPlantsTab.h"
+#include "ui/shop/ShopSalesTab.h"
+#include "ui/shop/ShopSlots.h"
+#include "ui/start/MainMenu.h"
+
+namespace rootmire::test {
+namespace {
+
+// A level with a board and no enemy for a long while.
+constexpr const char* QUIET_LEVEL =
+    "PLANTS\nPEAS\nSHELF_POSITIONS\n4 4 6\n5 6 5\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0\nBOSS_TYPE\nNONE";
+
+// The menu scene as the game builds it, pressed through injected touches.
+class ShopLayoutTest : public ::testing::Test {
+ protected:
+  ShopLayoutTest() {
+    StartScenes::Register();
+    BattleScene::Register();
+  }
+
+  MainMenu* OpenMenus() {
+    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    test.StepFrames(2);
+    return MenuController::GetMenu<MainMenu>();
+  }
+  void Tap(const engine::Transform* object) {
+    ASSERT_NE(object, nullptr);
+    test.Tap(UiHarness::CenterOf(object->gameObject()->GetComponent<engine::ui::RectTransform>()));
+  }
+  static bool Shown(const engine::Component* menu) { return menu && menu->gameObject()->activeInHierarchy(); }
+  static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+  TestApp test;
+};
+
+TEST_F(ShopLayoutTest, TheShopOpensFromTheMainMenuAndItsTabsSwitchPages) {
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Shop"));
+  auto* shop = MenuController::GetMenu<ShopMenu>();
+  ASSERT_TRUE(Shown(shop));
+  EXPECT_TRUE(Shown(shop->tabObjects[ShopMenu::COINS].list[0])) << "nothing to afford: the coin packs";
+  EXPECT_EQ(shop->coinsCount->text(), "0");
+  for (int tab = 0; tab < ShopMenu::TAB_COUNT; ++tab) {
+    SCOPED_TRACE(tab);
+    Tap(shop->transform()->Find("Tab" + std::to_string(tab)));  // double coins is on sale: every tab opens
+    for (int other = 0; other < ShopMenu::TAB_COUNT; ++other)
+      EXPECT_EQ(Shown(shop->tabObjects[static_cast<std::size_t>(other)].list[0]), other == tab) << other;
+  }
+  test.PressKey(engine::KeyCode::ESCAPE);
+  EXPECT_TRUE(Shown(main));
+}
+
+TEST_F(ShopLayoutTest, AWonBattleThenAPlantUpgradeInTheShopIsInTheNextBattle) {
+  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 0);
+  ASSERT_NE(OpenBattle(test, 0, QUIET_LEVEL), nullptr);
+  GameLogic::GameOver(true);
+  ASSERT_TRUE(GameLogic::isEnd());
+  ASSERT_FALSE(GameLogic::isLose());
+  if (Upgrade::GetCoins() < 2000) Upgrade::AddCoins(2000 - Upgrade::GetCoins());
+  const int coins = Upgrade::GetCoins();
+
+  // Back in the menu scene the shop opens on the plants, which the coins can now pay.
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Shop"));
+  auto* shop = MenuController::GetMenu<ShopMenu>();
+  ASSERT_TRUE(Shown(shop->tabObjects[ShopMenu::PLANTS].list[0]));
+  Tap(shop->shopPlantsTab->slots[0]->transform()->Find("Buy"));
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
+  EXPECT_EQ(Upgrade::GetCoins(), coins - 2000);
+  ASSERT_TRUE(Shown(shop->successMenu));
+  EXPECT_EQ(shop->successMenu->caption->text(),
+            ShopDesc::Get(SHOP_ITEM::SUNFLOWER_1).Line(LANGUAGE::CHINESE_2, 0));
+  test.StepSeconds(0.3f);  // the box has scaled in
+  Tap(shop->successMenu->transform()->Find("Box/Ok"));
+  EXPECT_FALSE(Shown(shop->successMenu));
+  EXPECT_TRUE(Shown(shop));
+
+  // The next battle starts with the plant at its new level.
+  GameLogic* next = OpenBattle(test, 1, QUIET_LEVEL);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->phase(), GAME_PHASE::PLAY);
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
+}
+
+TEST_F(ShopLayoutTest, AnOfferRowOfTheSalesTabOpensThePopupThatTakesIt) {
+  Upgrade::SetDoubleCoins(true);
+  StoreOffers({RunningOffer("COINS;COINS,POT", 3)});
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Shop"));
+  auto* shop = MenuController::GetMenu<ShopMenu>();
+  Tap(shop->transform()->Find("Tab5"));
+  ShopPowerupsSlot* row = shop->shopSalesTab->slots[ShopSalesTab::FIRST_OFFER];
+  ASSERT_TRUE(Shown(row));
+  Tap(row->transform()->Find("Buy"));
+  auto* popup = MenuController::GetMenu<HotDealMenu>();
+  ASSERT_TRUE(Shown(popup));
+  EXPECT_EQ(popup->discountValue->text(), "-29%");
+  test.StepSeconds(0.3f);
+  Tap(popup->transform()->Find("Box/Buy"));
+  EXPECT_EQ(Upgrade::GetCoins(), 28000);
+  EXPECT_TRUE(Shown(popup->successMenu));
+  EXPECT_FALSE(Shown(row)) << "the taken offer leaves the sales tab";
+}
+
+TEST_F(ShopLayoutTest, TheAchievementsScreenListsEveryAchievementAndTheBattlePopupAnnouncesThem) {
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Achievements"));
+  auto* menu = MenuController::GetMenu<AchievementsMenu>();
+  ASSERT_TRUE(Shown(menu));
+  EXPECT_EQ(menu->achievementsTab->slots.size(), 32u);
+  EXPECT_EQ(menu->achievementsTab->content->sizeDelta().y, 32 * 196 + 8);
+
+  auto* window = AchievementsLayout::BuildNewWindow(
+      engine::ui::RectTransform::Of(menu->transform()->parent()->gameObject()));
+  Tovrek_Progress::newAchievements = {static_cast<int>(ACHIEVEMENT::KING)};
+  window->Show(menu);
+  EXPECT_TRUE(Shown(window));
+  EXPECT_EQ(window->caption->text(), AchievementDesc::Get(ACHIEVEMENT::KING).Lines(LANGUAGE::CHINESE_2)[0]);
+  EXPECT_EQ(window->achievement(), static_cast<int>(ACHIEVEMENT::KING));
+}
+
+}  // namespace
+}  // namespace rootmire::test
