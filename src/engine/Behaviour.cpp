@@ -17,6 +17,14 @@ void Behaviour::SetEnabled(bool value) {
   if (World* world = World::Current()) world->EnabledChanged(this);
 }
 
+bool Behaviour::StepsEndThisFrame() const {
+  if (EndsThisFrame()) return true;
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    if (t->gameObject()->EndsThisFrame()) return true;
+  }
+  return false;
+}
+
 bool Behaviour::isActiveAndEnabled() const {
   return _enabled && gameObject() && gameObject()->activeInHierarchy();
 }

@@ -34,6 +34,9 @@ class Behaviour : public Component {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
+  // It, its object or an ancestor goes at the end of this frame: it takes no further step of it,
+  // so that a level restarted in this frame is never touched by the run it ends.
+  bool StepsEndThisFrame() const;
 
   // Named methods: every call by name (invokes, buttons, animation events) goes through here.
   bool HasMethod(std::string_view name) const;

@@ -21,6 +21,9 @@ class Object {
   std::uint64_t GetInstanceID() const { return _instanceId; }
   // True once Destroy() has been asked for, even before it takes effect at the end of the frame.
   bool IsPendingDestroy() const { return _pendingDestroy; }
+  // Destroy() without delay has been asked for: the object goes at the end of this frame and,
+  // with its children, takes no further step of it.
+  bool EndsThisFrame() const { return _endsThisFrame; }
 
  private:
   friend class CloneScope;
@@ -30,6 +33,7 @@ class Object {
   std::shared_ptr<Object*> _self;  // nulled when the object is destroyed
   std::uint64_t _instanceId;
   bool _pendingDestroy = false;
+  bool _endsThisFrame = false;
 
   static inline std::uint64_t _lastInstanceId = 0;
   static inline const bool _reset = OnReset([] { _lastInstanceId = 0; });

@@ -81,7 +81,7 @@ void Scheduler::RunDueInvokes() {
     }
     Behaviour* target = invocation.target;
     const std::string name = invocation.name;  // the call may grow the list and move this entry
-    target->SendMessage(name);
+    if (!target->StepsEndThisFrame()) target->SendMessage(name);
   }
   --_busy;
 }
@@ -149,7 +149,7 @@ void Scheduler::ResumeRoutines(bool endOfFrame) {
   ++_busy;
   const std::size_t count = _routines.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (RoutineIsDue(_routines[i], endOfFrame)) Resume(i);
+    if (RoutineIsDue(_routines[i], endOfFrame) && !_routines[i].owner->StepsEndThisFrame()) Resume(i);
   }
   --_busy;
 }

@@ -74,7 +74,7 @@ void World::ForEach(Wanted wanted, Callback callback) {
 
 template <class Callback>
 void World::ForEachStarted(Callback callback) {
-  ForEach([](const Behaviour& b) { return b._started && b._enabledCalled; }, callback);
+  ForEach([](const Behaviour& b) { return b._started && b._enabledCalled && !b.StepsEndThisFrame(); }, callback);
 }
 
 template <class Callback>
@@ -87,7 +87,8 @@ void World::StartBehaviours() {
   ++_busy;
   for (std::size_t i = 0; i < _frameStartCount; ++i) {
     Behaviour* behaviour = _behaviours[i];
-    if (!behaviour || behaviour->_started || !behaviour->_enabledCalled) continue;
+    if (!behaviour || behaviour->_started || !behaviour->_enabledCalled || behaviour->StepsEndThisFrame())
+      continue;
     behaviour->_started = true;
     behaviour->Start();
   }
@@ -353,6 +354,7 @@ void World::Destroy(Object* target, float delay) {
     return;
   }
   target->_pendingDestroy = true;
+  if (delay <= 0) target->_endsThisFrame = true;
   _destroyQueue.push_back({target->_self, Scheduler::DueAt(_gameTime, delay)});
 }
 

@@ -47,10 +47,10 @@ TEST_F(FrameOrder, RunsEveryStageOfAFrameInItsPlace) {
   EXPECT_TRUE(SceneManager::LoadScene("next", LoadSceneMode::ADDITIVE));
   Step();
 
-  EXPECT_THAT(journal,
-              ElementsAre("input", "A:Update", "B:Update", "A:Ping", "A:next frame", "animate",
-                          "A:LateUpdate", "B:LateUpdate", "render", "A:OnPostRender", "B:OnPostRender",
-                          "present", "A:end of frame", "B:OnDisable", "B:OnDestroy", "build next"));
+  // B goes at the end of this frame and takes no step of it.
+  EXPECT_THAT(journal, ElementsAre("input", "A:Update", "A:Ping", "A:next frame", "animate", "A:LateUpdate",
+                                   "render", "A:OnPostRender", "present", "A:end of frame", "B:OnDisable",
+                                   "B:OnDestroy", "build next"));
   SceneRegistry::Clear();
 }
 

@@ -77,16 +77,28 @@ TEST_F(Objects, MoveUnderAnInactiveParentDisablesTheBehaviours) {
   EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable"));
 }
 
-TEST_F(Objects, DestroyAtTheEndOfTheFrameWhileTheFrameGoesOn) {
-  Probe* first = MakeProbe(journal, "A");
-  Probe* second = MakeProbe(journal, "B");
-  const Ref<Probe> handle = second;
+TEST_F(Objects, DestroyAtTheEndOfTheFrameAndTakeNoFurtherStepOfIt) {
+  Probe* killer = MakeProbe(journal, "A");
+  Probe* doomed = MakeProbe(journal, "B");
+  MakeProbe(journal, "C", doomed->transform());
+  Probe* late = MakeProbe(journal, "D");
+  Probe* lone = MakeProbe(journal, "E");
+  const Ref<Probe> handle = doomed;
   Step();
-  first->onUpdate = [second](Probe&) { Destroy(second->gameObject()); };
+  // From inside the frame: B with its child C goes now, D in a second, E's component alone;
+  // a call B asked for this frame is dropped with it.
+  killer->onUpdate = [doomed, late, lone](Probe& self) {
+    Destroy(doomed->gameObject());
+    Destroy(late->gameObject(), 1);
+    Destroy(lone);
+    doomed->Invoke("Ping", 0);
+    self.onUpdate = nullptr;
+  };
   journal.clear();
   Step();
-  EXPECT_THAT(journal, ElementsAre("A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate", "A:OnPostRender",
-                                   "B:OnPostRender", "B:OnDisable", "B:OnDestroy"));
+  EXPECT_THAT(journal, ElementsAre("A:Update", "D:Update", "A:LateUpdate", "D:LateUpdate", "A:OnPostRender",
+                                   "D:OnPostRender", "C:OnDisable", "C:OnDestroy", "B:OnDisable",
+                                   "B:OnDestroy", "E:OnDisable", "E:OnDestroy"));
   EXPECT_FALSE(handle);
   EXPECT_EQ(handle.get(), nullptr);
 }
@@ -133,9 +145,9 @@ TEST_F(Objects, DestroyChildrenBeforeTheirParent) {
   journal.clear();
   Destroy(parent->gameObject());
   Step();
-  EXPECT_THAT(Lifecycle(), ElementsAre("P:Start", "C:Start", "G:Start", "D:Start", "G:OnDisable",
-                                       "G:OnDestroy", "C:OnDisable", "C:OnDestroy", "D:OnDisable",
-                                       "D:OnDestroy", "P:OnDisable", "P:OnDestroy"));
+  // Destroyed before their first frame, they never start.
+  EXPECT_THAT(Lifecycle(), ElementsAre("G:OnDisable", "G:OnDestroy", "C:OnDisable", "C:OnDestroy",
+                                       "D:OnDisable", "D:OnDestroy", "P:OnDisable", "P:OnDestroy"));
   EXPECT_THAT(RootObjects(), IsEmpty());
 }
 
@@ -158,7 +170,7 @@ TEST_F(Objects, DestroyOnlyTheComponentWhenAskedForIt) {
   Step();
   ASSERT_TRUE(object);
   EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
-  EXPECT_THAT(Lifecycle(), ElementsAre("A:Awake", "A:OnEnable", "A:Start", "A:OnDisable", "A:OnDestroy"));
+  EXPECT_THAT(Lifecycle(), ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnDestroy"));
 }
 
 TEST_F(Objects, RefuseToDestroyATransform) {
