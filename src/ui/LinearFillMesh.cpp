@@ -1,0 +1,74 @@
+#include "ui/LinearFillMesh.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rootmire {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The filled quad 0-1-5-4 and the unfilled quad 2-3-7-6; vertices 1/2 and 5/6 share a place
+// with different colours, which keeps the boundary sharp.
+constexpr int TRIANGLES[] = {0, 1, 4, 4, 1, 5, 2, 3, 6, 6, 3, 7};
+constexpr int FILLED[] = {0, 1, 4, 5};
+
+}  // namespace
+
+bool LinearFillMesh::ApplySettings() {
+  bool changed = false;
+  if (fill != _fill) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    _fill = fill;
+    changed = true;
+  }
+  if (ColorChanged(activeColor, _activeColor)) {
+    _activeColor = activeColor;
+    changed = true;
+  }
+  if (ColorChanged(inactiveColor, _inactiveColor)) {
+    _inactiveColor = inactiveColor;
+    changed = true;
+  }
+  if (type != _type) {
+    _type = type;
+    changed = true;
+  }
+  if (!(textureRect == _textureRect)) {
+    _textureRect = textureRect;
+    changed = true;
+  }
+  return changed;
+}
+
+void LinearFillMesh::CreateMesh(engine::Mesh& mesh) {
+  mesh.name = "Mesh_LinearFill";
+  mesh.SetTriangles({std::begin(TRIANGLES), std::end(TRIANGLES)});
+}
+
+void LinearFillMesh::BuildMesh(engine::Mesh& mesh) const {
+  const float f = _fill;
+  const auto [x, y, w, h] = _textureRect;
+  std::vector<engine::Color> colors(VERTEX_COUNT, _inactiveColor);
+  for (int i : FILLED) colors[static_cast<std::size_t>(i)] = _activeColor;
+  std::vector<Vector3> vertices;
+  std::vector<Vector2> uv;
+  if (_type == TYPE::HORIZONTAL) {
+    vertices = {{-0.5f, 0.5f, 0},  {f - 0.5f, 0.5f, 0},  {f - 0.5f, 0.5f, 0},  {0.5f, 0.5f, 0},
+                {-0.5f, -0.5f, 0}, {f - 0.5f, -0.5f, 0}, {f - 0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}};
+    uv = {{x, y + h}, {x + f * w, y + h}, {x + f * w, y + h}, {x + w, y + h},
+          {x, y},     {x + f * w, y},     {x + f * w, y},     {x + w, y}};
+  } else {
+    vertices = {{-0.5f, -0.5f, 0}, {-0.5f, f - 0.5f, 0}, {-0.5f, f - 0.5f, 0}, {-0.5f, 0.5f, 0},
+                {0.5f, -0.5f, 0},  {0.5f, f - 0.5f, 0},  {0.5f, f - 0.5f, 0},  {0.5f, 0.5f, 0}};
+    uv = {{x, y},     {x, y + f * h},     {x, y + f * h},     {x, y + h},
+          {x + w, y}, {x + w, y + f * h}, {x + w, y + f * h}, {x + w, y + h}};
+  }
+  mesh.vertices = std::move(vertices);
+  mesh.colors = std::move(colors);
+  mesh.uv = std::move(uv);
+}
+
+}  // namespace rootmire

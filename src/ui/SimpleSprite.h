@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "ui/MeshWidget.h"
+
+namespace rootmire {
+
+// One textured quad cut from textureRect of its texture, centred on offset; the rectangle's size
+// in texture units is also the quad's size in the object's units.
+class SimpleSprite : public MeshWidget<SimpleSprite> {
+ public:
+  // Settings, applied late in the frame.
+  engine::Rect textureRect{0, 0, 1, 1};
+  engine::Vector2 offset;
+
+ private:
+  friend class MeshWidget<SimpleSprite>;
+
+  bool ApplySettings();
+  void CreateMesh(engine::Mesh& mesh);
+  void BuildMesh(engine::Mesh& mesh) const;
+
+  engine::Rect _textureRect{0, 0, 1, 1};
+  engine::Vector2 _offset;
+};
+
+}  // namespace rootmire
