@@ -1,0 +1,21 @@
+#pragma once
+
+#include "plants/BasePlant.h"
+
+namespace rootmire {
+
+// The tomato: one lob per attack on the arc through the aim point; the tomato held in its mouth
+// is gone from the throw until the reload's loops.
+class Tomato : public BasePlant {
+ public:
+  PLANT_TYPE type() const override { return PLANT_TYPE::TOMATO; }
+
+ protected:
+  void Init() override;
+  BaseAmmo* MakeShot() override;
+  void RotateHead() override;
+  void NextPhase(bool blend) override;
+  void ShowAim() override;
+};
+
+}  // namespace rootmire

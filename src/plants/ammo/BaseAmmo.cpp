@@ -1,0 +1,166 @@
+#include "plants/ammo/BaseAmmo.h"
+
+#include <cmath>
+#include <vector>
+
+#include "battle/Boom.h"
+#include "battle/GameLogic.h"
+#include "battle/PathClass.h"
+#include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "plants/BasePlant.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The board's limits: the centre lines of the columns beside it and of the row below it.
+constexpr float LEFT_COLUMN = -1;
+constexpr float RIGHT_COLUMN = 13;
+constexpr float BOTTOM_ROW = 9;
+
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+void BaseAmmo::Awake() {
+  transform()->SetLocalScale(transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER);
+  Init();
+}
+
+void BaseAmmo::Throw(Vector2 velocity) {
+  if (!Finite(velocity)) {
+    engine::LogError("BaseAmmo: a throw without a finite velocity ends the shot");
+    Finish();
+    return;
+  }
+  _time = 0;
+  const Vector3 at = position();
+  _startPosition = {at.x, at.y, DEPTH};
+  _startVelocity = {velocity.x, velocity.y, 0};
+  SetRotation(_startVelocity);
+}
+
+void BaseAmmo::SetRotation(Vector3 velocity) {
+  transform()->SetEulerAngles({0, 0, std::atan2(velocity.y, velocity.x) * engine::Mathf::Rad2Deg});
+}
+
+void BaseAmmo::Tick() {
+  if (GameLogic::isPause()) return;
+  _time += engine::Time::deltaTime;
+  const Vector3 before = position();
+  UpdatePosition(_time);
+  const Vector3 after = position();
+  if (OffBoard(after) || _time > MAX_FLIGHT_TIME) {
+    Finish();
+    return;
+  }
+  CheckCollision(before, after);
+}
+
+bool BaseAmmo::OffBoard(Vector3 at) const {
+  return at.x < PathClass::XToCellCenterX(LEFT_COLUMN) || at.x > PathClass::XToCellCenterX(RIGHT_COLUMN) ||
+         at.y < PathClass::YToCellCenterY(BOTTOM_ROW);
+}
+
+void BaseAmmo::Impact(BaseEnemy* enemy) {
+  _ammo = ammoId;
+  if (enemy && plant) plant->ImpactAmmo(wave);
+}
+
+void BaseAmmo::Finish() {
+  engine::Destroy(gameObject());
+}
+
+// ---- hit tests ----
+
+Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment& collider,
+                                                         const BaseEnemy* excludeEnemy) {
+  // A copy: an impact may end enemies, or make new ones.
+  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
+  for (BaseEnemy* enemy : enemies) {
+    if (enemy == excludeEnemy) continue;
+    const Gemtrix::IntersectResult hit = enemy->IsCollision(collider);
+    if (!hit.isExist()) continue;
+    Impact(enemy);
+    return hit;
+  }
+  return Gemtrix::IntersectResult::noExist;
+}
+
+Gemtrix::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Gemtrix::Circle& collider) {
+  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
+  for (BaseEnemy* enemy : enemies) {
+    const Gemtrix::IntersectResult hit = enemy->IsCollision(collider);
+    if (!hit.isExist()) continue;
+    Impact(enemy);
+    return hit;
+  }
+  return Gemtrix::IntersectResult::noExist;
+}
+
+void BaseAmmo::CheckCircle(Vector2 centre) {
+  IsCollisionCircleEnemy(Gemtrix::Circle(centre, _radius * CONST::CELL_RADIUS));
+}
+
+void BaseAmmo::MoveOnLine(float time) {
+  transform()->SetPosition(PathClass::CalculatePositionLine(_startPosition, _startVelocity, time));
+}
+
+void BaseAmmo::MoveOnParabola(float time) {
+  transform()->SetPosition(PathClass::CalculatePositionParabola(_startPosition, _startVelocity, time));
+}
+
+// ---- damage ----
+
+void BaseAmmo::MakeDamage(BaseEnemy& enemy) const {
+  enemy.ApplyDamage(_damage, false);
+}
+
+int BaseAmmo::MakeSplashDamage(int boomId, bool burn) const {
+  return Boom::Show(position(), _damageRadius * CONST::CELL_RADIUS, _damage, true, boomId, burn);
+}
+
+template <class Apply>
+void BaseAmmo::ForEachInSplash(Apply apply) const {
+  const Gemtrix::Circle circle(position2D(), _damageRadius * CONST::CELL_RADIUS);
+  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
+  for (BaseEnemy* enemy : enemies) {
+    if (Gemtrix::CollisionClass::GetIntersect(circle, enemy->GetCollider()).isExist()) apply(*enemy);
+  }
+}
+
+void BaseAmmo::MakeSplashSlowdown() const {
+  ForEachInSplash([](BaseEnemy& enemy) { enemy.Slowdown(CONST::EFFECT_SLOWDOWN_AMMO_TIME); });
+}
+
+void BaseAmmo::MakeSplashPoison(float time) const {
+  ForEachInSplash([time](BaseEnemy& enemy) { enemy.Poison(time); });
+}
+
+void BaseAmmo::Effect(Vector3 at) const {
+  if (!effect) return;
+  engine::GameObject* copy = engine::Instantiate(effect.get(), transform()->parent());
+  copy->transform()->SetPosition(at);
+  copy->SetActive(true);
+}
+
+Vector3 BaseAmmo::position() const {
+  return transform()->position();
+}
+
+Vector2 BaseAmmo::position2D() const {
+  const Vector3 at = position();
+  return {at.x, at.y};
+}
+
+}  // namespace rootmire
