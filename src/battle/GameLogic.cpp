@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/Bonuses.h"
 #include "battle/Enemies.h"
 #include "battle/EnemyClass.h"
 #include "battle/Fertilizer.h"
@@ -278,6 +279,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   PathClass::Generate();
   UnPause();  // a restart from the pause screen leaves PAUSE
   Enemies::StartLevel();
+  Bonuses::StartLevel();
   Fertilizer::Init();
   if (gameMenu) gameMenu->SetBoss(curentLevel.bossType);
   _levelPoints = START_POINTS;
@@ -387,6 +389,7 @@ void GameLogic::UpdateTempUpgrade() {
   if (value >= Upgrade::TOP_LEVEL) return;  // a plant at the top already needs no trial
   Upgrade::tempUpgrade = entity;
   if (gameMenu) gameMenu->ShowTempUpgrade(static_cast<int>(entity), value);
+  AfterUpgrade();
 }
 
 void GameLogic::UpdateEndLevel() {
@@ -466,7 +469,9 @@ void GameLogic::RecordEnd(bool win) {
   _showAdditionalLife = false;
   // The achievements see the score before the bed bonus.
   if (!IsIntroNumber(n)) Tovrek_Progress::EndLevel(win, _levelPoints);
+  // A trial upgrade ends here.
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
+  AfterUpgrade();
   PlayMusic(win ? MUSIC_WIN : MUSIC_LOSS, false);
   if (win) {
     PayWin();
@@ -501,6 +506,7 @@ void GameLogic::PayWin() {
       Upgrade::GetCoins() < sunflowerPrice)
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
   AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
+  if (plants) plants->Victory(perBed);
   int coins = _coinsCoins + perBed * beds + levelCoins;
   if (Upgrade::doubleCoins()) coins *= 2;
   const bool newHighScore = Tovrek_Progress::AddPoints(_levelPoints);
@@ -509,6 +515,7 @@ void GameLogic::PayWin() {
 }
 
 void GameLogic::RecordLoss() {
+  if (plants) plants->Lose();
   if (IsIntroNumber(_levelLocationNumber)) {
     // The end clock darkens it from here.
     if (fade) {
@@ -591,6 +598,22 @@ void GameLogic::Annihilation() {
 
 bool GameLogic::CanAnnihilation() {
   return _this && _this->plants && _this->plants->CanAnnihilation();
+}
+
+void GameLogic::AfterUpgrade() {
+  if (_this && _this->plants) _this->plants->AfterUpgrade();
+}
+
+void GameLogic::Quake() {
+  if (_this && _this->plants) _this->plants->Quake();
+}
+
+void GameLogic::Earthquake() {
+  if (_this && _this->plants) _this->plants->Earthquake();
+}
+
+void GameLogic::TakeGadget(int index) {
+  if (_this && _this->plants) _this->plants->TakeGadget(index);
 }
 
 // --- Tutorial hints -------------------------------------------------------------------------

@@ -139,6 +139,14 @@ class GameLogic : public engine::Behaviour {
   static void SetEnableEarthQuake(bool value);
   static void Annihilation();
   static bool CanAnnihilation();
+  // Every plant re-reads its upgrade level.
+  static void AfterUpgrade();
+  // A boss stomp on the plants.
+  static void Quake();
+  // The earthquake's rain of rocks, when the bonus armed it.
+  static void Earthquake();
+  // A carrot box's gadget for the plant in slot index.
+  static void TakeGadget(int index);
 
   // Tutorial hints. enemyType is the class that came into view; empty when play begins.
   static bool ViewEnemy(std::string_view enemyType);
