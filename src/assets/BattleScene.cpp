@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "assets/AmmoTemplates.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
 #include "assets/BoomTemplates.h"
 #include "assets/EffectTemplates.h"
+#include "assets/PlantTemplates.h"
 #include "assets/WalkerTemplates.h"
+#include "battle/Bonuses.h"
 #include "battle/CameraDebug.h"
 #include "battle/Enemies.h"
 #include "battle/FogAnim.h"
@@ -30,8 +33,16 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/uikit/Canvas.h"
+#include "engine/uikit/EventSystem.h"
+#include "engine/uikit/EventTrigger.h"
+#include "engine/uikit/GraphicRaycaster.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/PointerEventData.h"
+#include "engine/uikit/RectTransform.h"
 #include "services/VEX_ADV.h"
 #include "ui/BaseMenu.h"
+#include "ui/SingleTouchInputModule.h"
 
 namespace rootmire {
 
@@ -45,6 +56,8 @@ constexpr engine::Color CLEAR_COLOR = engine::Color::Hex(0x263B2A);
 // In front of everything else, just beyond the camera's near plane.
 constexpr float FADE_DEPTH = -9;
 constexpr float FADE_OVERFILL = 1.5f;
+// Under every canvas of the battle's display and menus.
+constexpr int TOUCH_CANVAS_ORDER = -100;
 
 GameObject* MakeCamera() {
   GameObject* object = GameObject::Create("Main Camera");
@@ -71,6 +84,8 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   WalkerTemplates::FillRegistry(registry->templates, holder);
   BoomTemplates::FillRegistry(registry->templates, holder);
   EffectTemplates::FillRegistry(registry->templates, holder);
+  PlantTemplates::FillRegistry(registry->templates, holder);
+  AmmoTemplates::FillRegistry(registry->templates, holder);
   return registry;
 }
 
@@ -80,6 +95,43 @@ Enemies* MakeTimeline() {
   auto* timeline = object->AddComponent<Enemies>();
   timeline->sounds = BattleSounds::TimelineSounds();
   return timeline;
+}
+
+// Made switched off, so that it wakes with its scene data in place.
+PlantControl* MakePlantControl(engine::Transform* holder) {
+  GameObject* object = GameObject::Create("PlantControl");
+  object->SetActive(false);
+  object->AddComponent<engine::AudioSource>();
+  auto* control = object->AddComponent<PlantControl>();
+  PlantTemplates::FillControl(*control, holder);
+  object->SetActive(true);
+  return control;
+}
+
+// A clear sheet over the whole screen, under every other interface, that hands the plant control
+// the press, drag and release of the pointer.
+void MakeTouchSurface(PlantControl& control) {
+  GameObject* system = GameObject::Create("EventSystem");
+  system->AddComponent<engine::ui::EventSystem>();
+  system->AddComponent<SingleTouchInputModule>();
+  engine::ui::RectTransform* root = engine::ui::RectTransform::Create("TouchCanvas");
+  root->gameObject()->AddComponent<engine::ui::Canvas>()->sortingOrder = TOUCH_CANVAS_ORDER;
+  root->gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+  engine::ui::RectTransform* sheet = engine::ui::RectTransform::Create("TouchSurface", root);
+  sheet->SetAnchors({0, 0}, {1, 1});
+  sheet->SetSizeDelta({0, 0});
+  sheet->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color::clear());
+  auto* trigger = sheet->gameObject()->AddComponent<engine::ui::EventTrigger>();
+  const engine::Ref<PlantControl> target = &control;
+  trigger->onPointerDown.Subscribe([target](engine::ui::PointerEventData& event) {
+    if (target) target->PointerDown(event);
+  });
+  trigger->onDrag.Subscribe([target](engine::ui::PointerEventData& event) {
+    if (target) target->PointerMove(event);
+  });
+  trigger->onPointerUp.Subscribe([target](engine::ui::PointerEventData& event) {
+    if (target) target->PointerUp(event);
+  });
 }
 
 void SetUpController(GameLogic& logic, std::shared_ptr<engine::Material> shelfMaterial) {
@@ -97,8 +149,8 @@ void BattleScene::Register() {
   BattleBackgrounds::Register();
 }
 
-// Objects are made in the order their updates should run: the controller, the timeline, then
-// the plant control.
+// Objects are made in the order their updates should run: the controller, the timeline, the
+// bonus dropper, then the plant control and the touch surface that drives it.
 void BattleScene::Build() {
   engine::Transform* holder = GameObject::Create("Templates")->transform();
   MakeCamera();
@@ -109,7 +161,9 @@ void BattleScene::Build() {
   auto* board = GameObject::Create("Board")->AddComponent<PathClass>();
   SetUpController(*logic, BoardTemplates::FillBoard(*board, holder));
   MakeTimeline();
-  logic->plants = GameObject::Create("PlantControl")->AddComponent<PlantControl>();
+  GameObject::Create("Bonuses")->AddComponent<Bonuses>();
+  logic->plants = MakePlantControl(holder);
+  MakeTouchSurface(*logic->plants);
   logic->gameMenu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
   logic->fade = MakeFade();
   logic->fog =

@@ -72,6 +72,9 @@ constexpr Voice BIRD{.volume = 0.12f, .overtone = 0.1f, .glide = 4};
 constexpr Voice CHIME{.volume = 0.25f, .overtone = 0.6f, .glide = 0};
 constexpr Voice HORN{.volume = 0.3f, .overtone = 0.8f, .glide = -1};
 constexpr Voice CLICK{.volume = 0.2f, .overtone = 0.5f, .glide = -3};
+constexpr Voice POP{.volume = 0.3f, .overtone = 0.2f, .glide = -7};
+constexpr Voice RISE{.volume = 0.2f, .overtone = 0.3f, .glide = 6};
+constexpr Voice RUMBLE{.volume = 0.4f, .overtone = 0.9f, .glide = -3};
 
 }  // namespace
 
@@ -113,6 +116,41 @@ std::vector<std::shared_ptr<engine::AudioClip>> BattleSounds::TimelineSounds() {
       Tune("wave_horn", HORN, {{50, 0.4f}, {55, 0.8f}}),
   };
   return clips;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::PeasVolley() {
+  static const auto clip = Tune("peas_volley", POP, {{76, 0.08f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::PlantReload() {
+  static const auto clip = Tune("plant_reload", RISE, {{60, 0.12f}, {64, 0.12f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::JumpStart() {
+  static const auto clip = Tune("pumpkin_jump", RISE, {{55, 0.18f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::JumpEnd() {
+  static const auto clip = Tune("pumpkin_land", POP, {{48, 0.15f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::NoCursor() {
+  static const auto clip = Tune("no_cursor", POP, {{70, 0.06f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::Earthquake() {
+  static const auto clip = Tune("earthquake", RUMBLE, {{36, 0.5f}, {34, 0.7f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::BedReward() {
+  static const auto clip = Tune("bed_reward", CHIME, {{88, 0.08f}, {91, 0.2f}});
+  return clip;
 }
 
 }  // namespace rootmire

@@ -10,7 +10,7 @@ class AudioClip;
 namespace rootmire {
 
 // Placeholder sounds, synthesised once per run: the level's music and its two jingles, the
-// timeline's ambient calls, power-up chime and wave horn, and the menus' click.
+// timeline's ambient calls, power-up chime and wave horn, the menus' click and the plants' calls.
 class BattleSounds {
  public:
   static std::shared_ptr<engine::AudioClip> LevelLoop();
@@ -20,6 +20,16 @@ class BattleSounds {
   static std::shared_ptr<engine::AudioClip> Click();
   // In the timeline's order: seven ambient calls, the untouchable chime, the wave horn.
   static std::vector<std::shared_ptr<engine::AudioClip>> TimelineSounds();
+
+  // The plants and their control: the peas' volley, a reload starting, the pumpkin's jump and
+  // landing, the sign under a finger that cannot aim, the earthquake, a bed's coins at a win.
+  static std::shared_ptr<engine::AudioClip> PeasVolley();
+  static std::shared_ptr<engine::AudioClip> PlantReload();
+  static std::shared_ptr<engine::AudioClip> JumpStart();
+  static std::shared_ptr<engine::AudioClip> JumpEnd();
+  static std::shared_ptr<engine::AudioClip> NoCursor();
+  static std::shared_ptr<engine::AudioClip> Earthquake();
+  static std::shared_ptr<engine::AudioClip> BedReward();
 };
 
 }  // namespace rootmire

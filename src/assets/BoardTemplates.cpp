@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/BoardArt.h"
+#include "assets/TemplateKit.h"
 #include "battle/Fertilizer.h"
 #include "battle/PathClass.h"
 #include "engine/GameObject.h"
@@ -35,58 +36,20 @@ constexpr Vector3 BED_SCALE{1.8f, 0.8f, 1};
 // The indicator, about half a cell square on the bed's unequal scale.
 constexpr Vector3 INDICATOR_SCALE{0.37f, 0.52f, 1};
 
-struct EffectLook {
-  const char* name;
-  Color start, end;
-  int burst;
-  float minSpeed, maxSpeed;
-  float gravity;
-};
+using TemplateKit::BurstLook;
 // clang-format off
-constexpr EffectLook RESTORED_LOOK{.name = "BedRestored", .start = Color::Hex(0x9CFF8A), .end = Color(1, 1, 0.6f, 0), .burst = 24, .minSpeed = 0.6f, .maxSpeed = 1.6f, .gravity = 1.0f};
-constexpr EffectLook HIT_LOOK{.name = "BedHit", .start = Color::Hex(0x8B5A2B), .end = Color(0.3f, 0.18f, 0.08f, 0), .burst = 30, .minSpeed = 1.5f, .maxSpeed = 3.5f, .gravity = -6.0f};
+constexpr BurstLook RESTORED_LOOK{.name = "BedRestored", .start = Color::Hex(0x9CFF8A), .end = Color(1, 1, 0.6f, 0), .burst = 24, .minSpeed = 0.6f, .maxSpeed = 1.6f, .gravity = 1.0f};
+constexpr BurstLook HIT_LOOK{.name = "BedHit", .start = Color::Hex(0x8B5A2B), .end = Color(0.3f, 0.18f, 0.08f, 0), .burst = 30, .minSpeed = 1.5f, .maxSpeed = 3.5f, .gravity = -6.0f};
 // clang-format on
-constexpr float EFFECT_LIFETIME = 1.0f;
-constexpr float EFFECT_PARTICLE_LIFE = 0.8f;
 
-// A one-shot effect copied from a template goes away by itself once its particles are done.
-class OneShotEffect : public engine::Behaviour {
- public:
-  float lifetime = EFFECT_LIFETIME;
-
- protected:
-  void Awake() override { engine::Destroy(gameObject(), lifetime); }
-};
-
-// A template: created inactive, so that nothing of it wakes, joins a registry or is drawn.
-GameObject* Prototype(const std::string& name, engine::Transform* holder) {
-  GameObject* object = GameObject::Create(name, holder);
-  object->SetActive(false);
-  return object;
-}
+using TemplateKit::Prototype;
+using TemplateKit::Textured;
 
 // A unit quad with its texture: x from -0.5 to 0.5 and y from bottom to bottom + 1.
-std::shared_ptr<engine::Mesh> Quad(float bottom) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "quad";
-  mesh->vertices = {{-0.5f, bottom, 0}, {-0.5f, bottom + 1, 0}, {0.5f, bottom + 1, 0}, {0.5f, bottom, 0}};
-  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-  return mesh;
-}
-
-std::shared_ptr<engine::Material> Textured(std::shared_ptr<engine::Texture> texture) {
-  auto material = std::make_shared<engine::Material>();
-  material->mainTexture = std::move(texture);
-  return material;
-}
-
 engine::MeshRenderer* AddQuadRenderer(GameObject& object, float bottom,
                                       std::shared_ptr<engine::Material> material) {
-  auto* renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer->sharedMesh = Quad(bottom);
-  renderer->sharedMaterial = std::move(material);
-  return renderer;
+  return TemplateKit::AddQuad(object, TemplateKit::Quad("quad", {0, bottom + 0.5f}, {1, 1}),
+                              std::move(material));
 }
 
 GameObject* Decoration(DECORATION kind, engine::Transform* holder) {
@@ -109,25 +72,6 @@ GameObject* BedTemplate(engine::Transform* holder) {
   return object;
 }
 
-GameObject* Effect(const EffectLook& look, engine::Transform* holder) {
-  GameObject* object = Prototype(look.name, holder);
-  auto* emitter = object->AddComponent<engine::ParticleEmitter>();
-  emitter->burstCount = look.burst;
-  emitter->minLifetime = EFFECT_PARTICLE_LIFE * 0.6f;
-  emitter->maxLifetime = EFFECT_PARTICLE_LIFE;
-  emitter->minSpeed = look.minSpeed;
-  emitter->maxSpeed = look.maxSpeed;
-  emitter->spreadAngle = 140;
-  emitter->minSize = 0.08f;
-  emitter->maxSize = 0.2f;
-  emitter->startColor = look.start;
-  emitter->endColor = look.end;
-  emitter->gravity = {0, look.gravity, 0};
-  object->AddComponent<engine::ParticleRenderer>()->sharedMaterial = Textured(BoardArt::Spark());
-  object->AddComponent<OneShotEffect>();
-  return object;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Material> BoardTemplates::FillBoard(PathClass& board, engine::Transform* holder) {
@@ -146,8 +90,8 @@ std::shared_ptr<engine::Material> BoardTemplates::FillBoard(PathClass& board, en
 void BoardTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.fertilizerTemplate = BedTemplate(holder)->GetComponent<Fertilizer>();
   if (templates.fertelizerEffect.size() <= EFFECT_HIT) templates.fertelizerEffect.resize(EFFECT_HIT + 1);
-  templates.fertelizerEffect[EFFECT_RESTORED] = Effect(RESTORED_LOOK, holder);
-  templates.fertelizerEffect[EFFECT_HIT] = Effect(HIT_LOOK, holder);
+  templates.fertelizerEffect[EFFECT_RESTORED] = TemplateKit::Burst(RESTORED_LOOK, holder);
+  templates.fertelizerEffect[EFFECT_HIT] = TemplateKit::Burst(HIT_LOOK, holder);
 }
 
 }  // namespace rootmire

@@ -13,7 +13,6 @@
 #include "battle/PathClass.h"
 #include "battle/PointText.h"
 #include "battle/TemplateRegistry.h"
-#include "data/ScreenMetrics.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "engine/Application.h"
@@ -28,6 +27,7 @@
 #include "engine/uikit/PointerEventData.h"
 #include "plants/BasePlant.h"
 #include "plants/ammo/BaseAmmo.h"
+#include "ui/BaseMenu.h"
 
 namespace rootmire {
 
@@ -41,9 +41,9 @@ using PHASE = PLANT_PHASE;
 constexpr int BEFORE_FIRST_SLOT = 3;
 constexpr float SLOT_COLUMN = 0.5f;
 constexpr float PLANT_DEPTH = 0.8f;
-constexpr float DROP_ROWS = 8;       // a plant starts this far above its slot
-constexpr float DROP_TIME = 0.5f;    // seconds in the air
-constexpr int LANDING_EFFECT = 2;    // TemplateRegistry::fertelizerEffect
+constexpr float DROP_ROWS = 8;     // a plant starts this far above its slot
+constexpr float DROP_TIME = 0.5f;  // seconds in the air
+constexpr int LANDING_EFFECT = 2;  // TemplateRegistry::fertelizerEffect
 constexpr float LANDING_ROW_BELOW = 0.5f;
 
 // The arrow beside the active plant, and its and the marker's sizes (times the character size).
@@ -74,11 +74,6 @@ bool IsPumpkin(const BasePlant& plant) {
   return plant.type() == PLANT_TYPE::PUMPKIN;
 }
 
-float PixelSize() {
-  const auto metrics = ScreenMetrics::Compute(engine::Screen::width, engine::Screen::height);
-  return metrics ? metrics->pixelSize : 0;
-}
-
 Vector2 ScreenCentre() {
   return Vector2{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)} / 2;
 }
@@ -90,11 +85,11 @@ PlantControl::PlantControl() {
 }
 
 Vector2 PlantControl::ScreenToWorld(Vector2 pixels) {
-  return (pixels - ScreenCentre()) * PixelSize();
+  return (pixels - ScreenCentre()) * BaseMenu::pixelSize();
 }
 
 Vector2 PlantControl::WorldToScreen(Vector2 world) {
-  const float size = PixelSize();
+  const float size = BaseMenu::pixelSize();
   return size > 0 ? world / size + ScreenCentre() : ScreenCentre();
 }
 
@@ -135,8 +130,8 @@ void PlantControl::StartLevel(const std::array<PLANT_TYPE, CONST::PLANT_COUNT>& 
     BasePlant* original = TemplateRegistry::Entry(templates, type, "plantTemplates");
     if (!original) continue;
     if (const std::string_view missing = original->MissingClip(); !missing.empty()) {
-      engine::LogError("PlantControl: the plant template " + original->gameObject()->name + " has no clip \"" +
-                       std::string(missing) + "\"; its slot stays empty");
+      engine::LogError("PlantControl: the plant template " + original->gameObject()->name +
+                       " has no clip \"" + std::string(missing) + "\"; its slot stays empty");
       continue;
     }
     // A plant that a level gives becomes available at level 0.
@@ -246,8 +241,8 @@ void PlantControl::UpdateStomp() {
     BasePlant* hit = plant(k);
     if (!hit) continue;
     hit->StartReload();
-    Boom::Show(PathClass::XYToCellBottom(SLOT_COLUMN, static_cast<float>(2 * k) + STONE_ROW), DUST_RADIUS, 0, false,
-               DUST_EXPLOSION, false);
+    Boom::Show(PathClass::XYToCellBottom(SLOT_COLUMN, static_cast<float>(2 * k) + STONE_ROW), DUST_RADIUS, 0,
+               false, DUST_EXPLOSION, false);
   }
   for (const engine::Ref<engine::Transform>& stone : stones) {
     if (stone) stone->gameObject()->SetActive(false);
@@ -263,7 +258,7 @@ void PlantControl::UpdateShake() {
 
 void PlantControl::UpdateKeys() {
   constexpr engine::KeyCode KEYS[SLOT_COUNT] = {engine::KeyCode::ALPHA1, engine::KeyCode::ALPHA2,
-                                               engine::KeyCode::ALPHA3};
+                                                engine::KeyCode::ALPHA3};
   for (int k = 0; k < SLOT_COUNT; ++k) {
     if (engine::Input::GetKeyDown(KEYS[k]) && plant(k)) Select(k);
   }
@@ -326,7 +321,8 @@ void PlantControl::PointerDown(engine::ui::PointerEventData& event) {
   }
   BasePlant* active = plant(_activePlant);
   if (_quakeTime > 0 || !active) return;
-  if (position.x - active->transform()->position().x < RESELECT_RIGHT * CONST::CELL_RADIUS && !IsPumpkin(*active)) {
+  if (position.x - active->transform()->position().x < RESELECT_RIGHT * CONST::CELL_RADIUS &&
+      !IsPumpkin(*active)) {
     _newActivePlant = _activePlant;
     return;
   }
@@ -344,7 +340,8 @@ void PlantControl::PointerMove(engine::ui::PointerEventData& event) {
   active->Aim(position);
   // The marker says the plant cannot aim now: it reloads or has won, or a pumpkin is away.
   const int phase = static_cast<int>(active->phase());
-  const bool canAim = phase >= static_cast<int>(PHASE::IDLE) && phase <= static_cast<int>(PHASE::ATTACK_END) &&
+  const bool canAim = phase >= static_cast<int>(PHASE::IDLE) &&
+                      phase <= static_cast<int>(PHASE::ATTACK_END) &&
                       (phase == static_cast<int>(PHASE::IDLE) || !IsPumpkin(*active));
   if (canAim) {
     if (noCursor) noCursor->SetActive(false);
@@ -416,8 +413,8 @@ void PlantControl::AnnihilationUpdate(float deltaTime) {
   // The bomb falls by itself from where it is made.
   if (bombAmmo) {
     engine::GameObject* bomb = engine::Instantiate(bombAmmo->gameObject(), transform());
-    bomb->transform()->SetPosition(
-        PathClass::XYToCellCenter(static_cast<float>(ANNIHILATION_LAST_COLUMN - _annihilationCount), ABOVE_BOARD));
+    bomb->transform()->SetPosition(PathClass::XYToCellCenter(
+        static_cast<float>(ANNIHILATION_LAST_COLUMN - _annihilationCount), ABOVE_BOARD));
     bomb->SetActive(true);
     bomb->GetComponent<BaseAmmo>()->Throw({0, 0});
   }
@@ -440,7 +437,8 @@ void PlantControl::Quake() {
     engine::Transform* stone = stones[static_cast<std::size_t>(k)].get();
     if (!stone) continue;
     stone->gameObject()->SetActive(plant(k) != nullptr);
-    stone->SetPosition(PathClass::XYToCellBottom(SLOT_COLUMN, static_cast<float>(2 * k) + STONE_ROW - STONE_FALL_ROWS));
+    stone->SetPosition(
+        PathClass::XYToCellBottom(SLOT_COLUMN, static_cast<float>(2 * k) + STONE_ROW - STONE_FALL_ROWS));
   }
 }
 
@@ -458,7 +456,7 @@ void PlantControl::Victory(int fertilizerPrice) {
   for (const engine::Ref<BasePlant>& each : _plants) {
     if (each) each->Victory();
   }
-  const std::vector<Fertilizer*>& beds = Fertilizer::all();
+  const auto& beds = Fertilizer::all();
   if (beds.empty() || beds.front()->GetHealth() <= 0) {
     SecondFertilizerPoints();
     return;
@@ -468,7 +466,7 @@ void PlantControl::Victory(int fertilizerPrice) {
 }
 
 void PlantControl::SecondFertilizerPoints() {
-  const std::vector<Fertilizer*>& beds = Fertilizer::all();
+  const auto& beds = Fertilizer::all();
   if (!beds.empty() && beds.back()->GetHealth() > 0) PayBed(beds.back());
 }
 

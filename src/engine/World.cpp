@@ -74,7 +74,8 @@ void World::ForEach(Wanted wanted, Callback callback) {
 
 template <class Callback>
 void World::ForEachStarted(Callback callback) {
-  ForEach([](const Behaviour& b) { return b._started && b._enabledCalled && !b.StepsEndThisFrame(); }, callback);
+  ForEach([](const Behaviour& b) { return b._started && b._enabledCalled && !b.StepsEndThisFrame(); },
+          callback);
 }
 
 template <class Callback>

@@ -41,7 +41,8 @@ void AimLine::Straight(Vector3 from, Vector3 direction, Inside inside, const Dot
 }
 
 bool AimLine::OnBoard(Vector2 point) {
-  return point.x <= PathClass::XToCellCenterX(LAST_COLUMN) && point.y >= PathClass::YToCellCenterY(LOWEST_ROW) &&
+  return point.x <= PathClass::XToCellCenterX(LAST_COLUMN) &&
+         point.y >= PathClass::YToCellCenterY(LOWEST_ROW) &&
          point.y <= PathClass::YToCellCenterY(HIGHEST_ROW);
 }
 

@@ -96,14 +96,14 @@ T GadgetEntry(const std::array<T, 3>* table, int gadgetLevel) {
 }
 
 // The aim point counts only this far right of the plant and this far from the point above it.
-constexpr float AIM_MIN_RIGHT = 1.2f;       // R
-constexpr float AIM_MIN_DISTANCE = 2;       // R, from (x, y + R)
-constexpr float AIM_ANCHOR_HEIGHT = 1;      // R
-constexpr float BLEND_SHARE = 0.125f;       // of the clip's length, for cross-fades
-constexpr int LAST_BUBBLE_LEVEL = 4;        // levels up to this number show a bubble at a reload
-constexpr int RELOAD_BUBBLE = 4;            // the bubble template "reloading"
-constexpr float RELOAD_BUBBLE_TIME = 15;    // seconds, when a reload starts
-constexpr float RELEASE_BUBBLE_TIME = 2.5f; // seconds, when a reloading plant is released
+constexpr float AIM_MIN_RIGHT = 1.2f;        // R
+constexpr float AIM_MIN_DISTANCE = 2;        // R, from (x, y + R)
+constexpr float AIM_ANCHOR_HEIGHT = 1;       // R
+constexpr float BLEND_SHARE = 0.125f;        // of the clip's length, for cross-fades
+constexpr int LAST_BUBBLE_LEVEL = 4;         // levels up to this number show a bubble at a reload
+constexpr int RELOAD_BUBBLE = 4;             // the bubble template "reloading"
+constexpr float RELOAD_BUBBLE_TIME = 15;     // seconds, when a reload starts
+constexpr float RELEASE_BUBBLE_TIME = 2.5f;  // seconds, when a reloading plant is released
 constexpr Vector3 BUBBLE_OFFSET{0.3f, 0.6f, 0};
 // A reload loop count above this (a wrapped count) or exactly 0 becomes one loop.
 constexpr int RELOAD_LOOPS_WRAPPED = 128;
@@ -145,13 +145,13 @@ void BasePlant::Register() {
   transform()->SetLocalScale({size, size, size});
   const float r = CONST::CELL_RADIUS;
   _hitRect = {-1.5f * r, -0.75f * r, 2.25f * r, 2 * r};
-  _aimCallback = CameraDebug::onPostRenderCallback.Add([this] { ShowAim(); });
+  _aimCallback = CameraDebug::onPostRenderCallback.Subscribe([this] { ShowAim(); });
   Init();
   if (ammoInfo) ammoInfo->SetInfo(0, 0);
 }
 
 void BasePlant::Unregister() {
-  CameraDebug::onPostRenderCallback.Remove(_aimCallback);
+  CameraDebug::onPostRenderCallback.Unsubscribe(_aimCallback);
 }
 
 void BasePlant::Init() {
@@ -215,7 +215,8 @@ void BasePlant::PauseClip() {
 // Plays the current phase's clip again from the time the pause saved, when one was playing.
 void BasePlant::ResumeClip() {
   if (_currentAnimPos < 0) return;
-  if (_clipWasPlaying && anim && anim->Play(ClipName(_phase))) (*anim)[ClipName(_phase)].time = _currentAnimPos;
+  if (_clipWasPlaying && anim && anim->Play(ClipName(_phase)))
+    (*anim)[ClipName(_phase)].time = _currentAnimPos;
   _currentAnimPos = -1;
 }
 
@@ -335,7 +336,8 @@ void BasePlant::Aim(Vector2 position) {
   const Vector3 own = transform()->position();
   const Vector2 anchor{own.x, own.y + AIM_ANCHOR_HEIGHT * r};
   const float minDistance = AIM_MIN_DISTANCE * r;
-  if (position.x - own.x >= AIM_MIN_RIGHT * r && (position - anchor).SqrMagnitude() >= minDistance * minDistance)
+  if (position.x - own.x >= AIM_MIN_RIGHT * r &&
+      (position - anchor).SqrMagnitude() >= minDistance * minDistance)
     _aimPosition = position;
 }
 
@@ -527,7 +529,8 @@ void BasePlant::SlowAimLoop() {
   constexpr float SLOWER = 3, PLAYS = 2;
   float& length = param.phaseLength[static_cast<std::size_t>(PHASE::AIM_LOOP)];
   length *= SLOWER;
-  if (engine::AnimationState* clip = ClipState(PHASE::AIM_LOOP); clip && length > 0) clip->speed = clip->length / length;
+  if (engine::AnimationState* clip = ClipState(PHASE::AIM_LOOP); clip && length > 0)
+    clip->speed = clip->length / length;
   length *= PLAYS;
 }
 
@@ -537,7 +540,8 @@ void BasePlant::TurnHead(HEAD_AXIS axis, float target, HeadRule rule) {
     const float length = param.Length(phase);
     return length > 0 ? _time / length : -1;
   };
-  const HeadPhase at{.phase = _phase, .aimStart = share(PHASE::AIM_START), .attackEnd = share(PHASE::ATTACK_END)};
+  const HeadPhase at{
+      .phase = _phase, .aimStart = share(PHASE::AIM_START), .attackEnd = share(PHASE::ATTACK_END)};
   Vector3 angles = head_->localEulerAngles();
   float& angle = axis == HEAD_AXIS::X ? angles.x : angles.y;
   angle = rule(at, angle, target);
@@ -548,8 +552,9 @@ void BasePlant::DrawDot(Vector2 position) {
   const std::shared_ptr<engine::Material> material = TemplateRegistry::mat();
   const float h = DOT_HALF_SIZE * CONST::CHARACTER_SIZE_MULTIPLIER;
   const auto [x, y] = position;
-  engine::Graphics::DrawQuad(material.get(), {Vector3{x - h, y - h, 0}, {x - h, y + h, 0}, {x + h, y + h, 0}, {x + h, y - h, 0}},
-                             {Vector2{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  engine::Graphics::DrawQuad(
+      material.get(), {Vector3{x - h, y - h, 0}, {x - h, y + h, 0}, {x + h, y + h, 0}, {x + h, y - h, 0}},
+      {Vector2{0, 0}, {0, 1}, {1, 1}, {1, 0}});
 }
 
 }  // namespace rootmire

@@ -8,6 +8,7 @@
 #include "data/PLANT_TYPE.h"
 #include "data/UPGRADE_ENTITY.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -48,10 +49,10 @@ struct PlantParameter {
 
   // Seconds per phase; 0 skips the phase.
   std::array<float, PHASE_COUNT> phaseLength{};
-  int attackLoopCount = 0;  // shots after the first of one attack
-  int reloadLoopCount = 0;  // reload loops per reload
-  int ammoCount = 0;        // shots per load
-  float ammoDispersion = 0;  // spread in degrees
+  int attackLoopCount = 0;     // shots after the first of one attack
+  int reloadLoopCount = 0;     // reload loops per reload
+  int ammoCount = 0;           // shots per load
+  float ammoDispersion = 0;    // spread in degrees
   float attackLoopPeriod = 0;  // the length of ATTACK and of each ATTACK_LOOP
 
   PlantParameter() = default;
@@ -80,7 +81,7 @@ class BasePlant : public engine::Behaviour {
   static constexpr int GADGET_LEVEL_MAX = 3;
   // The clips every plant template must have: without them the phase machine has no pace.
   static constexpr std::array<PLANT_PHASE, 4> REQUIRED_PHASES{PLANT_PHASE::IDLE, PLANT_PHASE::AIM_START,
-                                                             PLANT_PHASE::AIM_LOOP, PLANT_PHASE::ATTACK};
+                                                              PLANT_PHASE::AIM_LOOP, PLANT_PHASE::ATTACK};
 
   // The clip name of a phase; empty for NO and ALL.
   static std::string_view ClipName(PLANT_PHASE phase);
@@ -230,7 +231,7 @@ class BasePlant : public engine::Behaviour {
   engine::AudioSource* AddAudio();
 
   engine::Ref<engine::AudioSource> _audio;
-  int _aimCallback = 0;
+  engine::Event<>::Token _aimCallback = 0;
 };
 
 }  // namespace rootmire

@@ -66,7 +66,8 @@ void Corn::ShowSuperLook(bool super) {
   if (!_mesh || !head) return;
   const engine::Vector2 shift = super ? CornAmmo::SUPER_OFFSET : CornAmmo::SUPER_OFFSET * -1.0f;
   if (_mesh->uv.size() >= static_cast<std::size_t>(COB_FIRST_UV + COB_UV_COUNT)) {
-    for (int i = COB_FIRST_UV; i < COB_FIRST_UV + COB_UV_COUNT; ++i) _mesh->uv[static_cast<std::size_t>(i)] += shift;
+    for (int i = COB_FIRST_UV; i < COB_FIRST_UV + COB_UV_COUNT; ++i)
+      _mesh->uv[static_cast<std::size_t>(i)] += shift;
   }
   head->sharedMesh = _mesh;
 }

@@ -14,7 +14,8 @@ constexpr float HEAD_TURN = -0.85f;  // of the aim angle
 }  // namespace
 
 void Cucumber::Init() {
-  param = PlantParameter(0, CONST::CUCUMBER_CHARGE_COUNT, CONST::CUCUMBER_AMMO_COUNT, 0, CONST::CUCUMBER_PERIOD);
+  param =
+      PlantParameter(0, CONST::CUCUMBER_CHARGE_COUNT, CONST::CUCUMBER_AMMO_COUNT, 0, CONST::CUCUMBER_PERIOD);
   BasePlant::Init();
 }
 

@@ -25,9 +25,11 @@ float Added(const HeadPhase& at, float animated, float target) {
 }
 
 float Replaced(const HeadPhase& at, float animated, float target) {
-  if (at.phase == PHASE::AIM_START && at.aimStart >= 0) return target * at.aimStart + animated * (1 - at.aimStart);
+  if (at.phase == PHASE::AIM_START && at.aimStart >= 0)
+    return target * at.aimStart + animated * (1 - at.aimStart);
   if (Aiming(at.phase)) return target;
-  if (at.phase == PHASE::ATTACK_END && at.attackEnd >= 0) return animated * at.attackEnd + target * (1 - at.attackEnd);
+  if (at.phase == PHASE::ATTACK_END && at.attackEnd >= 0)
+    return animated * at.attackEnd + target * (1 - at.attackEnd);
   return animated;
 }
 

@@ -14,7 +14,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr float HEAD_TURN = -0.85f;  // of the aim angle
+constexpr float HEAD_TURN = -0.85f;                    // of the aim angle
 constexpr float SPEED_FROM = 0.9f, SPEED_SPAN = 0.2f;  // of the peas' speed, per pea
 constexpr int MIDDLE = Peas::VOLLEY / 2;
 

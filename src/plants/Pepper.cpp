@@ -27,9 +27,10 @@ BaseAmmo* Pepper::MakeShot() {
 }
 
 void Pepper::RotateHead() {
-  TurnHead(HEAD_AXIS::Y, HEAD_TURN * AimAngle() + HEAD_TILT, [](const HeadPhase& at, float animated, float target) {
-    return HeadTurn::Lob(at, animated, target, CLIP_WRAP);
-  });
+  TurnHead(HEAD_AXIS::Y, HEAD_TURN * AimAngle() + HEAD_TILT,
+           [](const HeadPhase& at, float animated, float target) {
+             return HeadTurn::Lob(at, animated, target, CLIP_WRAP);
+           });
 }
 
 void Pepper::ShowAim() {

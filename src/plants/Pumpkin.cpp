@@ -85,9 +85,10 @@ void Pumpkin::Aim(Vector2 position) {
   int column = 0;
   std::shared_ptr<Shelf> shelf;
   for (const std::shared_ptr<Shelf>& candidate : Shelf::all()) {
-    for (int i = std::max(candidate->x, FIRST_COLUMN); i <= std::min(candidate->x + candidate->width - 1, LAST_COLUMN);
-         ++i) {
-      const Vector3 bottom = PathClass::XYToCellCenter(static_cast<float>(i), static_cast<float>(candidate->y) + 0.5f);
+    for (int i = std::max(candidate->x, FIRST_COLUMN);
+         i <= std::min(candidate->x + candidate->width - 1, LAST_COLUMN); ++i) {
+      const Vector3 bottom =
+          PathClass::XYToCellCenter(static_cast<float>(i), static_cast<float>(candidate->y) + 0.5f);
       const float distance = (position - Vector2{bottom.x, bottom.y}).SqrMagnitude();
       if (distance < best) {
         best = distance;
@@ -123,7 +124,8 @@ void Pumpkin::Shot() {
     GameLogic::AddPoints(-CONST::PUMPKIN_SHOT_AMMO_POINTS, "PUMPKIN SHOT");
   }
   ShowArrow(false);
-  if ((_phase == PHASE::RELOAD_START || _phase == PHASE::RELOAD_LOOP) && _canBuble) ShowBuble(RELOAD_BUBBLE_TIME);
+  if ((_phase == PHASE::RELOAD_START || _phase == PHASE::RELOAD_LOOP) && _canBuble)
+    ShowBuble(RELOAD_BUBBLE_TIME);
 }
 
 void Pumpkin::Shot(bool quake) {
@@ -183,9 +185,8 @@ void Pumpkin::Place() {
 // Each enemy kind decides whether it stands near the target cell; the first that does ends the
 // wait.
 void Pumpkin::WaitForEnemy() {
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
-  for (BaseEnemy* enemy : enemies) {
-    if (!enemy->PumpkinCollide(_node.get())) continue;
+  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
+    if (!enemy || !enemy->PumpkinCollide(_node.get())) continue;
     _time = 0;
     NextPhase(true);
     return;
@@ -220,14 +221,16 @@ void Pumpkin::NextPhase(bool blend) {
 
 void Pumpkin::Burst() {
   const float r = CONST::CELL_RADIUS;
-  float damage = Upgrade::GetValue(UPGRADE_ENTITY::PUMPKIN) < 1 ? CONST::PUMPKIN_DAMAGE : CONST::PUMPKIN_DAMAGE_2;
+  float damage =
+      Upgrade::GetValue(UPGRADE_ENTITY::PUMPKIN) < 1 ? CONST::PUMPKIN_DAMAGE : CONST::PUMPKIN_DAMAGE_2;
   if (Upgrade::IsAddDamage()) damage += CONST::PUMPKIN_ADD_DAMAGE;
   if (_gadgetLevel > 0) damage += CONST::At(CONST::PUMPKIN_SECRET_ADD_DAMAGE, _gadgetLevel - 1);
   const Vector3 at = transform()->position();
   int hits = 0;
   if (_isSuper) {
-    const int kills = Boom::MakeDamage(at, r * CONST::PUMPKIN_DAMAGE_RADIUS * CONST::PUMPKIN_SUPER_DAMAGE_RADIUS_COEF,
-                                       damage * CONST::PUMPKIN_SUPER_DAMAGE_COEF, true, hits);
+    const int kills =
+        Boom::MakeDamage(at, r * CONST::PUMPKIN_DAMAGE_RADIUS * CONST::PUMPKIN_SUPER_DAMAGE_RADIUS_COEF,
+                         damage * CONST::PUMPKIN_SUPER_DAMAGE_COEF, true, hits);
     if (engine::GameObject* blast =
             TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), BLAST_EFFECT, "fertelizerEffect")) {
       engine::GameObject* copy = engine::Instantiate(blast, transform()->parent());

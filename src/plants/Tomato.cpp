@@ -32,14 +32,17 @@ BaseAmmo* Tomato::MakeShot() {
 
 void Tomato::RotateHead() {
   TurnHead(HEAD_AXIS::Y, HEAD_TURN * AimAngle() + HEAD_TILT,
-           [](const HeadPhase& at, float animated, float target) { return HeadTurn::Lob(at, animated, target, 0); });
+           [](const HeadPhase& at, float animated, float target) {
+             return HeadTurn::Lob(at, animated, target, 0);
+           });
 }
 
 void Tomato::NextPhase(bool blend) {
   BasePlant::NextPhase(blend);
   if (!mouth) return;
   const bool thrown = _phase == PLANT_PHASE::ATTACK_END || _phase == PLANT_PHASE::RELOAD_START;
-  if (auto* held = mouth->gameObject()->GetComponentInChildren<engine::Renderer>(true)) held->enabled = !thrown;
+  if (auto* held = mouth->gameObject()->GetComponentInChildren<engine::Renderer>(true))
+    held->enabled = !thrown;
 }
 
 void Tomato::ShowAim() {

@@ -10,6 +10,7 @@
 
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleScene.h"
+#include "battle/BattleTestScene.h"
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
@@ -31,15 +32,14 @@ constexpr float MAX_SECONDS = 180;  // far more than any of these levels needs t
 constexpr int MAX_FRAMES = static_cast<int>(MAX_SECONDS / test::TestApp::STEP);
 constexpr float FRAME = test::TestApp::STEP;
 
-// Opens the battle and runs the frames until play begins; false when it does not.
+// Opens the battle and runs the frames until play begins, once the plants have landed; false
+// when it does not.
 bool StartBattle(test::TestApp& app, int n) {
+  constexpr int LOAD_FRAMES = 10;  // the backdrop, then the battle on top of it
   BattleScene::Register();
   if (!BattleScene::Open(n)) return false;
-  for (int frame = 0; frame < 10; ++frame) {
-    app.StepFrames(1);
-    if (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY) return true;
-  }
-  return false;
+  for (int frame = 0; frame < LOAD_FRAMES && !GameLogic::instance(); ++frame) app.StepFrames(1);
+  return GameLogic::instance() && test::StepUntilPlay(app, *GameLogic::instance());
 }
 
 // Whether every path a walker can take along the lane from node ends at goal: no node on the

@@ -9,15 +9,26 @@
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "support/TestApp.h"
+#include "ui/BaseMenu.h"
 
 namespace rootmire::test {
 
+// Steps frames until the level's plants have dropped into their slots and play begins (three
+// plants land in 1.5 s); false when it does not begin.
+inline bool StepUntilPlay(TestApp& app, const GameLogic& logic) {
+  constexpr int MAX_DROP_FRAMES = 2 * 60;
+  for (int frame = 0; frame < MAX_DROP_FRAMES && logic.phase() != GAME_PHASE::PLAY; ++frame)
+    app.StepFrames(1);
+  return logic.phase() == GAME_PHASE::PLAY;
+}
+
 // Loads the game's battle scene for level number n with the given level text in place of the
 // game's own, and runs the frames up to play: the controller starts the level in the first and
-// the plant control, with no plants to drop, begins play in the same frame. Answers the
-// controller, or null when the scene did not load.
+// the plant control begins play once the level's plants have dropped into their slots, half a
+// second each. The screen is measured as the first menu measures it. Answers the controller, or
+// null when the scene did not load.
 inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
-  TestApp::MeasureBoard();
+  BaseMenu::Init();
   GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
   BattleScene::Register();
   if (!app.LoadScene(BattleScene::NAME)) return nullptr;
@@ -33,6 +44,7 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
     list[static_cast<std::size_t>(GameLogic::LevelOf(n))] = levelText;
   }
   app.StepFrames(1);
+  if (logic->phase() == GAME_PHASE::START_LEVEL) StepUntilPlay(app, *logic);
   return logic;
 }
 

@@ -236,6 +236,7 @@ TEST_F(EnemiesTest, ARestartClearsThePreviousRunsEnemies) {
   logic->PreStartLevel(false);
   app.StepFrames(1);
   EXPECT_EQ(Alive(), 0u);
+  ASSERT_TRUE(test::StepUntilPlay(app, *logic));
   app.StepFrames(1);
   EXPECT_EQ(Alive(), 2u);
 }

@@ -103,8 +103,13 @@ TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   EXPECT_TRUE(GameLogic::isEnd());
 
   app.StepFrames(1);
+  EXPECT_EQ(controller->phase(), GAME_PHASE::START_LEVEL);
+  EXPECT_TRUE(GameLogic::isPause());
+  // Level 3 names two plants: each drops for half a second.
+  app.StepSeconds(0.95f);
+  EXPECT_EQ(controller->phase(), GAME_PHASE::START_LEVEL);
+  app.StepSeconds(0.1f);
   EXPECT_EQ(controller->phase(), GAME_PHASE::PLAY);
-  EXPECT_TRUE(app.log().Contains("GAME_PHASE START_LEVEL"));
   EXPECT_FALSE(GameLogic::isPause());
   EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS);
   EXPECT_EQ(Fertilizer::all().size(), 2u);
@@ -138,8 +143,7 @@ TEST_F(GameLogicTest, PausingWhileTheLevelStartsDoesNothing) {
   ASSERT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
   GameLogic::Pause();
   EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
-  app.StepFrames(1);
-  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  EXPECT_TRUE(test::StepUntilPlay(app, *logic));
 }
 
 TEST_F(GameLogicTest, TheLifeIsSpentAfterTenSecondsOfPlay) {
@@ -183,7 +187,7 @@ TEST_F(GameLogicTest, EndsAreIgnoredOutsidePlay) {
   logic->PreStartLevel(false);
   GameLogic::GameOver(false);
   EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
-  app.StepFrames(1);
+  ASSERT_TRUE(test::StepUntilPlay(app, *logic));
   GameLogic::GameOver(true);
   GameLogic::GameOver(false);
   EXPECT_EQ(app.log().Count("GameOver"), 1);
@@ -381,8 +385,7 @@ TEST_F(GameLogicTest, ARestartRunsTheWholeLevelStartAgain) {
   EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
   EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
   EXPECT_EQ(logic->roundTime(), 0);
-  app.StepFrames(1);
-  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  EXPECT_TRUE(test::StepUntilPlay(app, *logic));
   EXPECT_EQ(Fertilizer::all().size(), 2u);
   EXPECT_EQ(Fertilizer::GetCount(), 6);
 }

@@ -9,6 +9,7 @@
 #include "battle/PlantControl.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "plants/ammo/BaseAmmo.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -29,7 +30,7 @@ class PlantControlTest : public ::testing::Test {
   std::vector<engine::GameObject*> Bombs() const {
     std::vector<engine::GameObject*> bombs;
     for (engine::Transform* child : plants->transform()->children()) {
-      if (!child->gameObject()->GetComponent<Fertilizer>() && !child->gameObject()->IsPendingDestroy())
+      if (child->gameObject()->GetComponent<BaseAmmo>() && !child->gameObject()->IsPendingDestroy())
         bombs.push_back(child->gameObject());
     }
     return bombs;
@@ -58,7 +59,7 @@ TEST_F(PlantControlTest, AStartClearsWhatThePreviousRunMade) {
 TEST_F(PlantControlTest, TheAirstrikeDropsNineBombsLeftToRightHalfASecondApart) {
   engine::GameObject* bomb = engine::GameObject::Create("Bomb");
   bomb->SetActive(false);
-  plants->bombAmmo = bomb;
+  plants->bombAmmo = bomb->AddComponent<BaseAmmo>();
   ASSERT_TRUE(GameLogic::CanAnnihilation());
   GameLogic::Annihilation();
   EXPECT_FALSE(GameLogic::CanAnnihilation());
@@ -82,7 +83,7 @@ TEST_F(PlantControlTest, TheAirstrikeDropsNineBombsLeftToRightHalfASecondApart) 
 TEST_F(PlantControlTest, TheAirstrikeWaitsWhileTheGameIsPaused) {
   engine::GameObject* bomb = engine::GameObject::Create("Bomb");
   bomb->SetActive(false);
-  plants->bombAmmo = bomb;
+  plants->bombAmmo = bomb->AddComponent<BaseAmmo>();
   GameLogic::Annihilation();
   app.StepFrames(1);
   GameLogic::Pause();

@@ -51,7 +51,8 @@ class BasePlantTest : public ::testing::Test {
     plant->Aim(Ahead());
     ASSERT_TRUE(battle.StepUntilPhase(*plant, PHASE::AIM_LOOP, 1));
     plant->Shot();
-    ASSERT_TRUE(battle.StepUntil([&] { return plant->phase() == PHASE::IDLE || plant->phase() == PHASE::RELOAD_START; }, 3));
+    ASSERT_TRUE(battle.StepUntil(
+        [&] { return plant->phase() == PHASE::IDLE || plant->phase() == PHASE::RELOAD_START; }, 3));
   }
   std::vector<PHASE> PhasesUntil(PHASE last, float seconds) {
     std::vector<PHASE> seen{plant->phase()};
@@ -110,7 +111,8 @@ TEST_F(BasePlantTest, AReleaseWhileRisingFiresWhenTheRiseEndsWithoutAnAimLoopFra
   plant->Shot();
   EXPECT_TRUE(plant->mustShot());
   const std::vector<PHASE> phases = PhasesUntil(PHASE::ATTACK_END, 2);
-  EXPECT_EQ(phases, (std::vector<PHASE>{PHASE::AIM_START, PHASE::ATTACK, PHASE::ATTACK_LOOP, PHASE::ATTACK_END}));
+  EXPECT_EQ(phases,
+            (std::vector<PHASE>{PHASE::AIM_START, PHASE::ATTACK, PHASE::ATTACK_LOOP, PHASE::ATTACK_END}));
   EXPECT_FALSE(plant->mustShot());
   EXPECT_EQ(Seeds(), 5);
 }
@@ -137,7 +139,8 @@ TEST_F(BasePlantTest, ThreeAttacksSpendTheLoadAndOnlyTheThirdStartsTheReload) {
         return plant->phase() == PHASE::IDLE;
       },
       5);
-  EXPECT_EQ(phases, (std::vector<PHASE>{PHASE::RELOAD_START, PHASE::RELOAD_LOOP, PHASE::RELOAD_END, PHASE::IDLE}));
+  EXPECT_EQ(phases,
+            (std::vector<PHASE>{PHASE::RELOAD_START, PHASE::RELOAD_LOOP, PHASE::RELOAD_END, PHASE::IDLE}));
   EXPECT_NEAR(looping, CONST::SUNFLOWER_CHARGE_COUNT * 0.5f, 1.5f * FRAME);
   EXPECT_EQ(plant->ammoCount(), 3);
   EXPECT_FALSE(info.reload->gameObject()->activeSelf());
@@ -181,14 +184,16 @@ TEST_F(BasePlantTest, APauseFreezesThePlantAndItsClipWhichGoesOnFromWhereItStopp
 TEST_F(BasePlantTest, TheReloadBonusSkipsTheLoopsItFindsRunningAndEndsTheOneItStartsIn) {
   Bonuses::Reload();
   for (int attack = 0; attack < 3; ++attack) Attack();
-  EXPECT_EQ(PhasesUntil(PHASE::IDLE, 3), (std::vector<PHASE>{PHASE::RELOAD_START, PHASE::RELOAD_END, PHASE::IDLE}));
+  EXPECT_EQ(PhasesUntil(PHASE::IDLE, 3),
+            (std::vector<PHASE>{PHASE::RELOAD_START, PHASE::RELOAD_END, PHASE::IDLE}));
 
   app.StepSeconds(CONST::RELOAD_TIME);
   ASSERT_FALSE(Bonuses::isReload());
   for (int attack = 0; attack < 3; ++attack) Attack();
   ASSERT_TRUE(battle.StepUntilPhase(*plant, PHASE::RELOAD_LOOP, 1));
   Bonuses::Reload();
-  EXPECT_EQ(PhasesUntil(PHASE::IDLE, 3), (std::vector<PHASE>{PHASE::RELOAD_LOOP, PHASE::RELOAD_END, PHASE::IDLE}));
+  EXPECT_EQ(PhasesUntil(PHASE::IDLE, 3),
+            (std::vector<PHASE>{PHASE::RELOAD_LOOP, PHASE::RELOAD_END, PHASE::IDLE}));
 }
 
 TEST_F(BasePlantTest, AReloadShowsOneBubbleAndAReleaseDuringItShowsNoSecond) {
@@ -278,8 +283,8 @@ struct AimCase {
 
 TEST_F(BasePlantTest, AnAimPointCountsFarEnoughRightOfThePlantAndAwayFromThePointAboveIt) {
   const AimCase cases[] = {
-      {4, 0, true},      {1.2f, -1.5f, true}, {1.19f, -1.5f, false}, {-3, 0, false}, {1.5f, 1, false},
-      {1.5f, 2.6f, true}, {2.01f, 1, true},       {1.9f, 1, false},      {3, -4, true},
+      {4, 0, true},       {1.2f, -1.5f, true}, {1.19f, -1.5f, false}, {-3, 0, false}, {1.5f, 1, false},
+      {1.5f, 2.6f, true}, {2.01f, 1, true},    {1.9f, 1, false},      {3, -4, true},
   };
   const float r = CONST::CELL_RADIUS;
   const Vector3 at = plant->transform()->position();

@@ -11,7 +11,6 @@
 #include "battle/PathClass.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
-#include "data/ScreenMetrics.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Particles.h"
 #include "engine/Render.h"
@@ -54,7 +53,7 @@ void StandingEnemy::StartDeath(bool burn) {
 }
 
 PlantBattle::PlantBattle(TestApp& app) : _app(app) {
-  CONST::SetBoardMetrics(*ScreenMetrics::Compute(TestApp::SCREEN_WIDTH, TestApp::SCREEN_HEIGHT));
+  TestApp::MeasureBoard();
   engine::GameObject* templates = engine::GameObject::Create("Templates");
   templates->SetActive(false);
   auto* registry = engine::GameObject::Create("Registry")->AddComponent<TemplateRegistry>();
@@ -71,7 +70,8 @@ PlantBattle::PlantBattle(TestApp& app) : _app(app) {
 
 engine::Vector3 PlantBattle::SlotPosition(int slot) {
   constexpr float PLANT_DEPTH = 0.8f;
-  return PathClass::XYToCellCenter(0.5f, static_cast<float>(2 + 2 * slot)) + engine::Vector3{0, 0, PLANT_DEPTH};
+  return PathClass::XYToCellCenter(0.5f, static_cast<float>(2 + 2 * slot)) +
+         engine::Vector3{0, 0, PLANT_DEPTH};
 }
 
 engine::GameObject* PlantBattle::BuildPlant(const PlantSetup& setup) {
@@ -97,7 +97,8 @@ engine::GameObject* PlantBattle::BuildPlant(const PlantSetup& setup) {
     engine::GameObject* bullet = engine::GameObject::Create("Bullet", info->transform());
     bullet->AddComponent<engine::MeshRenderer>();
     indicator->firstBullet = bullet;
-    indicator->reload = engine::GameObject::Create("Reload", info->transform())->AddComponent<CircleFillMesh>();
+    indicator->reload =
+        engine::GameObject::Create("Reload", info->transform())->AddComponent<CircleFillMesh>();
   }
   return object;
 }

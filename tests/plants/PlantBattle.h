@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "enemies/BaseEnemy.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Math.h"
-#include "enemies/BaseEnemy.h"
+#include "engine/Transform.h"
 #include "plants/BasePlant.h"
 #include "support/TestApp.h"
 
@@ -29,9 +29,9 @@ struct PhaseClip {
 
 // Quick clips for the phase machine: every phase but the two attack ones has its own pace.
 inline const std::vector<PhaseClip> QUICK_PLANT_CLIPS = {
-    {PLANT_PHASE::IDLE, 1.0f},         {PLANT_PHASE::AIM_START, 0.2f},   {PLANT_PHASE::AIM_LOOP, 0.5f},
+    {PLANT_PHASE::IDLE, 1.0f},         {PLANT_PHASE::AIM_START, 0.2f},    {PLANT_PHASE::AIM_LOOP, 0.5f},
     {PLANT_PHASE::ATTACK, 0.25f},      {PLANT_PHASE::ATTACK_LOOP, 0.25f}, {PLANT_PHASE::ATTACK_END, 0.3f},
-    {PLANT_PHASE::RELOAD_START, 0.2f}, {PLANT_PHASE::RELOAD_LOOP, 0.5f}, {PLANT_PHASE::RELOAD_END, 0.3f},
+    {PLANT_PHASE::RELOAD_START, 0.2f}, {PLANT_PHASE::RELOAD_LOOP, 0.5f},  {PLANT_PHASE::RELOAD_END, 0.3f},
     {PLANT_PHASE::VICTORY, 1.0f},
 };
 

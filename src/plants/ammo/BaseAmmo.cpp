@@ -85,9 +85,9 @@ void BaseAmmo::Finish() {
 
 Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment& collider,
                                                          const BaseEnemy* excludeEnemy) {
-  // A copy: an impact may end enemies, or make new ones.
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
-  for (BaseEnemy* enemy : enemies) {
+  // An impact may end enemies, or make new ones.
+  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
+    if (!enemy) continue;
     if (enemy == excludeEnemy) continue;
     const Gemtrix::IntersectResult hit = enemy->IsCollision(collider);
     if (!hit.isExist()) continue;
@@ -98,8 +98,8 @@ Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment&
 }
 
 Gemtrix::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Gemtrix::Circle& collider) {
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
-  for (BaseEnemy* enemy : enemies) {
+  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
+    if (!enemy) continue;
     const Gemtrix::IntersectResult hit = enemy->IsCollision(collider);
     if (!hit.isExist()) continue;
     Impact(enemy);
@@ -133,10 +133,9 @@ int BaseAmmo::MakeSplashDamage(int boomId, bool burn) const {
 template <class Apply>
 void BaseAmmo::ForEachInSplash(Apply apply) const {
   const Gemtrix::Circle circle(position2D(), _damageRadius * CONST::CELL_RADIUS);
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
-  for (BaseEnemy* enemy : enemies) {
-    if (Gemtrix::CollisionClass::GetIntersect(circle, enemy->GetCollider()).isExist()) apply(*enemy);
-  }
+  BaseEnemy::all().ForEach([&](BaseEnemy& enemy) {
+    if (Gemtrix::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist()) apply(enemy);
+  });
 }
 
 void BaseAmmo::MakeSplashSlowdown() const {

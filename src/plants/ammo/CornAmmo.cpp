@@ -40,7 +40,8 @@ void CornAmmo::CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 n
   const engine::Vector2 velocity{_startVelocity.x, _startVelocity.y};
   const float speed = velocity.Magnitude();
   const engine::Vector2 ahead = speed > 0 ? velocity / speed : engine::Vector2{};
-  CheckCircle(engine::Vector2{newPosition.x, newPosition.y} + ahead * (TIP * CONST::CHARACTER_SIZE_MULTIPLIER));
+  CheckCircle(engine::Vector2{newPosition.x, newPosition.y} +
+              ahead * (TIP * CONST::CHARACTER_SIZE_MULTIPLIER));
 }
 
 void CornAmmo::Impact(BaseEnemy* enemy) {
@@ -54,7 +55,8 @@ void CornAmmo::Impact(BaseEnemy* enemy) {
       copy->transform()->SetPosition(position());
       copy->SetActive(true);
     }
-    Boom::MakeDamage(position(), _damageRadius * CONST::CELL_RADIUS, CONST::CORN_SUPER_DAMAGE_COEF * _damage, true);
+    Boom::MakeDamage(position(), _damageRadius * CONST::CELL_RADIUS, CONST::CORN_SUPER_DAMAGE_COEF * _damage,
+                     true);
     ComicsText::Appearance(position2D(), COMICS_TEXT::KABOOM);
   } else {
     MakeSplashDamage(EXPLOSION, true);

@@ -123,9 +123,11 @@ void Fire::PlaceQuads() {
 
 void Fire::SetQuad(int quad, Vector3 centre, float size, float angle, int frame) {
   const float c = std::cos(angle), d = std::sin(angle);
-  const Vector3 corners[CORNERS] = {{-c - d, d - c, 0}, {d - c, c + d, 0}, {c + d, c - d, 0}, {c - d, -d - c, 0}};
+  const Vector3 corners[CORNERS] = {
+      {-c - d, d - c, 0}, {d - c, c + d, 0}, {c + d, c - d, 0}, {c - d, -d - c, 0}};
   const Vector2 cell = FRAME_CELLS[frame];
-  const Vector2 uv[CORNERS] = {cell, cell + Vector2{0, CELL}, cell + Vector2{CELL, CELL}, cell + Vector2{CELL, 0}};
+  const Vector2 uv[CORNERS] = {cell, cell + Vector2{0, CELL}, cell + Vector2{CELL, CELL},
+                               cell + Vector2{CELL, 0}};
   const float r = CONST::CELL_RADIUS;
   for (int i = 0; i < CORNERS; ++i) {
     const auto at = static_cast<std::size_t>(CORNERS * quad + i);
@@ -146,13 +148,12 @@ void Fire::Burn(int litRing) {
   float total = PepperLevel() >= UPGRADED_LEVEL ? CONST::PEPPER_DAMAGE_2 : CONST::PEPPER_DAMAGE;
   if (Upgrade::IsAddDamage()) total += CONST::PEPPER_ADD_DAMAGE;
   const float share = total / static_cast<float>(2 * _count - 1);
-  const std::vector<BaseEnemy*> enemies = BaseEnemy::all();
-  for (BaseEnemy* enemy : enemies) {
-    const Gemtrix::Box box = enemy->GetCollider();
+  BaseEnemy::all().ForEach([&](BaseEnemy& enemy) {
+    const Gemtrix::Box box = enemy.GetCollider();
     if (Gemtrix::CollisionClass::GetIntersect(box, _collider[0]).isExist() ||
         (_isSuper && Gemtrix::CollisionClass::GetIntersect(box, _collider[1]).isExist()))
-      enemy->ApplyDamage(share, true);
-  }
+      enemy.ApplyDamage(share, true);
+  });
 }
 
 }  // namespace rootmire

@@ -105,8 +105,8 @@ TEST_F(AmmoKindsTest, ASeedBouncesAtTheTopLevelKeepingItsDamageAndIsDestroyedAft
   ASSERT_TRUE(battle.StepUntil([&] { return seed->second(); }, 1));
   EXPECT_NEAR(seed->damage(), CONST::SUNFLOWER_DAMAGE_2, EPS);
   const Vector3 v = seed->startVelocity();
-  EXPECT_NEAR(seed->transform()->eulerAngles().z, std::fmod(std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg + 360, 360),
-              1e-2f);
+  EXPECT_NEAR(seed->transform()->eulerAngles().z,
+              std::fmod(std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg + 360, 360), 1e-2f);
   engine::Destroy(seed->gameObject());
   engine::Destroy(first->gameObject());
 
