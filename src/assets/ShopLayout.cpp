@@ -331,7 +331,7 @@ void OfferLine(ShopPlantsSlot& slot, int j) {
       TextBand("Text" + std::to_string(j), RectOf(&slot), top + 40, 70, 200, TEXT_RIGHT, LINE_SIZE));
 }
 
-void MakeSalesPage(ShopMenu& shop, RectTransform* pages, HotDealMenu* hotDeal) {
+void MakeSalesPage(ShopMenu& shop, RectTransform* pages) {
   RectTransform* content = Page(shop, ShopMenu::SALES, pages);
   auto* tab = content->gameObject()->AddComponent<ShopSalesTab>();
   tab->content = content;
@@ -373,8 +373,7 @@ void MakeSalesPage(ShopMenu& shop, RectTransform* pages, HotDealMenu* hotDeal) {
     RectTransform* tag = Place("Saving", rect, {0, 1}, {4, -4}, {170, 70});
     Decoration(tag, ShopArt::Bar(), SAVING);
     slot->description.emplace_back(Label(Stretch("Text", tag, 6), "", 46, MenuArt::LIGHT_INK));
-    PricePad(*slot, hotDeal, "Show", i, false);
-    if (hotDeal) slot->button()->AddCall(hotDeal, "Open");
+    PricePad(*slot, nullptr, "", {}, false);
     tab->slots.emplace_back(slot);
   }
   shop.shopSalesTab = tab;
@@ -391,38 +390,8 @@ SuccessMenu* MakeShopSuccess(RectTransform* menus) {
   return success;
 }
 
-}  // namespace
-
-ShopMenu* Build(RectTransform* menus, HotDealMenu* hotDeal) {
-  auto* shop = Screen<ShopMenu>("ShopMenu", menus);
-  RectTransform* rect = RectOf(shop);
-  MakeFrame(*shop, rect);
-  RectTransform* pages = Stretch("Pages", rect);
-  pages->SetOffsetMin({PAGES_LEFT, MARGIN});
-  pages->SetOffsetMax({-MARGIN, -PAGES_TOP});
-  MakePlantsPage(*shop, pages);
-  MakePowerupsPage(*shop, pages);
-  MakeCoinsPage(*shop, pages);
-  MakeMedalsPage(*shop, pages);
-  MakeFreeCoinsPage(*shop, pages);
-  MakeSalesPage(*shop, pages, hotDeal);
-  for (int tab = 0; tab < ShopMenu::TAB_COUNT; ++tab) {
-    ButtonOnlyLeft* button = TabButton(*shop, static_cast<ShopMenu::TAB>(tab), rect);
-    RectTransform* buttonRect = RectOf(button);
-    if (tab == ShopMenu::PLANTS) shop->upgradeCount = Badge(buttonRect);
-    if (tab == ShopMenu::POWERUPS) shop->powerupCount = Badge(buttonRect);
-    if (tab == ShopMenu::SALES) {
-      shop->saleCount = Badge(buttonRect);
-      shop->salesTabButton = button;
-    }
-  }
-  shop->OpenTab(ShopMenu::PLANTS);
-  shop->waitMenu = MakeWaitMenu(menus);
-  shop->successMenu = MakeShopSuccess(menus);
-  return shop;
-}
-
-HotDealMenu* BuildHotDeal(RectTransform* menus) {
+// The offer popup with its success and message boxes.
+HotDealMenu* MakeHotDeal(RectTransform* menus) {
   RectTransform* box = nullptr;
   auto* menu = Popup<HotDealMenu>("HotDealMenu", menus, HotDealMenu::TWO_ITEM_WINDOW, box);
   menu->window = box;
@@ -482,6 +451,48 @@ HotDealMenu* BuildHotDeal(RectTransform* menus) {
   menu->successMenu = success;
   menu->waitMenu = MakeWaitMenu(menus);
   return menu;
+}
+
+// Each offer row's button fills the popup with its offer and opens it.
+void LinkOfferRows(const ShopSalesTab& tab, HotDealMenu* hotDeal) {
+  for (std::size_t i = ShopSalesTab::FIRST_OFFER; i < tab.slots.size(); ++i) {
+    engine::ui::Button* button = tab.slots[i]->button();
+    button->AddCall(hotDeal, "Show", static_cast<int>(i - ShopSalesTab::FIRST_OFFER));
+    button->AddCall(hotDeal, "Open");
+  }
+}
+
+}  // namespace
+
+ShopMenu* Build(RectTransform* menus) {
+  auto* shop = Screen<ShopMenu>("ShopMenu", menus);
+  RectTransform* rect = RectOf(shop);
+  MakeFrame(*shop, rect);
+  RectTransform* pages = Stretch("Pages", rect);
+  pages->SetOffsetMin({PAGES_LEFT, MARGIN});
+  pages->SetOffsetMax({-MARGIN, -PAGES_TOP});
+  MakePlantsPage(*shop, pages);
+  MakePowerupsPage(*shop, pages);
+  MakeCoinsPage(*shop, pages);
+  MakeMedalsPage(*shop, pages);
+  MakeFreeCoinsPage(*shop, pages);
+  MakeSalesPage(*shop, pages);
+  for (int tab = 0; tab < ShopMenu::TAB_COUNT; ++tab) {
+    ButtonOnlyLeft* button = TabButton(*shop, static_cast<ShopMenu::TAB>(tab), rect);
+    RectTransform* buttonRect = RectOf(button);
+    if (tab == ShopMenu::PLANTS) shop->upgradeCount = Badge(buttonRect);
+    if (tab == ShopMenu::POWERUPS) shop->powerupCount = Badge(buttonRect);
+    if (tab == ShopMenu::SALES) {
+      shop->saleCount = Badge(buttonRect);
+      shop->salesTabButton = button;
+    }
+  }
+  shop->OpenTab(ShopMenu::PLANTS);
+  shop->waitMenu = MakeWaitMenu(menus);
+  shop->successMenu = MakeShopSuccess(menus);
+  // After the shop, so that it shows over it.
+  LinkOfferRows(*shop->shopSalesTab, MakeHotDeal(menus));
+  return shop;
 }
 
 }  // namespace rootmire::ShopLayout

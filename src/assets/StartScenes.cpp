@@ -275,7 +275,7 @@ void MakeMenus(RectTransform* canvas) {
   main->infoMenu = MakeInfoMenu(menus);
   main->levelSelectMenu = StandIn("LevelSelectMenu", menus, TEXT_ID::LOCATION_NAME_1, MenuArt::ICON::MAP);
   main->achievementsMenu = AchievementsLayout::Build(menus);
-  main->shopMenu = ShopLayout::Build(menus, ShopLayout::BuildHotDeal(menus));
+  main->shopMenu = ShopLayout::Build(menus);
   main->exitMenu = MakeExitMenu(menus);
   main->loadingMenu = MakeLoadingMenu(menus);
   main->waitMenu = MakeWaitMenu(menus);

@@ -11,19 +11,24 @@
 #include "content/AchievementDesc.h"
 #include "content/Discount.h"
 #include "content/ShopDesc.h"
+#include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/uikit/Button.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
+#include "support/FakePlatform.h"
 #include "support/OfferRecords.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/MenuController.h"
 #include "ui/SuccessMenu.h"
+#include "ui/WaitMenu.h"
 #include "ui/shop/AchievementsMenu.h"
 #include "ui/shop/AchievementsNewWindow.h"
+#include "ui/shop/AchievementsSlot.h"
 #include "ui/shop/AchievementsTab.h"
 #include "ui/shop/HotDealMenu.h"
 #include "ui/shop/ShopMenu.h"
@@ -146,6 +151,38 @@ TEST_F(ShopLayoutTest, TheAchievementsScreenListsEveryAchievementAndTheBattlePop
   EXPECT_TRUE(Shown(window));
   EXPECT_EQ(window->caption->text(), AchievementDesc::Get(ACHIEVEMENT::KING).Lines(LANGUAGE::CHINESE_2)[0]);
   EXPECT_EQ(window->achievement(), static_cast<int>(ACHIEVEMENT::KING));
+}
+
+}  // namespace
+}  // namespace rootmire::test
+
+namespace rootmire::test {
+namespace {
+
+TEST_F(ShopLayoutTest, AchievementPostsNeedAConnectionAndAreRefusedByThisBuildsSocialClient) {
+  FakePlatform platform;
+  Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::TOMATO);
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Achievements"));
+  auto* menu = MenuController::GetMenu<AchievementsMenu>();
+  test.StepFrames(1);
+  AchievementsSlot* row = menu->achievementsTab->slots[0];
+  ASSERT_EQ(row->index, static_cast<int>(ACHIEVEMENT::TOMATO));
+  Tap(row->transform()->Find("Foldout"));
+  engine::GameObject* post = row->toDisable[AchievementsSlot::FACEBOOK];
+  ASSERT_TRUE(post->activeInHierarchy());
+
+  Tap(post->transform());
+  ASSERT_TRUE(Shown(main->waitMenu)) << "the main menu's box tells there is no connection";
+  EXPECT_EQ(main->waitMenu->description->text(), LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE));
+  test.StepSeconds(0.3f);
+  Tap(main->waitMenu->transform()->Find("Box/Ok"));
+
+  platform.network->reachability = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  Tap(post->transform());
+  EXPECT_FALSE(Shown(main->waitMenu));
+  EXPECT_TRUE(post->GetComponent<engine::ui::Button>()->interactable()) << "refused: the button stays";
+  EXPECT_FALSE(Tovrek_Progress::WasPostedFacebook(ACHIEVEMENT::TOMATO));
 }
 
 }  // namespace
