@@ -8,9 +8,11 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
+#include "battle/PlantControl.h"
 #include "content/AchievementDesc.h"
 #include "content/Discount.h"
 #include "content/ShopDesc.h"
+#include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -19,6 +21,7 @@
 #include "engine/uikit/Button.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
+#include "plants/BasePlant.h"
 #include "support/FakePlatform.h"
 #include "support/OfferRecords.h"
 #include "support/TestApp.h"
@@ -84,13 +87,23 @@ TEST_F(ShopLayoutTest, TheShopOpensFromTheMainMenuAndItsTabsSwitchPages) {
   EXPECT_TRUE(Shown(main));
 }
 
+// The plant of the level in play that stands for entity; null when none does.
+const BasePlant* PlantOf(const GameLogic& logic, UPGRADE_ENTITY entity) {
+  for (int slot = 0; slot < PlantControl::SLOT_COUNT; ++slot) {
+    const BasePlant* plant = logic.plants->plant(slot);
+    if (plant && plant->upgradeEntity == entity) return plant;
+  }
+  return nullptr;
+}
+
 TEST_F(ShopLayoutTest, AWonBattleThenAPlantUpgradeInTheShopIsInTheNextBattle) {
-  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 0);
+  Upgrade::SetValue(UPGRADE_ENTITY::PEAS, 0);
   ASSERT_NE(OpenBattle(test, 0, QUIET_LEVEL), nullptr);
   GameLogic::GameOver(true);
   ASSERT_TRUE(GameLogic::isEnd());
   ASSERT_FALSE(GameLogic::isLose());
-  if (Upgrade::GetCoins() < 2000) Upgrade::AddCoins(2000 - Upgrade::GetCoins());
+  const int price = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::PEAS), 0);
+  if (Upgrade::GetCoins() < price) Upgrade::AddCoins(price - Upgrade::GetCoins());
   const int coins = Upgrade::GetCoins();
 
   // Back in the menu scene the shop opens on the plants, which the coins can now pay.
@@ -98,22 +111,30 @@ TEST_F(ShopLayoutTest, AWonBattleThenAPlantUpgradeInTheShopIsInTheNextBattle) {
   Tap(main->transform()->Find("Shop"));
   auto* shop = MenuController::GetMenu<ShopMenu>();
   ASSERT_TRUE(Shown(shop->tabObjects[ShopMenu::PLANTS].list[0]));
-  Tap(shop->shopPlantsTab->slots[0]->transform()->Find("Buy"));
-  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
-  EXPECT_EQ(Upgrade::GetCoins(), coins - 2000);
+  constexpr int PEAS_SLOT = 3;
+  Tap(shop->shopPlantsTab->slots[PEAS_SLOT]->transform()->Find("Buy"));
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEAS), 1);
+  EXPECT_EQ(Upgrade::GetCoins(), coins - price);
   ASSERT_TRUE(Shown(shop->successMenu));
   EXPECT_EQ(shop->successMenu->caption->text(),
-            ShopDesc::Get(SHOP_ITEM::SUNFLOWER_1).Line(LANGUAGE::CHINESE_2, 0));
+            ShopDesc::Get(SHOP_ITEM::PEAS_1).Line(LANGUAGE::CHINESE_2, 0));
   test.StepSeconds(0.3f);  // the box has scaled in
   Tap(shop->successMenu->transform()->Find("Box/Ok"));
   EXPECT_FALSE(Shown(shop->successMenu));
   EXPECT_TRUE(Shown(shop));
 
-  // The next battle starts with the plant at its new level.
+  // The next battle's peas play at their new level.
   GameLogic* next = OpenBattle(test, 1, QUIET_LEVEL);
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->phase(), GAME_PHASE::PLAY);
-  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
+  test.StepSeconds(3);  // the plants drop into their slots
+  const BasePlant* peas = PlantOf(*next, UPGRADE_ENTITY::PEAS);
+  ASSERT_NE(peas, nullptr);
+  EXPECT_EQ(peas->upgradeValue(), 1);
+
+  // A step bought while the level plays reaches the plant at once.
+  Upgrade::AddCoins(CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::PEAS), 1));
+  engine::GameObject::Create("shop")->AddComponent<ShopMenu>()->BuyPlant(PEAS_SLOT);
+  EXPECT_EQ(peas->upgradeValue(), 2);
 }
 
 TEST_F(ShopLayoutTest, AnOfferRowOfTheSalesTabOpensThePopupThatTakesIt) {

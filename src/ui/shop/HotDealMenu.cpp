@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "content/Discount.h"
 #include "data/LocalizedTexts.h"
 #include "engine/Clock.h"
@@ -146,6 +147,7 @@ void HotDealMenu::Buy() {
     }
   }
   if (!back) RefreshShop();
+  GameLogic::AfterUpgrade();  // the plants of a level in play read their levels again
 }
 
 void HotDealMenu::RefreshShop() const {

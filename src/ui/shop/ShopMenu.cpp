@@ -142,6 +142,7 @@ bool ShopMenu::_BuyPlant(int value) {
     if (shopPlantsTab) shopPlantsTab->Refresh();
     ShowSuccess(SHOP_ITEM::ADD_DAMAGE, SUCCESS_TYPE::PLANTS, value, PLANTS);
   }
+  GameLogic::AfterUpgrade();  // the plants of a level in play read their levels again
   return true;
 }
 
