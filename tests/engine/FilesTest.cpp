@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "engine/Files.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -76,20 +74,12 @@ TEST_F(FilesTest, WriteWholeReplacesTheFileAtOnce) {
 TEST_F(FilesTest, WriteWholeOnAFullDiskLeavesTheOldFileAndNoPart) {
   const fs::path file = folder / "picture.png";
   std::ofstream(file) << "old";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{.rlim_cur = 1000, .rlim_max = 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(rootmire::test::OnAFullDisk(1000, [&] {
     std::string error;
     const bool written =
         engine::files::WriteWhole(file.string(), std::string(5000, 'p'), Access::SHARED, &error);
-    _exit(!written && !error.empty() ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return !written && !error.empty();
+  }));
   EXPECT_EQ(ReadBytes(file), "old");
   ExpectOnly({"picture.png"});
 }

@@ -1,14 +1,14 @@
 #include "support/GameProcess.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <stdexcept>
 #include <utility>
+
+#include "support/FullDisk.h"
 
 namespace rootmire::test {
 
@@ -30,11 +30,7 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments, std::size_t 
   // Only calls that are safe between fork and exec run in the child.
   _pid = ::fork();
   if (_pid == 0) {
-    if (fileSizeLimit > 0) {
-      ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
-      const rlimit limit{.rlim_cur = fileSizeLimit, .rlim_max = fileSizeLimit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    if (fileSizeLimit > 0) LimitFileSizes(fileSizeLimit);
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
     ::dup2(pipeEnds[1], STDERR_FILENO);

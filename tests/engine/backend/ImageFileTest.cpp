@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +8,7 @@
 
 #include "engine/Render.h"
 #include "engine/backend/ImageFile.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -46,17 +44,7 @@ TEST_F(ImageFileTest, APictureWrittenReadsBack) {
 // The disk fills up while the picture is written: the child may write only a kilobyte per file.
 TEST_F(ImageFileTest, APictureOnAFullDiskFailsAndLeavesNoCutFile) {
   const fs::path file = folder / "shot.png";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{.rlim_cur = 1024, .rlim_max = 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(engine::SavePng(picture, file.string()) ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(rootmire::test::OnAFullDisk(1024, [&] { return !engine::SavePng(picture, file.string()); }));
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
