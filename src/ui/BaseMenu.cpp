@@ -62,6 +62,12 @@ void BaseMenu::ShowOver() {
   ClickButton();
 }
 
+BaseMenu* BaseMenu::TakeRuntimeBackMenu() {
+  BaseMenu* back = _backMenu.get();
+  _backMenu = nullptr;
+  return back;
+}
+
 bool BaseMenu::IsFrontMenu() const {
   if (popup) return _activePopupMenu.get() == this;
   return !_activePopupMenu && _activeMenu.get() == this;

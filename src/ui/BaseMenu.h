@@ -68,6 +68,8 @@ class BaseMenu : public engine::Behaviour {
   bool IsFrontMenu() const;
   // The back target given by the last OpenWithBack, until a back action uses it.
   BaseMenu* runtimeBackMenu() const { return _backMenu.get(); }
+  // The same, handed on to another menu: this one no longer has it.
+  BaseMenu* TakeRuntimeBackMenu();
 
   // The on-creation step; overrides call it first.
   void Awake() override;

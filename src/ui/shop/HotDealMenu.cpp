@@ -135,7 +135,9 @@ void HotDealMenu::Tick() {
 }
 
 void HotDealMenu::Buy() {
-  BaseMenu* back = runtimeBackMenu();
+  // The success or the message box returns there in place of this popup, so that a later
+  // opening from the shop's sales tab does not find a target of an earlier one.
+  BaseMenu* back = TakeRuntimeBackMenu();
   // Success only for what was granted: the offer may have been taken or run out meanwhile.
   if (_discount && _discount->Use()) {
     if (successMenu) successMenu->OpenWithBack(back);

@@ -179,6 +179,26 @@ TEST_F(HotDealMenuTest, OpenedWithABackTargetTheSuccessReturnsThereAndTheShopIsL
   EXPECT_FALSE(Shown(popup));
 }
 
+TEST_F(HotDealMenuTest, AnOfferTakenOverAScreenLeavesNoBackTargetForTheNextOpeningFromTheShop) {
+  Upgrade::SetDoubleCoins(true);
+  StoreOffers({RunningOffer("COINS;COINS,POUCH", 2), RunningOffer("COINS;COINS,CHEST", 2)});
+  screen->Open();
+  popup->Show(0, screen, nullptr);
+  popup->Buy();
+  success->ClickBackButton();
+  EXPECT_TRUE(Shown(screen));
+
+  OpenShop();
+  shop->OpenTab(ShopMenu::SALES);
+  ASSERT_TRUE(Active(salesTab->slots[ShopSalesTab::FIRST_OFFER].get()));
+  popup->Show(0);
+  popup->Open();
+  popup->Buy();
+  EXPECT_FALSE(Active(salesTab->slots[ShopSalesTab::FIRST_OFFER].get())) << "the shop was brought up to date";
+  success->ClickBackButton();
+  EXPECT_TRUE(Shown(shop));
+}
+
 TEST_F(HotDealMenuTest, AnOfferDroppedMeanwhileIsNotGranted) {
   StoreOffers({RunningOffer("COINS;COINS,POUCH", 1)});
   screen->Open();
