@@ -40,6 +40,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/backend/HeadlessBackend.h"
 
 extern char** environ;
@@ -321,15 +322,11 @@ BENCHMARK(BM_StartToFirstSceneFrame)
 // The level numbers of the campaign's level texts: the introductory level, then every level
 // of every location that has its text.
 std::vector<int> CampaignLevels() {
-  constexpr int INTRO = -31;
-  constexpr int LOCATIONS = 4;
-  std::vector<int> numbers = {INTRO};
-  for (int location = 0; location < LOCATIONS; ++location) {
+  std::vector<int> numbers = {GameLogic::INTRO_LEVEL_NUMBER};
+  for (int location = 0; location < AllLevels::LOCATION_LIST_COUNT; ++location) {
     for (int level = 0; level < CONST::LEVEL_COUNT; ++level) {
-      char file[64];
-      std::snprintf(file, sizeof file, "/levels/loc%d/level%02d.txt", location + 1, level + 1);
-      if (std::filesystem::exists(std::string(ROOTMIRE_RESOURCE_DIR) + file))
-        numbers.push_back(level + CONST::LEVEL_COUNT * location);
+      if (std::filesystem::exists(engine::Resources::Path("levels/" + AllLevels::FileName(location, level))))
+        numbers.push_back(GameLogic::LevelLocationNumber(level, location));
     }
   }
   return numbers;

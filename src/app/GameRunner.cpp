@@ -16,11 +16,13 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlWindowBackend.h"
 #include "engine/platform/VideoAds.h"
+#include "services/Tovrek_Platform.h"
 
 namespace rootmire {
 
@@ -62,6 +64,12 @@ int RunGame(const CommandLineOptions& options) {
   }
   engine::Application::persistentDataPath = dataFolder;
   if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
+  // Without its edition settings the saved game would fail its signature and be emptied.
+  if (!Tovrek_Platform::Init()) {
+    engine::LogError("Not starting without the edition settings " +
+                     engine::Resources::Name(Tovrek_Platform::SETTINGS_FILE));
+    return EXIT_FAILED;
+  }
   // A saved game that cannot be used as it stands is never replaced: the player must see why.
   if (!engine::Prefs::Open(dataFolder + "/prefs.db") && !engine::Prefs::OpenFailure().empty()) {
     engine::LogError("Not starting: " + engine::Prefs::OpenFailure());

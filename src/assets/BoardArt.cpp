@@ -15,7 +15,6 @@ namespace {
 using engine::Color;
 using engine::Texture;
 using engine::Mathf::Clamp01;
-using engine::Mathf::Lerp;
 
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
 

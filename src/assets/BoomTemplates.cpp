@@ -43,7 +43,6 @@ constexpr float START_RADIUS = 0.12f;
 constexpr float GROWTH = 0.34f;
 constexpr float RING_WIDTH = 0.035f;
 constexpr float RING_GAP = 0.05f;
-constexpr float PI = 3.14159265f;
 constexpr int LOBES = 7;  // bumps around a ragged edge
 
 // The burst at progress p (0 when it appears, 1 as it vanishes), at (u, v) of its cell.

@@ -5,6 +5,7 @@
 
 #include "data/CONST.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace rootmire {
 
@@ -17,18 +18,21 @@ int LevelCount(int location) {
                                                         : CONST::LEVEL_COUNT;
 }
 
-// The whole file, or empty with a log line when it is missing or empty.
-std::string ReadFile(const std::string& folder, const std::string& name) {
-  const std::string path = folder + "/" + name;
-  std::ifstream file(path, std::ios::binary);
+// The level files' folder under the resources.
+constexpr std::string_view LEVEL_FOLDER = "levels/";
+
+// The whole file, or empty with a log line naming it under resources/ when it is missing or empty.
+std::string ReadFile(const std::string& name) {
+  const std::string relative = std::string(LEVEL_FOLDER) + name;
+  std::ifstream file(engine::Resources::Path(relative), std::ios::binary);
   if (!file) {
-    engine::LogWarning("Level text missing: " + path);
+    engine::LogWarning("Level text missing: " + engine::Resources::Name(relative));
     return {};
   }
   std::ostringstream text;
   text << file.rdbuf();
   // An empty text would read as a level without enemies that is won at once.
-  if (text.str().empty()) engine::LogWarning("Level text empty: " + path);
+  if (text.str().empty()) engine::LogWarning("Level text empty: " + engine::Resources::Name(relative));
   return text.str();
 }
 
@@ -67,10 +71,10 @@ const std::string* AllLevels::Text(int location, int level) const {
   return nullptr;
 }
 
-int AllLevels::Load(const std::string& folder) {
+int AllLevels::Load() {
   int read = 0;
   const auto load = [&](std::string& target, const std::string& name) {
-    target = ReadFile(folder, name);
+    target = ReadFile(name);
     if (!target.empty()) ++read;
   };
   load(introLevel, std::string(INTRO_FILE));
@@ -82,10 +86,6 @@ int AllLevels::Load(const std::string& folder) {
   return read;
 }
 
-std::string AllLevels::DefaultFolder() {
-  return std::string(ROOTMIRE_RESOURCE_DIR) + "/levels";
-}
-
 std::string AllLevels::FileName(int location, int level) {
   if (level < 0) return std::string(INTRO_FILE);
   const std::string number = std::to_string(level + 1);
@@ -93,7 +93,7 @@ std::string AllLevels::FileName(int location, int level) {
 }
 
 void AllLevels::Awake() {
-  if (IsEmpty()) Load(DefaultFolder());
+  if (IsEmpty()) Load();
 }
 
 bool AllLevels::IsEmpty() const {

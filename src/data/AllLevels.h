@@ -30,12 +30,10 @@ class AllLevels : public engine::Behaviour {
   // absent.
   const std::string* Text(int location, int level) const;
 
-  // Reads every level file from folder; a missing file is logged and its level left absent.
-  // Answers how many texts were read.
-  int Load(const std::string& folder);
-  // Where the game's level files are.
-  static std::string DefaultFolder();
-  // The file of a level relative to the folder, as messages name it ("loc1/level05.txt").
+  // Reads every level file of the resources; a missing file is logged by its name and its level
+  // left absent. Answers how many texts were read.
+  int Load();
+  // The file of a level in the level folder ("loc1/level05.txt").
   static std::string FileName(int location, int level);
 
  protected:

@@ -40,9 +40,6 @@ constexpr StarRow EveryLevel(std::array<int, 3> stars) {
   return row;
 }
 
-// The caged frog is the one boss without a named constant of its own.
-constexpr float BOSS_HEALTH_FROGGY = 110.0f;
-
 struct BossLevel {
   BOSS_TYPE boss;
   int location;

@@ -61,9 +61,9 @@ DescentParameter::DescentParameter(int countPilot_, int countBaron_, float infan
 std::optional<DescentParameter> DescentParameter::FromLine(std::string_view line, std::string* error) {
   return LevelLine::ReadRecord<DescentParameter>(line, error, [](LevelLine& tokens) {
     const DescentParameter defaults;
-    const int countPilot = tokens.Int(0, defaults.countPilot);
-    const float chansePilot = tokens.Float(1, defaults.infantryChansePilot);
-    return DescentParameter(countPilot, tokens.Int(2, countPilot), chansePilot, tokens.Float(3, chansePilot));
+    const int pilots = tokens.Int(0, defaults.countPilot);
+    const float pilotChance = tokens.Float(1, defaults.infantryChansePilot);
+    return DescentParameter(pilots, tokens.Int(2, pilots), pilotChance, tokens.Float(3, pilotChance));
   });
 }
 

@@ -9,17 +9,17 @@ namespace rootmire {
 
 LocalizedText::LocalizedText() : LocalizedText(std::string(PLACEHOLDER)) {}
 
-LocalizedText::LocalizedText(std::string text) {
+LocalizedText::LocalizedText(const std::string& text) {
   values.fill(text);
 }
 
-LocalizedText::LocalizedText(std::string english, std::string german, std::string french, std::string spanish,
-                             std::string italian, std::string russian)
+LocalizedText::LocalizedText(const std::string& english, std::string german, std::string french,
+                             std::string spanish, std::string italian, std::string russian)
     : LocalizedText(english, std::move(german), std::move(french), std::move(spanish), std::move(italian),
                     std::move(russian), english, english, english, english) {}
 
 LocalizedText::LocalizedText(std::string english, std::string german, std::string french, std::string spanish,
-                             std::string italian, std::string russian, std::string chinese,
+                             std::string italian, std::string russian, const std::string& chinese,
                              std::string korean, std::string japanese)
     : LocalizedText(std::move(english), std::move(german), std::move(french), std::move(spanish),
                     std::move(italian), std::move(russian), chinese, std::move(korean), std::move(japanese),

@@ -18,13 +18,13 @@ class LocalizedText {
   // The placeholder in every column.
   LocalizedText();
   // The same text in every column.
-  explicit LocalizedText(std::string text);
+  explicit LocalizedText(const std::string& text);
   // English to Russian; the four Asian columns repeat English.
-  LocalizedText(std::string english, std::string german, std::string french, std::string spanish,
+  LocalizedText(const std::string& english, std::string german, std::string french, std::string spanish,
                 std::string italian, std::string russian);
   // English to Japanese; simplified Chinese repeats traditional Chinese.
   LocalizedText(std::string english, std::string german, std::string french, std::string spanish,
-                std::string italian, std::string russian, std::string chinese, std::string korean,
+                std::string italian, std::string russian, const std::string& chinese, std::string korean,
                 std::string japanese);
   // Every column, English to simplified Chinese.
   LocalizedText(std::string english, std::string german, std::string french, std::string spanish,

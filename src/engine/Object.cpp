@@ -21,6 +21,7 @@ RefBase::RefBase(const RefBase& other) : _target(other._target), _offset(other._
 }
 
 RefBase& RefBase::operator=(const RefBase& other) {
+  if (this == &other) return *this;
   _target = other._target;
   _offset = other._offset;
   CloneScope::Register(this);

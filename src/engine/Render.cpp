@@ -1,11 +1,13 @@
 #include "engine/Render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Mesh.h"
+#include "engine/Resources.h"
 #include "engine/backend/ImageFile.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ namespace engine {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));
 }
 
 // A resource path stays inside the resource folder: relative, without "..".
@@ -67,8 +69,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   }
   const auto painter = _painters.find(path);
   std::shared_ptr<Texture> texture =
-      painter != _painters.end() ? painter->second()
-                                 : LoadPng(std::string(ROOTMIRE_RESOURCE_DIR) + "/" + path + ".png", path);
+      painter != _painters.end() ? painter->second() : LoadPng(Resources::Path(path + ".png"), path);
   if (!texture) {
     LogWarning("Texture::Load: no texture at " + path);
     return nullptr;

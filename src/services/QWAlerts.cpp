@@ -65,7 +65,7 @@ QWAlerts::SHOW_ERROR QWAlerts::Show(const std::string& title, const std::string&
 
 QWAlerts::SHOW_ERROR QWAlerts::ShowPrompt(const std::string& /*title*/, const std::string& /*text*/,
                                           const std::string& /*button*/,
-                                          std::function<void(const std::string&)> callback) {
+                                          const std::function<void(const std::string&)>& callback) {
   if (!callback) return SHOW_ERROR::NO_CALLBACK;
   if (pending()) return SHOW_ERROR::PREVIOUS_PROCESSING;
   return SHOW_ERROR::NOT_IPHONE;

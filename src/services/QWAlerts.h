@@ -34,7 +34,7 @@ class QWAlerts : public engine::Behaviour {
   // Text prompts are not offered: refused with NOT_IPHONE, and nothing is kept, so that later
   // alerts are not refused for good.
   static SHOW_ERROR ShowPrompt(const std::string& title, const std::string& text, const std::string& button,
-                               std::function<void(const std::string&)> callback);
+                               const std::function<void(const std::string&)>& callback);
   // Delivers an answer to the waiting alert: taken only while one waits, the index clamped to
   // its buttons. input is a prompt's text, which no caller waits for here.
   static void ClickedButtonAtIndex(int buttonIndex, const std::string& input);

@@ -1,11 +1,14 @@
 #include "services/Tovrek_Platform.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace rootmire {
 
@@ -20,9 +23,6 @@ constexpr const char* ENV_TW_SECRET = "ROOTMIRE_TW_SECRET";
 constexpr std::array<const char*, 2> ENV_CHARTBOOST_SIGNATURE = {"ROOTMIRE_CHARTBOOST_SIGNATURE_1",
                                                                  "ROOTMIRE_CHARTBOOST_SIGNATURE_2"};
 
-constexpr const char* SETTINGS_FILE = "/edition.json";
-constexpr const char* SECRETS_FILE = "/edition.secrets.json";
-
 bool Is(PLATFORM edition, std::initializer_list<PLATFORM> editions) {
   for (PLATFORM e : editions) {
     if (edition == e) return true;
@@ -30,10 +30,14 @@ bool Is(PLATFORM edition, std::initializer_list<PLATFORM> editions) {
   return false;
 }
 
+// The file's text; empty when it is not a readable file (a folder of that name is none).
 std::optional<std::string> ReadFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  if (!file || !(text << file.rdbuf())) return std::nullopt;
+  return text.str();
 }
 
 // An object, or null (reported without its content) when the text is not a JSON object.
@@ -101,12 +105,19 @@ Tovrek_Platform::Settings Tovrek_Platform::Settings::Parse(std::string_view sett
   return s;
 }
 
-Tovrek_Platform::Settings Tovrek_Platform::Settings::Load(const std::string& settingsPath,
-                                                          const std::string& secretsPath) {
-  const std::optional<std::string> settingsText = ReadFile(settingsPath);
-  if (!settingsText) engine::LogWarning("Edition settings not found: " + settingsPath);
+std::optional<Tovrek_Platform::Settings> Tovrek_Platform::Settings::Load(std::string_view settingsFile,
+                                                                         std::string_view secretsFile) {
+  const std::optional<std::string> settingsText = ReadFile(engine::Resources::Path(settingsFile));
+  if (!settingsText) {
+    engine::LogError("Edition settings missing or unreadable: " + engine::Resources::Name(settingsFile));
+    return std::nullopt;
+  }
+  if (!nlohmann::json::parse(*settingsText, nullptr, false).is_object()) {
+    engine::LogError("Edition settings are not a JSON object: " + engine::Resources::Name(settingsFile));
+    return std::nullopt;
+  }
   // The secrets file is untracked and usually absent.
-  Settings s = Parse(settingsText.value_or(""), ReadFile(secretsPath).value_or(""));
+  Settings s = Parse(*settingsText, ReadFile(engine::Resources::Path(secretsFile)).value_or(""));
   ReadEnvironment(ENV_TW_SECRET, s.twSecret);
   for (std::size_t i = 0; i < ENV_CHARTBOOST_SIGNATURE.size(); ++i) {
     ReadEnvironment(ENV_CHARTBOOST_SIGNATURE[i], s.chartboostAppSignature[i]);
@@ -114,12 +125,19 @@ Tovrek_Platform::Settings Tovrek_Platform::Settings::Load(const std::string& set
   return s;
 }
 
+bool Tovrek_Platform::Init() {
+  const std::optional<Settings> settings = Settings::Load(SETTINGS_FILE, SECRETS_FILE);
+  if (settings) {
+    _values = SetUp(current, *settings);
+  } else if (!_values) {
+    _values = SetUp(current, Settings{});
+  }
+  return settings.has_value();
+}
+
 const Tovrek_Platform::Values& Tovrek_Platform::Get() {
-  // Written once on first access and read-only afterwards; not run state.
-  static const Values values =
-      SetUp(current, Settings::Load(std::string(ROOTMIRE_RESOURCE_DIR) + SETTINGS_FILE,
-                                    std::string(ROOTMIRE_RESOURCE_DIR) + SECRETS_FILE));
-  return values;
+  if (!_values) Init();
+  return *_values;
 }
 
 Tovrek_Platform::Values Tovrek_Platform::SetUp(PLATFORM edition, const Settings& settings) {

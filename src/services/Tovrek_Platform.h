@@ -24,13 +24,16 @@ enum class PLATFORM {
 };
 
 // The configuration of the store edition this program is built for: links, the prefix word,
-// three flags and the identifiers of outside services. It fills itself on first access and never
-// changes afterwards. The keys themselves are edition settings, not code: they come from
-// resources/edition.json and, for secrets, from an untracked resources/edition.secrets.json or the
-// environment; everything is empty when nothing is given.
+// three flags and the identifiers of outside services. The game reads it once at start (Init),
+// other users on first access, and it never changes afterwards. The keys themselves are edition
+// settings, not code: they come from resources/edition.json and, for secrets, from an untracked
+// resources/edition.secrets.json or the environment; a key not given is empty.
 class Tovrek_Platform {
  public:
   static constexpr PLATFORM current = PLATFORM::AndroidPlayMarket;
+  // Under the resources (engine::Resources).
+  static constexpr std::string_view SETTINGS_FILE = "edition.json";
+  static constexpr std::string_view SECRETS_FILE = "edition.secrets.json";
 
   // What the settings files supply. Entries that differ between editions are indexed by the
   // edition number 0..3.
@@ -55,9 +58,10 @@ class Tovrek_Platform {
     std::string adColonyAppId;
     std::string adColonyZoneId;
 
-    // Reads the settings file and the secrets file (either may be missing) and then the
-    // environment, whose non-empty secrets win. Values are never written to the log.
-    static Settings Load(const std::string& settingsPath, const std::string& secretsPath);
+    // Reads the settings file and the secrets file (which may be missing) of the resources and
+    // then the environment, whose non-empty secrets win. Empty, with a message naming the file,
+    // when the settings file is missing or is not a JSON object. Values are never logged.
+    static std::optional<Settings> Load(std::string_view settingsFile, std::string_view secretsFile);
     // The same from texts; a text that is not a JSON object is reported and contributes nothing.
     static Settings Parse(std::string_view settingsJson, std::string_view secretsJson);
   };
@@ -92,6 +96,9 @@ class Tovrek_Platform {
 
   // The set-up steps in their fixed order, for any edition.
   static Values SetUp(PLATFORM edition, const Settings& settings);
+  // Reads this edition's settings for the run; false when they cannot be read. The game does not
+  // start then: with no prefix word the saved game would fail its signature and be emptied.
+  static bool Init();
 
   static const std::optional<std::array<std::string, 3>>& social_link() { return Get().social_link; }
   static const std::string& fbAppId() { return Get().fbAppId; }
@@ -133,6 +140,10 @@ class Tovrek_Platform {
   static void InitIsStandAlone(Values& values);
   static void InitBuyLink(Values& values);
   static void InitAd(Values& values, PLATFORM edition, const Settings& settings);
+
+  // Set by Init, or on first access for callers that did not check the settings (tests, tools);
+  // configuration, not run state.
+  static inline std::optional<Values> _values;
 };
 
 }  // namespace rootmire

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CommandLineResult Parse(std::vector<std::string> arguments) {
+CommandLineResult Parse(const std::vector<std::string>& arguments) {
   return ParseCommandLine(arguments);
 }
 

@@ -8,7 +8,7 @@
 namespace rootmire {
 namespace {
 
-CommandLineResult Parse(std::vector<std::string> arguments) {
+CommandLineResult Parse(const std::vector<std::string>& arguments) {
   return ParseCommandLine(arguments);
 }
 

@@ -12,8 +12,12 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameRunner.h"
+#include "data/Upgrade.h"
+#include "engine/Prefs.h"
 #include "support/FileStore.h"
 #include "support/GameProcess.h"
+#include "support/ResourceFolder.h"
+#include "support/TestApp.h"
 
 namespace rootmire {
 namespace {
@@ -115,6 +119,67 @@ TEST(GameRunner, AStoreThatCannotBeSavedFailsTheRunAndStaysAsItWas) {
   EXPECT_EQ(run.code, 1) << run.errors;
   EXPECT_NE(run.errors.find("The game's progress could not be saved"), std::string::npos) << run.errors;
   EXPECT_EQ(ReadBytes(store.path()), before);
+}
+
+// A wallet of 700 coins and 3 medals saved in store, signed as the game signs it.
+constexpr int SAVED_COINS = 700;
+constexpr int SAVED_MEDALS = 3;
+
+void SaveWallet(const test::FileStore& store) {
+  fs::create_directories(fs::path(store.path()).parent_path());
+  const test::TestApp app;
+  ASSERT_TRUE(engine::Prefs::Open(store.path()));
+  Upgrade::AddCoins(SAVED_COINS - Upgrade::GetCoins());
+  Upgrade::AddMedals(SAVED_MEDALS - Upgrade::GetMedals());
+  ASSERT_TRUE(engine::Prefs::Save());
+  engine::Prefs::Close();
+}
+
+void ExpectWallet(const test::FileStore& store) {
+  const test::TestApp app;
+  ASSERT_TRUE(engine::Prefs::Open(store.path()));
+  EXPECT_EQ(Upgrade::GetCoins(), SAVED_COINS);
+  EXPECT_EQ(Upgrade::GetMedals(), SAVED_MEDALS);
+  engine::Prefs::Close();
+}
+
+TEST(GameRunner, WithoutReadableEditionSettingsTheStartStopsAndTheSavedWalletStays) {
+  const struct {
+    const char* name;
+    void (*prepare)(const test::ResourceFolder&);
+  } cases[] = {
+      {"missing", [](const test::ResourceFolder&) {}},
+      {"not a JSON object",
+       [](const test::ResourceFolder& folder) { folder.Write("edition.json", "[\"mirel\"]"); }},
+      {"a folder",
+       [](const test::ResourceFolder& folder) { fs::create_directories(folder.path() / "edition.json"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::FileStore store("runner-edition");
+    SaveWallet(store);
+    const std::string before = ReadBytes(store.path());
+    {
+      const test::ResourceFolder resources("runner-edition");
+      c.prepare(resources);
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(RunOn(store), 1);
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find("Not starting without the edition settings resources/edition.json"),
+                std::string::npos)
+          << said;
+      EXPECT_EQ(said.find(resources.path().string()), std::string::npos) << "named by its resource name";
+    }
+    EXPECT_EQ(ReadBytes(store.path()), before);
+    ExpectWallet(store);
+  }
+}
+
+TEST(GameRunner, WithItsEditionSettingsTheGameStartsOnTheSavedWallet) {
+  const test::FileStore store("runner-wallet");
+  SaveWallet(store);
+  EXPECT_EQ(RunOn(store), 0);
+  ExpectWallet(store);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace rootmire {
 namespace {
 
 using engine::Vector2;
-using engine::Vector3;
 
 class PlantTemplatesTest : public ::testing::Test {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ void Hit(int bed, int times) {
 int Frame(const Fertilizer& bed) {
   auto* renderer = bed.GetComponent<engine::Renderer>();
   if (!renderer->enabled) return 0;
-  return 1 + static_cast<int>(renderer->material()->mainTextureOffset.x / 0.3125f + 0.5f);
+  return 1 + static_cast<int>(std::lround(renderer->material()->mainTextureOffset.x / 0.3125f));
 }
 
 class FertilizerTest : public ::testing::Test {

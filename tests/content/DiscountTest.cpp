@@ -23,7 +23,6 @@ using engine::Clock;
 using engine::DateTime;
 using engine::Prefs;
 using test::Contents;
-using test::PendingOffer;
 using test::RunningOffer;
 using test::StoreOffers;
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,28 +9,15 @@
 #include "data/GameLevel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "support/LogCapture.h"
+#include "support/ResourceFolder.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A level folder of the test's own, removed afterwards.
-class LevelFolder {
- public:
-  LevelFolder() : path(fs::path(testing::TempDir()) / "rootmire_levels") {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~LevelFolder() { fs::remove_all(path); }
-  void Write(const std::string& name, const std::string& text) const {
-    fs::create_directories((path / name).parent_path());
-    std::ofstream(path / name, std::ios::binary) << text;
-  }
-  fs::path path;
-};
 
 int LevelCount(int location) {
   return location == 3 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT : CONST::LEVEL_COUNT;
@@ -44,24 +30,26 @@ TEST(AllLevels, FileNamesCountFromOne) {
   EXPECT_EQ(AllLevels::FileName(3, 0), "loc4/level01.txt");
 }
 
-TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFiles) {
-  const LevelFolder folder;
-  folder.Write("intro.txt", "PLANTS\nPEAS");
-  folder.Write("loc1/level02.txt", "PLANTS\nCORN");
-  folder.Write("loc4/level01.txt", "BOSS_TYPE\nKING");
-  folder.Write("loc2/level01.txt", "");
+TEST(AllLevels, LoadKeepsEachTextAtItsLevelAndLogsMissingFilesByTheirResourceName) {
+  const test::ResourceFolder folder("levels");
+  folder.Write("levels/intro.txt", "PLANTS\nPEAS");
+  folder.Write("levels/loc1/level02.txt", "PLANTS\nCORN");
+  folder.Write("levels/loc4/level01.txt", "BOSS_TYPE\nKING");
+  folder.Write("levels/loc2/level01.txt", "");
   const test::LogCapture log;
   AllLevels levels;
-  EXPECT_EQ(levels.Load(folder.path.string()), 3);
+  EXPECT_EQ(levels.Load(), 3);
 
   EXPECT_EQ(levels.introLevel, "PLANTS\nPEAS");
   ASSERT_EQ(levels.location1.size(), 30u);
   EXPECT_EQ(levels.location1[1], "PLANTS\nCORN");
   EXPECT_EQ(levels.location4, std::vector<std::string>{"BOSS_TYPE\nKING"});
-  EXPECT_TRUE(log.Contains("Level text missing: " + (folder.path / "loc1/level01.txt").string()));
-  EXPECT_TRUE(log.Contains("Level text missing: " + (folder.path / "loc3/level30.txt").string()));
-  EXPECT_FALSE(log.Contains("Level text missing: " + (folder.path / "loc1/level02.txt").string()));
-  EXPECT_TRUE(log.Contains("Level text empty: " + (folder.path / "loc2/level01.txt").string()));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::WARNING, "Level text missing: resources/levels/loc1/level01.txt"));
+  EXPECT_TRUE(log.Contains("Level text missing: resources/levels/loc3/level30.txt"));
+  EXPECT_FALSE(log.Contains("Level text missing: resources/levels/loc1/level02.txt"));
+  EXPECT_TRUE(log.Contains("Level text empty: resources/levels/loc2/level01.txt"));
+  EXPECT_FALSE(log.Contains(folder.path().string())) << "messages never name the machine's folders";
   EXPECT_EQ(levels.Text(1, 0), nullptr);
 }
 
@@ -97,7 +85,7 @@ TEST(AllLevels, TextAnswersOnlyLevelsThatArePresent) {
 TEST(AllLevels, AwakeReadsTheGameFilesUnlessTheSceneSetTexts) {
   const test::TestApp app;
   AllLevels expected;
-  expected.Load(AllLevels::DefaultFolder());
+  expected.Load();
 
   const AllLevels* loaded = engine::GameObject::Create("levels")->AddComponent<AllLevels>();
   EXPECT_EQ(loaded->introLevel, expected.introLevel);
@@ -117,14 +105,13 @@ TEST(AllLevels, AwakeReadsTheGameFilesUnlessTheSceneSetTexts) {
 TEST(AllLevels, EveryLevelFileThatExistsReads) {
   const test::LogCapture log;
   AllLevels levels;
-  const std::string folder = AllLevels::DefaultFolder();
-  const int read = levels.Load(folder);
+  const int read = levels.Load();
   int present = 0;
   const auto check = [&](int location, int level) {
     const std::string name = AllLevels::FileName(location, level);
-    const fs::path path = fs::path(folder) / name;
+    const fs::path path = engine::Resources::Path("levels/" + name);
     if (!fs::exists(path)) {
-      EXPECT_TRUE(log.Contains("Level text missing: " + folder + "/" + name)) << name;
+      EXPECT_TRUE(log.Contains("Level text missing: resources/levels/" + name)) << name;
       return;
     }
     ++present;

@@ -20,7 +20,6 @@
 namespace rootmire {
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 
 enum class TEST_CLIP : int { IDLE = 0, WALK = 1, HIT = 2 };

@@ -42,7 +42,7 @@ std::shared_ptr<AnimationClip> Slide(std::string name, WrapMode wrap = WrapMode:
 
 class AnimationTest : public ::testing::Test {
  protected:
-  Animation* MakeAnimated(std::vector<std::shared_ptr<AnimationClip>> clips) {
+  Animation* MakeAnimated(const std::vector<std::shared_ptr<AnimationClip>>& clips) {
     object = GameObject::Create("Walker");
     events = object->AddComponent<EventLog>();
     auto* animation = object->AddComponent<Animation>();

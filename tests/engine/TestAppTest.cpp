@@ -13,7 +13,6 @@ namespace rootmire::test {
 namespace {
 
 using engine::Vector2;
-using engine::Vector3;
 
 TEST(TestApp, StartsFromAFixedClockSeedAndScreen) {
   TestApp app;

@@ -17,7 +17,7 @@ using SHOW_ERROR = QWAlerts::SHOW_ERROR;
 
 class QWAlertsTest : public ::testing::Test {
  protected:
-  SHOW_ERROR Show(std::array<std::string, 2> buttons) {
+  SHOW_ERROR Show(const std::array<std::string, 2>& buttons) {
     return QWAlerts::Show("Title", "Text", buttons, [this](int index) { answers.push_back(index); });
   }
 

@@ -44,7 +44,7 @@ class AmmoKindsTest : public ::testing::Test {
   template <class Ammo>
   engine::Ref<Ammo> Fly(float seconds, Vector2 velocity = {SPEED, 0}) {
     app.StepFrames(1);  // the enemies' boxes
-    const engine::Ref<Ammo> shot = PlantBattle::Throw<Ammo>(battle.AmmoTemplate<Ammo>(), {0, 0}, velocity);
+    engine::Ref<Ammo> shot = PlantBattle::Throw<Ammo>(battle.AmmoTemplate<Ammo>(), {0, 0}, velocity);
     app.StepSeconds(seconds);
     return shot;
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where the game's resources are: share/rootmire beside an installed program (<prefix>/bin/rootmire
+// reads <prefix>/share/rootmire), else the resources/ folder of the source tree the program was
+// built from, for development. Messages name a resource as "resources/<relative path>", never by
+// its place on this machine.
+class Resources {
+ public:
+  // The folder in use.
+  static const std::string& Root();
+  // The file or folder at relative under the root.
+  static std::string Path(std::string_view relative);
+  // How messages name it: "resources/" + relative.
+  static std::string Name(std::string_view relative);
+  // Uses root instead of the folder found (tests); empty goes back to the one found.
+  static void SetRoot(std::string root);
+
+ private:
+  static std::string Find();
+
+  static inline std::string _override;
+};
+
+}  // namespace engine
