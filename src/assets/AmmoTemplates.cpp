@@ -39,12 +39,12 @@ constexpr BurstLook BLAST{.name = "Blast", .start = Color::Hex(0xFFE070), .end =
 // clang-format on
 
 // Sizes of the pictures before the character size.
-constexpr Vector2 PEA_SIZE{0.2f, 0.2f};
-constexpr Vector2 SEED_SIZE{0.24f, 0.12f};
-constexpr Vector2 TOMATO_SIZE{0.28f, 0.28f};
-constexpr Vector2 CUCUMBER_SIZE{0.26f, 0.26f};
-constexpr Vector2 PEPPER_SIZE{0.32f, 0.16f};
-constexpr Vector2 COB_SIZE{0.44f, 0.17f};
+constexpr Vector2 PEA_SIZE{0.26f, 0.26f};
+constexpr Vector2 SEED_SIZE{0.34f, 0.17f};
+constexpr Vector2 TOMATO_SIZE{0.32f, 0.32f};
+constexpr Vector2 CUCUMBER_SIZE{0.3f, 0.3f};
+constexpr Vector2 PEPPER_SIZE{0.4f, 0.2f};
+constexpr Vector2 COB_SIZE{0.5f, 0.2f};
 
 // The shot's picture on a child, so that the kind can keep its own orientation.
 engine::MeshRenderer* AddPicture(GameObject& root, std::shared_ptr<engine::Texture> texture, Vector2 size) {

@@ -258,7 +258,8 @@ AmmoInfo* AddAmmoInfo(GameObject& root) {
   info->firstBullet = bullet;
   GameObject* pie = Child("Reload", object->transform(), {0.3f, 0, 0});
   pie->transform()->SetLocalScale({PIE_SIZE, PIE_SIZE, 1});
-  pie->AddComponent<engine::MeshRenderer>()->sharedMaterial = std::make_shared<engine::Material>();
+  // The pie's colours tint a round picture, so that the square fill shows as a clock.
+  pie->AddComponent<engine::MeshRenderer>()->sharedMaterial = TemplateKit::Textured(PlantArt::AimDot());
   auto* fill = pie->AddComponent<CircleFillMesh>();
   fill->activeColor = Color(1, 0.95f, 0.6f, 0.9f);
   fill->inactiveColor = Color(0, 0, 0, 0.35f);

@@ -21,6 +21,7 @@
 #include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Scene.h"
+#include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -103,6 +104,23 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
   app.StepFrames(1);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
   EXPECT_EQ(logic->gameMenu->shown().gameOvers, std::vector<bool>{false});
+}
+
+TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {
+  test::TestApp app;
+  ASSERT_TRUE(StartBattle(app, 0));
+  GameLogic* logic = GameLogic::instance();
+  const auto entries = GameLogic::enemyAppearances();
+  const auto walkers = std::count_if(entries.begin(), entries.end(), [](const EnemyAppearance& e) {
+    return e.enemyType != ENEMY_TYPE::WAVE;
+  });
+  test::ScriptedPlayer player(app);
+  EXPECT_TRUE(player.PlayToEnd(MAX_SECONDS));
+  EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
+  EXPECT_TRUE(app.log().Contains("You win!"));
+  EXPECT_EQ(logic->killEnemyCount(), walkers);
+  EXPECT_GT(Fertilizer::GetCount(), 0);
+  EXPECT_GE(player.turns(), walkers);
 }
 
 TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {

@@ -25,9 +25,9 @@ inline bool StepUntilPlay(TestApp& app, const GameLogic& logic) {
 // Loads the game's battle scene for level number n with the given level text in place of the
 // game's own, and runs the frames up to play: the controller starts the level in the first and
 // the plant control begins play once the level's plants have dropped into their slots, half a
-// second each. The screen is measured as the first menu measures it. Answers the controller, or
-// null when the scene did not load.
-inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
+// second each (only the first frame without untilPlay). The screen is measured as the first menu
+// measures it. Answers the controller, or null when the scene did not load.
+inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText, bool untilPlay = true) {
   BaseMenu::Init();
   GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
   BattleScene::Register();
@@ -44,7 +44,7 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText) {
     list[static_cast<std::size_t>(GameLogic::LevelOf(n))] = levelText;
   }
   app.StepFrames(1);
-  if (logic->phase() == GAME_PHASE::START_LEVEL) StepUntilPlay(app, *logic);
+  if (untilPlay && logic->phase() == GAME_PHASE::START_LEVEL) StepUntilPlay(app, *logic);
   return logic;
 }
 
