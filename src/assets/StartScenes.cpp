@@ -7,6 +7,7 @@
 #include "assets/AchievementsLayout.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
+#include "assets/MapLayout.h"
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
 #include "assets/ShopLayout.h"
@@ -38,7 +39,10 @@
 #include "ui/MenuController.h"
 #include "ui/SingleTouchInputModule.h"
 #include "ui/WaitMenu.h"
+#include "ui/map/BriefingMenu.h"
+#include "ui/map/LevelSelectMenu.h"
 #include "ui/shop/AchievementsMenu.h"
+#include "ui/shop/HotDealMenu.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/start/CameraHorFOV.h"
 #include "ui/start/CreditsMove.h"
@@ -269,16 +273,22 @@ BaseMenu* MakeLoadingMenu(RectTransform* menus) {
 
 // The menu scene's screens, in the registry's order: the main menu first, the screen shown after
 // the final cut-scene second, the location map third.
-void MakeMenus(RectTransform* canvas) {
+void MakeMenus(RectTransform* canvas, GameObject* backdrop) {
   RectTransform* menus = Stretch("Menus", canvas);
   MainMenu* main = MakeMainMenu(menus);
   main->infoMenu = MakeInfoMenu(menus);
-  main->levelSelectMenu = StandIn("LevelSelectMenu", menus, TEXT_ID::LOCATION_NAME_1, MenuArt::ICON::MAP);
+  LevelSelectMenu* map = MapLayout::Build(menus, backdrop);
+  main->levelSelectMenu = map;
   main->achievementsMenu = AchievementsLayout::Build(menus);
-  main->shopMenu = ShopLayout::Build(menus);
+  ShopMenu* shop = ShopLayout::Build(menus);
+  main->shopMenu = shop;
+  map->shopMenu = shop;
+  map->hotDealMenu = menus->gameObject()->GetComponentsInChildren<HotDealMenu>(true).at(0);
   main->exitMenu = MakeExitMenu(menus);
   main->loadingMenu = MakeLoadingMenu(menus);
   main->waitMenu = MakeWaitMenu(menus);
+  map->mainMenu = main;
+  map->briefingMenu->loadingMenu = main->loadingMenu;
   auto* click = menus->gameObject()->AddComponent<engine::AudioSource>();
   click->clip = BattleSounds::Click();
   menus->gameObject()->AddComponent<MenuController>();
@@ -351,7 +361,7 @@ void StartScenes::BuildInterface() {
   auto* backdrop = Stretch("Backdrop", canvas)->gameObject()->AddComponent<engine::ui::RawImage>();
   backdrop->SetTexture(BattleBackgrounds::Backdrop(BattleBackgrounds::INTRO_BACKGROUND));
   backdrop->SetColor(BACKDROP_SHADE);
-  MakeMenus(canvas);
+  MakeMenus(canvas, backdrop->gameObject());
   MakeServices();
   MakeDeveloperObjects();
 }

@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/MenuController.h"
 
 namespace rootmire {
+
+namespace {
+
+// The menu scene and the map's place in its registry.
+constexpr const char* MENU_SCENE = "interface";
+constexpr int MAP_MENU = 2;
+
+}  // namespace
 
 void GameMenu::SetActive(bool value) {
   gameObject()->SetActive(value);
@@ -55,6 +65,8 @@ void GameMenu::ShowGotAchievement() {
 
 void GameMenu::GameOver(bool win) {
   _shown.gameOvers.push_back(win);
+  MenuController::startMenuIndex = MAP_MENU;
+  engine::SceneManager::LoadSceneAsync(MENU_SCENE);
 }
 
 // There is no pause screen yet: play goes on.

@@ -31,6 +31,7 @@ class GameMenu : public engine::Behaviour {
   // The end-of-level screen's values, set before it opens.
   void PrepareGameOver(int points, int coins, bool newHighScore);
   void ShowGotAchievement();
+  // The end-of-level screen; until it exists the battle goes straight back to the map.
   void GameOver(bool win);
   // The pause screen; none exists yet, so the game goes on.
   void Pause();

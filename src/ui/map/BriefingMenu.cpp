@@ -62,6 +62,8 @@ void BriefingMenu::ShowIcon(int deskObject) {
   if (!missionIcon) return;
   const std::shared_ptr<engine::Texture> texture = path.empty() ? nullptr : engine::Texture::Load(path);
   missionIcon->SetSprite(texture ? engine::ui::Sprite::Create(texture) : nullptr);
+  // An image without a sprite would draw a plain square: a missing icon shows nothing.
+  missionIcon->SetEnabled(texture != nullptr);
 }
 
 void BriefingMenu::Play() {

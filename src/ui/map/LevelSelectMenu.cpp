@@ -64,8 +64,6 @@ constexpr float BALLOON_RISE = 1300;
 constexpr float FIGURE_SHIFT = 0.75f;
 // The focusing step's measures: the buttons' layer is 4/3 as wide as the map.
 constexpr float BUTTON_LAYER_SCALE = 1.3333334f;
-// Index of CONST::PRICE_SPEC that prices opening a location for coins.
-constexpr std::size_t LOCATION_PRICE = 8;
 
 float SmoothStep(float x) {
   return x * x * (3 - 2 * x);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,8 @@ class LevelSelectMenu : public CurrencyMenu {
   static constexpr int BUTTON_COUNT = 120;
   static constexpr int LAST_CURRENT_LEVEL = 89;
   static constexpr float WALK_SECONDS = 2.75f;
+  // The element of CONST::PRICE_SPEC that prices opening the next location for coins.
+  static constexpr std::size_t LOCATION_PRICE = 8;
   // The map's world: a screen's height is this many units.
   static constexpr float SCREEN_HEIGHT_UNITS = 10.24f;
   // The map is this many screen heights wide.

@@ -15,15 +15,18 @@ std::string LocationMapNew::PiecePath(int piece) {
 }
 
 void LocationMapNew::OnEnable() {
-  SetCameraOn(true);
+  SetShown(true);
 }
 
 void LocationMapNew::OnDisable() {
-  SetCameraOn(false);
+  SetShown(false);
 }
 
-void LocationMapNew::SetCameraOn(bool value) const {
+void LocationMapNew::SetShown(bool value) const {
   if (mapCamera) mapCamera->enabled = value;
+  for (const engine::Ref<engine::GameObject>& cover : covers) {
+    if (cover) cover->SetActive(!value);
+  }
 }
 
 void LocationMapNew::Scroll(float position) {

@@ -28,9 +28,10 @@ class LocationMapNew : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Material>> mapMaterials;
   std::vector<engine::Ref<engine::Transform>> mapTransforms;
   std::vector<engine::Ref<engine::Transform>> decorTransforms;
-  // The camera that shows the pieces; it is switched with this object (our addition: the menu
-  // scene's other screens need no world camera).
+  // Our additions, switched with this object: the camera that shows the pieces, and the
+  // interface pictures that would cover them (hidden while the pieces show).
   engine::Ref<engine::Camera> mapCamera;
+  std::vector<engine::Ref<engine::GameObject>> covers;
 
   // "maps/map_" and the piece's number in at least two digits.
   static std::string PiecePath(int piece);
@@ -43,7 +44,7 @@ class LocationMapNew : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void SetCameraOn(bool value) const;
+  void SetShown(bool value) const;
 };
 
 }  // namespace rootmire

@@ -1,0 +1,554 @@
+#include "assets/MapArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/MapPath.h"
+#include "assets/Painter.h"
+#include "engine/Render.h"
+#include "engine/uikit/Sprite.h"
+#include "ui/map/LocationMapNew.h"
+
+namespace rootmire {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using Painter::Region;
+
+constexpr float PI = engine::Mathf::PI;
+constexpr Color WHITE = Color::Hex(0xFFFFFF);
+constexpr Color INK = Color::Hex(0x2E1E0E);
+constexpr Color GOLD = Color::Hex(0xF2B632);
+constexpr Color DARK = Color::Hex(0x101A14);
+
+// --- Shapes as signed distances in pixels (negative inside) ------------------------------------
+
+using Shape = std::function<float(Vector2 p)>;
+
+float Length(Vector2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+Shape Circle(Vector2 c, float r) {
+  return [=](Vector2 p) { return Length(p - c) - r; };
+}
+
+Shape Ellipse(Vector2 c, Vector2 r) {
+  return [=](Vector2 p) {
+    const Vector2 q{(p.x - c.x) / r.x, (p.y - c.y) / r.y};
+    return (Length(q) - 1) * std::min(r.x, r.y);
+  };
+}
+
+Shape Box(Vector2 c, Vector2 half) {
+  return [=](Vector2 p) { return std::max(std::fabs(p.x - c.x) - half.x, std::fabs(p.y - c.y) - half.y); };
+}
+
+Shape Segment(Vector2 a, Vector2 b, float width) {
+  return [=](Vector2 p) {
+    const Vector2 ab = b - a;
+    const float t =
+        std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+    return Length(p - (a + ab * t)) - width / 2;
+  };
+}
+
+// A five-pointed star, points up.
+Shape StarShape(Vector2 c, float outer, float inner) {
+  return [=](Vector2 p) {
+    const Vector2 d = p - c;
+    const float sector = 2 * PI / 5;
+    float a = std::atan2(d.x, d.y);  // 0 points up
+    a = std::fabs(std::fmod(a + 2 * PI + sector / 2, sector) - sector / 2) / (sector / 2);
+    return Length(d) - (outer + (inner - outer) * a);
+  };
+}
+
+// A triangle, its corners counter-clockwise.
+Shape Triangle(Vector2 a, Vector2 b, Vector2 c) {
+  return [=](Vector2 p) {
+    // Positive on the right of the edge from `from` to `to`: outside.
+    const auto side = [&p](Vector2 from, Vector2 to) {
+      const Vector2 d = to - from;
+      return ((p.x - from.x) * d.y - (p.y - from.y) * d.x) / Length(d);
+    };
+    return std::max({side(a, b), side(b, c), side(c, a)});
+  };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes = std::move(shapes)](Vector2 p) {
+    float d = 1e9f;
+    for (const Shape& s : shapes) d = std::min(d, s(p));
+    return d;
+  };
+}
+
+// --- Painting ------------------------------------------------------------------------------
+
+Color Blob(Color under, Color fill, float d) {
+  return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
+}
+
+// A picture painted pixel by pixel, p in pixels from the lower-left corner.
+std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
+                                         const std::function<Color(Vector2 p)>& pixel) {
+  auto texture = Painter::ClearTexture(name, width, height);
+  const Region region{0, 0, width, height};
+  Painter::Paint(*texture, region, [&](float u, float v, int, int) {
+    return pixel({u * static_cast<float>(width), v * static_cast<float>(height)});
+  });
+  return texture;
+}
+
+std::shared_ptr<engine::ui::Sprite> SpriteOf(std::shared_ptr<engine::Texture> texture) {
+  return engine::ui::Sprite::Create(std::move(texture));
+}
+
+// Painted once per run, when first asked for.
+std::shared_ptr<engine::ui::Sprite> Once(std::shared_ptr<engine::ui::Sprite>& cache,
+                                         const std::function<std::shared_ptr<engine::Texture>()>& paint) {
+  if (!cache) cache = SpriteOf(paint());
+  return cache;
+}
+
+// A small hash of integers to [0, 1), the same on every machine.
+float Hash(int a, int b) {
+  std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u ^ static_cast<std::uint32_t>(b) * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFu) / 65536.0f;
+}
+
+// A face: two eyes and a smile, around c, for the figures.
+Color Face(Color c, Vector2 p, Vector2 at, float size) {
+  if (Length(p - at) > size) return c;
+  for (float side : {-1.0f, 1.0f}) {
+    c = Blob(c, WHITE, Circle(at + Vector2{side * size * 0.35f, size * 0.2f}, size * 0.2f)(p));
+    c = Blob(c, INK, Circle(at + Vector2{side * size * 0.32f, size * 0.17f}, size * 0.09f)(p));
+  }
+  return Blob(c, INK,
+              Segment(at + Vector2{-size * 0.25f, -size * 0.3f}, at + Vector2{size * 0.25f, -size * 0.3f},
+                      size * 0.08f)(p));
+}
+
+// --- The map's pieces ----------------------------------------------------------------------
+
+struct Ground {
+  Color base;
+  Color patch;
+};
+
+// clang-format off
+constexpr Ground GROUNDS[] = {
+    {Color::Hex(0x7DBF4E), Color::Hex(0x5E9E3A)},  // the valley's meadows
+    {Color::Hex(0xD9B36C), Color::Hex(0xC09150)},  // the city's sand and cobbles
+    {Color::Hex(0x74845E), Color::Hex(0x5A6A4A)},  // the town's graveyard moss
+    {Color::Hex(0xA08263), Color::Hex(0x846649)},  // the mountains' rock
+};
+// clang-format on
+constexpr Color ROAD = Color::Hex(0xEAD7A6);
+constexpr Color ROAD_EDGE = Color::Hex(0x9C7B4C);
+// Where the ground changes from one location to the next (map units), and how softly.
+constexpr float BLEND = 0.3f;
+constexpr float KING_GROUND = 23.35f;
+constexpr float ROAD_WIDTH = 0.045f;
+constexpr float EDGE_WIDTH = 0.062f;
+// The path runs from the first level to the King's.
+constexpr int LAST_ROAD_LEVEL = 90;
+// The road is stamped as discs a third of its width apart.
+constexpr float ROAD_STEP = ROAD_WIDTH / 3;
+constexpr int DECORATIONS = 16;
+constexpr int PIECE = MapArt::PIECE_PIXELS;
+
+// The ground's look at map point x: its location's colours, blended across the borders.
+Ground GroundAt(float x) {
+  const auto mix = [](Ground a, Ground b, float t) {
+    return Ground{Color::Lerp(a.base, b.base, t), Color::Lerp(a.patch, b.patch, t)};
+  };
+  const float borders[] = {MapPath::LocationStart(1), MapPath::LocationStart(2), KING_GROUND};
+  Ground ground = GROUNDS[0];
+  for (std::size_t k = 0; k < std::size(borders); ++k)
+    ground = mix(ground, GROUNDS[k + 1], std::clamp((x - borders[k]) / BLEND + 0.5f, 0.0f, 1.0f));
+  return ground;
+}
+
+int LocationAt(float x) {
+  if (x >= KING_GROUND) return 3;
+  return std::clamp(static_cast<int>(x / MapPath::LocationStart(1)), 0, 2);
+}
+
+// Points of the path that may touch piece i, in the piece's pixels.
+std::vector<Vector2> RoadPoints(int piece) {
+  std::vector<Vector2> points;
+  const float scale = static_cast<float>(PIECE);
+  for (int n = 0; n < LAST_ROAD_LEVEL; ++n) {
+    // The path between two buttons is a little longer than the way between them.
+    const float way = 1.5f * Length(MapPath::ButtonAt(n + 1) - MapPath::ButtonAt(n));
+    const int samples = static_cast<int>(std::ceil(way / ROAD_STEP));
+    for (int k = 0; k <= samples; ++k) {
+      const Vector2 at = MapPath::PathAt(n, static_cast<float>(k) / static_cast<float>(samples));
+      const Vector2 local{(at.x - static_cast<float>(piece)) * scale, at.y * scale};
+      if (local.x > -EDGE_WIDTH * scale && local.x < scale * (1 + EDGE_WIDTH)) points.push_back(local);
+    }
+  }
+  return points;
+}
+
+// Stamps a disc of colour on the texture, softly edged.
+void Stamp(engine::Texture& texture, Vector2 at, float radius, Color fill) {
+  const int x0 = static_cast<int>(std::floor(at.x - radius - 1));
+  const int y0 = static_cast<int>(std::floor(static_cast<float>(PIECE) - at.y - radius - 1));
+  const int side = static_cast<int>(std::ceil(2 * radius + 2));
+  Painter::PaintOver(texture, {x0, y0, side, side}, [&](float, float, int px, int py) {
+    const Vector2 p{static_cast<float>(px) + 0.5f, static_cast<float>(PIECE - py) - 0.5f};
+    return Painter::WithAlpha(fill, Painter::Cover(Length(p - at) - radius));
+  });
+}
+
+// A decoration of the location standing at `at` (pixels): a tree, a house, a grave or a rock.
+void Decorate(engine::Texture& texture, int location, Vector2 at, float size) {
+  const Region region{static_cast<int>(at.x - size),
+                      static_cast<int>(static_cast<float>(PIECE) - at.y - 2 * size),
+                      static_cast<int>(2 * size), static_cast<int>(2.4f * size)};
+  Painter::PaintOver(texture, region, [&](float, float, int px, int py) {
+    const Vector2 p{static_cast<float>(px) + 0.5f, static_cast<float>(PIECE - py) - 0.5f};
+    Color c = Color::clear();
+    c = Blob(c, Painter::WithAlpha(DARK, 0.25f), Ellipse(at, {size * 0.8f, size * 0.25f})(p));  // shadow
+    switch (location) {
+      case 0:
+        c = Blob(c, Color::Hex(0x6B4423),
+                 Box(at + Vector2{0, size * 0.35f}, {size * 0.12f, size * 0.35f})(p));
+        c = Blob(c, Color::Hex(0x3F7F2E), Circle(at + Vector2{0, size * 1.05f}, size * 0.6f)(p));
+        break;
+      case 1:
+        c = Blob(c, Color::Hex(0xF3E4C6),
+                 Box(at + Vector2{0, size * 0.45f}, {size * 0.55f, size * 0.45f})(p));
+        c = Blob(c, Color::Hex(0xC2452D), Box(at + Vector2{0, size * 1.05f}, {size * 0.68f, size * 0.2f})(p));
+        c = Blob(c, Color::Hex(0x5A3A22),
+                 Box(at + Vector2{0, size * 0.22f}, {size * 0.14f, size * 0.22f})(p));
+        break;
+      case 2:
+        c = Blob(c, Color::Hex(0x9AA0A6),
+                 Union({Box(at + Vector2{0, size * 0.45f}, {size * 0.32f, size * 0.45f}),
+                        Circle(at + Vector2{0, size * 0.9f}, size * 0.32f)})(p));
+        c = Blob(c, Color::Hex(0x6E747A), Box(at + Vector2{0, size * 0.75f}, {size * 0.2f, size * 0.05f})(p));
+        break;
+      default:
+        c = Blob(c, Color::Hex(0x7A6A5C),
+                 Ellipse(at + Vector2{0, size * 0.45f}, {size * 0.75f, size * 0.5f})(p));
+        break;
+    }
+    return c;
+  });
+}
+
+std::shared_ptr<engine::Texture> PaintPiece(int piece) {
+  auto texture = Painter::ClearTexture(LocationMapNew::PiecePath(piece), PIECE, PIECE);
+  const float scale = static_cast<float>(PIECE);
+  Painter::Paint(*texture, {0, 0, PIECE, PIECE}, [&](float u, float v, int px, int py) {
+    const float x = static_cast<float>(piece) + u;
+    const Ground ground = GroundAt(x);
+    // Soft patches of the ground's darker colour, and a grain of noise.
+    const float patches =
+        0.5f + 0.25f * std::sin(x * 9.1f + v * 6.3f) + 0.25f * std::sin(x * 3.7f - v * 11.9f);
+    const Color c = Color::Lerp(ground.base, ground.patch, std::clamp(patches - 0.35f, 0.0f, 1.0f));
+    return Painter::Shade(c, 0.96f + 0.08f * Hash(px + piece * PIECE, py));
+  });
+  const std::vector<Vector2> road = RoadPoints(piece);
+  for (const Vector2& at : road) Stamp(*texture, at, EDGE_WIDTH * scale / 2, ROAD_EDGE);
+  for (const Vector2& at : road) Stamp(*texture, at, ROAD_WIDTH * scale / 2, ROAD);
+  // Decorations off the path, in the lower and upper bands.
+  for (int k = 0; k < DECORATIONS; ++k) {
+    const Vector2 at{Hash(piece, k * 2) * scale, (0.08f + 0.84f * Hash(piece, k * 2 + 1)) * scale};
+    const float size = scale * (0.035f + 0.02f * Hash(k, piece));
+    const bool onRoad = std::any_of(road.begin(), road.end(), [&](Vector2 r) {
+      return Length(r - at) < size * 2.6f + EDGE_WIDTH * scale;
+    });
+    if (!onRoad) Decorate(*texture, LocationAt(static_cast<float>(piece) + at.x / scale), at, size);
+  }
+  return texture;
+}
+
+// --- The desk objects' icons -----------------------------------------------------------------
+
+constexpr int ICON = 96;
+
+Color CategoryColour(const std::string& name) {
+  struct Category {
+    const char* prefix;
+    Color colour;
+  };
+  // clang-format off
+  constexpr Category CATEGORIES[] = {
+      {"bonus_", Color::Hex(0xE8A92A)}, {"buster_", Color::Hex(0xE0762A)}, {"enemy_", Color::Hex(0xC8453A)},
+      {"mechanics_", Color::Hex(0x3F86B8)}, {"plant_", Color::Hex(0x5FA83A)}, {"boss_", Color::Hex(0x7A4FA0)},
+  };
+  // clang-format on
+  for (const Category& category : CATEGORIES) {
+    if (name.starts_with(category.prefix)) return category.colour;
+  }
+  return Color::Hex(0x888888);
+}
+
+// One of six marks, so that neighbouring desk objects of a kind differ at a glance.
+Shape Mark(int index, Vector2 c) {
+  switch (index % 6) {
+    case 0:
+      return StarShape(c, 26, 11);
+    case 1:
+      return Union({Box(c, {24, 7}), Box(c, {7, 24})});
+    case 2:
+      return Union({Circle(c + Vector2{-13, 0}, 11), Circle(c + Vector2{13, 0}, 11)});
+    case 3:
+      return [c](Vector2 p) { return std::fabs(Length(p - c) - 18) - 6; };
+    case 4:
+      return Union({Segment(c + Vector2{-18, -18}, c + Vector2{18, 18}, 12),
+                    Segment(c + Vector2{-18, 18}, c + Vector2{18, -18}, 12)});
+    default:
+      return Union({Segment(c + Vector2{6, 26}, c + Vector2{-8, -2}, 10),
+                    Segment(c + Vector2{-8, -2}, c + Vector2{8, 2}, 10),
+                    Segment(c + Vector2{8, 2}, c + Vector2{-6, -26}, 10)});
+  }
+}
+
+std::shared_ptr<engine::Texture> PaintIcon(int index) {
+  const std::string& name = Briefing::TEXTURE_NAMES()[static_cast<std::size_t>(index)];
+  const Color colour = CategoryColour(name);
+  const Vector2 c{ICON / 2.0f, ICON / 2.0f};
+  const Shape mark = Mark(index, c);
+  return Painted(name, ICON, ICON, [&](Vector2 p) {
+    Color out = Blob(Color::clear(), Painter::Shade(colour, 0.75f), Circle(c, 44)(p));
+    out = Blob(out, colour, Circle(c + Vector2{0, 2}, 40)(p));
+    return Blob(out, WHITE, mark(p));
+  });
+}
+
+// --- Figures -------------------------------------------------------------------------------
+
+struct BossLook {
+  Color body;
+  Color hat;
+};
+
+// clang-format off
+constexpr BossLook BOSS_LOOKS[] = {
+    {Color::Hex(0x7F9A6A), Color::Hex(0x8B2E2E)},  // the Captain in his red cap
+    {Color::Hex(0x6E5A8A), Color::Hex(0x1E1A2A)},  // Dracula's cape
+    {Color::Hex(0x8A6A4A), Color::Hex(0x333333)},  // Grenadorn's cannon helmet
+    {Color::Hex(0x6E8A3A), Color::Hex(0x4E6A2A)},  // Slurvane, all slime
+    {Color::Hex(0x9A8A6A), GOLD},                   // the King's crown
+};
+constexpr Color LECTURER_COLOURS[] = {
+    Color::Hex(0x79C24A),  // PEAS
+    Color::Hex(0xD8402F),  // PEPPER
+    Color::Hex(0xF2C12E),  // SUNLOWER
+    Color::Hex(0x4FA85A),  // FROG
+    Color::Hex(0x6E3F8A),  // EGGPLANT
+    Color::Hex(0xEE8A2A),  // CARROT
+};
+constexpr Color OFFER_COLOURS[] = {
+    Color::Hex(0x5FA83A), Color::Hex(0x3F86B8), Color::Hex(0x7A4FA0), Color::Hex(0xE0762A), GOLD,
+};
+// clang-format on
+
+}  // namespace
+
+void MapArt::RegisterPictures() {
+  for (int piece = 0; piece < PIECE_COUNT; ++piece)
+    engine::Texture::RegisterPainter(LocationMapNew::PiecePath(piece), [piece] { return PaintPiece(piece); });
+  for (int d = 0; d < DESK_OBJECT_COUNT; ++d)
+    engine::Texture::RegisterPainter(Briefing::IconPath(d), [d] { return PaintIcon(d); });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::LevelButton() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    const Vector2 c{64, 64};
+    return Painted("map_level_button", 128, 128, [c](Vector2 p) {
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.35f), Circle(c - Vector2{0, 5}, 60)(p));
+      out = Blob(out, Color::Hex(0x7A4A22), Circle(c, 58)(p));
+      const float light = std::clamp((p.y - 20) / 100, 0.0f, 1.0f);
+      return Blob(out, Color::Lerp(Color::Hex(0xA86A35), Color::Hex(0xD99A55), light),
+                  Circle(c + Vector2{0, 2}, 48)(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Star() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    const Shape star = StarShape({32, 30}, 30, 13);
+    return Painted("map_star", 64, 64, [&star](Vector2 p) {
+      return Blob(Blob(Color::clear(), Color::Hex(0xB07A12), star(p)), GOLD, star(p) + 4);
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::StarFrame() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    const Shape star = StarShape({32, 30}, 30, 13);
+    return Painted("map_star_frame", 64, 64, [&star](Vector2 p) {
+      return Blob(Color::clear(), Painter::WithAlpha(DARK, 0.45f), star(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Padlock() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    return Painted("map_padlock", 96, 96, [](Vector2 p) {
+      Color out = Blob(Color::clear(), Color::Hex(0x5A5F66), [](Vector2 q) {
+        return std::max(std::fabs(Length(q - Vector2{48, 56}) - 18) - 6, 50 - q.y);
+      }(p));
+      out = Blob(out, Color::Hex(0xD9A52A), Box({48, 34}, {28, 22})(p));
+      return Blob(out, INK, Circle({48, 36}, 6)(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    return Painted("map_balloon", 128, 176, [](Vector2 p) {
+      Color out = Blob(Color::clear(), Color::Hex(0x7A5A3A), Segment({64, 70}, {64, 40}, 3)(p));
+      out = Blob(out, Color::Hex(0x8B5A2B), Box({64, 28}, {22, 16})(p));  // the basket with the lock
+      out = Blob(out, Color::Hex(0xC8453A), Ellipse({64, 122}, {52, 54})(p));
+      return Blob(out, Color::Hex(0xE8735A), Ellipse({50, 136}, {14, 20})(p));  // its shine
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    return Painted("map_flag", 110, 150, [](Vector2 p) {
+      Color out = Blob(Color::clear(), Color::Hex(0x6B4423), Box({10, 75}, {4, 75})(p));
+      return Blob(out, Color::Hex(0xFFF3D6), Box({62, 105}, {46, 40})(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Heart() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    // Two lobes over a point; white, so that the lives display tints it.
+    const Shape heart =
+        Union({Circle({24, 48}, 20), Circle({56, 48}, 20), Triangle({40, 4}, {75, 42}, {5, 42})});
+    return Painted("map_heart", 80, 74,
+                   [&heart](Vector2 p) { return Blob(Color::clear(), WHITE, heart(p)); });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Plus() {
+  static std::shared_ptr<engine::ui::Sprite> cache;
+  return Once(cache, [] {
+    const Shape plus = Union({Box({48, 48}, {30, 10}), Box({48, 48}, {10, 30})});
+    return Painted("map_plus", 96, 96, [&plus](Vector2 p) {
+      return Blob(Blob(Color::clear(), Painter::WithAlpha(INK, 0.5f), plus(p) - 3), WHITE, plus(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::Texture> MapArt::Avatar() {
+  static std::shared_ptr<engine::Texture> cache;
+  if (!cache)
+    cache = Painted("map_avatar", 120, 170, [](Vector2 p) {
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({60, 18}, {40, 10})(p));
+      out = Blob(out, Color::Hex(0x3F7F2E), Ellipse({60, 62}, {30, 42})(p));  // the sprout's body
+      out = Blob(out, Color::Hex(0x8FD05A), Circle({60, 112}, 32)(p));
+      out = Face(out, p, {60, 110}, 30);
+      out = Blob(out, Color::Hex(0x556B2F), Ellipse({60, 138}, {36, 14})(p));  // its helmet
+      return Blob(out, Color::Hex(0x6B8E23), Segment({60, 150}, {74, 166}, 6)(p));
+    });
+  return cache;
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Boss(int index) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(BOSS_LOOKS)> cache;
+  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
+  return Once(cache[static_cast<std::size_t>(index)], [index] {
+    const BossLook look = BOSS_LOOKS[index];
+    return Painted("map_boss_" + std::to_string(index), 150, 190, [look](Vector2 p) {
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({75, 18}, {50, 12})(p));
+      out = Blob(out, Painter::Shade(look.body, 0.8f), Ellipse({75, 70}, {44, 52})(p));
+      out = Blob(out, look.body, Circle({75, 128}, 36)(p));
+      out = Face(out, p, {75, 126}, 32);
+      return Blob(out, look.hat, Box({75, 166}, {40, 14})(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Lecturer(LECTURER lecturer) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(LECTURER_COLOURS)> cache;
+  const auto index = static_cast<int>(lecturer);
+  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
+  return Once(cache[static_cast<std::size_t>(index)], [index] {
+    const Color colour = LECTURER_COLOURS[index];
+    return Painted("map_lecturer_" + std::to_string(index), 140, 190, [colour, index](Vector2 p) {
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({70, 13}, {50, 10})(p));
+      // The sunflower wears its petals round a brown face; the others stand plain in their colour.
+      const bool sunflower = index == static_cast<int>(LECTURER::SUNLOWER);
+      if (sunflower) out = Blob(out, colour, StarShape({70, 125}, 66, 44)(p));
+      out = Blob(out, Color::Hex(0x3F7F2E), Segment({70, 20}, {70, 80}, 11)(p));
+      out = Blob(out, sunflower ? Color::Hex(0x6B3F1D) : colour, Ellipse({70, 115}, {43, 55})(p));
+      return Face(out, p, {70, 120}, 35);
+    });
+  });
+}
+
+std::shared_ptr<engine::ui::Sprite> MapArt::Offer(Discount::TYPE type) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(OFFER_COLOURS)> cache;
+  const auto index = static_cast<int>(type);
+  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
+  return Once(cache[static_cast<std::size_t>(index)], [index] {
+    const Color colour = OFFER_COLOURS[index];
+    return Painted("map_offer_" + std::to_string(index), 96, 96, [colour](Vector2 p) {
+      Color out = Blob(Color::clear(), colour, Box({48, 38}, {32, 26})(p));
+      out = Blob(out, Painter::Shade(colour, 1.2f), Box({48, 70}, {38, 9})(p));
+      return Blob(out, GOLD, Union({Box({48, 44}, {7, 34}), Circle({38, 84}, 9), Circle({58, 84}, 9)})(p));
+    });
+  });
+}
+
+std::shared_ptr<engine::Texture> MapArt::Darkening() {
+  static std::shared_ptr<engine::Texture> cache;
+  if (!cache)
+    cache = Painted("map_darkening", 64, 8, [](Vector2 p) {
+      return Painter::WithAlpha(Color::Hex(0x0E1622), 0.6f * std::clamp(p.x / 16, 0.0f, 1.0f));
+    });
+  return cache;
+}
+
+std::shared_ptr<engine::Texture> MapArt::Hole() {
+  static std::shared_ptr<engine::Texture> cache;
+  if (!cache)
+    cache = Painted("map_hole", 256, 256, [](Vector2 p) {
+      // Alpha is the distance from the middle: a rising threshold opens the veil from there.
+      const float share = std::clamp(Length(p - Vector2{128, 128}) / 128, 0.0f, 1.0f);
+      return Painter::WithAlpha(DARK, std::max(share, 1.0f / 255));
+    });
+  return cache;
+}
+
+std::shared_ptr<engine::Texture> MapArt::Cloud() {
+  static std::shared_ptr<engine::Texture> cache;
+  if (!cache)
+    cache = Painted("map_cloud", 128, 64, [](Vector2 p) {
+      const Shape puffs =
+          Union({Circle({40, 28}, 22), Circle({70, 36}, 26), Circle({96, 26}, 18), Box({66, 16}, {44, 10})});
+      return Blob(Color::clear(), Painter::WithAlpha(WHITE, 0.75f), puffs(p));
+    });
+  return cache;
+}
+
+}  // namespace rootmire

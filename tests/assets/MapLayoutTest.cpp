@@ -1,0 +1,197 @@
+// The location map as the menu scene builds it, and the way from the map into a battle and back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/BattleScene.h"
+#include "assets/MapPath.h"
+#include "assets/StartScenes.h"
+#include "battle/GAME_PHASE.h"
+#include "battle/GameLogic.h"
+#include "content/AllBriefing.h"
+#include "data/Tovrek_Progress.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/RectTransform.h"
+#include "engine/uikit/Text.h"
+#include "support/TestApp.h"
+#include "support/UiHarness.h"
+#include "ui/MenuController.h"
+#include "ui/map/BriefingMenu.h"
+#include "ui/map/Flags.h"
+#include "ui/map/LevelButtonNew.h"
+#include "ui/map/LevelSelectMenu.h"
+#include "ui/map/LocationMapNew.h"
+#include "ui/start/MainMenu.h"
+
+namespace rootmire::test {
+namespace {
+
+class MapLayoutTest : public ::testing::Test {
+ protected:
+  MapLayoutTest() {
+    StartScenes::Register();
+    BattleScene::Register();
+    engine::Prefs::SetInt(MainMenu::WAS_INTRO_KEY, 1);  // a returning player
+  }
+
+  // The menu scene opened on its map.
+  LevelSelectMenu* OpenMap() {
+    MenuController::startMenuIndex = StartScenes::MAP_MENU;
+    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    test.StepFrames(3);
+    return MenuController::GetMenu<LevelSelectMenu>();
+  }
+
+  void Tap(const engine::Component* component) {
+    test.Tap(UiHarness::CenterOf(component->gameObject()->GetComponent<engine::ui::RectTransform>()));
+  }
+  static bool Shown(const engine::Component* component) {
+    return component && component->gameObject()->activeInHierarchy();
+  }
+
+  TestApp test;
+};
+
+TEST_F(MapLayoutTest, TheMapIsTheThirdMenuWithAButtonPerLevelBoundToItsBriefing) {
+  LevelSelectMenu* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(MenuController::list()[StartScenes::MAP_MENU].get(), map);
+  EXPECT_EQ(BaseMenu::activeMenu(), map);
+  ASSERT_EQ(map->buttons.size(), static_cast<std::size_t>(LevelSelectMenu::BUTTON_COUNT));
+  for (int n = 0; n < LevelSelectMenu::BUTTON_COUNT; ++n) {
+    const LevelButtonNew* button = map->buttons[static_cast<std::size_t>(n)].get();
+    ASSERT_EQ(button->back->onClickCalls.size(), 1u) << n;
+    EXPECT_EQ(button->back->onClickCalls[0].method, "PlayLevel");
+    EXPECT_EQ(std::get<int>(button->back->onClickCalls[0].argument), n);
+    // Past the King's level the buttons only hold places for the boss figures.
+    EXPECT_EQ(button->gameObject()->activeSelf(), n <= 90) << n;
+  }
+  EXPECT_EQ(map->mainMenu.get(), MenuController::GetMenu<MainMenu>());
+  EXPECT_NE(map->briefingMenu->loadingMenu.get(), nullptr);
+  EXPECT_EQ(map->locationLocks.size(), 4u);
+}
+
+TEST_F(MapLayoutTest, ThePathRunsThroughTheButtonsControlPoints) {
+  LevelSelectMenu* map = OpenMap();
+  for (int n : {0, 12, 29, 45}) {
+    const LevelButtonNew* button = map->buttons[static_cast<std::size_t>(n)].get();
+    // In screen pixels, the way out of a button leads on towards the next one.
+    const engine::Vector3 at = button->transform()->position();
+    const engine::Vector3 out = button->outTangent->transform()->position();
+    const engine::Vector3 next = map->buttons[static_cast<std::size_t>(n + 1)]->transform()->position();
+    EXPECT_GT(out.x, at.x) << n;
+    EXPECT_GT(next.x, out.x) << n;
+    EXPECT_NEAR(MapPath::PathAt(n, 0).x, MapPath::ButtonAt(n).x, 1e-5f);
+    EXPECT_NEAR(MapPath::PathAt(n, 1).x, MapPath::ButtonAt(n + 1).x, 1e-5f);
+  }
+}
+
+TEST_F(MapLayoutTest, EachDeskObjectHasOneFlagOnTheFirstLevelThatIntroducesIt) {
+  LevelSelectMenu* map = OpenMap();
+  const Flags& flags = *map->flags;
+  EXPECT_EQ(flags.transform()->childCount(), DESK_OBJECT_COUNT);
+  std::set<int> seen;
+  for (int n = 0; n <= LevelSelectMenu::LAST_CURRENT_LEVEL; ++n) {
+    const auto desk = static_cast<int>(AllBriefing::Get(n).lectures.at(0).deskObject);
+    const bool first = desk != static_cast<int>(DESK_OBJECT::BONUS_SEEDS_HEALTH) && seen.insert(desk).second;
+    engine::GameObject* flag = flags.Item(n);
+    EXPECT_EQ(flag != nullptr, first) << n;
+    EXPECT_TRUE(!flag || flag->transform()->GetSiblingIndex() == desk) << n;
+  }
+  // A fresh player sees the flag of level 2, the first rescue.
+  EXPECT_TRUE(flags.Item(1)->activeSelf());
+  ASSERT_NE(flags.iconMaterial->mainTexture, nullptr);
+  EXPECT_EQ(flags.iconMaterial->mainTexture->name(), "mechanics_release_tomatos");
+}
+
+TEST_F(MapLayoutTest, TheBackgroundShowsThePiecesNearTheFirstLevelOnly) {
+  LevelSelectMenu* map = OpenMap();
+  const LocationMapNew& background = *map->locationMapNew;
+  ASSERT_EQ(background.mapTransforms.size(), 24u);
+  EXPECT_TRUE(background.mapCamera->enabled);
+  for (std::size_t i = 0; i < background.mapTransforms.size(); ++i) {
+    const bool near = std::abs(background.mapTransforms[i]->position().x) < LocationMapNew::PIECE_RANGE;
+    EXPECT_EQ(background.mapTransforms[i]->gameObject()->activeSelf(), near) << i;
+    EXPECT_EQ(background.mapMaterials[i]->mainTexture != nullptr, near) << i;
+  }
+  // The interface's own backdrop would hide the world: it steps aside while the map shows.
+  EXPECT_FALSE(background.covers.at(0)->activeSelf());
+  map->ClickBackButton();
+  EXPECT_TRUE(background.covers.at(0)->activeSelf());
+  EXPECT_FALSE(background.mapCamera->enabled);
+}
+
+TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
+  LevelSelectMenu* map = OpenMap();
+  Tap(map->buttons[0].get());
+  ASSERT_TRUE(Shown(map->briefingMenu.get()));
+  EXPECT_EQ(map->briefingMenu->caption->text(), "任务 1");
+  EXPECT_EQ(map->briefingMenu->missionCaption->text(), "防守");
+  EXPECT_NE(map->briefingMenu->missionIcon->sprite(), nullptr);
+  // A locked level cannot be chosen.
+  map->briefingMenu->ClickBackButton();
+  ASSERT_TRUE(Shown(map));
+  test.StepFrames(1);
+  Tap(map->buttons[1].get());
+  EXPECT_FALSE(Shown(map->briefingMenu.get()));
+}
+
+// Plays as a player who hits every enemy in sight with all it takes.
+void KillEverything() {
+  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
+    if (enemy && enemy->health() > 0) enemy->ApplyDamage(enemy->health());
+  }
+}
+
+TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWalksOnToTheSecond) {
+  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  test.StepFrames(2);
+  MainMenu* menu = MenuController::GetMenu<MainMenu>();
+  menu->Play();  // the intro was played: the map opens
+  LevelSelectMenu* map = MenuController::GetMenu<LevelSelectMenu>();
+  ASSERT_TRUE(Shown(map));
+  test.StepFrames(2);
+  Tap(map->buttons[0].get());
+  ASSERT_TRUE(Shown(map->briefingMenu.get()));
+  Tap(map->briefingMenu->transform()->Find("Board/Play")->gameObject()->GetComponent<ButtonOnlyLeft>());
+
+  // The battle of level 0, won by killing whatever comes.
+  const auto scene = [] { return engine::SceneManager::GetActiveScene().name; };
+  for (int frame = 0; frame < 60 && scene() == StartScenes::INTERFACE; ++frame) test.StepFrames(1);
+  EXPECT_EQ(scene(), "02_back_0");
+  constexpr int MAX_FRAMES = 200 * 60;
+  bool played = false;
+  for (int frame = 0; frame < MAX_FRAMES && scene() != StartScenes::INTERFACE; ++frame) {
+    test.StepFrames(1);
+    played = played || (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY);
+    KillEverything();
+  }
+  EXPECT_TRUE(played);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  EXPECT_GT(Tovrek_Progress::GetLevelPoints(0, 0), 0);
+
+  // Back on the map, the figure walks from the first level to the second, whose briefing opens.
+  test.StepFrames(1);
+  map = MenuController::GetMenu<LevelSelectMenu>();
+  ASSERT_TRUE(Shown(map));
+  EXPECT_GT(map->walkTime(), 0);
+  EXPECT_EQ(GameLogic::levelLocationNumber(), 1);
+  test.StepSeconds(LevelSelectMenu::WALK_SECONDS + 0.1f);
+  ASSERT_TRUE(Shown(map->briefingMenu.get()));
+  EXPECT_EQ(map->briefingMenu->number(), 1);
+  EXPECT_GT(map->buttons[0]->starCount(), 0);
+  EXPECT_EQ(map->buttons[1]->starCount(), 0);
+}
+
+}  // namespace
+}  // namespace rootmire::test
