@@ -26,11 +26,6 @@ constexpr int TITLE_SIZE = 96;
 constexpr int CAPTION_SIZE = 72;
 constexpr int TEXT_SIZE = 52;
 
-void Fit(engine::ui::Text* text, int size) {
-  text->SetResizeTextForBestFit(true);
-  text->SetResizeTextRange(size / 2, size);
-}
-
 }  // namespace
 
 BriefingMenu* BriefingLayout::Build(RectTransform* menus, WaitMenu* healthMenu) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/MapPath.h"
+#include "assets/MenuPaint.h"
 #include "assets/Painter.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
@@ -20,25 +21,17 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using MenuPaint::GOLD;
+using MenuPaint::WHITE;
 using Painter::Region;
 
 constexpr float PI = engine::Mathf::PI;
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
 constexpr Color INK = Color::Hex(0x2E1E0E);
-constexpr Color GOLD = Color::Hex(0xF2B632);
 constexpr Color DARK = Color::Hex(0x101A14);
 
 // --- Shapes as signed distances in pixels (negative inside) ------------------------------------
 
-using Shape = std::function<float(Vector2 p)>;
-
-float Length(Vector2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
-Shape Circle(Vector2 c, float r) {
-  return [=](Vector2 p) { return Length(p - c) - r; };
-}
+using namespace Painter::Shapes;
 
 Shape Ellipse(Vector2 c, Vector2 r) {
   return [=](Vector2 p) {
@@ -48,16 +41,7 @@ Shape Ellipse(Vector2 c, Vector2 r) {
 }
 
 Shape Box(Vector2 c, Vector2 half) {
-  return [=](Vector2 p) { return std::max(std::fabs(p.x - c.x) - half.x, std::fabs(p.y - c.y) - half.y); };
-}
-
-Shape Segment(Vector2 a, Vector2 b, float width) {
-  return [=](Vector2 p) {
-    const Vector2 ab = b - a;
-    const float t =
-        std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
-    return Length(p - (a + ab * t)) - width / 2;
-  };
+  return RoundBox(c, half, 0);
 }
 
 // A five-pointed star, points up.
@@ -71,52 +55,14 @@ Shape StarShape(Vector2 c, float outer, float inner) {
   };
 }
 
-// A triangle, its corners counter-clockwise.
-Shape Triangle(Vector2 a, Vector2 b, Vector2 c) {
-  return [=](Vector2 p) {
-    // Positive on the right of the edge from `from` to `to`: outside.
-    const auto side = [&p](Vector2 from, Vector2 to) {
-      const Vector2 d = to - from;
-      return ((p.x - from.x) * d.y - (p.y - from.y) * d.x) / Length(d);
-    };
-    return std::max({side(a, b), side(b, c), side(c, a)});
-  };
-}
-
-Shape Union(std::vector<Shape> shapes) {
-  return [shapes = std::move(shapes)](Vector2 p) {
-    float d = 1e9f;
-    for (const Shape& s : shapes) d = std::min(d, s(p));
-    return d;
-  };
-}
-
-// --- Painting ------------------------------------------------------------------------------
-
-Color Blob(Color under, Color fill, float d) {
-  return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
-}
-
-// A picture painted pixel by pixel, p in pixels from the lower-left corner.
-std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
-                                         const std::function<Color(Vector2 p)>& pixel) {
-  auto texture = Painter::ClearTexture(name, width, height);
-  const Region region{0, 0, width, height};
-  Painter::Paint(*texture, region, [&](float u, float v, int, int) {
-    return pixel({u * static_cast<float>(width), v * static_cast<float>(height)});
-  });
-  return texture;
-}
-
-std::shared_ptr<engine::ui::Sprite> SpriteOf(std::shared_ptr<engine::Texture> texture) {
-  return engine::ui::Sprite::Create(std::move(texture));
-}
+using MenuPaint::Blob;
+using MenuPaint::Painted;
 
 // Painted once per run, when first asked for.
-std::shared_ptr<engine::ui::Sprite> Once(std::shared_ptr<engine::ui::Sprite>& cache,
-                                         const std::function<std::shared_ptr<engine::Texture>()>& paint) {
-  if (!cache) cache = SpriteOf(paint());
-  return cache;
+template <std::size_t N, class Paint>
+std::shared_ptr<engine::ui::Sprite> Once(std::array<std::shared_ptr<engine::ui::Sprite>, N>& cache, int key,
+                                         Paint paint) {
+  return MenuPaint::Cached(cache, key, [&paint] { return MenuPaint::SpriteOf(paint(), 0); });
 }
 
 // A small hash of integers to [0, 1), the same on every machine.
@@ -325,7 +271,7 @@ std::shared_ptr<engine::Texture> PaintIcon(int index) {
   const Color colour = CategoryColour(name);
   const Vector2 c{ICON / 2.0f, ICON / 2.0f};
   const Shape mark = Mark(index, c);
-  return Painted(name, ICON, ICON, [&](Vector2 p) {
+  return Painted(name, ICON, ICON, [&](Vector2 p, float) {
     Color out = Blob(Color::clear(), Painter::Shade(colour, 0.75f), Circle(c, 44)(p));
     out = Blob(out, colour, Circle(c + Vector2{0, 2}, 40)(p));
     return Blob(out, WHITE, mark(p));
@@ -370,10 +316,10 @@ void MapArt::RegisterPictures() {
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::LevelButton() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
     const Vector2 c{64, 64};
-    return Painted("map_level_button", 128, 128, [c](Vector2 p) {
+    return Painted("map_level_button", 128, 128, [c](Vector2 p, float) {
       Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.35f), Circle(c - Vector2{0, 5}, 60)(p));
       out = Blob(out, Color::Hex(0x7A4A22), Circle(c, 58)(p));
       const float light = std::clamp((p.y - 20) / 100, 0.0f, 1.0f);
@@ -384,29 +330,29 @@ std::shared_ptr<engine::ui::Sprite> MapArt::LevelButton() {
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Star() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
     const Shape star = StarShape({32, 30}, 30, 13);
-    return Painted("map_star", 64, 64, [&star](Vector2 p) {
+    return Painted("map_star", 64, 64, [&star](Vector2 p, float) {
       return Blob(Blob(Color::clear(), Color::Hex(0xB07A12), star(p)), GOLD, star(p) + 4);
     });
   });
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::StarFrame() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
     const Shape star = StarShape({32, 30}, 30, 13);
-    return Painted("map_star_frame", 64, 64, [&star](Vector2 p) {
+    return Painted("map_star_frame", 64, 64, [&star](Vector2 p, float) {
       return Blob(Color::clear(), Painter::WithAlpha(DARK, 0.45f), star(p));
     });
   });
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Padlock() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
-    return Painted("map_padlock", 96, 96, [](Vector2 p) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
+    return Painted("map_padlock", 96, 96, [](Vector2 p, float) {
       Color out = Blob(Color::clear(), Color::Hex(0x5A5F66), [](Vector2 q) {
         return std::max(std::fabs(Length(q - Vector2{48, 56}) - 18) - 6, 50 - q.y);
       }(p));
@@ -417,9 +363,9 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Padlock() {
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
-    return Painted("map_balloon", 128, 176, [](Vector2 p) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
+    return Painted("map_balloon", 128, 176, [](Vector2 p, float) {
       Color out = Blob(Color::clear(), Color::Hex(0x7A5A3A), Segment({64, 70}, {64, 40}, 3)(p));
       out = Blob(out, Color::Hex(0x8B5A2B), Box({64, 28}, {22, 16})(p));  // the basket with the lock
       out = Blob(out, Color::Hex(0xC8453A), Ellipse({64, 122}, {52, 54})(p));
@@ -429,9 +375,9 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
-    return Painted("map_flag", 110, 150, [](Vector2 p) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
+    return Painted("map_flag", 110, 150, [](Vector2 p, float) {
       Color out = Blob(Color::clear(), Color::Hex(0x6B4423), Box({10, 75}, {4, 75})(p));
       return Blob(out, Color::Hex(0xFFF3D6), Box({62, 105}, {46, 40})(p));
     });
@@ -439,21 +385,21 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Heart() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
     // Two lobes over a point; white, so that the lives display tints it.
     const Shape heart =
-        Union({Circle({24, 48}, 20), Circle({56, 48}, 20), Triangle({40, 4}, {75, 42}, {5, 42})});
+        Union({Circle({24, 48}, 20), Circle({56, 48}, 20), Polygon({{40, 4}, {75, 42}, {5, 42}})});
     return Painted("map_heart", 80, 74,
-                   [&heart](Vector2 p) { return Blob(Color::clear(), WHITE, heart(p)); });
+                   [&heart](Vector2 p, float) { return Blob(Color::clear(), WHITE, heart(p)); });
   });
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Plus() {
-  static std::shared_ptr<engine::ui::Sprite> cache;
-  return Once(cache, [] {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
+  return Once(cache, 0, [] {
     const Shape plus = Union({Box({48, 48}, {30, 10}), Box({48, 48}, {10, 30})});
-    return Painted("map_plus", 96, 96, [&plus](Vector2 p) {
+    return Painted("map_plus", 96, 96, [&plus](Vector2 p, float) {
       return Blob(Blob(Color::clear(), Painter::WithAlpha(INK, 0.5f), plus(p) - 3), WHITE, plus(p));
     });
   });
@@ -462,7 +408,7 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Plus() {
 std::shared_ptr<engine::Texture> MapArt::Avatar() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_avatar", 120, 170, [](Vector2 p) {
+    cache = Painted("map_avatar", 120, 170, [](Vector2 p, float) {
       Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({60, 18}, {40, 10})(p));
       out = Blob(out, Color::Hex(0x3F7F2E), Ellipse({60, 62}, {30, 42})(p));  // the sprout's body
       out = Blob(out, Color::Hex(0x8FD05A), Circle({60, 112}, 32)(p));
@@ -475,10 +421,9 @@ std::shared_ptr<engine::Texture> MapArt::Avatar() {
 
 std::shared_ptr<engine::ui::Sprite> MapArt::Boss(int index) {
   static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(BOSS_LOOKS)> cache;
-  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
-  return Once(cache[static_cast<std::size_t>(index)], [index] {
+  return Once(cache, index, [index] {
     const BossLook look = BOSS_LOOKS[index];
-    return Painted("map_boss_" + std::to_string(index), 150, 190, [look](Vector2 p) {
+    return Painted("map_boss_" + std::to_string(index), 150, 190, [look](Vector2 p, float) {
       Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({75, 18}, {50, 12})(p));
       out = Blob(out, Painter::Shade(look.body, 0.8f), Ellipse({75, 70}, {44, 52})(p));
       out = Blob(out, look.body, Circle({75, 128}, 36)(p));
@@ -491,10 +436,9 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Boss(int index) {
 std::shared_ptr<engine::ui::Sprite> MapArt::Lecturer(LECTURER lecturer) {
   static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(LECTURER_COLOURS)> cache;
   const auto index = static_cast<int>(lecturer);
-  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
-  return Once(cache[static_cast<std::size_t>(index)], [index] {
+  return Once(cache, index, [index] {
     const Color colour = LECTURER_COLOURS[index];
-    return Painted("map_lecturer_" + std::to_string(index), 140, 190, [colour, index](Vector2 p) {
+    return Painted("map_lecturer_" + std::to_string(index), 140, 190, [colour, index](Vector2 p, float) {
       Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({70, 13}, {50, 10})(p));
       // The sunflower wears its petals round a brown face; the others stand plain in their colour.
       const bool sunflower = index == static_cast<int>(LECTURER::SUNLOWER);
@@ -509,10 +453,9 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Lecturer(LECTURER lecturer) {
 std::shared_ptr<engine::ui::Sprite> MapArt::Offer(Discount::TYPE type) {
   static std::array<std::shared_ptr<engine::ui::Sprite>, std::size(OFFER_COLOURS)> cache;
   const auto index = static_cast<int>(type);
-  if (index < 0 || index >= static_cast<int>(cache.size())) return nullptr;
-  return Once(cache[static_cast<std::size_t>(index)], [index] {
+  return Once(cache, index, [index] {
     const Color colour = OFFER_COLOURS[index];
-    return Painted("map_offer_" + std::to_string(index), 96, 96, [colour](Vector2 p) {
+    return Painted("map_offer_" + std::to_string(index), 96, 96, [colour](Vector2 p, float) {
       Color out = Blob(Color::clear(), colour, Box({48, 38}, {32, 26})(p));
       out = Blob(out, Painter::Shade(colour, 1.2f), Box({48, 70}, {38, 9})(p));
       return Blob(out, GOLD, Union({Box({48, 44}, {7, 34}), Circle({38, 84}, 9), Circle({58, 84}, 9)})(p));
@@ -523,7 +466,7 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Offer(Discount::TYPE type) {
 std::shared_ptr<engine::Texture> MapArt::Darkening() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_darkening", 64, 8, [](Vector2 p) {
+    cache = Painted("map_darkening", 64, 8, [](Vector2 p, float) {
       return Painter::WithAlpha(Color::Hex(0x0E1622), 0.6f * std::clamp(p.x / 16, 0.0f, 1.0f));
     });
   return cache;
@@ -532,7 +475,7 @@ std::shared_ptr<engine::Texture> MapArt::Darkening() {
 std::shared_ptr<engine::Texture> MapArt::Hole() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_hole", 256, 256, [](Vector2 p) {
+    cache = Painted("map_hole", 256, 256, [](Vector2 p, float) {
       // Alpha is the distance from the middle: a rising threshold opens the veil from there.
       const float share = std::clamp(Length(p - Vector2{128, 128}) / 128, 0.0f, 1.0f);
       return Painter::WithAlpha(DARK, std::max(share, 1.0f / 255));
@@ -543,7 +486,7 @@ std::shared_ptr<engine::Texture> MapArt::Hole() {
 std::shared_ptr<engine::Texture> MapArt::Cloud() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_cloud", 128, 64, [](Vector2 p) {
+    cache = Painted("map_cloud", 128, 64, [](Vector2 p, float) {
       const Shape puffs =
           Union({Circle({40, 28}, 22), Circle({70, 36}, 26), Circle({96, 26}, 18), Box({66, 16}, {44, 10})});
       return Blob(Color::clear(), Painter::WithAlpha(WHITE, 0.75f), puffs(p));

@@ -283,7 +283,9 @@ void MakeMenus(RectTransform* canvas, GameObject* backdrop) {
   ShopMenu* shop = ShopLayout::Build(menus);
   main->shopMenu = shop;
   map->shopMenu = shop;
-  map->hotDealMenu = menus->gameObject()->GetComponentsInChildren<HotDealMenu>(true).at(0);
+  // The shop's layout builds the offer popup, which the map opens too.
+  for (HotDealMenu* offers : menus->gameObject()->GetComponentsInChildren<HotDealMenu>(true))
+    map->hotDealMenu = offers;
   main->exitMenu = MakeExitMenu(menus);
   main->loadingMenu = MakeLoadingMenu(menus);
   main->waitMenu = MakeWaitMenu(menus);
