@@ -13,7 +13,6 @@
 #include "battle/GameLogic.h"
 #include "content/AllBriefing.h"
 #include "data/Tovrek_Progress.h"
-#include "enemies/BaseEnemy.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -23,6 +22,7 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
+#include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/MenuController.h"
@@ -146,13 +146,6 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
 }
 
-// Plays as a player who hits every enemy in sight with all it takes.
-void KillEverything() {
-  for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
-    if (enemy && enemy->health() > 0) enemy->ApplyDamage(enemy->health());
-  }
-}
-
 TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWalksOnToTheSecond) {
   ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
   test.StepFrames(2);
@@ -165,20 +158,17 @@ TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWa
   ASSERT_TRUE(Shown(map->briefingMenu.get()));
   Tap(map->briefingMenu->transform()->Find("Board/Play")->gameObject()->GetComponent<ButtonOnlyLeft>());
 
-  // The battle of level 0, won by killing whatever comes.
+  // The battle of level 0, won by the scripted player.
   const auto scene = [] { return engine::SceneManager::GetActiveScene().name; };
-  for (int frame = 0; frame < 60 && scene() == StartScenes::INTERFACE; ++frame) test.StepFrames(1);
-  EXPECT_EQ(scene(), "02_back_0");
-  constexpr int MAX_FRAMES = 200 * 60;
-  bool played = false;
-  for (int frame = 0; frame < MAX_FRAMES && scene() != StartScenes::INTERFACE; ++frame) {
+  for (int frame = 0;
+       frame < 120 && !(GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY); ++frame)
     test.StepFrames(1);
-    played = played || (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY);
-    KillEverything();
-  }
-  EXPECT_TRUE(played);
-  ASSERT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  EXPECT_EQ(scene(), "02_back_0");
+  ScriptedPlayer player(test);
+  ASSERT_TRUE(player.PlayToEnd(240));
   EXPECT_GT(Tovrek_Progress::GetLevelPoints(0, 0), 0);
+  for (int frame = 0; frame < 10 * 60 && scene() != StartScenes::INTERFACE; ++frame) test.StepFrames(1);
+  ASSERT_EQ(scene(), StartScenes::INTERFACE);
 
   // Back on the map, the figure walks from the first level to the second, whose briefing opens.
   test.StepFrames(1);
