@@ -31,7 +31,6 @@ using engine::Vector2;
 using engine::Vector3;
 using PHASE = PLANT_PHASE;
 using test::PlantBattle;
-using test::StandingEnemy;
 using test::TestApp;
 
 class PlantKindsTest : public ::testing::Test {
