@@ -20,8 +20,11 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace MenuWidgets;
 
-constexpr Vector2 BOARD{1500, 860};
-constexpr Vector2 STAGE{560, 760};
+// Board and lecturer fit side by side on the narrowest screen, 4:3 (1707 units wide).
+constexpr Vector2 BOARD{1150, 860};
+constexpr float BOARD_X = 250;
+constexpr Vector2 STAGE{460, 640};
+constexpr float STAGE_X = -590;
 constexpr int TITLE_SIZE = 96;
 constexpr int CAPTION_SIZE = 72;
 constexpr int TEXT_SIZE = 52;
@@ -39,7 +42,7 @@ BriefingMenu* BriefingLayout::Build(RectTransform* menus, WaitMenu* healthMenu) 
   Fit(menu->caption.get(), TITLE_SIZE);
 
   // The figure that reads the lecture stands left of the board.
-  RectTransform* stage = Place("Lecturers", rect, {0.5f, 0.5f}, {-BOARD.x / 2 - 120, -90}, STAGE);
+  RectTransform* stage = Place("Lecturers", rect, {0.5f, 0.5f}, {STAGE_X, -90}, STAGE);
   for (int i = 0; i < static_cast<int>(LECTURER::TOTAL); ++i) {
     RectTransform* figure = Stretch("Lecturer" + std::to_string(i), stage);
     Picture(figure, MapArt::Lecturer(static_cast<LECTURER>(i)))->raycastTarget = false;
@@ -47,20 +50,20 @@ BriefingMenu* BriefingLayout::Build(RectTransform* menus, WaitMenu* healthMenu) 
     menu->missionLecturers.emplace_back(figure->gameObject());
   }
 
-  RectTransform* board = Place("Board", rect, {0.5f, 0.5f}, {180, -70}, BOARD);
+  RectTransform* board = Place("Board", rect, {0.5f, 0.5f}, {BOARD_X, -70}, BOARD);
   Picture(board, MenuArt::Panel());
-  menu->missionCaption = Label(Place("Caption", board, {0, 1}, {60, -50}, {BOARD.x - 520, 180}), "",
+  menu->missionCaption = Label(Place("Caption", board, {0, 1}, {60, -50}, {BOARD.x - 420, 180}), "",
                                CAPTION_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_LEFT);
   Fit(menu->missionCaption.get(), CAPTION_SIZE);
   menu->missionDescription = Label(Place("Text", board, {0, 0}, {60, 210}, {BOARD.x - 120, 420}), "",
                                    TEXT_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_LEFT);
   Fit(menu->missionDescription.get(), TEXT_SIZE);
-  RectTransform* icon = Place("Icon", board, {1, 1}, {-60, -40}, {300, 300});
+  RectTransform* icon = Place("Icon", board, {1, 1}, {-50, -40}, {260, 260});
   Picture(icon, MenuArt::Round(MenuArt::TINT::WOOD))->raycastTarget = false;
   menu->missionIcon = Picture(Stretch("Picture", icon, 30), nullptr);
   menu->missionIcon->raycastTarget = false;
 
-  LabelButton(Place("Play", board, {1, 0}, {-60, 50}, {460, 150}), MenuArt::TINT::GREEN, TEXT_ID::PLAY_BUTTON,
+  LabelButton(Place("Play", board, {1, 0}, {-50, 50}, {420, 150}), MenuArt::TINT::GREEN, TEXT_ID::PLAY_BUTTON,
               menu, "Play");
   RoundButton("Back", rect, {0, 1}, {60, -60}, 150, MenuArt::TINT::WOOD, MenuArt::ICON::BACK, menu,
               "ClickBackButton");

@@ -466,8 +466,9 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Offer(Discount::TYPE type) {
 std::shared_ptr<engine::Texture> MapArt::Darkening() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_darkening", 64, 8, [](Vector2 p, float) {
-      return Painter::WithAlpha(Color::Hex(0x0E1622), 0.6f * std::clamp(p.x / 16, 0.0f, 1.0f));
+    // A shade stretched over a location's sixteen screens: its soft edge takes the first 40th.
+    cache = Painted("map_darkening", 1024, 2, [](Vector2 p, float) {
+      return Painter::WithAlpha(Color::Hex(0x0E1622), 0.6f * std::clamp(p.x / 26, 0.0f, 1.0f));
     });
   return cache;
 }

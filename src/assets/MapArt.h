@@ -43,7 +43,7 @@ class MapArt {
   static std::shared_ptr<engine::ui::Sprite> Lecturer(LECTURER lecturer);
   // The offer icons by Discount::TYPE value.
   static std::shared_ptr<engine::ui::Sprite> Offer(Discount::TYPE type);
-  // The shade over a closed location, clear at its left edge and dark from a quarter in.
+  // The shade over a closed location, soft at its left edge and dark from a 40th in.
   static std::shared_ptr<engine::Texture> Darkening();
   // A dark veil whose alpha grows from its centre outward: cut by a rising threshold it opens
   // from the middle.

@@ -250,7 +250,8 @@ LevelSelectMenu::LocationLock MakeLock(LevelSelectMenu* map, RectTransform* cont
   lock.starLabels = Label(stars, "", COUNTER_SIZE, MenuArt::LIGHT_INK);
   lock.baloon = balloon;
 
-  RectTransform* unlock = At("Unlock" + std::to_string(l), content, place, {300, 120}, {0.5f, 1}, {0, -60});
+  // The offer to buy the location hangs under the balloon, and leaves with it.
+  RectTransform* unlock = At("Unlock", balloon, {0.5f, 0}, {300, 120}, {0.5f, 1}, {0, -10});
   ButtonOnlyLeft* button = Button(unlock, MenuArt::TINT::GOLD, nullptr, "");
   button->AddCall(map, "OpenLocation", l);
   NoTouch(Picture(Place("Coin", unlock, {0, 0.5f}, {20, 0}, {80, 80}), MenuArt::Coin()));
@@ -299,12 +300,9 @@ void MakeScroll(LevelSelectMenu* map, RectTransform* rect) {
   avatar->SetTexture(MapArt::Avatar());
   NoTouch(avatar);
   map->myAvatar = avatar;
-  // Balloons and lock buttons over the path, as they carry the locks away over it.
-  for (int l = 1; l < LOCATIONS - 1; ++l) {
-    const LevelSelectMenu::LocationLock& lock = map->locationLocks[static_cast<std::size_t>(l)];
-    lock.baloon->transform()->SetAsLastSibling();
-    lock.unlockButton->transform()->SetAsLastSibling();
-  }
+  // Balloons over the path, as they carry the locks away over it.
+  for (int l = 1; l < LOCATIONS - 1; ++l)
+    map->locationLocks[static_cast<std::size_t>(l)].baloon->transform()->SetAsLastSibling();
 
   // The reveal: a dark veil over the first level that opens from its middle.
   RectTransform* holeRect =
@@ -399,8 +397,10 @@ WaitMenu* MakeLivesBox(RectTransform* menus) {
   RectTransform* box = nullptr;
   auto* menu = Popup<WaitMenu>("HealthMenu", menus, {1100, 700}, box);
   Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {800, 110}), TEXT_ID::BUY_LIFE_CAPTION, 80);
-  MakeLives(box, {0.5f, 0.5f}, {-40, 60});
-  Label(Place("Next", box, {0.5f, 0.5f}, {-40, -50}, {700, 60}), TEXT_ID::BUY_LIFE_TIMER, 40);
+  MakeLives(box, {0.5f, 0.5f}, {150, 50});
+  // "Next life in:" left of the countdown, below the hearts.
+  Label(Place("Next", box, {0.5f, 0.5f}, {-300, -5}, {420, 64}), TEXT_ID::BUY_LIFE_TIMER, 40, MenuArt::INK,
+        engine::TEXT_ANCHOR::MIDDLE_RIGHT);
   Label(Place("Question", box, {0.5f, 0}, {0, 210}, {980, 80}), TEXT_ID::BUY_LIFE_TEXT, 48);
   RectTransform* restore = Place("Restore", box, {0.5f, 0}, {0, 50}, {420, 140});
   Button(restore, MenuArt::TINT::GREEN, menu, "Confirm");

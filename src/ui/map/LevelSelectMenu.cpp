@@ -182,15 +182,16 @@ void LevelSelectMenu::Setup(bool needScroll) {
   if (flags) flags->ShowFlag(n - 1);
 
   const int location = n / LEVELS;
-  const bool unlocked = Upgrade::WasLocationUnlocked(location);
-  if (!_opening && n <= LAST_CURRENT_LEVEL && !unlocked &&
+  if (!_opening && n <= LAST_CURRENT_LEVEL && !Upgrade::WasLocationUnlocked(location) &&
       Tovrek_Progress::GetStarCount() >= CONST::LOCATION_START_PRICE[static_cast<std::size_t>(location)]) {
     needMove = true;
     OpenLocation(Upgrade::UnlockNextLocation(true), false, true);
     return;
   }
 
+  // Stars may open the location here too, without its balloon flying.
   Upgrade::CheckUnlock();
+  const bool unlocked = Upgrade::WasLocationUnlocked(location);
   RectTransform* figure = RectOf(myAvatar.get());
   int justWon = n;  // the level won during a walk, else the current one
   if (unlocked && needMove && prevButton) {

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Progress, MapSetupTest, ::testing::Values(
                 MapTest::WinUpTo(89, 3);
               }, 89, 89, false, 2, {{89, 3}, {90, 0}, {91, LOCKED}}},
     // A replayed level that lifts the stars past the next location's price opens it quietly.
+    // Stars enough for both locations, neither marked open: the opening's own set-up opens the
+    // second quietly instead of opening again.
+    SetupCase{"BothLocationsOpenedByOneSetUp", [] { MapTest::WinUpTo(59, 3); }, 60, 59, true, 2,
+              {{59, 0}, {60, LOCKED}}},
     SetupCase{"StarsPastALaterLocationsPrice", [] {
                 Upgrade::UnlockLocation(1);
                 MapTest::WinUpTo(44, 3);
