@@ -10,12 +10,12 @@
 #include "assets/MapPath.h"
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
+#include "assets/TemplateKit.h"
 #include "content/AllBriefing.h"
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
 #include "engine/Transform.h"
@@ -82,11 +82,8 @@ Vector2 LayerAnchor(Vector2 mapPoint) {
 // A rectangle anchored at one point of its parent, its pivot where given.
 RectTransform* At(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 size, Vector2 pivot,
                   Vector2 offset = {}) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors(anchor, anchor);
+  RectTransform* rect = Place(name, parent, anchor, offset, size);
   rect->SetPivot(pivot);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
   return rect;
 }
 
@@ -96,21 +93,12 @@ void NoTouch(engine::ui::Graphic* graphic) {
 
 // --- The world ---------------------------------------------------------------------------------
 
-engine::MeshRenderer* Sheet(const std::string& name, engine::Transform* parent, Vector2 size) {
-  GameObject* object = GameObject::Create(name, parent);
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = name;
-  mesh->vertices = {{-size.x / 2, -size.y / 2, 0},
-                    {-size.x / 2, size.y / 2, 0},
-                    {size.x / 2, size.y / 2, 0},
-                    {size.x / 2, -size.y / 2, 0}};
-  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  mesh->colors.assign(4, Color::white());
-  mesh->SetTriangles({0, 1, 2, 2, 3, 0});
-  auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->sharedMesh = std::move(mesh);
-  renderer->sharedMaterial = std::make_shared<engine::Material>();
-  return renderer;
+// A sheet of the world facing the camera, with a material of its own.
+engine::MeshRenderer* Sheet(const std::string& name, engine::Transform* parent, Vector2 size,
+                            std::shared_ptr<engine::Texture> texture = nullptr) {
+  GameObject* object = TemplateKit::Child(name, parent);
+  return TemplateKit::AddQuad(*object, TemplateKit::Quad(name, {}, size),
+                              TemplateKit::Textured(std::move(texture)));
 }
 
 LocationMapNew* MakeWorld(GameObject* covering) {
@@ -136,8 +124,8 @@ LocationMapNew* MakeWorld(GameObject* covering) {
   }
   for (int k = 0; k < CLOUD_COUNT; ++k) {
     const float scale = 1.6f + 0.5f * static_cast<float>(k % 3);
-    engine::MeshRenderer* cloud = Sheet("Cloud" + std::to_string(k), root->transform(), {scale * 2, scale});
-    cloud->sharedMaterial->mainTexture = MapArt::Cloud();
+    engine::MeshRenderer* cloud =
+        Sheet("Cloud" + std::to_string(k), root->transform(), {scale * 2, scale}, MapArt::Cloud());
     // Spread along the map and up and down over the top half, where the path does not run.
     const float x = unit * (0.8f + 1.7f * static_cast<float>(k)) - unit / 2;
     const float y = unit * (0.32f + 0.1f * static_cast<float>(k % 2));
