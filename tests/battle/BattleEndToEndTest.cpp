@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,37 +32,9 @@ constexpr float MAX_SECONDS = 180;  // far more than any of these levels needs t
 constexpr int MAX_FRAMES = static_cast<int>(MAX_SECONDS / test::TestApp::STEP);
 constexpr float FRAME = test::TestApp::STEP;
 
-// Opens the battle and runs the frames until play begins, once the plants have landed; false
-// when it does not.
-bool StartBattle(test::TestApp& app, int n) {
-  constexpr int LOAD_FRAMES = 10;  // the backdrop, then the battle on top of it
-  BattleScene::Register();
-  if (!BattleScene::Open(n)) return false;
-  for (int frame = 0; frame < LOAD_FRAMES && !GameLogic::instance(); ++frame) app.StepFrames(1);
-  return GameLogic::instance() && test::StepUntilPlay(app, *GameLogic::instance());
-}
-
-// Whether every path a walker can take along the lane from node ends at goal: no node on the
-// way leaves it without a next step.
-bool EveryPathReaches(const std::shared_ptr<Node>& start, int lane, const Node* goal) {
-  std::vector<const Node*> open{start.get()};
-  std::set<const Node*> seen{start.get()};
-  while (!open.empty()) {
-    const Node* node = open.back();
-    open.pop_back();
-    if (node == goal) continue;
-    const auto& next = node->shelfNodes[static_cast<std::size_t>(lane)];
-    if (next.empty()) return false;
-    for (const auto& n : next) {
-      if (seen.insert(n.get()).second) open.push_back(n.get());
-    }
-  }
-  return true;
-}
-
 TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTheBeds) {
   test::TestApp app;
-  ASSERT_TRUE(StartBattle(app, 0));
+  ASSERT_TRUE(test::OpenGameBattle(app, 0));
   std::vector<std::string> scenes;
   for (const auto& scene : engine::SceneManager::LoadedScenes()) scenes.push_back(scene.name);
   EXPECT_EQ(scenes, (std::vector<std::string>{BattleBackgrounds::SceneName(0), BattleScene::NAME}));
@@ -108,7 +79,7 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
 
 TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {
   test::TestApp app;
-  ASSERT_TRUE(StartBattle(app, 0));
+  ASSERT_TRUE(test::OpenGameBattle(app, 0));
   GameLogic* logic = GameLogic::instance();
   const auto entries = GameLogic::enemyAppearances();
   const auto walkers = std::count_if(entries.begin(), entries.end(), [](const EnemyAppearance& e) {
@@ -126,7 +97,7 @@ TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {
 TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {
   for (int n = INTRO; n < FIRST_LEVELS; n = n == INTRO ? 0 : n + 1) {
     test::TestApp app;
-    ASSERT_TRUE(StartBattle(app, n)) << n;
+    ASSERT_TRUE(test::OpenGameBattle(app, n)) << n;
     for (const EnemyAppearance& entry : GameLogic::enemyAppearances()) {
       if (entry.enemyType == ENEMY_TYPE::WAVE) continue;
       const auto& templates = TemplateRegistry::enemyTemplates();
@@ -135,8 +106,8 @@ TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {
     }
     for (int start = 0; start < Node::START_COUNT; ++start) {
       for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
-        EXPECT_TRUE(EveryPathReaches(Node::startNodes()[static_cast<std::size_t>(start)], bed,
-                                     Node::endNodes()[static_cast<std::size_t>(bed)].get()))
+        EXPECT_TRUE(test::EveryPathReaches(Node::startNodes()[static_cast<std::size_t>(start)], bed,
+                                           Node::endNodes()[static_cast<std::size_t>(bed)].get()))
             << "level " << n << ", entry " << start << ", bed " << bed;
       }
     }
@@ -148,7 +119,7 @@ TEST(BattleEndToEnd, TheFirstLevelsGrowHarderInOrder) {
   float rate = 0;
   for (int n = 0; n < FIRST_LEVELS; ++n) {
     test::TestApp app;
-    ASSERT_TRUE(StartBattle(app, n)) << n;
+    ASSERT_TRUE(test::OpenGameBattle(app, n)) << n;
     const auto entries = GameLogic::enemyAppearances();
     const int count =
         static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const EnemyAppearance& e) {

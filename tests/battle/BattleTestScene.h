@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assets/BattleScene.h"
 #include "battle/GameLogic.h"
+#include "battle/Node.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "support/TestApp.h"
@@ -20,6 +23,35 @@ inline bool StepUntilPlay(TestApp& app, const GameLogic& logic) {
   for (int frame = 0; frame < MAX_DROP_FRAMES && logic.phase() != GAME_PHASE::PLAY; ++frame)
     app.StepFrames(1);
   return logic.phase() == GAME_PHASE::PLAY;
+}
+
+// Opens the battle of level number n with the game's own level text, as the briefing opens it
+// (the location's backdrop, then the battle on top), and runs the frames until play begins once
+// the plants have landed; false when it does not.
+inline bool OpenGameBattle(TestApp& app, int n) {
+  constexpr int LOAD_FRAMES = 10;  // the backdrop, then the battle on top of it
+  BattleScene::Register();
+  if (!BattleScene::Open(n)) return false;
+  for (int frame = 0; frame < LOAD_FRAMES && !GameLogic::instance(); ++frame) app.StepFrames(1);
+  return GameLogic::instance() && StepUntilPlay(app, *GameLogic::instance());
+}
+
+// Whether every path a walker can take along the lane from start ends at goal: no node on the
+// way leaves it without a next step.
+inline bool EveryPathReaches(const std::shared_ptr<Node>& start, int lane, const Node* goal) {
+  std::vector<const Node*> open{start.get()};
+  std::set<const Node*> seen{start.get()};
+  while (!open.empty()) {
+    const Node* node = open.back();
+    open.pop_back();
+    if (node == goal) continue;
+    const auto& next = node->shelfNodes[static_cast<std::size_t>(lane)];
+    if (next.empty()) return false;
+    for (const auto& n : next) {
+      if (seen.insert(n.get()).second) open.push_back(n.get());
+    }
+  }
+  return true;
 }
 
 // Loads the game's battle scene for level number n with the given level text in place of the
