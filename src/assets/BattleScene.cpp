@@ -9,6 +9,7 @@
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
 #include "assets/BoomTemplates.h"
+#include "assets/BossTemplates.h"
 #include "assets/EffectTemplates.h"
 #include "assets/PlantTemplates.h"
 #include "assets/WalkerTemplates.h"
@@ -86,6 +87,7 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   EffectTemplates::FillRegistry(registry->templates, holder);
   PlantTemplates::FillRegistry(registry->templates, holder);
   AmmoTemplates::FillRegistry(registry->templates, holder);
+  BossTemplates::FillRegistry(registry->templates, holder);
   return registry;
 }
 

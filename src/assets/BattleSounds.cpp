@@ -1,6 +1,7 @@
 #include "assets/BattleSounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -75,6 +76,7 @@ constexpr Voice CLICK{.volume = 0.2f, .overtone = 0.5f, .glide = -3};
 constexpr Voice POP{.volume = 0.3f, .overtone = 0.2f, .glide = -7};
 constexpr Voice RISE{.volume = 0.2f, .overtone = 0.3f, .glide = 6};
 constexpr Voice RUMBLE{.volume = 0.4f, .overtone = 0.9f, .glide = -3};
+constexpr Voice GROWL{.volume = 0.35f, .overtone = 0.9f, .glide = -2};
 
 }  // namespace
 
@@ -151,6 +153,22 @@ std::shared_ptr<engine::AudioClip> BattleSounds::Earthquake() {
 std::shared_ptr<engine::AudioClip> BattleSounds::BedReward() {
   static const auto clip = Tune("bed_reward", CHIME, {{88, 0.08f}, {91, 0.2f}});
   return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::BossCall(BOSS_CALL call) {
+  static const std::array<std::shared_ptr<engine::AudioClip>, 9> clips = {
+      Tune("boss_horn", HORN, {{55, 0.25f}, {62, 0.45f}}),
+      Tune("boss_laugh", GROWL, {{50, 0.12f}, {0, 0.05f}, {52, 0.12f}, {0, 0.05f}, {54, 0.2f}}),
+      Tune("boss_groan", GROWL, {{45, 0.35f}}),
+      Tune("boss_shout", GROWL, {{52, 0.15f}, {57, 0.3f}}),
+      Tune("boss_throw", RISE, {{60, 0.15f}}),
+      Tune("boss_stamp", RUMBLE, {{33, 0.4f}}),
+      Tune("boss_death", GROWL, {{50, 0.3f}, {45, 0.3f}, {38, 0.6f}}),
+      Tune("boss_boom", RUMBLE, {{40, 0.35f}}),
+      Tune("boss_clink", CHIME, {{96, 0.05f}, {91, 0.1f}}),
+  };
+  const auto index = static_cast<std::size_t>(call);
+  return index < clips.size() ? clips[index] : nullptr;
 }
 
 }  // namespace rootmire

@@ -9,6 +9,19 @@ class AudioClip;
 
 namespace rootmire {
 
+// The bosses' calls.
+enum class BOSS_CALL : int {
+  HORN = 0,   // the captain's call for air support
+  LAUGH = 1,  // a special or a variation
+  GROAN = 2,  // a flinch
+  SHOUT = 3,  // a cry or a jump
+  THROW = 4,  // a throw or a misfire's fizzle
+  STAMP = 5,  // the king's stamp
+  DEATH = 6,  // a boss's end
+  BOOM = 7,   // the cannon's shot
+  CLINK = 8,  // a crack of the cage
+};
+
 // Placeholder sounds, synthesised once per run: the level's music and its two jingles, the
 // timeline's ambient calls, power-up chime and wave horn, the menus' click and the plants' calls.
 class BattleSounds {
@@ -30,6 +43,7 @@ class BattleSounds {
   static std::shared_ptr<engine::AudioClip> NoCursor();
   static std::shared_ptr<engine::AudioClip> Earthquake();
   static std::shared_ptr<engine::AudioClip> BedReward();
+  static std::shared_ptr<engine::AudioClip> BossCall(BOSS_CALL call);
 };
 
 }  // namespace rootmire

@@ -11,6 +11,8 @@
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/PlateEnemy.h"
+#include "enemies/bosses/Captain.h"
+#include "enemies/bosses/DefaultBoss.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -77,6 +79,11 @@ constexpr int PARATROOPER_POINTS = 80;
 
 bool IsBox(ENEMY_TYPE type) {
   return type >= ENEMY_TYPE::BOX_PEPPER && type <= ENEMY_TYPE::BOX_CORN;
+}
+
+// The planes whose coming makes the captain wave for air support.
+bool IsPlane(ENEMY_TYPE type) {
+  return type == ENEMY_TYPE::PILOT || type == ENEMY_TYPE::SKARVOLD;
 }
 
 bool IsCrateBomber(ENEMY_TYPE type) {
@@ -163,9 +170,19 @@ void Enemies::PlaceBoss() {
     PlaceSecretBoxes();
     return;
   }
-  if (BossTemplateIndex(type) < 0) return;
-  // The bosses' own kinds place themselves once they exist; until then such a level has none.
-  engine::LogWarning("Enemies: no boss kind for " + EnumName(type));
+  const int index = BossTemplateIndex(type);
+  if (index < 0) return;
+  const DefaultBoss* original =
+      TemplateRegistry::Entry(TemplateRegistry::bossTemplates(), index, "bossTemplates");
+  if (!original) return;
+  // The boss places itself on its first frame.
+  engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
+  copy->SetActive(true);
+  _boss = copy->GetComponent<DefaultBoss>();
+}
+
+DefaultBoss* Enemies::StandingBoss() const {
+  return _boss ? _boss->GetComponent<DefaultBoss>() : nullptr;
 }
 
 void Enemies::PlaceSecretBoxes() {
@@ -279,11 +296,17 @@ void Enemies::UpdateMainList() {
 
 void Enemies::ReleaseMainEntries() {
   const auto main = GameLogic::enemyAppearances();
+  const BOSS_TYPE bossType = GameLogic::bossType();
   while (_time >= _appearanceTime && _currentAppearanceEnemy < static_cast<int>(main.size())) {
+    // The entry that waited for the boss's health lets the boss show its thought.
+    if (_currentEnemyAppearance && _currentEnemyAppearance->bossHealth > 0) {
+      if (DefaultBoss* boss = StandingBoss()) boss->HaveProblem();
+    }
     const EnemyAppearance& entry = main[static_cast<std::size_t>(_currentAppearanceEnemy++)];
     _currentEnemyAppearance = entry;
     _appearanceTime += entry.deltaTime;
     if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, entry.speedScale)) enemy->Appearance();
+    if (IsPlane(entry.enemyType) && bossType != BOSS_TYPE::NONE) Captain::AirHelp();
   }
 }
 
@@ -327,6 +350,7 @@ void Enemies::ReleaseLoopEntries() {
       GameLogic::AddPoints(-LOOP_PENALTY_MUL * GetEnemyPoints(entry.enemyType),
                            "LOOP PENALTY " + EnumName(entry.enemyType));
     enemy->Appearance();
+    if (IsPlane(entry.enemyType) && GameLogic::bossType() != BOSS_TYPE::NONE) Captain::AirHelp();
   }
 }
 
@@ -379,11 +403,10 @@ void Enemies::StartWave() {
   gourmetEnd = false;
 }
 
-void Enemies::ApplyDamageBoss(float /*value*/) {
+void Enemies::ApplyDamageBoss(float value) {
   const BOSS_TYPE bossType = GameLogic::bossType();
-  if (!_this || bossType == BOSS_TYPE::NONE || bossType == BOSS_TYPE::SLURVANE || !_this->_boss) return;
-  // Only the bosses' own kinds take this damage, and none of them exists yet.
-  engine::LogWarning("Enemies: the boss cannot take damage from walkers yet");
+  if (!_this || bossType == BOSS_TYPE::NONE || bossType == BOSS_TYPE::SLURVANE) return;
+  if (DefaultBoss* boss = _this->StandingBoss()) boss->ApplyDamageBoss(value);
 }
 
 float Enemies::bossHealthPercent() {

@@ -20,6 +20,7 @@ class Transform;
 namespace rootmire {
 
 class BaseEnemy;
+class DefaultBoss;
 
 // The battle scene's scheduler of enemies. At the level start it clears the previous run's
 // actors, places the boss and computes the wave marks; every frame of play it releases the
@@ -88,6 +89,8 @@ class Enemies : public engine::Behaviour {
   void Prepare();
   void PlaceBoss();
   void PlaceSecretBoxes();
+  // The level's boss when it is a standing one; null for none and for the walking boss.
+  DefaultBoss* StandingBoss() const;
   void InitWaves();
   void PlayAmbientSound();
   void UpdateMainList();
