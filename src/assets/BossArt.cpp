@@ -358,7 +358,7 @@ Color CagePixel(CAGE_LOOK look, float u, float v, int px, int py, const Region& 
     const float bu = 0.07f + 0.86f * static_cast<float>(i) / (CAGE_BARS - 1) + bend;
     c = Over(c, Fill(Lit(CAGE_METAL, u, v), BoxDistance(u, v, bu - 0.025f, bu + 0.025f, 0.08f, 0.92f, r)));
   }
-  c = Over(c, Fill(GOLD, BoxDistance(u, v, 0.42f, 0.58f, 0.42f, 0.56f, r)));  // the lock
+  c = Over(c, Fill(GOLD, BoxDistance(u, v, 0.44f, 0.56f, 0.12f, 0.22f, r)));  // the lock
   if (look != CAGE_LOOK::WHOLE && c.a > 0) {
     const float alpha = c.a;
     const float cracks = look == CAGE_LOOK::BROKEN ? 0.55f : 0.8f;

@@ -100,15 +100,15 @@ TEST(EnemiesRuns, AnEmptyTimelineEndsTheLevelOnTheFirstFrameOfPlay) {
 
 TEST_F(EnemiesTest, TheLoopListOfABossLevelCostsPointsAndHalvesTheMultiplierAtEveryWrap) {
   Open(Level("WAVE 0\n", "ENEMY_LOOP_APPEARANCE\nINFANTRY 1\nINFANTRY 1\nHEAVY_INFANTRY 1\nBOSS_TYPE\nKING"));
-  EXPECT_TRUE(app.log().Contains("Enemies: no boss kind for KING"));
   app.StepFrames(1);
-  // The main list ran out in this frame: the multiplier halves, and the loop begins.
-  EXPECT_EQ(Alive(), 1u);
+  // The main list ran out in this frame: the multiplier halves, and the loop begins. The king
+  // stands there from the start.
+  EXPECT_EQ(Alive(), 2u);
   EXPECT_FLOAT_EQ(BaseEnemy::all().back()->pointsMul, 0.5f);
   app.StepSeconds(3);
-  ASSERT_EQ(Alive(), 4u);
+  ASSERT_EQ(Alive(), 5u);
   EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS - 4 * 2 * 80);
-  EXPECT_FLOAT_EQ(BaseEnemy::all()[2]->pointsMul, 0.25f);
+  EXPECT_FLOAT_EQ(BaseEnemy::all()[3]->pointsMul, 0.25f);
   EXPECT_FLOAT_EQ(Enemies::pointsMul, 0.25f);
 }
 
@@ -122,9 +122,9 @@ TEST_F(EnemiesTest, TheLoopListOfTheWalkingBossCostsNothing) {
 TEST_F(EnemiesTest, ALoopOfEntriesWithoutDelayReleasesOnePassAFrame) {
   Open(Level("WAVE 0\n", "ENEMY_LOOP_APPEARANCE\nINFANTRY 0\nHEAVY_INFANTRY 0\nBOSS_TYPE\nKING"));
   app.StepFrames(1);
-  EXPECT_EQ(Alive(), 2u);
+  EXPECT_EQ(Alive(), 3u);  // with the king
   app.StepFrames(1);
-  EXPECT_EQ(Alive(), 4u);
+  EXPECT_EQ(Alive(), 5u);
 }
 
 // Without a level no plane carries paratroopers.
