@@ -27,8 +27,7 @@ using Painter::WithAlpha;
 
 enum class PART : int { HEAD = 0, TORSO = 1, LEG = 2, ARM = 3, CROWN = 4 };
 
-// A look cell of every figure sheet holds the four parts at these places.
-constexpr int CELL = 128;
+// A look cell of every figure sheet, 128 pixels square, holds the four parts at these places.
 // clang-format off
 constexpr Region PART_REGIONS[] = {
     {.x0 = 0, .y0 = 0, .width = 64, .height = 64},    // HEAD

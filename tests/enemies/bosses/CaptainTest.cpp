@@ -24,8 +24,6 @@ namespace {
 using test::BossBattle;
 using test::LookOf;
 
-constexpr float FRAME = test::TestApp::STEP;
-
 class CaptainTest : public ::testing::Test, protected BossBattle {
  protected:
   Captain* OpenCaptain(int n = 3, const std::string& timeline = "") {
