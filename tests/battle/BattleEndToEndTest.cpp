@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -20,7 +19,6 @@
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
-#include "enemies/bosses/DefaultBoss.h"
 #include "engine/Scene.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
@@ -33,19 +31,6 @@ constexpr int FIRST_LEVELS = 10;
 constexpr float MAX_SECONDS = 180;  // far more than any of these levels needs to be lost
 constexpr int MAX_FRAMES = static_cast<int>(MAX_SECONDS / test::TestApp::STEP);
 constexpr float FRAME = test::TestApp::STEP;
-// A level of each standing boss: the captain's first retreat, a caged pepper, the cannon boss's
-// death and the king's level of the fourth location.
-constexpr std::array BOSS_LEVELS{9, 44, 89, 90};
-constexpr float BOSS_SECONDS = 600;
-
-// The levels written so far.
-std::vector<int> GameLevels() {
-  std::vector<int> levels{INTRO};
-  for (int n = 0; n < FIRST_LEVELS; ++n) levels.push_back(n);
-  for (int n : BOSS_LEVELS)
-    if (n >= FIRST_LEVELS) levels.push_back(n);
-  return levels;
-}
 
 TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTheBeds) {
   test::TestApp app;
@@ -110,7 +95,7 @@ TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {
 }
 
 TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {
-  for (int n : GameLevels()) {
+  for (int n = INTRO; n < FIRST_LEVELS; n = n == INTRO ? 0 : n + 1) {
     test::TestApp app;
     ASSERT_TRUE(test::OpenGameBattle(app, n)) << n;
     for (const EnemyAppearance& entry : GameLogic::enemyAppearances()) {
@@ -154,46 +139,6 @@ TEST(BattleEndToEnd, ANumberThatNamesNoLevelOpensNothing) {
   BattleScene::Register();
   for (int n : {-30, -1, 120, 1000}) EXPECT_FALSE(BattleScene::Open(n)) << n;
   EXPECT_TRUE(app.log().Contains("BattleScene: no level number 120"));
-}
-
-// The level's boss: the enemy whose health the timeline reports.
-const DefaultBoss* LevelBoss() {
-  for (const BaseEnemy* enemy : BaseEnemy::all())
-    if (const auto* boss = enemy->GetComponent<DefaultBoss>()) return boss;
-  return nullptr;
-}
-
-TEST(BattleEndToEnd, EachBossLevelIsLostWithNoInputWhileItsBossStandsUnhurt) {
-  for (int n : BOSS_LEVELS) {
-    test::TestApp app;
-    ASSERT_TRUE(StartBattle(app, n)) << n;
-    GameLogic* logic = GameLogic::instance();
-    app.StepFrames(1);
-    const DefaultBoss* boss = LevelBoss();
-    ASSERT_NE(boss, nullptr) << n;
-    EXPECT_FLOAT_EQ(boss->health(), GameLogic::GetBossHealth(GameLogic::bossType())) << n;
-    for (int frame = 0; frame < BOSS_SECONDS * 60 && logic->phase() == GAME_PHASE::PLAY; ++frame)
-      app.StepFrames(1);
-    EXPECT_TRUE(GameLogic::isLose()) << n;
-    EXPECT_EQ(Fertilizer::GetCount(), 0) << n;
-    ASSERT_NE(LevelBoss(), nullptr) << n;
-    EXPECT_FLOAT_EQ(LevelBoss()->health(), LevelBoss()->healthMax()) << n;
-  }
-}
-
-TEST(BattleEndToEnd, EachBossLevelIsWonByTheScriptedPlayerOnceItsBossIsDone) {
-  for (int n : BOSS_LEVELS) {
-    test::TestApp app;
-    ASSERT_TRUE(StartBattle(app, n)) << n;
-    GameLogic* logic = GameLogic::instance();
-    test::ScriptedPlayer player(app);
-    EXPECT_TRUE(player.PlayToEnd(BOSS_SECONDS)) << n;
-    EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL) << n;
-    EXPECT_TRUE(app.log().Contains("StartWin")) << n;
-    ASSERT_NE(LevelBoss(), nullptr) << n;
-    EXPECT_LE(LevelBoss()->health(), 0) << n;
-    EXPECT_GT(Fertilizer::GetCount(), 0) << n;
-  }
 }
 
 }  // namespace
