@@ -5,15 +5,19 @@
 // StarsTable test prints the table once every level has run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/BattleTestScene.h"
+#include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
@@ -34,6 +38,8 @@ namespace fs = std::filesystem;
 // Far more than any level needs, to be won or lost: a level that is neither by then is stuck.
 constexpr float MAX_SECONDS = 480;
 constexpr int MAX_FRAMES = static_cast<int>(MAX_SECONDS / test::TestApp::STEP);
+// Planes and crate bombers drop over these columns (drop slots 0 to 5, four columns in).
+constexpr int FIRST_DROP_COLUMN = 4, LAST_DROP_COLUMN = 9;
 
 // Every level of the campaign: the introductory one, then the locations' levels in order.
 std::vector<int> CampaignLevels() {
@@ -93,6 +99,38 @@ TEST_P(LevelSet, ReadsAndWritesBackUnchanged) {
   EXPECT_EQ(again.ToString(), written);
 }
 
+bool Names(ENEMY_TYPE type, std::initializer_list<ENEMY_TYPE> kinds) {
+  return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
+}
+
+// Whether the level's lists hold an entry of one of the kinds.
+bool HasAny(std::initializer_list<ENEMY_TYPE> kinds) {
+  for (const auto entries : {GameLogic::enemyAppearances(), GameLogic::enemyLoopAppearances()}) {
+    for (const EnemyAppearance& entry : entries) {
+      if (Names(entry.enemyType, kinds)) return true;
+    }
+  }
+  return false;
+}
+
+// The node a drop over the column lands on: the first of the board below the top row, as a
+// paratrooper falls row by row; null when the column has none.
+std::shared_ptr<Node> LandingNode(int column) {
+  for (int row = 1; row < CONST::BOARD_ROWS; ++row) {
+    for (const auto& node : Node::all()) {
+      if (node->x == column && node->y == row) return node;
+    }
+  }
+  return nullptr;
+}
+
+void ExpectRoutesToBothBeds(const std::shared_ptr<Node>& start, const std::string& from) {
+  for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
+    EXPECT_TRUE(test::EveryPathReaches(start, bed, Node::endNodes()[static_cast<std::size_t>(bed)].get()))
+        << from << ", bed " << bed;
+  }
+}
+
 TEST_P(LevelSet, GivesEveryEntryARouteToBothBeds) {
   test::TestApp app;
   ASSERT_TRUE(test::OpenGameBattle(app, n()));
@@ -105,12 +143,23 @@ TEST_P(LevelSet, GivesEveryEntryARouteToBothBeds) {
           << EnumName(entry.enemyType) << " has no template";
     }
   }
-  for (int start = 0; start < Node::START_COUNT; ++start) {
-    for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
-      EXPECT_TRUE(test::EveryPathReaches(Node::startNodes()[static_cast<std::size_t>(start)], bed,
-                                         Node::endNodes()[static_cast<std::size_t>(bed)].get()))
-          << "entry " << start << ", bed " << bed;
-    }
+  for (int start = 0; start < Node::START_COUNT; ++start)
+    ExpectRoutesToBothBeds(Node::startNodes()[static_cast<std::size_t>(start)],
+                           "entry " + std::to_string(start));
+  // What the planes drop lands on a shelf under every column they drop over, and walks on from there.
+  const bool drops = HasAny({ENEMY_TYPE::PILOT, ENEMY_TYPE::SKARVOLD, ENEMY_TYPE::CARROT_BOMBER_COIN,
+                             ENEMY_TYPE::CARROT_BOMBER_GADGET});
+  for (int column = FIRST_DROP_COLUMN; drops && column <= LAST_DROP_COLUMN; ++column) {
+    const std::shared_ptr<Node> landing = LandingNode(column);
+    ASSERT_TRUE(landing) << "nothing to land on in column " << column;
+    ExpectRoutesToBothBeds(landing, "a drop over column " + std::to_string(column));
+  }
+  // Carrot bombs and crate carrots walk from the left edge to the right end node.
+  if (HasAny({ENEMY_TYPE::CARROT_BOMB, ENEMY_TYPE::CARROT_BOMBER_COIN, ENEMY_TYPE::CARROT_BOMBER_GADGET})) {
+    const Node* rightEnd = Node::endNodes()[Node::RIGHT_LANE].get();
+    for (const std::size_t start : {Node::START_COUNT, Node::START_COUNT + 1})
+      EXPECT_TRUE(test::EveryPathReaches(Node::startNodes()[start], Node::RIGHT_LANE, rightEnd))
+          << "left entry " << start;
   }
 }
 
@@ -130,14 +179,15 @@ struct Row {
   float seconds = 0;
   int points = 0;
   int bedPointsLost = 0;
-  int stars = -1;  // -1: the level has no stars (the introductory one)
+  int onOffer = 0;  // kill points of the main timeline, with what its planes drop
+  int stars = -1;   // -1: the level has no stars (the introductory one)
 };
 
 // The columns of the table, as the StarsTable test heads them.
 std::string Line(const Row& row) {
   char line[128];
-  std::snprintf(line, sizeof line, "%-13s %-5s %6.0f s %7d %5d   ", row.level.c_str(),
-                row.won ? "won" : "LOST", row.seconds, row.points, row.bedPointsLost);
+  std::snprintf(line, sizeof line, "%-13s %-5s %6.0f s %7d %8d %5d   ", row.level.c_str(),
+                row.won ? "won" : "LOST", row.seconds, row.points, row.onOffer, row.bedPointsLost);
   std::string text = line;
   if (row.stars < 0) return text + "-";
   text += std::to_string(row.stars);
@@ -162,8 +212,11 @@ TEST_P(LevelSet, IsWonByTheScriptedPlayer) {
   fs::remove(RowFile(n()));
   test::TestApp app;
   ASSERT_TRUE(test::OpenGameBattle(app, n()));
+  int onOffer = 0;
+  for (const EnemyAppearance& entry : GameLogic::enemyAppearances())
+    onOffer += Enemies::GetEnemyPoints(entry.enemyType);
   test::ScriptedPlayer player(app);
-  Row row{.level = NameOf(n()), .won = player.PlayToEnd(MAX_SECONDS)};
+  Row row{.level = NameOf(n()), .won = player.PlayToEnd(MAX_SECONDS), .onOffer = onOffer};
   const GameLogic* logic = GameLogic::instance();
   row.seconds = logic->roundTime();
   row.points = logic->levelPoints();

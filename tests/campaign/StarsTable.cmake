@@ -5,7 +5,7 @@
 file(GLOB_RECURSE texts RELATIVE "${LEVELS}" "${LEVELS}/*.txt")
 list(SORT texts)
 set(table "The scripted player's results, level by level (bed points lost of 6):\n")
-string(APPEND table "  level         end     game time  points  beds  stars\n")
+string(APPEND table "  level         end    game time  points on offer  beds  stars\n")
 set(missing "")
 foreach(text IN LISTS texts)
   string(REGEX REPLACE "\\.txt$" "" name "${text}")
