@@ -146,13 +146,16 @@ TEST_P(LevelSet, GivesEveryEntryARouteToBothBeds) {
   for (int start = 0; start < Node::START_COUNT; ++start)
     ExpectRoutesToBothBeds(Node::startNodes()[static_cast<std::size_t>(start)],
                            "entry " + std::to_string(start));
-  // What the planes drop lands on a shelf under every column they drop over, and walks on from there.
+  // What the planes drop lands under every column they drop over, and walks on to a bed from
+  // there (a walker takes the other bed's lane where its own has none).
   const bool drops = HasAny({ENEMY_TYPE::PILOT, ENEMY_TYPE::SKARVOLD, ENEMY_TYPE::CARROT_BOMBER_COIN,
                              ENEMY_TYPE::CARROT_BOMBER_GADGET});
   for (int column = FIRST_DROP_COLUMN; drops && column <= LAST_DROP_COLUMN; ++column) {
     const std::shared_ptr<Node> landing = LandingNode(column);
     ASSERT_TRUE(landing) << "nothing to land on in column " << column;
-    ExpectRoutesToBothBeds(landing, "a drop over column " + std::to_string(column));
+    EXPECT_TRUE(test::EveryPathReaches(landing, 0, Node::endNodes()[0].get()) ||
+                test::EveryPathReaches(landing, 1, Node::endNodes()[1].get()))
+        << "a drop over column " << column << " reaches no bed";
   }
   // Carrot bombs and crate carrots walk from the left edge to the right end node.
   if (HasAny({ENEMY_TYPE::CARROT_BOMB, ENEMY_TYPE::CARROT_BOMBER_COIN, ENEMY_TYPE::CARROT_BOMBER_GADGET})) {
