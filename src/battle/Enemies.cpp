@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/GameLogic.h"
+#include "data/LevelParameters.h"
 #include "battle/PathClass.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
@@ -20,6 +21,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "plants/Frog.h"
+#include "plants/GoodPilotBase.h"
 
 namespace rootmire {
 
@@ -76,6 +79,9 @@ constexpr std::array<int, 29> ENEMY_POINTS = {
 };
 // clang-format on
 constexpr int PARATROOPER_POINTS = 80;
+// The ally planes' templates.
+constexpr int GOOD_PILOT_TEMPLATE = 0;
+constexpr int GOOD_BARON_TEMPLATE = 1;
 
 bool IsBox(ENEMY_TYPE type) {
   return type >= ENEMY_TYPE::BOX_PEPPER && type <= ENEMY_TYPE::BOX_CORN;
@@ -93,6 +99,17 @@ bool IsCrateBomber(ENEMY_TYPE type) {
 bool HasCrateBomber(std::span<const EnemyAppearance> list) {
   return std::any_of(list.begin(), list.end(),
                      [](const EnemyAppearance& e) { return IsCrateBomber(e.enemyType); });
+}
+
+// The level's ally records; none send anything without a level.
+GoodPilotParameter Pilots() {
+  const GoodPilotParameter* pilots = GameLogic::goodPilotParameter();
+  return pilots ? *pilots : GoodPilotParameter{};
+}
+
+FrogParameter Frogs() {
+  const FrogParameter* frogs = GameLogic::frogParameter();
+  return frogs ? *frogs : FrogParameter{};
 }
 
 // Bosses that have a template of their own, by the template's index.
@@ -150,6 +167,15 @@ void Enemies::Prepare() {
   _currentAppearanceLoopEnemy = 0;
   _currentEnemyAppearance.reset();
   _carrotKillCount = GameLogic::carrotKillCount();
+  const GoodPilotParameter pilots = Pilots();
+  const FrogParameter frogs = Frogs();
+  _timePilot = 0;
+  _timeBaron = engine::Random::Range(pilots.baronMinTime, pilots.baronMaxTime);
+  _isGoodPilot = pilots.pilotMaxTime > 0;
+  _isGoodBaron = pilots.baronMaxTime > 0;
+  _wasntFirstGoodPilot = true;
+  _timeFrog = engine::Random::Range(frogs.frogMinTime, frogs.frogMaxTime);
+  _isFrog = frogs.frogCount > 0 && frogs.frogMaxTime > 0;
   PlaceBoss();
   InitWaves();
   SetEnabled(true);
@@ -255,12 +281,17 @@ int Enemies::GetEnemyPoints(ENEMY_TYPE type) {
 
 void Enemies::Update() {
   if (GameLogic::isPause() || GameLogic::isEnd()) return;
-  _time += engine::Time::deltaTime;
-  _soundTime -= engine::Time::deltaTime;
+  const float dt = engine::Time::deltaTime;
+  _time += dt;
+  _timePilot -= dt;
+  _timeBaron -= dt;
+  _soundTime -= dt;
+  _timeFrog -= dt;
   PlayAmbientSound();
   if (_currentAppearanceEnemy < static_cast<int>(GameLogic::enemyAppearances().size())) UpdateMainList();
   if (_currentAppearanceEnemy >= static_cast<int>(GameLogic::enemyAppearances().size()))
     UpdateAfterMainList();
+  SendAllies();
   UpdateProgress();
 }
 
@@ -352,6 +383,33 @@ void Enemies::ReleaseLoopEntries() {
     enemy->Appearance();
     if (IsPlane(entry.enemyType) && GameLogic::bossType() != BOSS_TYPE::NONE) Captain::AirHelp();
   }
+}
+
+void Enemies::SendAllies() {
+  const GoodPilotParameter pilots = Pilots();
+  if (_isGoodPilot && _timePilot < 0)
+    SendGoodPilot(GOOD_PILOT_TEMPLATE, pilots.pilotMinTime, pilots.pilotMaxTime, _timePilot);
+  if (_isGoodBaron && _timeBaron < 0)
+    SendGoodPilot(GOOD_BARON_TEMPLATE, pilots.baronMinTime, pilots.baronMaxTime, _timeBaron);
+  if (!_isFrog || _timeFrog >= 0) return;
+  const FrogParameter frogs = Frogs();
+  _timeFrog = engine::Random::Range(frogs.frogMinTime, frogs.frogMaxTime);
+  // The limit counts every frog, a caged one too.
+  if (Frog::Count() >= frogs.frogCount || !frogTemplate) return;
+  engine::GameObject* copy = engine::Instantiate(frogTemplate->gameObject(), transform());
+  copy->SetActive(true);
+  copy->GetComponent<Frog>()->Appearance();
+}
+
+// The first ally plane of a level enters from the left.
+void Enemies::SendGoodPilot(int kind, float minTime, float maxTime, float& timer) {
+  timer = engine::Random::Range(minTime, maxTime);
+  const GoodPilotBase* original = TemplateRegistry::Entry(TemplateRegistry::goodPilotBase(), kind, "goodPilotBase");
+  if (!original) return;
+  engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
+  copy->SetActive(true);
+  copy->GetComponent<GoodPilotBase>()->Appearance(_wasntFirstGoodPilot);
+  _wasntFirstGoodPilot = false;
 }
 
 void Enemies::UpdateProgress() const {

@@ -21,6 +21,8 @@ namespace rootmire {
 
 class BaseEnemy;
 class DefaultBoss;
+class FlyAmmo;
+class Frog;
 
 // The battle scene's scheduler of enemies. At the level start it clears the previous run's
 // actors, places the boss and computes the wave marks; every frame of play it releases the
@@ -40,6 +42,8 @@ class Enemies : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::AudioClip>> sounds;
   engine::Ref<engine::Animation> attack;       // the wave horn's animation
   engine::Ref<engine::Transform> secretBoxes;  // placed instead of a boss on SECRET levels
+  engine::Ref<Frog> frogTemplate;              // the frogs sent by the timer
+  engine::Ref<FlyAmmo> flyAmmoTemplate;        // held, but nothing sends a fly
 
   // 1 at level start, halved when the main list runs out and at every wrap of the loop list;
   // copied into every new enemy.
@@ -97,6 +101,9 @@ class Enemies : public engine::Behaviour {
   void ReleaseMainEntries();
   void UpdateAfterMainList();
   void ReleaseLoopEntries();
+  // The ally planes and the frog, each on its own random timer.
+  void SendAllies();
+  void SendGoodPilot(int kind, float minTime, float maxTime, float& timer);
   void UpdateProgress() const;
   void PlaySound(int index);
   // Enemies alive besides the grave plates.
@@ -112,6 +119,13 @@ class Enemies : public engine::Behaviour {
   int _carrotKillCount = 0;
   int _carrotCount = 0;
   float _soundTime = 5;
+  float _timePilot = 0;
+  float _timeBaron = 0;
+  float _timeFrog = 0;
+  bool _isGoodPilot = false;
+  bool _isGoodBaron = false;
+  bool _isFrog = false;
+  bool _wasntFirstGoodPilot = true;
 
   static inline Enemies* _this = nullptr;
   static inline const bool _reset = engine::OnReset([] {

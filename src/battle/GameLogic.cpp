@@ -440,6 +440,10 @@ void GameLogic::DeathEnemy(std::string_view enemyType, float /*pointsMul*/) {
   engine::Log("DeathEnemy " + std::string(enemyType));
 }
 
+void GameLogic::DeKillEnemy(int value) {
+  if (_this) _this->_killEnemyCount -= value;
+}
+
 void GameLogic::ForceLose() {
   if (!_this) return;
   _this->_showAdditionalLife = true;

@@ -127,6 +127,8 @@ class GameLogic : public engine::Behaviour {
   static void AddPoints(int value, std::string_view reason);
   // An enemy of the named class died or retired: its kill points and one kill.
   static void DeathEnemy(std::string_view enemyType, float pointsMul);
+  // The ally bombs undo kills. Needs a controller.
+  static void DeKillEnemy(int value);
   static void GameOver(bool win);
   // A loss without the continue offer.
   static void ForceLose();

@@ -22,8 +22,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr const char* SOUND_CHILD = "Sound";
-constexpr float SOUND_MAX_DISTANCE = 20;
 // Damage that still lands once the level has ended: the timeline's finishing blow.
 constexpr float DEATH_DAMAGE = 10000;
 // The damaged look sits this far to the right in every body texture.
@@ -63,12 +61,7 @@ void BaseEnemy::PoisonAll() {
 void BaseEnemy::Register() {
   _registered.Join(_all, this);
   Init();
-  engine::GameObject* sound = engine::GameObject::Create(SOUND_CHILD, transform());
-  sound->transform()->SetLocalPosition(engine::Vector3::zero());
-  _audio = sound->AddComponent<ZeroZed>();
-  auto* source = sound->AddComponent<engine::AudioSource>();
-  source->maxDistance = SOUND_MAX_DISTANCE;
-  source->rolloffMode = engine::AudioRolloffMode::LINEAR;
+  _audio = ZeroZed::AddSoundChild(transform())->GetComponent<ZeroZed>();
   SetDefaultEffect();
   UnsetPoisonEffect();
   if (freezeDestroyObject) {
@@ -84,9 +77,13 @@ void BaseEnemy::Unregister() {
 }
 
 Gemtrix::Box BaseEnemy::ComputeCollider() {
+  return BoxInRadii(-0.5f, 0, 0.5f, 1);
+}
+
+Gemtrix::Box BaseEnemy::BoxInRadii(float left, float bottom, float right, float top) const {
   const engine::Vector3 p = transform()->position();
   const float r = CONST::CELL_RADIUS;
-  return Gemtrix::Box({p.x - 0.5f * r, p.y}, {p.x + 0.5f * r, p.y + r});
+  return Gemtrix::Box({p.x + left * r, p.y + bottom * r}, {p.x + right * r, p.y + top * r});
 }
 
 Gemtrix::IntersectResult BaseEnemy::IsCollision(const Gemtrix::Circle& circle) {
@@ -134,6 +131,43 @@ engine::AnimationState* BaseEnemy::ClipState(int clip) const {
   const std::span<const std::string_view> names = animName();
   if (!anim || clip < 0 || clip >= static_cast<int>(names.size())) return nullptr;
   return &(*anim)[names[static_cast<std::size_t>(clip)]];
+}
+
+void BaseEnemy::ReadClipLengths() {
+  const std::span<const std::string_view> names = animName();
+  animLength.assign(names.size(), 0);
+  if (!anim) return;
+  for (std::size_t i = 0; i < names.size(); ++i) animLength[i] = (*anim)[names[i]].length;
+}
+
+float BaseEnemy::NaturalLength(int clip) const {
+  const engine::AnimationState* state = ClipState(clip);
+  return state != nullptr && state->clip ? state->clip->length : 0;
+}
+
+void BaseEnemy::SetClipLength(int clip, float length) {
+  if (ClipLength(clip) <= 0 || length <= 0) return;
+  animLength[static_cast<std::size_t>(clip)] = length;
+  SetClipSpeed(clip, NaturalLength(clip) / length);
+}
+
+void BaseEnemy::SetClipSpeed(int clip, float speed) {
+  if (engine::AnimationState* state = ClipState(clip)) state->speed = speed;
+}
+
+float BaseEnemy::ClipSpeed(int clip) const {
+  const engine::AnimationState* state = ClipState(clip);
+  return state != nullptr ? state->speed : 1;
+}
+
+void BaseEnemy::SaveClipSpeeds(const std::vector<int>& clips) {
+  if (!_savedClipSpeeds.empty()) return;
+  for (int clip : clips) _savedClipSpeeds.push_back(ClipSpeed(clip));
+}
+
+void BaseEnemy::ScaleClipSpeeds(const std::vector<int>& clips, float factor) {
+  for (std::size_t i = 0; i < clips.size() && i < _savedClipSpeeds.size(); ++i)
+    SetClipSpeed(clips[i], _savedClipSpeeds[i] * factor);
 }
 
 float BaseEnemy::PlayAnim(int clip, float time, bool blend) {

@@ -136,6 +136,9 @@ class BaseEnemy : public engine::Behaviour {
   virtual void Unregister();
   // The hit box for the current pose: half a cell radius to each side, one radius up from the feet.
   virtual Gemtrix::Box ComputeCollider();
+  // A box from (x + left R, y + bottom R) to (x + right R, y + top R) around the enemy's position
+  // (x, y), R being the cell radius: the shape every kind's hit box takes.
+  Gemtrix::Box BoxInRadii(float left, float bottom, float right, float top) const;
   // Every frame after the ordinary updates: stands still while paused, else advances the phase
   // timer, the effects and the phase machine, then caches the hit box.
   virtual void Tick();
@@ -154,6 +157,19 @@ class BaseEnemy : public engine::Behaviour {
   float ClipLength(int clip) const;
   // The clip's state on the player, or nullptr without player or clip name.
   engine::AnimationState* ClipState(int clip) const;
+  // animLength from the player: one entry per name of animName(), 0 for a clip it lacks.
+  void ReadClipLengths();
+  // The length the clip was authored with, whatever length the kind has set; 0 without it.
+  float NaturalLength(int clip) const;
+  // Sets a clip's length and plays it at the speed that fits its authored length into it.
+  void SetClipLength(int clip, float length);
+  void SetClipSpeed(int clip, float speed);
+  // 1 for a clip the player lacks.
+  float ClipSpeed(int clip) const;
+  // The speeds of the clips an effect changes, saved the first time; later calls keep them.
+  void SaveClipSpeeds(const std::vector<int>& clips);
+  // Plays the clips at their saved speeds times factor; nothing before they are saved.
+  void ScaleClipSpeeds(const std::vector<int>& clips, float factor);
   engine::AudioSource* audioSource() const;
 
   float _health = 0;
@@ -174,6 +190,7 @@ class BaseEnemy : public engine::Behaviour {
   void ResumeClip();
   // The hit box exists once a step has computed it: until then the enemy stands nowhere yet.
   bool _hasCollider = false;
+  std::vector<float> _savedClipSpeeds;
 
   engine::LiveList<BaseEnemy>::Entry _registered;
 

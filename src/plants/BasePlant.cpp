@@ -108,7 +108,6 @@ constexpr Vector3 BUBBLE_OFFSET{0.3f, 0.6f, 0};
 // A reload loop count above this (a wrapped count) or exactly 0 becomes one loop.
 constexpr int RELOAD_LOOPS_WRAPPED = 128;
 constexpr float DOT_HALF_SIZE = 0.08f;  // times CONST::CHARACTER_SIZE_MULTIPLIER
-constexpr float SOUND_DISTANCE = 20;
 
 bool InReload(PHASE phase) {
   return phase >= PHASE::RELOAD_START && phase <= PHASE::RELOAD_END;
@@ -479,12 +478,7 @@ void BasePlant::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 engine::AudioSource* BasePlant::AddAudio() {
-  engine::GameObject* sound = engine::GameObject::Create("Sound", transform());
-  sound->transform()->SetLocalPosition(Vector3::zero());
-  sound->AddComponent<ZeroZed>();
-  auto* source = sound->AddComponent<engine::AudioSource>();
-  source->maxDistance = SOUND_DISTANCE;
-  source->rolloffMode = engine::AudioRolloffMode::LINEAR;
+  engine::AudioSource* source = ZeroZed::AddSoundChild(transform());
   _audio = source;
   return source;
 }

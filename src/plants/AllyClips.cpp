@@ -1,0 +1,70 @@
+#include "plants/AllyClips.h"
+
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "engine/Animation.h"
+#include "engine/Log.h"
+
+namespace rootmire {
+
+void AllyClips::Read(const engine::Animation* anim) {
+  _lengths.assign(_names.size(), 0);
+  if (anim == nullptr) return;
+  for (std::size_t i = 0; i < _names.size(); ++i) {
+    if (const engine::AnimationClip* clip = anim->GetClip(_names[i])) _lengths[i] = clip->length;
+  }
+}
+
+float AllyClips::Length(int clip) const {
+  if (clip < 0 || clip >= static_cast<int>(_lengths.size())) return 0;
+  return _lengths[static_cast<std::size_t>(clip)];
+}
+
+void AllyClips::SetLength(engine::Animation* anim, int clip, float length) {
+  if (Length(clip) <= 0 || length <= 0) return;
+  _lengths[static_cast<std::size_t>(clip)] = length;
+  if (anim == nullptr) return;
+  engine::AnimationState& state = (*anim)[_names[static_cast<std::size_t>(clip)]];
+  state.speed = state.length / length;
+}
+
+float AllyClips::Play(engine::Animation* anim, int clip, float time) {
+  const float length = Length(clip);
+  if (length > 0) {
+    const std::string_view name = _names[static_cast<std::size_t>(clip)];
+    if (anim != nullptr) {
+      anim->Play(name);
+      engine::AnimationState& state = (*anim)[name];
+      state.time = time * (state.length / length);
+    }
+    _currentAnim = clip;
+    return length - time;
+  }
+  const bool named = clip >= 0 && clip < static_cast<int>(_names.size());
+  engine::LogError("NO ANIMATION: " +
+                   (named ? std::string(_names[static_cast<std::size_t>(clip)]) : std::to_string(clip)));
+  if (anim != nullptr) anim->Stop();
+  _currentAnim = -1;
+  return 0;
+}
+
+bool AllyClips::Hold(engine::Animation* anim) {
+  if (GameLogic::isPause()) {
+    if (_currentAnimPos < 0) {
+      const bool playing = anim != nullptr && _currentAnim >= 0;
+      _currentAnimPos = playing ? (*anim)[_names[static_cast<std::size_t>(_currentAnim)]].time : 0;
+      if (anim != nullptr) anim->Stop();
+    }
+    return true;
+  }
+  if (_currentAnimPos >= 0 && _currentAnim >= 0 && anim != nullptr) {
+    const std::string_view name = _names[static_cast<std::size_t>(_currentAnim)];
+    anim->Play(name);
+    (*anim)[name].time = _currentAnimPos;
+  }
+  _currentAnimPos = -1;
+  return false;
+}
+
+}  // namespace rootmire
