@@ -328,6 +328,11 @@ void Tovrek_Progress::IncParam(ACHIEVEMENT a) {
   }
 }
 
+int Tovrek_Progress::GetLevelParam(ACHIEVEMENT a) {
+  const Tovrek_Achievement* record = Record(a);
+  return record != nullptr ? record->levelParam : 0;
+}
+
 void Tovrek_Progress::ResetParam(ACHIEVEMENT a) {
   Tovrek_Achievement* record = Record(a);
   if (record == nullptr) return;

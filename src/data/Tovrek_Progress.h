@@ -43,6 +43,8 @@ class Tovrek_Progress {
   static bool UnlockAchievement(ACHIEVEMENT a, float progress);
   // Counts one event toward a.
   static void IncParam(ACHIEVEMENT a);
+  // The events counted toward a in the level in play; 0 for a value outside the table.
+  static int GetLevelParam(ACHIEVEMENT a);
   // A streak break: the level's count restarts unless the achievement is already reached.
   static void ResetParam(ACHIEVEMENT a);
   static void ResetParamAll();

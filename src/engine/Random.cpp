@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,8 +41,15 @@ int RandomGenerator::Range(int min, int max) {
 void Random::InitState(std::uint64_t seed) {
   _generator.Seed(seed);
 }
+void Random::Script(std::vector<float> draws) {
+  for (float draw : draws) _scripted.push_back(std::clamp(draw, 0.0f, std::nextafter(1.0f, 0.0f)));
+}
+
 float Random::value() {
-  return _generator.Value();
+  if (_scripted.empty()) return _generator.Value();
+  const float draw = _scripted.front();
+  _scripted.pop_front();
+  return draw;
 }
 float Random::Range(float min, float max) {
   return _generator.Range(min, max);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <vector>
 
 #include "engine/Reset.h"
 
@@ -33,6 +35,9 @@ class Random {
   static constexpr std::uint64_t DEFAULT_SEED = 20260101;
 
   static void InitState(std::uint64_t seed);
+  // For tests: the next value() calls answer these draws in order (each kept inside [0, 1)),
+  // then the generator goes on. Range is not scripted.
+  static void Script(std::vector<float> draws);
   // Uniform in [0, 1): never 1, so a draw scaled to a table size stays inside it.
   static float value();
   // Uniform float between min and max, never max itself (see RandomGenerator::Range).
@@ -42,7 +47,11 @@ class Random {
 
  private:
   static inline RandomGenerator _generator{DEFAULT_SEED};
-  static inline const bool _reset = OnReset([] { InitState(DEFAULT_SEED); });
+  static inline std::deque<float> _scripted;
+  static inline const bool _reset = OnReset([] {
+    InitState(DEFAULT_SEED);
+    _scripted.clear();
+  });
 };
 
 }  // namespace engine

@@ -60,8 +60,8 @@ float Distance(Vector2 a, Vector2 b) {
 }  // namespace
 
 const std::array<std::string_view, Frog::CLIP_COUNT> Frog::_animName = {
-    "jump_start", "idle", "idle2", "idle3", "spc_start", "spc_loop", "spc_loop2", "spit", "spit_end", "jump_end",
-    "victory"};
+    "jump_start", "idle",      "idle2", "idle3",    "spc_start", "spc_loop",
+    "spc_end",    "spc_loop2", "spit",  "spit_end", "jump_end",  "victory"};
 
 // ---- life ----
 
@@ -91,7 +91,8 @@ void Frog::Appearance() {
 bool Frog::Place() {
   std::vector<std::shared_ptr<Node>> free;
   for (const std::shared_ptr<Node>& node : Node::all()) {
-    if (node->y >= ROW_FROM && node->y <= ROW_TO && node->x >= COLUMN_FROM && node->x <= COLUMN_TO && !node->isBusy)
+    if (node->y >= ROW_FROM && node->y <= ROW_TO && node->x >= COLUMN_FROM && node->x <= COLUMN_TO &&
+        !node->isBusy)
       free.push_back(node);
   }
   if (free.empty()) {
@@ -160,7 +161,8 @@ void Frog::NextPhase() {
     case PHASE::IDLE_2:
     case PHASE::IDLE_3:
       if (--_visibleCount >= 1) {
-        const int k = static_cast<int>(std::min(IDLE_DRAW * engine::Random::value(), static_cast<float>(IDLE_LAST)));
+        const int k =
+            static_cast<int>(std::min(IDLE_DRAW * engine::Random::value(), static_cast<float>(IDLE_LAST)));
         _phase = static_cast<PHASE>(static_cast<int>(PHASE::IDLE_1) + k);
       } else {
         _phase = PHASE::JUMP_END;
@@ -270,8 +272,8 @@ void Frog::UpdateTongue() {
   const float t = length > 0 ? _time / length : 1;
   const float h = t * (1 - t);
   const float csm = CONST::CHARACTER_SIZE_MULTIPLIER;
-  tongue->SetLocalScale(
-      Vector3{TONGUE_SCALE.x, TONGUE_SCALE.y, std::hypot(d.x, d.y) * h * TONGUE_SCALE.z} / csm);
+  tongue->SetLocalScale(Vector3{TONGUE_SCALE.x, TONGUE_SCALE.y, std::hypot(d.x, d.y) * h * TONGUE_SCALE.z} /
+                        csm);
   tongue->SetPosition(MouthPosition3D());
   tongue->SetEulerAngles({std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg, TONGUE_TILT_Y, TONGUE_TILT_Z});
   if (t <= 0.5f || !_targetEnemy) return;

@@ -50,6 +50,22 @@ TEST_F(RandomTest, ResetRunStateRestoresTheDefaultSeed) {
   EXPECT_EQ(MixedDraws(10), expected);
 }
 
+TEST_F(RandomTest, ScriptedDrawsComeFirstInsideTheUnitIntervalThenTheStreamGoesOnAndAResetDropsThem) {
+  engine::Random::InitState(9);
+  const float first = engine::Random::value();
+  engine::Random::InitState(9);
+  engine::Random::Script({0.25f, 1.0f, -1.0f});
+  EXPECT_EQ(engine::Random::value(), 0.25f);
+  EXPECT_LT(engine::Random::value(), 1.0f);
+  EXPECT_EQ(engine::Random::value(), 0.0f);
+  EXPECT_EQ(engine::Random::value(), first) << "the generator was not drawn from meanwhile";
+  engine::Random::InitState(engine::Random::DEFAULT_SEED);
+  const float unscripted = engine::Random::value();
+  engine::Random::Script({0.5f});
+  engine::ResetRunState();
+  EXPECT_EQ(engine::Random::value(), unscripted);
+}
+
 TEST_F(RandomTest, ValueIsAMultipleOfTwoToTheMinus24InTheHalfOpenUnitInterval) {
   const float unit = std::ldexp(1.0f, -24);
   for (int i = 0; i < DRAWS; ++i) {
