@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/AllyTemplates.h"
 #include "assets/AmmoTemplates.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
@@ -11,6 +12,7 @@
 #include "assets/BoomTemplates.h"
 #include "assets/BossTemplates.h"
 #include "assets/EffectTemplates.h"
+#include "assets/FlierTemplates.h"
 #include "assets/PlantTemplates.h"
 #include "assets/WalkerTemplates.h"
 #include "battle/Bonuses.h"
@@ -83,6 +85,8 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   auto* registry = GameObject::Create("TemplateRegistry")->AddComponent<TemplateRegistry>();
   BoardTemplates::FillRegistry(registry->templates, holder);
   WalkerTemplates::FillRegistry(registry->templates, holder);
+  FlierTemplates::FillRegistry(registry->templates, holder);
+  AllyTemplates::FillRegistry(registry->templates, holder);
   BoomTemplates::FillRegistry(registry->templates, holder);
   EffectTemplates::FillRegistry(registry->templates, holder);
   PlantTemplates::FillRegistry(registry->templates, holder);
@@ -91,11 +95,12 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   return registry;
 }
 
-Enemies* MakeTimeline() {
+Enemies* MakeTimeline(engine::Transform* holder) {
   GameObject* object = GameObject::Create("Enemies");
   object->AddComponent<engine::AudioSource>();
   auto* timeline = object->AddComponent<Enemies>();
   timeline->sounds = BattleSounds::TimelineSounds();
+  AllyTemplates::FillTimeline(*timeline, holder);
   return timeline;
 }
 
@@ -106,6 +111,7 @@ PlantControl* MakePlantControl(engine::Transform* holder) {
   object->AddComponent<engine::AudioSource>();
   auto* control = object->AddComponent<PlantControl>();
   PlantTemplates::FillControl(*control, holder);
+  AllyTemplates::FillControl(*control, holder);
   object->SetActive(true);
   return control;
 }
@@ -162,7 +168,7 @@ void BattleScene::Build() {
   auto* logic = controller->AddComponent<GameLogic>();
   auto* board = GameObject::Create("Board")->AddComponent<PathClass>();
   SetUpController(*logic, BoardTemplates::FillBoard(*board, holder));
-  MakeTimeline();
+  MakeTimeline(holder);
   GameObject::Create("Bonuses")->AddComponent<Bonuses>();
   logic->plants = MakePlantControl(holder);
   MakeTouchSurface(*logic->plants);

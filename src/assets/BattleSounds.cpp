@@ -77,6 +77,8 @@ constexpr Voice POP{.volume = 0.3f, .overtone = 0.2f, .glide = -7};
 constexpr Voice RISE{.volume = 0.2f, .overtone = 0.3f, .glide = 6};
 constexpr Voice RUMBLE{.volume = 0.4f, .overtone = 0.9f, .glide = -3};
 constexpr Voice GROWL{.volume = 0.35f, .overtone = 0.9f, .glide = -2};
+constexpr Voice SCREECH{.volume = 0.18f, .overtone = 0.7f, .glide = -9};
+constexpr Voice CROAK{.volume = 0.3f, .overtone = 0.9f, .glide = 2};
 
 }  // namespace
 
@@ -169,6 +171,53 @@ std::shared_ptr<engine::AudioClip> BattleSounds::BossCall(BOSS_CALL call) {
   };
   const auto index = static_cast<std::size_t>(call);
   return index < clips.size() ? clips[index] : nullptr;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::BirdDive() {
+  static const auto clip = Tune("bird_dive", SCREECH, {{96, 0.35f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::BirdHover() {
+  static const auto clip =
+      Tune("bird_hover", BIRD, {{86, 0.07f}, {89, 0.07f}, {86, 0.07f}, {89, 0.07f}, {93, 0.12f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::BirdDeath() {
+  static const auto clip = Tune("bird_death", SCREECH, {{84, 0.12f}, {79, 0.25f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::PlaneDrop() {
+  static const auto clip = Tune("plane_drop", HORN, {{43, 0.08f}, {0, 0.04f}, {43, 0.08f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::PlaneCrash() {
+  static const auto clip = Tune("plane_crash", RUMBLE, {{52, 0.3f}, {40, 0.5f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::FrogJump() {
+  static const auto clip = Tune("frog_jump", RISE, {{50, 0.15f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::FrogTongue() {
+  static const auto clip = Tune("frog_tongue", RISE, {{67, 0.1f}, {74, 0.1f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::FrogChew() {
+  static const auto clip =
+      Tune("frog_chew", CROAK, {{45, 0.1f}, {0, 0.06f}, {45, 0.1f}, {0, 0.06f}, {43, 0.12f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::FrogSpit() {
+  static const auto clip = Tune("frog_spit", POP, {{72, 0.1f}});
+  return clip;
 }
 
 }  // namespace rootmire

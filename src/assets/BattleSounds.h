@@ -44,6 +44,19 @@ class BattleSounds {
   static std::shared_ptr<engine::AudioClip> Earthquake();
   static std::shared_ptr<engine::AudioClip> BedReward();
   static std::shared_ptr<engine::AudioClip> BossCall(BOSS_CALL call);
+
+  // The fliers: a bird's screech as it dives, its trill as it starts to hover and its squawk when
+  // it falls; a plane's engine cough as it drops, and its crash.
+  static std::shared_ptr<engine::AudioClip> BirdDive();
+  static std::shared_ptr<engine::AudioClip> BirdHover();
+  static std::shared_ptr<engine::AudioClip> BirdDeath();
+  static std::shared_ptr<engine::AudioClip> PlaneDrop();
+  static std::shared_ptr<engine::AudioClip> PlaneCrash();
+  // The frog: its jump, the tongue's lash, its chewing and the spit.
+  static std::shared_ptr<engine::AudioClip> FrogJump();
+  static std::shared_ptr<engine::AudioClip> FrogTongue();
+  static std::shared_ptr<engine::AudioClip> FrogChew();
+  static std::shared_ptr<engine::AudioClip> FrogSpit();
 };
 
 }  // namespace rootmire

@@ -53,7 +53,8 @@ std::shared_ptr<engine::Texture> Atlas(const std::string& name, std::span<const 
   for (int column : {0, DAMAGED_COLUMN}) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const Painter::Region& r = parts[i].region;
-      const Painter::Region placed{.x0 = column * COLUMN + r.x0, .y0 = r.y0, .width = r.width, .height = r.height};
+      const Painter::Region placed{
+          .x0 = column * COLUMN + r.x0, .y0 = r.y0, .width = r.width, .height = r.height};
       Painter::Paint(*texture, placed, [&](float u, float v, int px, int py) {
         return paint(static_cast<int>(i), column == DAMAGED_COLUMN, u, v, px, py);
       });
@@ -82,8 +83,8 @@ engine::SkinnedMeshRenderer* Build(engine::GameObject& root, std::span<const Rig
     const float v0 = 1 - static_cast<float>(r.y0 + r.height) / ATLAS_HEIGHT;
     const float v1 = 1 - static_cast<float>(r.y0) / ATLAS_HEIGHT;
     const int first = static_cast<int>(mesh->vertices.size());
-    for (const Vector3 corner : {Vector3{part.x0, part.y0}, Vector3{part.x0, part.y1}, Vector3{part.x1, part.y1},
-                                 Vector3{part.x1, part.y0}})
+    for (const Vector3 corner : {Vector3{part.x0, part.y0}, Vector3{part.x0, part.y1},
+                                 Vector3{part.x1, part.y1}, Vector3{part.x1, part.y0}})
       mesh->vertices.push_back(corner * size);
     mesh->uv.insert(mesh->uv.end(), {Vector2{u0, v0}, Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}});
     mesh->boneIndices.insert(mesh->boneIndices.end(), 4, part.bone);
@@ -98,18 +99,18 @@ engine::SkinnedMeshRenderer* Build(engine::GameObject& root, std::span<const Rig
   return renderer;
 }
 
-void Turn(engine::AnimationClip& clip, const RigBone& bone, Keys keys) {
+void Turn(engine::AnimationClip& clip, const RigBone& bone, const Keys& keys) {
   engine::AnimationCurve& curve = clip.AddCurve(bone.path, engine::CurveProperty::LOCAL_EULER_ANGLES);
   for (const auto& [share, degrees] : keys) curve.Key(share * clip.length, Vector3{0, 0, degrees});
 }
 
-void Move(engine::AnimationClip& clip, const RigBone& bone, float size, VectorKeys keys) {
+void Move(engine::AnimationClip& clip, const RigBone& bone, float size, const VectorKeys& keys) {
   engine::AnimationCurve& curve = clip.AddCurve(bone.path, engine::CurveProperty::LOCAL_POSITION);
   for (const auto& [share, offset] : keys)
     curve.Key(share * clip.length, (bone.rest + Vector3{offset.x, offset.y, 0}) * size);
 }
 
-void Scale(engine::AnimationClip& clip, const RigBone& bone, VectorKeys keys) {
+void Scale(engine::AnimationClip& clip, const RigBone& bone, const VectorKeys& keys) {
   engine::AnimationCurve& curve = clip.AddCurve(bone.path, engine::CurveProperty::LOCAL_SCALE);
   for (const auto& [share, scale] : keys) curve.Key(share * clip.length, Vector3{scale.x, scale.y, 1});
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/Painter.h"
 #include "engine/Math.h"
@@ -60,11 +60,11 @@ engine::SkinnedMeshRenderer* Build(engine::GameObject& root, std::span<const Rig
 
 // Keys of a clip on a bone's path, as (time share, value) pairs: its turn about z in degrees,
 // its offset from rest (in the model's units before the size), its scale.
-using Keys = std::initializer_list<std::pair<float, float>>;
-using VectorKeys = std::initializer_list<std::pair<float, engine::Vector2>>;
-void Turn(engine::AnimationClip& clip, const RigBone& bone, Keys keys);
-void Move(engine::AnimationClip& clip, const RigBone& bone, float size, VectorKeys keys);
-void Scale(engine::AnimationClip& clip, const RigBone& bone, VectorKeys keys);
+using Keys = std::vector<std::pair<float, float>>;
+using VectorKeys = std::vector<std::pair<float, engine::Vector2>>;
+void Turn(engine::AnimationClip& clip, const RigBone& bone, const Keys& keys);
+void Move(engine::AnimationClip& clip, const RigBone& bone, float size, const VectorKeys& keys);
+void Scale(engine::AnimationClip& clip, const RigBone& bone, const VectorKeys& keys);
 
 // A dark rim keeps every part readable against the sky and the board.
 engine::Color Fill(engine::Color fill, float distance);
