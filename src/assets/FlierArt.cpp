@@ -63,7 +63,8 @@ Color Wing(Color color, float u, float v, const Region& r) {
 
 Color BirdBody(const BirdLook& look, float u, float v, const Region& r) {
   Color c = Fill(Lit(look.body, u, v), EllipseDistance(u, v, 0.5f, 0.5f, 0.48f, 0.44f, r));
-  const Color belly = WithAlpha(look.belly, c.a * Painter::Cover(EllipseDistance(u, v, 0.42f, 0.33f, 0.36f, 0.24f, r)));
+  const Color belly =
+      WithAlpha(look.belly, c.a * Painter::Cover(EllipseDistance(u, v, 0.42f, 0.33f, 0.36f, 0.24f, r)));
   return Over(c, belly);
 }
 
@@ -71,7 +72,8 @@ Color BirdHead(const BirdLook& look, float u, float v, const Region& r) {
   Color c = Fill(Lit(look.head, u, v), EllipseDistance(u, v, 0.62f, 0.45f, 0.36f, 0.4f, r));
   if (look.headShape == BIRD_HEAD::CREST) {
     for (const float lean : {-0.12f, 0.0f, 0.12f}) {
-      const float d = PolygonDistance(u, v, {{0.52f + lean, 0.7f}, {0.62f + lean, 0.7f}, {0.45f + 2 * lean, 1.0f}}, r);
+      const float d =
+          PolygonDistance(u, v, {{0.52f + lean, 0.7f}, {0.62f + lean, 0.7f}, {0.45f + 2 * lean, 1.0f}}, r);
       c = Over(c, Fill(look.beak, d));
     }
   } else if (look.headShape == BIRD_HEAD::BALD) {
@@ -84,7 +86,8 @@ Color BirdHead(const BirdLook& look, float u, float v, const Region& r) {
 }
 
 Color BirdTail(const BirdLook& look, float u, float v, const Region& r) {
-  Color c = Fill(Lit(look.wing, u, v), PolygonDistance(u, v, {{0.0f, 0.45f}, {1.0f, 0.95f}, {1.0f, 0.05f}}, r));
+  Color c =
+      Fill(Lit(look.wing, u, v), PolygonDistance(u, v, {{0.0f, 0.45f}, {1.0f, 0.95f}, {1.0f, 0.05f}}, r));
   if (std::fmod(v * 4, 1.0f) < 0.15f) c = Shade(c, 0.75f);
   return c;
 }
@@ -152,14 +155,16 @@ Color Emblem(const PlaneLook& look, float u, float v, const Region& r) {
     return Over(out, Fill(look.emblem, d));
   }
   const float arm = 0.7f * radius, thick = 0.22f * radius;
-  const float cross = std::fmin(Shapes::RoundBox(c, {arm, thick}, 1)(p), Shapes::RoundBox(c, {thick, arm}, 1)(p));
+  const float cross =
+      std::fmin(Shapes::RoundBox(c, {arm, thick}, 1)(p), Shapes::RoundBox(c, {thick, arm}, 1)(p));
   return Over(out, Fill(look.emblem, cross));
 }
 
 Color Fuselage(const PlaneLook& look, float u, float v, const Region& r) {
   const float hull = std::fmin(
-      PolygonDistance(u, v, {{0.06f, 0.12f}, {0.06f, 0.88f}, {0.7f, 0.96f}, {1.0f, 0.72f}, {1.0f, 0.5f}, {0.7f, 0.04f}},
-                      r),
+      PolygonDistance(
+          u, v, {{0.06f, 0.12f}, {0.06f, 0.88f}, {0.7f, 0.96f}, {1.0f, 0.72f}, {1.0f, 0.5f}, {0.7f, 0.04f}},
+          r),
       EllipseDistance(u, v, 0.07f, 0.5f, 0.07f, 0.38f, r));
   Color c = Fill(Lit(look.body, u, v), hull);
   if (c.a <= 0) return c;
@@ -186,7 +191,8 @@ Color Cargo(const PlaneLook& look, float u, float v, int px, const Region& r) {
     }
     case PLANE_CARGO::BOMB: {
       Color c = Fill(Lit(Shade(METAL, 0.5f), u, v), EllipseDistance(u, v, 0.45f, 0.45f, 0.4f, 0.3f, r));
-      return Over(c, Fill(look.stripe, PolygonDistance(u, v, {{0.8f, 0.45f}, {1.0f, 0.85f}, {1.0f, 0.05f}}, r)));
+      return Over(c,
+                  Fill(look.stripe, PolygonDistance(u, v, {{0.8f, 0.45f}, {1.0f, 0.85f}, {1.0f, 0.05f}}, r)));
     }
     case PLANE_CARGO::DOOR:
       break;
@@ -200,7 +206,8 @@ Color PlanePixel(const PlaneLook& look, int part, bool damaged, float u, float v
   Color c;
   switch (part) {
     case P_TAIL:
-      c = Fill(Lit(look.body, u, v), PolygonDistance(u, v, {{0.0f, 0.0f}, {0.45f, 0.0f}, {1.0f, 1.0f}, {0.62f, 1.0f}}, r));
+      c = Fill(Lit(look.body, u, v),
+               PolygonDistance(u, v, {{0.0f, 0.0f}, {0.45f, 0.0f}, {1.0f, 1.0f}, {0.62f, 1.0f}}, r));
       if (c.a > 0 && v > 0.6f) c = Over(c, WithAlpha(look.stripe, c.a));
       break;
     case P_FUSELAGE:
@@ -226,7 +233,8 @@ Color PlanePixel(const PlaneLook& look, int part, bool damaged, float u, float v
 
 // ---- small pictures ----
 
-std::shared_ptr<Texture> Picture(const std::string& name, int width, int height, const Painter::Pixel& pixel) {
+std::shared_ptr<Texture> Picture(const std::string& name, int width, int height,
+                                 const Painter::Pixel& pixel) {
   auto texture = Painter::ClearTexture(name, width, height);
   Painter::Paint(*texture, {0, 0, width, height}, pixel);
   Texture::Register(texture);
@@ -248,13 +256,16 @@ Color BombPixel(bool heavy, float u, float v) {
                  PolygonDistance(u, v, {{0.72f, 0.5f}, {0.98f, 0.95f}, {0.98f, 0.05f}}, r));
   c = Over(c, Fill(Lit(body, u, v), EllipseDistance(u, v, 0.42f, 0.5f, 0.38f, 0.32f, r)));
   if (c.a > 0 && u > 0.56f && u < 0.62f) c = Over(c, WithAlpha(band, c.a));
-  return Over(c, WithAlpha(Color::white(), 0.5f * Painter::Cover(EllipseDistance(u, v, 0.3f, 0.64f, 0.12f, 0.06f, r))));
+  return Over(c, WithAlpha(Color::white(),
+                           0.5f * Painter::Cover(EllipseDistance(u, v, 0.3f, 0.64f, 0.12f, 0.06f, r))));
 }
 
 Color FlyPixel(float u, float v) {
   const Region& r = FLY_REGION;
-  Color c = WithAlpha(Color::Hex(0xDDEEFF), 0.6f * Painter::Cover(EllipseDistance(u, v, 0.62f, 0.74f, 0.2f, 0.24f, r)));
-  c = Over(c, WithAlpha(Color::Hex(0xDDEEFF), 0.6f * Painter::Cover(EllipseDistance(u, v, 0.45f, 0.76f, 0.16f, 0.22f, r))));
+  Color c = WithAlpha(Color::Hex(0xDDEEFF),
+                      0.6f * Painter::Cover(EllipseDistance(u, v, 0.62f, 0.74f, 0.2f, 0.24f, r)));
+  c = Over(c, WithAlpha(Color::Hex(0xDDEEFF),
+                        0.6f * Painter::Cover(EllipseDistance(u, v, 0.45f, 0.76f, 0.16f, 0.22f, r))));
   c = Over(c, Fill(Color::Hex(0x2B2B2B), EllipseDistance(u, v, 0.5f, 0.4f, 0.3f, 0.18f, r)));
   c = Over(c, Fill(Color::Hex(0x2B2B2B), EllipseDistance(u, v, 0.2f, 0.42f, 0.13f, 0.13f, r)));
   return Over(c, Fill(Color::Hex(0xD0312D), EllipseDistance(u, v, 0.15f, 0.46f, 0.07f, 0.07f, r)));
@@ -308,21 +319,22 @@ std::shared_ptr<Texture> FlierArt::PlaneAtlas(const std::string& name, const Pla
 }
 
 std::shared_ptr<Texture> FlierArt::Bomb(bool heavy) {
-  static const auto light =
-      Picture("bomb_light", BOMB_WIDTH, BOMB_HEIGHT, [](float u, float v, int, int) { return BombPixel(false, u, v); });
-  static const auto big =
-      Picture("bomb_heavy", BOMB_WIDTH, BOMB_HEIGHT, [](float u, float v, int, int) { return BombPixel(true, u, v); });
+  static const auto light = Picture("bomb_light", BOMB_WIDTH, BOMB_HEIGHT,
+                                    [](float u, float v, int, int) { return BombPixel(false, u, v); });
+  static const auto big = Picture("bomb_heavy", BOMB_WIDTH, BOMB_HEIGHT,
+                                  [](float u, float v, int, int) { return BombPixel(true, u, v); });
   return heavy ? big : light;
 }
 
 std::shared_ptr<Texture> FlierArt::Fly() {
-  static const auto texture = Picture("fly", FLY_SIZE, FLY_SIZE, [](float u, float v, int, int) { return FlyPixel(u, v); });
+  static const auto texture =
+      Picture("fly", FLY_SIZE, FLY_SIZE, [](float u, float v, int, int) { return FlyPixel(u, v); });
   return texture;
 }
 
 std::shared_ptr<Texture> FlierArt::Chute() {
-  static const auto texture =
-      Picture("chute", CHUTE_WIDTH, CHUTE_HEIGHT, [](float u, float v, int, int) { return ChutePixel(u, v); });
+  static const auto texture = Picture("chute", CHUTE_WIDTH, CHUTE_HEIGHT,
+                                      [](float u, float v, int, int) { return ChutePixel(u, v); });
   return texture;
 }
 

@@ -57,7 +57,8 @@ Color FrogPixel(int part, float u, float v) {
   switch (part) {
     case LEG_BACK: {
       const Region& r = PARTS[LEG_BACK].region;
-      const Color c = Fill(Lit(Shade(GREEN, 0.85f), u, v), EllipseDistance(u, v, 0.55f, 0.55f, 0.44f, 0.42f, r));
+      const Color c =
+          Fill(Lit(Shade(GREEN, 0.85f), u, v), EllipseDistance(u, v, 0.55f, 0.55f, 0.44f, 0.42f, r));
       return Over(c, Fill(Shade(GREEN, 0.7f), EllipseDistance(u, v, 0.3f, 0.12f, 0.3f, 0.12f, r)));
     }
     case BODY: {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "battle/GameLogic.h"
-#include "data/LevelParameters.h"
 #include "battle/PathClass.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
+#include "data/LevelParameters.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/PlateEnemy.h"
 #include "enemies/bosses/Captain.h"
@@ -404,7 +404,8 @@ void Enemies::SendAllies() {
 // The first ally plane of a level enters from the left.
 void Enemies::SendGoodPilot(int kind, float minTime, float maxTime, float& timer) {
   timer = engine::Random::Range(minTime, maxTime);
-  const GoodPilotBase* original = TemplateRegistry::Entry(TemplateRegistry::goodPilotBase(), kind, "goodPilotBase");
+  const GoodPilotBase* original =
+      TemplateRegistry::Entry(TemplateRegistry::goodPilotBase(), kind, "goodPilotBase");
   if (!original) return;
   engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
   copy->SetActive(true);

@@ -99,9 +99,10 @@ void BirdEnemy::Init() {
   BaseEnemy::Init();
   ReadClipLengths();
   _specialCount = CONST::STURDLY_FELLOW_SPECIAL_LOOP;
-  _specialNumber = engine::Random::value() >= SPECIAL_CHANCE
-                       ? -1
-                       : static_cast<int>(std::floor(SPECIAL_SPREAD * engine::Random::value())) + SPECIAL_FIRST;
+  _specialNumber =
+      engine::Random::value() >= SPECIAL_CHANCE
+          ? -1
+          : static_cast<int>(std::floor(SPECIAL_SPREAD * engine::Random::value())) + SPECIAL_FIRST;
   const BirdKind& kind = Kind();
   _speed = FlySpeed::Enemy(kind.speed);
   _health = _healthMax = kind.health;
@@ -115,8 +116,8 @@ void BirdEnemy::Start() {
 }
 
 void BirdEnemy::Appearance() {
-  transform()->SetPosition(
-      {PathClass::XToCellCenterX(ENTRY_COLUMN), PathClass::YToCellBottomY(ENTRY_ROW), transform()->position().z});
+  transform()->SetPosition({PathClass::XToCellCenterX(ENTRY_COLUMN), PathClass::YToCellBottomY(ENTRY_ROW),
+                            transform()->position().z});
   _time = 0;
   SetPhase(PHASE::MOVE, 0);
   EnemyDepthSort::AddFly(transform());
@@ -330,9 +331,9 @@ void BirdEnemy::Crash() {
   SetPhase(PHASE::DEATH, CRASH_TIME);
   transform()->SetLocalEulerAngles(Vector3::zero());
   PlaySound(deathSound);
-  const int kills = Boom::MakeDamage(transform()->position(),
-                                     CONST::CELL_RADIUS * CONST::STURDLY_FELLOW_DAMAGE_RADIUS,
-                                     CONST::STURDLY_FELLOW_DAMAGE, false);
+  const int kills =
+      Boom::MakeDamage(transform()->position(), CONST::CELL_RADIUS * CONST::STURDLY_FELLOW_DAMAGE_RADIUS,
+                       CONST::STURDLY_FELLOW_DAMAGE, false);
   for (int i = 0; i < kills; ++i) Tovrek_Progress::IncParam(ACHIEVEMENT::PRIDE);
 }
 

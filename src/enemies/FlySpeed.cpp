@@ -15,8 +15,8 @@ float FlySpeed::Spread(float base) {
 float FlySpeed::Enemy(float base) {
   // The table is centred on the middle difficulty.
   constexpr int MIDDLE = 2;
-  const int index =
-      std::clamp(Tovrek_Progress::complexity() + MIDDLE, 0, static_cast<int>(CONST::FLY_SPEED_MUL.size()) - 1);
+  const int index = std::clamp(Tovrek_Progress::complexity() + MIDDLE, 0,
+                               static_cast<int>(CONST::FLY_SPEED_MUL.size()) - 1);
   return Spread(base) * CONST::FLY_SPEED_MUL[static_cast<std::size_t>(index)];
 }
 

@@ -1,7 +1,7 @@
 #include "enemies/PilotBase.h"
 
-#include "battle/EnemyClass.h"
 #include "battle/Enemies.h"
+#include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
 #include "data/CONST.h"
@@ -75,7 +75,8 @@ void PilotBase::CheckDropWindows(float x) {
 void PilotBase::StartDescent(int position) {
   const DescentParameter& descent = Descent();
   const float chance = Kind().baron ? descent.infantryChanseBaron : descent.infantryChansePilot;
-  const ENEMY_TYPE type = engine::Random::value() >= chance ? ENEMY_TYPE::HEAVY_INFANTRY : ENEMY_TYPE::INFANTRY;
+  const ENEMY_TYPE type =
+      engine::Random::value() >= chance ? ENEMY_TYPE::HEAVY_INFANTRY : ENEMY_TYPE::INFANTRY;
   if (BaseEnemy* man = Enemies::DescentEnemy(type)) {
     if (auto* walker = man->GetComponent<JumpEnemy>()) {
       walker->Appearance(true, position);
@@ -105,11 +106,13 @@ Gemtrix::IntersectResult PilotBase::IsCollisionCircleEnemy(const Gemtrix::Circle
   if (!Kind().explodes) return Gemtrix::IntersectResult::noExist;
   for (const JumpEnemy* walker : JumpEnemy::all()) {
     if (walker->IsDescent()) continue;
-    const Gemtrix::IntersectResult hit = Gemtrix::CollisionClass::GetIntersect(collider, walker->GetCollider());
+    const Gemtrix::IntersectResult hit =
+        Gemtrix::CollisionClass::GetIntersect(collider, walker->GetCollider());
     if (hit.isExist()) return hit;
   }
   for (PlateEnemy* plate : PlateEnemy::all()) {
-    const Gemtrix::IntersectResult hit = Gemtrix::CollisionClass::GetIntersect(collider, plate->GetCollider());
+    const Gemtrix::IntersectResult hit =
+        Gemtrix::CollisionClass::GetIntersect(collider, plate->GetCollider());
     if (hit.isExist() && plate->CanCollide()) return hit;
   }
   return Gemtrix::IntersectResult::noExist;

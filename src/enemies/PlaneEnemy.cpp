@@ -49,7 +49,7 @@ int Index(ANIM clip) {
 }  // namespace
 
 const std::array<std::string_view, PlaneEnemy::CLIP_COUNT> PlaneEnemy::_animName = {"mov", "at", "death",
-                                                                                     "death_loop"};
+                                                                                    "death_loop"};
 
 void PlaneEnemy::Init() {
   BaseEnemy::Init();

@@ -53,8 +53,9 @@ void FlyAmmo::Tick() {
 
 void FlyAmmo::Drift() {
   const float t = _time;
-  MoveAlong(_startPosition + Vector3{_moveSpeed * t,
-                                     WAVE_HEIGHT * CONST::CELL_SIZE.y * std::sin(t * _flyFrequency + _flyPhase), 0});
+  MoveAlong(
+      _startPosition +
+      Vector3{_moveSpeed * t, WAVE_HEIGHT * CONST::CELL_SIZE.y * std::sin(t * _flyFrequency + _flyPhase), 0});
 }
 
 void FlyAmmo::Fall() {

@@ -21,7 +21,8 @@ constexpr float GROWTH = 0.5f;
 constexpr float FULL_SIZE = 0.4f;
 constexpr int EXPLOSION = 0;
 
-constexpr BombKind PILOT_BOMB{.damage = CONST::PILOT_AMMO_DAMAGE, .damageRadius = CONST::PILOT_AMMO_DAMAGE_RADIUS};
+constexpr BombKind PILOT_BOMB{.damage = CONST::PILOT_AMMO_DAMAGE,
+                              .damageRadius = CONST::PILOT_AMMO_DAMAGE_RADIUS};
 constexpr BombKind SKARVOLD_BOMB{.damage = CONST::SKARVOLD_AMMO_DAMAGE,
                                  .damageRadius = CONST::SKARVOLD_AMMO_DAMAGE_RADIUS};
 
@@ -48,8 +49,9 @@ void PilotAmmoBase::CheckCollision(Vector3 /*oldPosition*/, Vector3 newPosition)
   if (IsCollisionCircleEnemy(circle).isExist()) return;
   for (const std::shared_ptr<Shelf>& shelf : Shelf::all()) {
     if (!shelf->IsCollision(circle).isExist()) continue;
-    const bool occupied = std::any_of(JumpEnemy::all().begin(), JumpEnemy::all().end(),
-                                      [&shelf](const JumpEnemy* walker) { return walker->IsOnShelf(shelf.get()); });
+    const bool occupied =
+        std::any_of(JumpEnemy::all().begin(), JumpEnemy::all().end(),
+                    [&shelf](const JumpEnemy* walker) { return walker->IsOnShelf(shelf.get()); });
     if (occupied) {
       Impact(nullptr);
       return;
