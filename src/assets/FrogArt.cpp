@@ -12,7 +12,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using engine::Vector3;
 using Painter::EllipseDistance;
 using Painter::Over;
 using Painter::Region;

@@ -25,11 +25,8 @@ namespace rootmire {
 namespace {
 
 using engine::Vector2;
-using engine::Vector3;
 using test::EnemyBattle;
 using PHASE = BIRD_ENEMY_PHASE;
-
-constexpr float FRAME = test::TestApp::STEP;
 
 struct BirdClip {
   std::string_view name;
