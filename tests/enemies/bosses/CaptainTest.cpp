@@ -8,6 +8,7 @@
 #include "battle/ComicsText.h"
 #include "battle/Node.h"
 #include "battle/PathClass.h"
+#include "battle/PlantControl.h"
 #include "data/CONST.h"
 #include "data/LANGUAGE.h"
 #include "enemies/bosses/BossBattle.h"
@@ -17,6 +18,7 @@
 #include "enemies/bosses/Grenadorn.h"
 #include "enemies/bosses/KingBoss.h"
 #include "engine/TextMesh.h"
+#include "plants/BasePlant.h"
 
 namespace rootmire {
 namespace {
@@ -99,6 +101,32 @@ TEST_F(CaptainTest, AfterTheEndOnlyTheFinishingBlowStillHurtsAndNothingCatchesSh
   EXPECT_FALSE(captain->CanCollide());
   captain->ApplyDamage(Enemies::DEATH_DAMAGE);
   EXPECT_LE(captain->health(), 0);
+}
+
+// A shot that strikes the boss pays its cost back as a shot at any enemy does; once the level
+// has ended a shot flies through the boss and pays nothing back.
+TEST_F(CaptainTest, AShotAtTheBossRefundsItsCostUntilTheLevelEnds) {
+  Captain* captain = OpenCaptain();
+  BasePlant* peas = logic->plants->plant(0);
+  ASSERT_NE(peas, nullptr);
+  const auto fire = [&] {
+    peas->Aim(captain->GetCollider().center());
+    EXPECT_TRUE(StepUntil([&] { return peas->phase() == PLANT_PHASE::AIM_LOOP; }, 2));
+    peas->Shot();
+    EXPECT_TRUE(StepUntil([&] { return peas->phase() == PLANT_PHASE::ATTACK_END; }, 2));
+    app.StepSeconds(2);  // the peas' flight over the board
+  };
+  int points = logic->levelPoints();
+  fire();
+  EXPECT_LT(captain->health(), captain->healthMax());
+  EXPECT_EQ(logic->levelPoints(), points) << "paid and paid back";
+
+  GameLogic::GameOver(false);
+  const float health = captain->health();
+  points = logic->levelPoints();
+  fire();
+  EXPECT_FLOAT_EQ(captain->health(), health);
+  EXPECT_EQ(logic->levelPoints(), points - CONST::PEAS_SHOT_AMMO_POINTS) << "nothing paid back";
 }
 
 TEST_F(CaptainTest, ASpecialComesAfterFifteenSecondsOfIdlingAndAPlaneBringsTheWaveUnlessOneRuns) {

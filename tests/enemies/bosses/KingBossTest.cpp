@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,16 @@ std::vector<test::BossClip> KingClips() {
 
 class KingBossTest : public ::testing::Test, protected test::BossBattle {
  protected:
-  // A king with one-second clips on a level that goes on without a boss of its own.
-  KingBoss* King(int n = 3) {
+  // A king with the given clips (one second each by default) on a level that goes on without a
+  // boss of its own.
+  KingBoss* King(int n = 3, const std::vector<test::BossClip>& clips = KingClips()) {
     if (!logic) logic = test::OpenBattle(app, n, Level(BOSS_TYPE::NONE, "WAVE 1000\nWAVE 0\n", HEALTH));
     if (!_bullet) {
       engine::GameObject* bullet = engine::GameObject::Create("Bullet");
       bullet->SetActive(false);
       _bullet = bullet->AddComponent<KingBullet>();
     }
-    KingBoss* king = Make<KingBoss>(KingClips(), [&](KingBoss& k) {
+    KingBoss* king = Make<KingBoss>(clips, [&](KingBoss& k) {
       k.bulletTemplate = _bullet;
       k.bulletPosition = k.transform();
     });
@@ -210,6 +212,26 @@ TEST_F(KingBossTest, InTheIntroductionItWaitsOutOfSightAndFallsInOnceTheListIsSe
   // The introduction's pace: every cycle ends in a stamp or an aim.
   EXPECT_EQ(KingBoss::CurrentTuning().special, 1);
   EXPECT_FLOAT_EQ(KingBoss::CurrentTuning().shotChance, 0.9f);
+}
+
+// A king whose template carries no clip at all: every phase lasts nothing and ends on the next
+// frame, so it never stands at a clip of its own, still throws, and its end still wins.
+TEST_F(KingBossTest, WithoutClipsEachPhaseEndsOnTheNextFrameAndItsEndStillWins) {
+  KingBoss* king = King(3, {});
+  // Up to its first throw, a frame a phase.
+  std::set<PHASE> seen;
+  for (int frame = 0; frame < 600 && !seen.contains(PHASE::ATTACK_END); ++frame) {
+    app.StepFrames(1);
+    EXPECT_EQ(king->currentAnim(), -1);
+    seen.insert(king->phase());
+  }
+  for (PHASE phase : {PHASE::IDLE, PHASE::AIM_START, PHASE::AIM_LOOP, PHASE::ATTACK_START, PHASE::ATTACK_END})
+    EXPECT_TRUE(seen.contains(phase)) << static_cast<int>(phase);
+  EXPECT_TRUE(seen.contains(PHASE::CRY) || seen.contains(PHASE::JUMP)) << "two gestures before the aim";
+  EXPECT_EQ(Bullets(), 1);
+  EXPECT_TRUE(app.log().Contains("NO ANIMATION: idle"));
+  king->ApplyDamageBoss(1000);
+  EXPECT_TRUE(StepUntil([&] { return won(); }, 0.2f));
 }
 
 }  // namespace
