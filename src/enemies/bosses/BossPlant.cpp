@@ -15,6 +15,7 @@
 #include "engine/Render.h"
 #include "engine/Transform.h"
 #include "plants/BasePlant.h"
+#include "plants/Frog.h"
 
 namespace rootmire {
 
@@ -74,6 +75,16 @@ const Captive* FindCaptive(BOSS_TYPE type) {
   return found == std::end(CAPTIVES) ? nullptr : found;
 }
 
+// A live copy of the captive's template in the cage, placed as its row says.
+engine::GameObject* PutInCage(const engine::GameObject& original, const Captive& captive,
+                              engine::Transform* cage) {
+  engine::GameObject* copy = engine::Instantiate(&original, cage);
+  copy->SetActive(true);
+  copy->transform()->SetLocalPosition(captive.position);
+  copy->transform()->SetLocalScale(captive.scale);
+  return copy;
+}
+
 }  // namespace
 
 void BossPlant::Place() {
@@ -93,17 +104,20 @@ engine::Behaviour* BossPlant::MakeCaptive() {
     return nullptr;
   }
   if (captive->plant == PLANT_TYPE::NONE) {
-    engine::LogError("BossPlant: the frog cannot be caged yet");
-    return nullptr;
+    const Frog* original = TemplateRegistry::frog().get();
+    if (original == nullptr) {
+      engine::LogError("BossPlant: no frog to cage");
+      return nullptr;
+    }
+    // The caged frog only sits: no jumps, no taps, no meals.
+    auto* frog = PutInCage(*original->gameObject(), *captive, transform())->GetComponent<Frog>();
+    frog->SetEnabled(false);
+    return frog;
   }
   const BasePlant* original = TemplateRegistry::Entry(TemplateRegistry::plantTemplates(),
                                                       static_cast<int>(captive->plant), "plantTemplates");
   if (!original) return nullptr;
-  engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
-  copy->SetActive(true);
-  copy->transform()->SetLocalPosition(captive->position);
-  copy->transform()->SetLocalScale(captive->scale);
-  auto* plant = copy->GetComponent<BasePlant>();
+  auto* plant = PutInCage(*original->gameObject(), *captive, transform())->GetComponent<BasePlant>();
   if (plant->glow) engine::Destroy(plant->glow.get());
   return plant;
 }
@@ -146,7 +160,7 @@ void BossPlant::Free() {
     } else {
       figure->SetLocalScale(FREED_SCALE);
       figure->SetLocalPosition(FREED_FROG_POSITION);
-      if (auto* animation = _plant->GetComponent<engine::Animation>()) animation->Play(FROG_VICTORY);
+      if (auto* frog = _plant->GetComponent<Frog>(); frog && frog->anim) frog->anim->Play(FROG_VICTORY);
     }
   }
   ShowEffect(TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), DUST, "fertelizerEffect"));

@@ -6,6 +6,7 @@
 #include "enemies/bosses/BossPlant.h"
 #include "engine/Render.h"
 #include "plants/BasePlant.h"
+#include "plants/Frog.h"
 
 namespace rootmire {
 namespace {
@@ -96,6 +97,28 @@ TEST_F(BossPlantTest, TheFreedEggplantStepsOutAtItsOwnSize) {
   EXPECT_EQ(eggplant->transform()->localScale(), (engine::Vector3{0.8f, 0.8f, 1}));
   EXPECT_EQ(eggplant->transform()->localPosition(), (engine::Vector3{0.17f, 0, 0.3f}));
   EXPECT_TRUE(won());
+}
+
+TEST_F(BossPlantTest, TheCagedFrogSitsStillTakesNoTapsAndCelebratesWhenFreed) {
+  BossPlant* cage = Cage(BOSS_TYPE::FROGGY);
+  ASSERT_FLOAT_EQ(cage->health(), CONST::BOSS_HEALTH(BOSS_TYPE::FROGGY));
+  auto* frog = cage->captive() ? cage->captive()->GetComponent<Frog>() : nullptr;
+  ASSERT_NE(frog, nullptr);
+  EXPECT_FALSE(frog->enabled());
+  EXPECT_EQ(frog->transform()->localPosition(), (engine::Vector3{-0.01f, 0.2f, 0.3f}));
+  EXPECT_EQ(frog->transform()->localScale(), (engine::Vector3{0.75f, 0.75f, 1}));
+  const FROG_PHASE sitting = frog->phase();
+  app.StepSeconds(5);
+  EXPECT_EQ(frog->phase(), sitting);
+  const engine::Vector3 p = frog->transform()->position();
+  const engine::Vector2 onFrog{p.x, p.y + 0.5f * CONST::CELL_SIZE.y};
+  EXPECT_EQ(frog->Press(onFrog), nullptr);
+  cage->ApplyDamage(cage->health());
+  EXPECT_TRUE(won());
+  EXPECT_FALSE(cage->cage->activeSelf());
+  EXPECT_EQ(frog->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 1}));
+  EXPECT_EQ(frog->transform()->localPosition(), (engine::Vector3{-0.01f, 0, 0.3f}));
+  EXPECT_TRUE(frog->anim->IsPlaying("victory"));
 }
 
 }  // namespace
