@@ -101,7 +101,7 @@ engine::MeshRenderer* Sheet(const std::string& name, engine::Transform* parent, 
                               TemplateKit::Textured(std::move(texture)));
 }
 
-LocationMapNew* MakeWorld(GameObject* covering) {
+LocationMapNew* MakeWorld(const std::vector<GameObject*>& covered) {
   GameObject* cameraObject = GameObject::Create("MapCamera");
   cameraObject->transform()->SetPosition({0, 0, CAMERA_DEPTH});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -113,7 +113,7 @@ LocationMapNew* MakeWorld(GameObject* covering) {
   GameObject* root = GameObject::Create("LocationMapNew");
   auto* map = root->AddComponent<LocationMapNew>();
   map->mapCamera = camera;
-  if (covering) map->covers.emplace_back(covering);
+  for (GameObject* cover : covered) map->covers.emplace_back(cover);
   const float unit = LevelSelectMenu::SCREEN_HEIGHT_UNITS;
   for (int i = 0; i < MapArt::PIECE_COUNT; ++i) {
     engine::MeshRenderer* piece = Sheet("Piece" + std::to_string(i), root->transform(), {unit, unit});
@@ -420,7 +420,7 @@ WaitMenu* MakeLocationBox(RectTransform* menus) {
 
 }  // namespace
 
-LevelSelectMenu* MapLayout::Build(RectTransform* menus, GameObject* covering) {
+LevelSelectMenu* MapLayout::Build(RectTransform* menus, const std::vector<GameObject*>& covered) {
   MapArt::RegisterPictures();
   auto* map = Screen<LevelSelectMenu>("LevelSelectMenu", menus);
   RectTransform* rect = map->gameObject()->GetComponent<RectTransform>();
@@ -432,7 +432,7 @@ LevelSelectMenu* MapLayout::Build(RectTransform* menus, GameObject* covering) {
   blocker->gameObject()->SetActive(false);
   map->lockInput = blocker->gameObject();
 
-  map->locationMapNew = MakeWorld(covering);
+  map->locationMapNew = MakeWorld(covered);
   map->healthMenu = MakeLivesBox(menus);
   map->openLocationWindow = MakeLocationBox(menus);
   map->waitMenu = MakeWaitMenu(menus);

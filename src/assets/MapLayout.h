@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 }
@@ -18,8 +20,9 @@ class LevelSelectMenu;
 namespace MapLayout {
 
 // The map as the next screen under menus (the registry's third), then its briefing and boxes.
-// covering is the interface picture drawn over the world, hidden while the map shows its own.
-LevelSelectMenu* Build(engine::ui::RectTransform* menus, engine::GameObject* covering);
+// covered are what the map's world stands in for while it shows: the scene's camera and the
+// interface picture that would be drawn over the world.
+LevelSelectMenu* Build(engine::ui::RectTransform* menus, const std::vector<engine::GameObject*>& covered);
 
 }  // namespace MapLayout
 

@@ -273,11 +273,11 @@ BaseMenu* MakeLoadingMenu(RectTransform* menus) {
 
 // The menu scene's screens, in the registry's order: the main menu first, the screen shown after
 // the final cut-scene second, the location map third.
-void MakeMenus(RectTransform* canvas, GameObject* backdrop) {
+void MakeMenus(RectTransform* canvas, const std::vector<GameObject*>& underTheMap) {
   RectTransform* menus = Stretch("Menus", canvas);
   MainMenu* main = MakeMainMenu(menus);
   main->infoMenu = MakeInfoMenu(menus);
-  LevelSelectMenu* map = MapLayout::Build(menus, backdrop);
+  LevelSelectMenu* map = MapLayout::Build(menus, underTheMap);
   main->levelSelectMenu = map;
   main->achievementsMenu = AchievementsLayout::Build(menus);
   ShopMenu* shop = ShopLayout::Build(menus);
@@ -357,13 +357,14 @@ void StartScenes::BuildLogo() {
 }
 
 void StartScenes::BuildInterface() {
-  MakeCamera("Main Camera", MENU_CLEAR, LOGO_VIEW);
+  GameObject* camera = MakeCamera("Main Camera", MENU_CLEAR, LOGO_VIEW);
   MakeEventSystem();
   RectTransform* canvas = MakeCanvas("Interface");
   auto* backdrop = Stretch("Backdrop", canvas)->gameObject()->AddComponent<engine::ui::RawImage>();
   backdrop->SetTexture(BattleBackgrounds::Backdrop(BattleBackgrounds::INTRO_BACKGROUND));
   backdrop->SetColor(BACKDROP_SHADE);
-  MakeMenus(canvas, backdrop->gameObject());
+  // The map shows its world through a camera of its own, in place of these two.
+  MakeMenus(canvas, {camera, backdrop->gameObject()});
   MakeServices();
   MakeDeveloperObjects();
 }

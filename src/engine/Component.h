@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -21,18 +24,33 @@ class Component : public Object {
   // The same lookups as the object's; null for a detached component.
   template <class T>
   T* GetComponent() const {
-    return dynamic_cast<T*>(Find(&IsA<T>, false, false));
+    return As<T>(Find(&IsA<T>, false, false));
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    return dynamic_cast<T*>(Find(&IsA<T>, true, includeInactive));
+    return As<T>(Find(&IsA<T>, true, includeInactive));
   }
 
-  // A type test, one per type looked for, so that the searches themselves need no template.
+  // A type test, one per type looked for, so that the searches themselves need no template. A
+  // final type has no subclasses: its exact type is tested, which costs far less than a cast
+  // (layouts look up every rectangle's RectTransform each frame).
   using Match = bool (*)(const Component*);
   template <class T>
   static bool IsA(const Component* component) {
-    return dynamic_cast<const T*>(component) != nullptr;
+    if constexpr (std::is_final_v<T>) {
+      return component && typeid(*component) == typeid(T);
+    } else {
+      return dynamic_cast<const T*>(component) != nullptr;
+    }
+  }
+  // A component that passed IsA<T>, as a T.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);
+    }
   }
 
  private:

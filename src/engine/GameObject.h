@@ -44,7 +44,7 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    return dynamic_cast<T*>(FindComponent(&Component::IsA<T>, false, false));
+    return Component::As<T>(FindComponent(&Component::IsA<T>, false, false));
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -57,7 +57,7 @@ class GameObject final : public Object {
   // Depth-first from this object; inactive objects are skipped unless asked for.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    return dynamic_cast<T*>(FindComponent(&Component::IsA<T>, true, includeInactive));
+    return Component::As<T>(FindComponent(&Component::IsA<T>, true, includeInactive));
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;

@@ -124,10 +124,12 @@ TEST_F(MapLayoutTest, TheBackgroundShowsThePiecesNearTheFirstLevelOnly) {
     EXPECT_EQ(background.mapTransforms[i]->gameObject()->activeSelf(), near) << i;
     EXPECT_EQ(background.mapMaterials[i]->mainTexture != nullptr, near) << i;
   }
-  // The interface's own backdrop would hide the world: it steps aside while the map shows.
-  EXPECT_FALSE(background.covers.at(0)->activeSelf());
+  // The scene's camera and the interface's own backdrop, which would hide the world, step aside
+  // while the map shows.
+  ASSERT_EQ(background.covers.size(), 2u);
+  for (const auto& cover : background.covers) EXPECT_FALSE(cover->activeSelf()) << cover->name;
   map->ClickBackButton();
-  EXPECT_TRUE(background.covers.at(0)->activeSelf());
+  for (const auto& cover : background.covers) EXPECT_TRUE(cover->activeSelf()) << cover->name;
   EXPECT_FALSE(background.mapCamera->enabled);
 }
 

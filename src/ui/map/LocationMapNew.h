@@ -28,8 +28,9 @@ class LocationMapNew : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Material>> mapMaterials;
   std::vector<engine::Ref<engine::Transform>> mapTransforms;
   std::vector<engine::Ref<engine::Transform>> decorTransforms;
-  // Our additions, switched with this object: the camera that shows the pieces, and the
-  // interface pictures that would cover them (hidden while the pieces show).
+  // Our additions, switched with this object: the camera that shows the pieces, and what they
+  // stand in for (hidden while they show): the scene's own camera, interface pictures that would
+  // cover them.
   engine::Ref<engine::Camera> mapCamera;
   std::vector<engine::Ref<engine::GameObject>> covers;
 
