@@ -12,9 +12,13 @@
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
 #include "content/AllBriefing.h"
+#include "content/Discount.h"
+#include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
@@ -31,6 +35,7 @@
 #include "ui/map/LevelButtonNew.h"
 #include "ui/map/LevelSelectMenu.h"
 #include "ui/map/LocationMapNew.h"
+#include "ui/shop/HotDealMenu.h"
 #include "ui/start/MainMenu.h"
 
 namespace rootmire::test {
@@ -52,9 +57,10 @@ class MapLayoutTest : public ::testing::Test {
     return MenuController::GetMenu<LevelSelectMenu>();
   }
 
-  void Tap(const engine::Component* component) {
-    test.Tap(UiHarness::CenterOf(component->gameObject()->GetComponent<engine::ui::RectTransform>()));
+  static engine::Vector2 CenterOf(const engine::Component* component) {
+    return UiHarness::CenterOf(component->gameObject()->GetComponent<engine::ui::RectTransform>());
   }
+  void Tap(const engine::Component* component) { test.Tap(CenterOf(component)); }
   static bool Shown(const engine::Component* component) {
     return component && component->gameObject()->activeInHierarchy();
   }
@@ -146,6 +152,33 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   test.StepFrames(1);
   Tap(map->buttons[1].get());
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
+}
+
+TEST_F(MapLayoutTest, AWalkThatStartsANewOfferShowsItsPopupAndTheBriefingWhenItCloses) {
+  for (int level = 0; level <= 3; ++level)
+    engine::Prefs::SetInt("points_0_" + std::to_string(level), CONST::STAR_PRICE[0][level][2]);
+  ASSERT_TRUE(Discount::Add(false, 0));  // pending until the walk's end starts it
+  LevelSelectMenu::needMove = true;
+  LevelSelectMenu* map = OpenMap();
+  ASSERT_GT(map->walkTime(), 0);
+  test.StepSeconds(LevelSelectMenu::WALK_SECONDS + 0.1f);
+  ASSERT_TRUE(Shown(map->hotDealMenu.get()));
+  EXPECT_FALSE(Shown(map->briefingMenu.get()));
+  EXPECT_FALSE(Discount::isNew());
+
+  test.PressKey(engine::KeyCode::ESCAPE);
+  EXPECT_FALSE(Shown(map->hotDealMenu.get()));
+  ASSERT_TRUE(Shown(map->briefingMenu.get()));
+  EXPECT_EQ(map->briefingMenu->number(), 4);
+}
+
+TEST_F(MapLayoutTest, BackFromABattleTheMapIsFocusedOnTheCurrentLevel) {
+  for (int level = 0; level <= 11; ++level)
+    engine::Prefs::SetInt("points_0_" + std::to_string(level), CONST::STAR_PRICE[0][level][0]);
+  LevelSelectMenu* map = OpenMap();  // as the end-of-level screen and the pause screen's exit open it
+  EXPECT_EQ(GameLogic::levelLocationNumber(), 12);
+  const float middle = (CenterOf(map->buttons[11].get()).x + CenterOf(map->buttons[12].get()).x) / 2;
+  EXPECT_NEAR(middle, static_cast<float>(engine::Screen::width) / 2, 60);
 }
 
 TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWalksOnToTheSecond) {

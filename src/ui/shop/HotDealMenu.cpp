@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "battle/GameLogic.h"
 #include "content/Discount.h"
@@ -160,8 +161,12 @@ void HotDealMenu::RefreshShop() const {
 }
 
 void HotDealMenu::ClickBackButton() {
-  if (IsFrontMenu() && _callback) _callback();
+  if (!IsFrontMenu()) return;
+  // The popup closes before the callback runs: its back target would otherwise cover a screen
+  // the callback opens (the map's briefing after a walk).
+  const std::function<void()> callback = std::exchange(_callback, nullptr);
   BaseMenu::ClickBackButton();
+  if (callback) callback();
 }
 
 }  // namespace rootmire

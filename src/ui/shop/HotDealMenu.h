@@ -76,7 +76,7 @@ class HotDealMenu : public BaseMenu {
   // Takes the offer: the success popup when it was granted, the "no longer available" message
   // when it was taken or dropped meanwhile.
   void Buy();
-  // The back rule; the callback first when the rule lets the popup act.
+  // The back rule; when it lets the popup act, the popup closes and then the callback runs once.
   void ClickBackButton() override;
 
   // The time left as the popup shows it: hours and minutes from an hour on, minutes and seconds

@@ -235,5 +235,16 @@ TEST_F(HotDealMenuTest, BackCallsTheCallbackOnceOnlyWhenThePopupMayAct) {
   EXPECT_TRUE(Shown(screen));
 }
 
+TEST_F(HotDealMenuTest, AScreenTheCallbackOpensIsNotCoveredByThePopupsBackTarget) {
+  StoreOffers({RunningOffer("COINS;COINS,POUCH", 1)});
+  BaseMenu* next = Menu("next", false);
+  screen->Open();
+  popup->Show(0, screen, [&] { next->OpenWithBack(screen); });
+  PressBack();
+  EXPECT_FALSE(Shown(popup));
+  EXPECT_TRUE(Shown(next));
+  EXPECT_FALSE(Shown(screen));
+}
+
 }  // namespace
 }  // namespace rootmire::test
