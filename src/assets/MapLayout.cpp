@@ -384,11 +384,18 @@ void AddClose(WaitMenu* box, RectTransform* rect) {
 WaitMenu* MakeLivesBox(RectTransform* menus) {
   RectTransform* box = nullptr;
   auto* menu = Popup<WaitMenu>("HealthMenu", menus, {1100, 700}, box);
-  Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {800, 110}), TEXT_ID::BUY_LIFE_CAPTION, 80);
-  MakeLives(box, {0.5f, 0.5f}, {150, 50});
-  // "Next life in:" left of the countdown, below the hearts.
-  Label(Place("Next", box, {0.5f, 0.5f}, {-300, -5}, {420, 64}), TEXT_ID::BUY_LIFE_TIMER, 40, MenuArt::INK,
-        engine::TEXT_ANCHOR::MIDDLE_RIGHT);
+  HealthBar* lives = MakeLives(box, {0.5f, 0.5f}, {150, 50});
+  // The map's button opens the box with lives left too: it reads "out of lives" only when none is.
+  const auto caption = [box](const std::string& name, TEXT_ID text) {
+    return Label(Place(name, box, {0.5f, 1}, {0, -60}, {800, 110}), text, 80)->gameObject();
+  };
+  lives->noLifes.emplace_back(caption("Caption", TEXT_ID::BUY_LIFE_CAPTION));
+  lives->isLifes.emplace_back(caption("RestoreCaption", TEXT_ID::RESTORE_YES));
+  // "Next life in:" left of the countdown, below the hearts, while the countdown runs.
+  lives->showTimers.emplace_back(Label(Place("Next", box, {0.5f, 0.5f}, {-300, -5}, {420, 64}),
+                                       TEXT_ID::BUY_LIFE_TIMER, 40, MenuArt::INK,
+                                       engine::TEXT_ANCHOR::MIDDLE_RIGHT)
+                                     ->gameObject());
   Label(Place("Question", box, {0.5f, 0}, {0, 210}, {980, 80}), TEXT_ID::BUY_LIFE_TEXT, 48);
   RectTransform* restore = Place("Restore", box, {0.5f, 0}, {0, 50}, {420, 140});
   Button(restore, MenuArt::TINT::GREEN, menu, "Confirm");

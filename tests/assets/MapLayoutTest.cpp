@@ -15,6 +15,7 @@
 #include "content/Discount.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
+#include "data/Upgrade.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,7 @@
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/MenuController.h"
+#include "ui/WaitMenu.h"
 #include "ui/map/BriefingMenu.h"
 #include "ui/map/Flags.h"
 #include "ui/map/LevelButtonNew.h"
@@ -152,6 +154,25 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   test.StepFrames(1);
   Tap(map->buttons[1].get());
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
+}
+
+TEST_F(MapLayoutTest, TheLivesBoxSaysOutOfLivesOnlyWhenNoneIsLeft) {
+  LevelSelectMenu* map = OpenMap();
+  engine::Transform* box = map->healthMenu->transform();
+  const auto shown = [box](const char* path) { return box->Find(path)->gameObject()->activeSelf(); };
+  map->ShowLifes();
+  test.StepFrames(1);
+  EXPECT_TRUE(shown("Box/RestoreCaption"));
+  EXPECT_FALSE(shown("Box/Caption"));
+  EXPECT_FALSE(shown("Box/Next")) << "all lives are there";
+  map->healthMenu->ClickBackButton();
+
+  for (int life = 0; life < CONST::MAX_LIFE_COUNT; ++life) Upgrade::SpendLife();
+  map->ShowLifes();
+  test.StepFrames(1);
+  EXPECT_TRUE(shown("Box/Caption"));
+  EXPECT_FALSE(shown("Box/RestoreCaption"));
+  EXPECT_TRUE(shown("Box/Next"));
 }
 
 TEST_F(MapLayoutTest, AWalkThatStartsANewOfferShowsItsPopupAndTheBriefingWhenItCloses) {
