@@ -9,6 +9,7 @@
 #include "assets/EngineTestScene.h"
 #include "assets/StartScenes.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -55,6 +56,8 @@ void RunFrames(engine::Application& app, engine::Backend& backend, const Command
 int RunGame(const CommandLineOptions& options) {
   engine::Application app;
   engine::Application::isDebugBuild = options.debug;
+  // Nobody plays a headless run: nothing may wait for a player to close it.
+  GameMenu::tutorials = !options.headless;
   const std::string dataFolder = PrepareDataFolder(options.dataDir);
   if (dataFolder.empty()) return EXIT_FAILED;
   const DataFolderLock lock(dataFolder);

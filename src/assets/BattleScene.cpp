@@ -6,9 +6,11 @@
 #include "assets/AllyTemplates.h"
 #include "assets/AmmoTemplates.h"
 #include "assets/BattleBackgrounds.h"
+#include "assets/BattleLayout.h"
 #include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
+#include "assets/BonusTemplates.h"
 #include "assets/BoomTemplates.h"
 #include "assets/BossTemplates.h"
 #include "assets/EffectTemplates.h"
@@ -92,6 +94,7 @@ TemplateRegistry* MakeRegistry(engine::Transform* holder) {
   PlantTemplates::FillRegistry(registry->templates, holder);
   AmmoTemplates::FillRegistry(registry->templates, holder);
   BossTemplates::FillRegistry(registry->templates, holder);
+  BonusTemplates::FillRegistry(registry->templates, holder);
   return registry;
 }
 
@@ -172,7 +175,7 @@ void BattleScene::Build() {
   GameObject::Create("Bonuses")->AddComponent<Bonuses>();
   logic->plants = MakePlantControl(holder);
   MakeTouchSurface(*logic->plants);
-  logic->gameMenu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
+  logic->gameMenu = BattleLayout::Build();
   logic->fade = MakeFade();
   logic->fog =
       EffectTemplates::MakeFog(BattleScene::VIEW_HEIGHT * engine::Camera::aspect(), BattleScene::VIEW_HEIGHT);

@@ -220,4 +220,14 @@ std::shared_ptr<engine::AudioClip> BattleSounds::FrogSpit() {
   return clip;
 }
 
+std::shared_ptr<engine::AudioClip> BattleSounds::StarChime() {
+  static const auto clip = Tune("star_chime", CHIME, {{91, 0.06f}, {96, 0.25f}});
+  return clip;
+}
+
+std::shared_ptr<engine::AudioClip> BattleSounds::Stamp() {
+  static const auto clip = Tune("stamp", RUMBLE, {{43, 0.12f}});
+  return clip;
+}
+
 }  // namespace rootmire

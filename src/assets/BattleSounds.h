@@ -57,6 +57,10 @@ class BattleSounds {
   static std::shared_ptr<engine::AudioClip> FrogTongue();
   static std::shared_ptr<engine::AudioClip> FrogChew();
   static std::shared_ptr<engine::AudioClip> FrogSpit();
+
+  // The end-of-level screen: a star filling up, and the new-best stamp.
+  static std::shared_ptr<engine::AudioClip> StarChime();
+  static std::shared_ptr<engine::AudioClip> Stamp();
 };
 
 }  // namespace rootmire

@@ -351,10 +351,9 @@ std::shared_ptr<engine::Texture> MenuArt::Spinner() {
   return spinner;
 }
 
-void MenuArt::RegisterTutorialAtlas() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+namespace {
+
+std::vector<std::shared_ptr<engine::ui::Sprite>> PaintTutorialAtlas() {
   const int size = HINT_CELL * HINT_COLUMNS;
   auto atlas = Painter::ClearTexture(std::string(HintMenu::ATLAS), size, size);
   std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
@@ -374,7 +373,14 @@ void MenuArt::RegisterTutorialAtlas() {
                     static_cast<float>(HINT_CELL), static_cast<float>(HINT_CELL)};
     sprites.push_back(sprite);
   }
-  engine::ui::Sprite::RegisterSheet(std::string(HintMenu::ATLAS), std::move(sprites));
+  return sprites;
+}
+
+}  // namespace
+
+// Painted when a hint is first shown: a battle that shows none never paints the sheet.
+void MenuArt::RegisterTutorialAtlas() {
+  engine::ui::Sprite::RegisterSheetPainter(std::string(HintMenu::ATLAS), PaintTutorialAtlas);
 }
 
 }  // namespace rootmire

@@ -53,7 +53,7 @@ class MenuArt {
   static std::shared_ptr<engine::Texture> Logo(int index);
   // The loading indicator: twelve spokes, brightest at the top.
   static std::shared_ptr<engine::Texture> Spinner();
-  // Registers the tutorial pictures as the sheet the hint box loads; once per run is enough.
+  // Registers the tutorial pictures as the sheet the hint box loads, painted on its first load.
   static void RegisterTutorialAtlas();
 };
 

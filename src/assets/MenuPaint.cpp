@@ -29,6 +29,32 @@ Color Blob(Color under, Color fill, float d) {
   return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
 }
 
+// Beyond this distance outside a shape nothing of it shows, its outline included.
+constexpr float REACH = 6;
+
+Color Composite(const Layers& layers, Vector2 p, float v) {
+  Color c = Color::clear();
+  for (const Layer& layer : layers) {
+    const float d = layer.shape(p);
+    if (d > REACH) continue;
+    switch (layer.fill) {
+      case FILL::LIT:
+        c = Painter::Over(c, Lit(layer.color, d, v));
+        break;
+      case FILL::FLAT:
+        c = Blob(c, layer.color, d);
+        break;
+      case FILL::PLAIN:
+        c = Painter::Over(c, Painter::Filled(layer.color, d, 1));
+        break;
+      case FILL::PICTOGRAM:
+        c = Painter::Over(c, Pictogram(d));
+        break;
+    }
+  }
+  return c;
+}
+
 std::shared_ptr<engine::Texture> Painted(const std::string& name, int width, int height,
                                          const std::function<Color(Vector2 p, float v)>& pixel) {
   auto texture = Painter::ClearTexture(name, width, height);

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "assets/Painter.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -36,6 +38,18 @@ engine::Color Pictogram(float d);
 engine::Color Lit(engine::Color fill, float d, float v);
 // fill over under, with the rim of the shape at distance d shaded.
 engine::Color Blob(engine::Color under, engine::Color fill, float d);
+// A picture as a stack of layers, each a shape filled one way, composited bottom-up for every
+// pixel: LIT lit from above, FLAT a plain blob with a shaded rim, PLAIN without the rim, PICTOGRAM
+// the white pictogram look.
+enum class FILL { LIT, FLAT, PLAIN, PICTOGRAM };
+struct Layer {
+  Painter::Shapes::Shape shape;
+  engine::Color color;
+  FILL fill = FILL::LIT;
+};
+using Layers = std::vector<Layer>;
+engine::Color Composite(const Layers& layers, engine::Vector2 p, float v);
+
 // A picture painted pixel by pixel: pixel answers from the pixel position (origin bottom-left)
 // and the height share v.
 std::shared_ptr<engine::Texture> Painted(

@@ -4,6 +4,7 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
+#include "engine/uikit/Toggle.h"
 #include "ui/HintMenu.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
@@ -18,6 +19,7 @@ using engine::Vector2;
 
 constexpr int TITLE_SIZE = 80;
 constexpr int BODY_SIZE = 52;
+constexpr int BADGE_SIZE = 44;
 constexpr float ICON_SHARE = 0.62f;  // of a button's shorter side
 constexpr float BACK_DIAMETER = 160;
 constexpr Vector2 TITLE_PLATE{900, 170};
@@ -154,6 +156,34 @@ ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, Vect
   return button;
 }
 
+engine::ui::Text* Badge(RectTransform* button) {
+  RectTransform* disc = Place("Badge", button, {1, 1}, {16, 16}, {84, 84});
+  Decoration(disc, MenuArt::Round(MenuArt::TINT::RED));
+  return Label(Stretch("Count", disc, 10), "0", BADGE_SIZE, MenuArt::LIGHT_INK);
+}
+
+engine::ui::Toggle* SoundToggle(RectTransform* parent, Vector2 anchor, Vector2 position, float diameter,
+                                engine::Behaviour* target) {
+  RectTransform* rect = Place("Sound", parent, anchor, position, {diameter, diameter});
+  Picture(rect, MenuArt::Round(MenuArt::TINT::WOOD));
+  auto* toggle = rect->gameObject()->AddComponent<ToggleOnlyLeft>();
+  const float side = diameter * ICON_SHARE;
+  auto* off =
+      Decoration(Place("Off", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND_OFF));
+  auto* on =
+      Decoration(Place("On", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND));
+  off->gameObject()->SetActive(false);
+  toggle->graphic = on;
+  engine::ui::MessageBinding toTarget;
+  toTarget.target = target;
+  toTarget.method = "ToggleSound";
+  toTarget.passValue = true;
+  toggle->onValueChangedCalls.push_back(toTarget);
+  toggle->onValueChanged.Subscribe([offIcon = engine::Ref<engine::GameObject>(off->gameObject())](
+                                       bool value) { offIcon->SetActive(!value); });
+  return toggle;
+}
+
 RectTransform* ScreenRect(const std::string& name, RectTransform* parent) {
   RectTransform* rect = Stretch(name, parent);
   rect->gameObject()->SetActive(false);
@@ -190,6 +220,16 @@ engine::ui::Image* Spinner(RectTransform* rect) {
   image->raycastTarget = false;
   rect->gameObject()->AddComponent<Rotate>()->speed = SPINNER_TICKS;
   return image;
+}
+
+BaseMenu* MakeLoadingMenu(RectTransform* parent) {
+  auto* menu = Screen<BaseMenu>("LoadingMenu", parent);
+  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
+  Picture(rect, nullptr, MenuArt::DIM);
+  Label(Place("Text", rect, {0.5f, 0.5f}, {0, -40}, {900, 120}), TEXT_ID::LOADING, TITLE_SIZE,
+        MenuArt::LIGHT_INK);
+  Spinner(Place("Spinner", rect, {0.5f, 0.5f}, {0, 120}, {180, 180}));
+  return menu;
 }
 
 WaitMenu* MakeWaitMenu(RectTransform* parent) {

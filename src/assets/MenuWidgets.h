@@ -18,6 +18,7 @@ namespace engine::ui {
 class Image;
 class RectTransform;
 class Text;
+class Toggle;
 struct Sprite;
 }  // namespace engine::ui
 
@@ -72,6 +73,12 @@ ButtonOnlyLeft* LabelButton(RectTransform* rect, MenuArt::TINT tint, TEXT_ID lab
                             const std::string& method);
 ButtonOnlyLeft* IconButton(RectTransform* rect, MenuArt::TINT tint, MenuArt::ICON icon,
                            engine::Behaviour* target, const std::string& method);
+// A number on a red disc at the button's corner; the disc is the number's parent.
+engine::ui::Text* Badge(RectTransform* button);
+// The sound switch: the speaker, crossed out while the sound is off; a change calls target's
+// "ToggleSound" with the new state.
+engine::ui::Toggle* SoundToggle(RectTransform* parent, engine::Vector2 anchor, engine::Vector2 position,
+                                float diameter, engine::Behaviour* target);
 // A round icon button of the given diameter.
 ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, engine::Vector2 anchor,
                             engine::Vector2 position, float diameter, MenuArt::TINT tint, MenuArt::ICON icon,
@@ -108,6 +115,9 @@ WaitMenu* MakeWaitMenu(RectTransform* parent);
 SuccessMenu* MakeSuccessMenu(RectTransform* parent);
 TempUpgradeMenu* MakeTempUpgradeMenu(RectTransform* parent);
 HintMenu* MakeHintMenu(RectTransform* parent);
+
+// The screen shown while a scene loads.
+BaseMenu* MakeLoadingMenu(RectTransform* parent);
 
 // The spinning loading indicator.
 engine::ui::Image* Spinner(RectTransform* rect);

@@ -39,42 +39,6 @@ constexpr Color LEAF = Color::Hex(0x4E8A2F);
 constexpr Color DARK = Color::Hex(0x2F2F36);
 constexpr Color RED = Color::Hex(0xD93A2B);
 
-// A picture is a stack of layers, each a shape filled one way, built once and composited
-// bottom-up for every pixel.
-enum class FILL { LIT, FLAT, PLAIN, PICTOGRAM };
-struct Layer {
-  Shape shape;
-  Color color;
-  FILL fill = FILL::LIT;
-};
-using Layers = std::vector<Layer>;
-
-// Beyond this distance outside a shape nothing of it shows, its outline included.
-constexpr float REACH = 6;
-
-Color Composite(const Layers& layers, Vector2 p, float v) {
-  Color c = Color::clear();
-  for (const Layer& layer : layers) {
-    const float d = layer.shape(p);
-    if (d > REACH) continue;
-    switch (layer.fill) {
-      case FILL::LIT:
-        c = Painter::Over(c, Lit(layer.color, d, v));
-        break;
-      case FILL::FLAT:
-        c = Blob(c, layer.color, d);
-        break;
-      case FILL::PLAIN:
-        c = Painter::Over(c, Painter::Filled(layer.color, d, 1));
-        break;
-      case FILL::PICTOGRAM:
-        c = Painter::Over(c, Pictogram(d));
-        break;
-    }
-  }
-  return c;
-}
-
 // A square picture drawn on the design grid.
 std::shared_ptr<engine::ui::Sprite> Picture(const std::string& name, const Layers& layers) {
   const float scale = DESIGN / static_cast<float>(SIZE);
@@ -379,13 +343,16 @@ Parts::Sprites Listed(std::array<std::shared_ptr<engine::ui::Sprite>, N>& cache,
 
 }  // namespace
 
-Parts::Sprites ShopArt::PlantIcons() {
-  static std::array<std::shared_ptr<engine::ui::Sprite>, PLANT_COUNT + 2> cache;
+MenuPaint::Layers ShopArt::PlantLayers(int index) {
   static const std::array<Layers (*)(), PLANT_COUNT + 2> PAINTERS = {
       Sunflower, Tomato, Pumpkin, Peas, Cucumber, Corn, Pepper, Sack, Gem};
-  return Listed(cache, [](int i) {
-    return Picture("shop_plant_" + std::to_string(i), PAINTERS[static_cast<std::size_t>(i)]());
-  });
+  if (index < 0 || index >= static_cast<int>(PAINTERS.size())) return {};
+  return PAINTERS[static_cast<std::size_t>(index)]();
+}
+
+Parts::Sprites ShopArt::PlantIcons() {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, PLANT_COUNT + 2> cache;
+  return Listed(cache, [](int i) { return Picture("shop_plant_" + std::to_string(i), PlantLayers(i)); });
 }
 
 Parts::Sprites ShopArt::RankBacks() {

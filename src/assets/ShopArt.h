@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/MenuPaint.h"
 #include "ui/shop/Parts.h"
 
 namespace engine::ui {
@@ -43,6 +44,8 @@ class ShopArt {
   // Plant portraits in the shop's slot order: sunflower, tomato, pumpkin, peas, cucumber, corn,
   // pepper; then the upgrade of all plants (a fertilizer sack) and the extra damage (a gem).
   static Parts::Sprites PlantIcons();
+  // The layers of picture index of PlantIcons, on a grid of 128 x 128; none outside them.
+  static MenuPaint::Layers PlantLayers(int index);
   // The rank art behind and in front of a plant, by upgrade level 0..2.
   static Parts::Sprites RankBacks();
   static Parts::Sprites RankFronts();

@@ -47,7 +47,6 @@ constexpr int LINE_SIZE = 40;
 constexpr int FEATURE_SIZE = 36;
 constexpr int PRICE_SIZE = 50;
 constexpr int COUNT_SIZE = 56;
-constexpr int BADGE_SIZE = 44;
 constexpr float ROW_ICON = 160;
 constexpr float ROW_TOP = 14;
 constexpr float TEXT_LEFT = 210;
@@ -74,13 +73,6 @@ constexpr int FREE_ROWS = 3;
 constexpr int DOUBLE_LINES = 1;
 constexpr int UPGRADE_ALL_LINES = 3;
 constexpr int PACK_LINES = 4;
-
-// A number on a red disc at the button's corner; the disc is the number's parent.
-engine::ui::Text* Badge(RectTransform* button) {
-  RectTransform* disc = Place("Badge", button, {1, 1}, {16, 16}, {84, 84});
-  Decoration(disc, MenuArt::Round(TINT::RED));
-  return Label(Stretch("Count", disc, 10), "0", BADGE_SIZE, MenuArt::LIGHT_INK);
-}
 
 RectTransform* RectOf(const engine::Component* part) {
   return part->gameObject()->GetComponent<RectTransform>();

@@ -160,37 +160,11 @@ void TitlePlate(RectTransform* parent, Vector2 position, Vector2 size, const std
   gradient->bottomColor = {50, 100, 40, 255};
 }
 
-// The sound switch: the speaker, crossed out while the sound is off.
-void MakeSoundToggle(MainMenu* menu, RectTransform* parent) {
-  RectTransform* rect = Place("Sound", parent, {0, 0}, {60, 60}, {ROUND, ROUND});
-  Picture(rect, MenuArt::Round(MenuArt::TINT::WOOD));
-  auto* toggle = rect->gameObject()->AddComponent<OnlyLeft<engine::ui::Toggle>>();
-  const float side = ROUND * 0.62f;
-  auto* off =
-      Picture(Place("Off", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND_OFF));
-  auto* on = Picture(Place("On", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND));
-  off->raycastTarget = false;
-  on->raycastTarget = false;
-  off->gameObject()->SetActive(false);
-  toggle->graphic = on;
-  engine::ui::MessageBinding toMenu;
-  toMenu.target = menu;
-  toMenu.method = "ToggleSound";
-  toMenu.passValue = true;
-  toggle->onValueChangedCalls.push_back(toMenu);
-  toggle->onValueChanged.Subscribe(
-      [offIcon = engine::Ref<GameObject>(off->gameObject())](bool value) { offIcon->SetActive(!value); });
-  menu->toggleSoundButton = toggle;
-}
-
 // The shop button with its badge, which shows how many things the coins can buy now.
 void MakeShopButton(MainMenu* menu, RectTransform* parent) {
   ButtonOnlyLeft* shop = RoundButton("Shop", parent, {1, 0}, {-60, 60}, ROUND, MenuArt::TINT::GOLD,
                                      MenuArt::ICON::SHOP, menu, "OpenShop");
-  RectTransform* badge =
-      Place("Badge", shop->gameObject()->GetComponent<RectTransform>(), {1, 1}, {10, 10}, {80, 80});
-  Picture(badge, MenuArt::Round(MenuArt::TINT::RED));
-  menu->shopCount = Label(Stretch("Count", badge, 8), "0", 44, MenuArt::LIGHT_INK);
+  menu->shopCount = Badge(shop->gameObject()->GetComponent<RectTransform>());
 }
 
 void MakeSocialButton(MainMenu* menu, RectTransform* parent) {
@@ -215,7 +189,7 @@ MainMenu* MakeMainMenu(RectTransform* menus) {
   TitlePlate(rect, {0, -110}, {1200, 300}, "ROOTMIRE");
   LabelButton(Place("Play", rect, {0.5f, 0.5f}, {0, -40}, {640, 230}), MenuArt::TINT::GREEN,
               TEXT_ID::PLAY_BUTTON, menu, "Play");
-  MakeSoundToggle(menu, rect);
+  menu->toggleSoundButton = SoundToggle(rect, {0, 0}, {60, 60}, ROUND, menu);
   RoundButton("Info", rect, {0, 0}, {280, 60}, ROUND, MenuArt::TINT::WOOD, MenuArt::ICON::INFO, menu,
               "OpenInfo");
   RoundButton("Achievements", rect, {0, 0}, {500, 60}, ROUND, MenuArt::TINT::WOOD, MenuArt::ICON::TROPHY,
@@ -258,16 +232,6 @@ ExitMenu* MakeExitMenu(RectTransform* menus) {
              MenuArt::ICON::CHECK, menu, "Quit");
   IconButton(Place("Stay", box, {0.5f, 0}, {190, 50}, {300, 140}), MenuArt::TINT::RED, MenuArt::ICON::CROSS,
              menu, "ClickBackButton");
-  return menu;
-}
-
-BaseMenu* MakeLoadingMenu(RectTransform* menus) {
-  auto* menu = Screen<BaseMenu>("LoadingMenu", menus);
-  RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
-  Picture(rect, nullptr, MenuArt::DIM);
-  Label(Place("Text", rect, {0.5f, 0.5f}, {0, -40}, {900, 120}), TEXT_ID::LOADING, HEADER_SIZE,
-        MenuArt::LIGHT_INK);
-  Spinner(Place("Spinner", rect, {0.5f, 0.5f}, {0, 120}, {180, 180}));
   return menu;
 }
 

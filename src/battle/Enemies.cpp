@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/AeroBase.h"
+#include "battle/AeroEnemy.h"
+#include "battle/Bonuses.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
 #include "battle/TemplateRegistry.h"
@@ -36,6 +39,8 @@ constexpr std::array QUIET_LEVELS = {12, 28, 33, 41};
 
 // The walking boss has no timeline name; it comes from this template once the main list is done.
 constexpr auto SLURVANE_TEMPLATE = static_cast<ENEMY_TYPE>(18);
+// The six box types share the air drop's template; the box kind is the type's distance from it.
+constexpr int AIR_DROP_TEMPLATE = 21;
 // Where a SECRET level's boxes stand in place of a boss.
 constexpr float SECRET_BOXES_COLUMN = 10.75f;
 constexpr float SECRET_BOXES_ROW = 4;
@@ -243,17 +248,19 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     PlaySound(WAVE_SOUND);
     return nullptr;
   }
-  if (IsBox(type) || IsCrateBomber(type)) {
-    // Their kinds take a box number or a cargo from here; neither exists yet.
+  if (IsCrateBomber(type)) {
+    // Its kind takes a cargo from here; it does not exist yet.
     engine::LogWarning("Enemies: no " + EnumName(type) + " kind yet");
     return nullptr;
   }
+  const int index = IsBox(type) ? AIR_DROP_TEMPLATE : static_cast<int>(type);
   const BaseEnemy* original =
-      TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(), static_cast<int>(type), "enemyTemplates");
+      TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(), index, "enemyTemplates");
   if (!original) return nullptr;
   engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
   copy->SetActive(true);  // templates are inactive prototypes: the enemy registers here
   auto* enemy = copy->GetComponent<BaseEnemy>();
+  if (auto* drop = copy->GetComponent<AeroEnemy>()) drop->SetId(static_cast<int>(type) - AIR_DROP_TEMPLATE);
   enemy->pointsMul = pointsMul;
   enemy->speedScale = speedScale;
   if (notDescent) GameLogic::ViewEnemyMagic();
@@ -427,8 +434,11 @@ void Enemies::UpdateProgress() const {
     }
   } else if (!bonuses || bonuses->totalCount < 1) {
     value = levelTime > 0 ? _time / levelTime : 0;
+  } else {
+    // A drop-quota level counts the parachutes dropped against the quota and those still falling.
+    value = static_cast<float>(Bonuses::count) /
+            static_cast<float>(bonuses->totalCount + static_cast<int>(AeroBase::all().size()));
   }
-  // A drop-quota level counts the bonus dropper's drops, none until the dropper exists.
   GameLogic::SetProgress(value);
 }
 

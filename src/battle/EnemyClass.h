@@ -33,6 +33,8 @@ struct EnemyClass {
   static constexpr std::string_view BOSS_PLANT = "BossPlant";
   static constexpr std::string_view CARROT = "Carrot";
   static constexpr std::string_view CARROT_BOX = "CarrotBox";
+  // The parachuted target box: seen like an enemy, scored by box points instead.
+  static constexpr std::string_view AERO_ENEMY = "AeroEnemy";
   // Not enemies, but seen like them: the first sighting of each has its hint.
   static constexpr std::string_view PARACHUTE = "Parachute";
   static constexpr std::string_view BONUS = "Bonus";

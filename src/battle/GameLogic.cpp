@@ -17,9 +17,11 @@
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
+#include "enemies/BaseEnemy.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Prefs.h"
 #include "engine/Render.h"
@@ -28,6 +30,8 @@
 #include "services/ApplicationStatistics.h"
 #include "services/RequestsServer.h"
 #include "services/Review_Tovrek.h"
+#include "ui/BaseMenu.h"
+#include "ui/battle/WinLoseMenu.h"
 #include "ui/map/LevelSelectMenu.h"
 
 namespace rootmire {
@@ -269,7 +273,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   }
   Tovrek_Progress::SetPlayed(locationNumber(), levelNumber());
   curentLevel = std::move(*level);
-  if (gameMenu) gameMenu->SetActive(false);
+  BaseMenu::CloseOpened();
   Tovrek_Progress::CalculateComplexity();
   const int shelfTexture = IsIntroNumber(n) ? INTRO_SHELF_TEXTURE : locationNumber();
   if (shelfMaterial && shelfTexture >= 0 && shelfTexture < SHELF_TEXTURE_COUNT)
@@ -304,7 +308,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
 
 void GameLogic::StartLevel() {
   SetPhase(GAME_PHASE::PLAY);
-  if (gameMenu) gameMenu->SetActive(true);
+  if (gameMenu) gameMenu->Open();
   wasShowFirstEnemy = false;
   wasShowFirstEnemyNumber = 0;
 }
@@ -381,10 +385,9 @@ void GameLogic::UpdateLevelTwoHint() {
 // On a few levels one plant plays at the top level as a trial from the fifteenth second on.
 void GameLogic::UpdateTempUpgrade() {
   if (_roundTime <= CONST::TEMP_UPGRADE_TIME || Upgrade::tempUpgrade != UPGRADE_ENTITY::ALL) return;
-  const auto& levels = CONST::TEMP_UPGRADE_LEVEL;
-  const auto found = std::find(levels.begin(), levels.end(), _levelLocationNumber);
-  if (found == levels.end()) return;
-  const auto entity = static_cast<UPGRADE_ENTITY>(found - levels.begin());
+  const std::optional<UPGRADE_ENTITY> trial = CONST::TempUpgradeEntity(_levelLocationNumber);
+  if (!trial) return;
+  const UPGRADE_ENTITY entity = *trial;
   const int value = Upgrade::GetValue(entity);
   if (value >= Upgrade::TOP_LEVEL) return;  // a plant at the top already needs no trial
   Upgrade::tempUpgrade = entity;
@@ -444,6 +447,64 @@ void GameLogic::DeKillEnemy(int value) {
   if (_this) _this->_killEnemyCount -= value;
 }
 
+void GameLogic::AddBoxPoints(float value) {
+  if (!_this) return;
+  _this->_boxPoints += value;
+  if (_this->_boxPoints <= 0) {
+    _this->_boxPoints = 0;
+  } else if (_this->_boxPoints >= boxPoints()) {
+    GameOver(true);
+    SetProgress(1);
+  }
+}
+
+void GameLogic::TakeBonus(BONUS_TYPE type) {
+  if (!_this) return;
+  switch (type) {
+    case BONUS_TYPE::RELOAD:
+      Bonuses::Reload();
+      break;
+    case BONUS_TYPE::HEALTH:
+      Fertilizer::RestoreHealth();
+      break;
+    case BONUS_TYPE::FROZE:
+      BaseEnemy::FreezeAll();
+      break;
+    case BONUS_TYPE::SLOW:
+      BaseEnemy::SlowdownAll();
+      break;
+    case BONUS_TYPE::POISON:
+      BaseEnemy::PoisonAll();
+      break;
+    case BONUS_TYPE::COIN_SILVER:
+      _this->_coinsCoins += CONST::COINS_SILVER;
+      break;
+    case BONUS_TYPE::COIN_GOLD:
+      _this->_coinsCoins += CONST::COINS_GOLD;
+      break;
+    case BONUS_TYPE::EARTHQUAKE:
+      Bonuses::canShake = true;
+      SetEnableEarthQuake(true);
+      break;
+    case BONUS_TYPE::AEROBOMB:
+    case BONUS_TYPE::TOTAL:
+      break;
+  }
+}
+
+void GameLogic::ContinueAfterGameOver() {
+  GameLogic* self = _this;
+  if (!self) return;
+  if (self->gameMenu) self->gameMenu->Open();
+  const int gained =
+      CONST::ADDITIONAL_LIFE_ALL ? Fertilizer::RestoreAllHealth() : Fertilizer::RestoreHealth();
+  AddPoints(gained * CONST::FIRST_AID_POINTS, "RESTORE HEALTH");
+  self->_showAdditionalLife = false;
+  // A loss by a missed box quota replays the main list.
+  if (Enemies::gourmetEnd) Enemies::StartWave();
+  Enemies::CheckBossWin();
+}
+
 void GameLogic::ForceLose() {
   if (!_this) return;
   _this->_showAdditionalLife = true;
@@ -453,7 +514,7 @@ void GameLogic::ForceLose() {
 void GameLogic::GameOver(bool win) {
   GameLogic* self = _this;
   if (!self || self->_phase != GAME_PHASE::PLAY || (win && self->_showAdditionalLife)) return;
-  if (self->gameMenu) self->gameMenu->SetActive(false);
+  BaseMenu::CloseOpened();
   engine::Log(std::string("GameOver ") + BoolText(win));
   const bool offerContinue = !win && !self->_showAdditionalLife &&
                              self->curentLevel.bossType != BOSS_TYPE::SLURVANE &&
@@ -511,6 +572,8 @@ void GameLogic::PayWin() {
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
   AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
   if (plants) plants->Victory(perBed);
+  WinLoseMenu::SetWinCount(engine::Mathf::SaturatingAdd(WinLoseMenu::winCount(), 1));
+  WinLoseMenu::SetLoseCount(0);
   int coins = _coinsCoins + perBed * beds + levelCoins;
   if (Upgrade::doubleCoins()) coins *= 2;
   const bool newHighScore = Tovrek_Progress::AddPoints(_levelPoints);
@@ -528,6 +591,7 @@ void GameLogic::RecordLoss() {
     }
   } else {
     if (gameMenu) gameMenu->PrepareGameOver(0, 0, false);
+    WinLoseMenu::SetLoseCount(engine::Mathf::SaturatingAdd(WinLoseMenu::loseCount(), 1));
     // An offer may soften a loss that left no life.
     if (Upgrade::GetLifes() < 1) Discount::Add(false, locationNumber());
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/GAME_PHASE.h"
+#include "data/BONUS_TYPE.h"
 #include "data/BOSS_TYPE.h"
 #include "data/CONST.h"
 #include "data/GameLevel.h"
@@ -129,7 +130,15 @@ class GameLogic : public engine::Behaviour {
   static void DeathEnemy(std::string_view enemyType, float pointsMul);
   // The ally bombs undo kills. Needs a controller.
   static void DeKillEnemy(int value);
+  // Box points of a parachuted target box, negative for a wrong hit; a level is won once they
+  // reach its quota.
+  static void AddBoxPoints(float value);
+  // A picked-up bonus, a carrot box that reached home, or the untouchable power-up.
+  static void TakeBonus(BONUS_TYPE type);
   static void GameOver(bool win);
+  // The continue offer was taken: the display returns, the beds are restored and the level
+  // goes on. Needs a controller.
+  static void ContinueAfterGameOver();
   // A loss without the continue offer.
   static void ForceLose();
 
@@ -161,6 +170,7 @@ class GameLogic : public engine::Behaviour {
   int levelPoints() const { return _levelPoints; }
   float roundTime() const { return _roundTime; }
   int killEnemyCount() const { return _killEnemyCount; }
+  int coinsCoins() const { return _coinsCoins; }
 
  protected:
   void Awake() override;

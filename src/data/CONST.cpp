@@ -1,5 +1,6 @@
 #include "data/CONST.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/ScreenMetrics.h"
@@ -213,6 +214,13 @@ bool CONST::MUST_BOSS_DIE(BOSS_TYPE boss, int location, int level) {
 
 bool CONST::MUST_BOSS_RETIRE(BOSS_TYPE boss, int location, int level) {
   return AnyRule(MUST_RETIRE, boss, location, level);
+}
+
+std::optional<UPGRADE_ENTITY> CONST::TempUpgradeEntity(int n) {
+  if (n < 0) return std::nullopt;
+  const auto found = std::find(TEMP_UPGRADE_LEVEL.begin(), TEMP_UPGRADE_LEVEL.end(), n);
+  if (found == TEMP_UPGRADE_LEVEL.end()) return std::nullopt;
+  return static_cast<UPGRADE_ENTITY>(found - TEMP_UPGRADE_LEVEL.begin());
 }
 
 void CONST::SetBoardMetrics(const ScreenMetrics& metrics) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/ACHIEVEMENT.h"
 #include "data/BOSS_TYPE.h"
+#include "data/UPGRADE_ENTITY.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Reset.h"
@@ -459,6 +461,9 @@ class CONST {
   static const std::array<int, 3> DISCOUNT_PACK_POWERUP_COUNT;
   // Level number on which each plant (by UPGRADE_ENTITY) is lent at the top level; -1 none.
   static const std::array<int, 7> TEMP_UPGRADE_LEVEL;
+  // The plant lent at the top level on level number n; none for every other level, also for a
+  // negative n, which never matches the table's -1 entries.
+  static std::optional<UPGRADE_ENTITY> TempUpgradeEntity(int n);
   // Stars needed to open each location.
   static const std::array<int, 4> LOCATION_START_PRICE;
   // Lost bed points a location tolerates before the difficulty drops.

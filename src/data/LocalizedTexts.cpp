@@ -283,4 +283,9 @@ const std::string& LocalizedTexts::GetValue(TEXT_ID id) {
   return Row(id)[Localization_Tovrek::language()];
 }
 
+std::string LocalizedTexts::FirstLine(TEXT_ID id) {
+  const std::string& text = GetValue(id);
+  return text.substr(0, text.find('\n'));
+}
+
 }  // namespace rootmire

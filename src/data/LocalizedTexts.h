@@ -15,6 +15,8 @@ class LocalizedTexts {
   static const LocalizedText& Row(TEXT_ID id);
   // Row id in the current language (Localization_Tovrek::language).
   static const std::string& GetValue(TEXT_ID id);
+  // The first line of row id in the current language, up to its first "\n".
+  static std::string FirstLine(TEXT_ID id);
 };
 
 }  // namespace rootmire

@@ -28,7 +28,8 @@ std::string CoinShortfall::Description(int need, int packCoins) {
   return p[0] + std::to_string(need) + p[1] + "\n" + p[2] + std::to_string(packCoins) + p[3];
 }
 
-bool CoinShortfall::Offer(WaitMenu* box, BaseMenu* back, int price, std::function<bool()> buy) {
+bool CoinShortfall::Offer(WaitMenu* box, BaseMenu* back, int price, std::function<bool()> buy,
+                          std::function<void()> refused) {
   const int need = price - Upgrade::GetCoins();
   const int pack = PackFor(need);
   if (pack < 0 || !box) {
@@ -37,8 +38,11 @@ bool CoinShortfall::Offer(WaitMenu* box, BaseMenu* back, int price, std::functio
   }
   const int coins = CONST::PRICE_COINS[static_cast<std::size_t>(pack)];
   box->Show(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_CAPTION), Description(need, coins), false, true,
-            true, back, [coins, buy = std::move(buy)](bool take) {
-              if (!take) return;
+            true, back, [coins, buy = std::move(buy), refused = std::move(refused)](bool take) {
+              if (!take) {
+                if (refused) refused();
+                return;
+              }
               Upgrade::AddCoins(coins);
               if (buy) buy();
             });

@@ -19,8 +19,10 @@ int PackFor(int need);
 // second, in the current language.
 std::string Description(int need, int packCoins);
 // Offers the pack for a purchase of price coins in box, over back; on taking it the pack's coins
-// are added and buy runs again. False, with nothing shown, when no pack covers the need.
-bool Offer(WaitMenu* box, BaseMenu* back, int price, std::function<bool()> buy);
+// are added and buy runs again; on refusing it refused runs, when given. False, with nothing
+// shown, when no pack covers the need.
+bool Offer(WaitMenu* box, BaseMenu* back, int price, std::function<bool()> buy,
+           std::function<void()> refused = {});
 
 }  // namespace CoinShortfall
 

@@ -11,6 +11,7 @@
 #include "assets/StartScenes.h"
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "content/AllBriefing.h"
 #include "content/Discount.h"
 #include "data/CONST.h"
@@ -32,6 +33,7 @@
 #include "support/UiHarness.h"
 #include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
+#include "ui/battle/WinLoseMenu.h"
 #include "ui/map/BriefingMenu.h"
 #include "ui/map/Flags.h"
 #include "ui/map/LevelButtonNew.h"
@@ -223,6 +225,11 @@ TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWa
   ScriptedPlayer player(test);
   ASSERT_TRUE(player.PlayToEnd(240));
   EXPECT_GT(Tovrek_Progress::GetLevelPoints(0, 0), 0);
+  // The end-of-level screen comes after the win; its next button leads to the map.
+  WinLoseMenu* end = GameLogic::instance()->gameMenu->winLoseMenu.get();
+  for (int frame = 0; frame < 10 * 60 && !Shown(end); ++frame) test.StepFrames(1);
+  ASSERT_TRUE(Shown(end));
+  end->NextLevel();
   for (int frame = 0; frame < 10 * 60 && scene() != StartScenes::INTERFACE; ++frame) test.StepFrames(1);
   ASSERT_EQ(scene(), StartScenes::INTERFACE);
 

@@ -98,7 +98,9 @@ const BasePlant* PlantOf(const GameLogic& logic, UPGRADE_ENTITY entity) {
 
 TEST_F(ShopLayoutTest, AWonBattleThenAPlantUpgradeInTheShopIsInTheNextBattle) {
   Upgrade::SetValue(UPGRADE_ENTITY::PEAS, 0);
-  ASSERT_NE(OpenBattle(test, 0, QUIET_LEVEL), nullptr);
+  GameLogic* logic = OpenBattle(test, 0, QUIET_LEVEL);
+  ASSERT_NE(logic, nullptr);
+  CloseHint(*logic->gameMenu);  // the level's opening hint holds the battle
   GameLogic::GameOver(true);
   ASSERT_TRUE(GameLogic::isEnd());
   ASSERT_FALSE(GameLogic::isLose());

@@ -73,7 +73,9 @@ class StartScenesTest : public ::testing::Test {
   bool BattlePlaysWithin(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds / TestApp::STEP); ++frame) {
       test.StepFrames(1);
-      if (GameLogic::instance() && GameLogic::instance()->phase() == GAME_PHASE::PLAY) return true;
+      // The level's opening hint may hold play from its first frame.
+      const GameLogic* logic = GameLogic::instance();
+      if (logic && (logic->phase() == GAME_PHASE::PLAY || logic->phase() == GAME_PHASE::PAUSE)) return true;
     }
     return false;
   }

@@ -74,7 +74,8 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
     EXPECT_TRUE(app.log().Contains(line)) << line;
   app.StepFrames(1);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
-  EXPECT_EQ(logic->gameMenu->shown().gameOvers, std::vector<bool>{false});
+  EXPECT_TRUE(test::EndScreenShown(*logic->gameMenu));
+  EXPECT_EQ(logic->gameMenu->winLoseMenu->points(), 0);
 }
 
 TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {

@@ -8,32 +8,61 @@
 
 #include "assets/BattleScene.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/Node.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
+#include "engine/GameObject.h"
 #include "support/TestApp.h"
 #include "ui/BaseMenu.h"
+#include "ui/HintMenu.h"
+#include "ui/battle/WinLoseMenu.h"
 
 namespace rootmire::test {
+
+// Play has begun: the level plays, or its opening hint holds it until the hint is closed.
+inline bool PlayBegan(const GameLogic& logic) {
+  return logic.phase() == GAME_PHASE::PLAY || logic.phase() == GAME_PHASE::PAUSE;
+}
 
 // Steps frames until the level's plants have dropped into their slots and play begins (three
 // plants land in 1.5 s); false when it does not begin.
 inline bool StepUntilPlay(TestApp& app, const GameLogic& logic) {
   constexpr int MAX_DROP_FRAMES = 2 * 60;
-  for (int frame = 0; frame < MAX_DROP_FRAMES && logic.phase() != GAME_PHASE::PLAY; ++frame)
-    app.StepFrames(1);
-  return logic.phase() == GAME_PHASE::PLAY;
+  for (int frame = 0; frame < MAX_DROP_FRAMES && !PlayBegan(logic); ++frame) app.StepFrames(1);
+  return PlayBegan(logic);
+}
+
+// The tutorial picture the display shows, or -1 while its hint box is closed.
+inline int ShownHint(const GameMenu& display) {
+  const HintMenu* hints = display.hintMenu.get();
+  if (!hints || !hints->gameObject()->activeSelf()) return -1;
+  for (std::size_t i = 0; i < hints->hintList.size(); ++i) {
+    if (hints->hintList[i] && hints->hintList[i]->activeSelf()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Closes the hint box as its close button does; answers the picture it showed, -1 for none.
+inline int CloseHint(GameMenu& display) {
+  const int shown = ShownHint(display);
+  if (shown >= 0) display.hintMenu->ClickBackButton();
+  return shown;
 }
 
 // Opens the battle of level number n with the game's own level text, as the briefing opens it
 // (the location's backdrop, then the battle on top), and runs the frames until play begins once
-// the plants have landed; false when it does not.
+// the plants have landed and the player has closed the level's opening hint; false when it does
+// not.
 inline bool OpenGameBattle(TestApp& app, int n) {
   constexpr int LOAD_FRAMES = 10;  // the backdrop, then the battle on top of it
   BattleScene::Register();
   if (!BattleScene::Open(n)) return false;
   for (int frame = 0; frame < LOAD_FRAMES && !GameLogic::instance(); ++frame) app.StepFrames(1);
-  return GameLogic::instance() && StepUntilPlay(app, *GameLogic::instance());
+  GameLogic* logic = GameLogic::instance();
+  if (!logic || !StepUntilPlay(app, *logic)) return false;
+  CloseHint(*logic->gameMenu);
+  return logic->phase() == GAME_PHASE::PLAY;
 }
 
 // Whether every path a walker can take along the lane from start ends at goal: no node on the
@@ -78,6 +107,11 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText, bo
   app.StepFrames(1);
   if (untilPlay && logic->phase() == GAME_PHASE::START_LEVEL) StepUntilPlay(app, *logic);
   return logic;
+}
+
+// The end-of-level screen is open.
+inline bool EndScreenShown(const GameMenu& display) {
+  return display.winLoseMenu && display.winLoseMenu->gameObject()->activeSelf();
 }
 
 }  // namespace rootmire::test

@@ -10,7 +10,10 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/RectTransform.h"
 #include "support/TestApp.h"
+#include "ui/battle/AdditionalLifeMenu.h"
 
 namespace rootmire {
 namespace {
@@ -59,9 +62,9 @@ TEST_F(EnemiesTest, EntriesComeByTheirDelaysAndThoseWithoutDelayTogether) {
 TEST_F(EnemiesTest, AWaveEntryPlaysTheHornSpawnsNothingAndMarksTheBar) {
   Open(Level("WAVE 1\nINFANTRY 1\nWAVE 1\nINFANTRY 1000"));
   const GameMenu& menu = *logic->gameMenu;
-  ASSERT_EQ(menu.waveMarks().size(), 2u);
-  EXPECT_FLOAT_EQ(menu.waveMarks()[0], 1 - 1.0f / 1003);
-  EXPECT_FLOAT_EQ(menu.waveMarks()[1], 1 - 3.0f / 1003);
+  ASSERT_EQ(menu.waves().size(), 2u);
+  EXPECT_FLOAT_EQ(menu.waves()[0]->anchorMin().x, 1 - 1.0f / 1003);
+  EXPECT_FLOAT_EQ(menu.waves()[1]->anchorMin().x, 1 - 3.0f / 1003);
   app.StepFrames(1);
   EXPECT_EQ(Alive(), 0u);
   EXPECT_EQ(app.audio().Count("wave_horn"), 1);
@@ -92,7 +95,13 @@ TEST(EnemiesRuns, AnEmptyTimelineEndsTheLevelOnTheFirstFrameOfPlay) {
     GameLogic* logic = test::OpenBattle(app, LEVEL, Level("", c.more));
     ASSERT_NE(logic, nullptr);
     app.StepFrames(1);
-    EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL) << c.more;
+    if (!c.win) {
+      // The loss first offers the continue popup, which runs out after three seconds.
+      EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+      EXPECT_TRUE(logic->gameMenu->additionalLifeMenu->gameObject()->activeSelf());
+      app.StepSeconds(CONST::ADDITIONAL_LIFE_TIME);
+    }
+    EXPECT_TRUE(GameLogic::isEnd()) << c.more;
     EXPECT_EQ(GameLogic::isLose(), !c.win) << c.more;
     EXPECT_EQ(Enemies::gourmetEnd, !c.win) << c.more;
   }
@@ -187,9 +196,8 @@ TEST_F(EnemiesTest, AnEarlyWinSendsEveryEnemyHome) {
 
 TEST_F(EnemiesTest, ATypeWithoutTemplateCreatesNothingAndNeverReadsOutsideTheTable) {
   Open(Level("WAVE 1000\nWAVE 0"));
-  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD,        ENEMY_TYPE::BOX_TOMATO,
-                              ENEMY_TYPE::CARROT_BOMBER_GADGET, ENEMY_TYPE::UNKNOWN,
-                              static_cast<ENEMY_TYPE>(40),      static_cast<ENEMY_TYPE>(-1)};
+  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD, ENEMY_TYPE::CARROT_BOMBER_GADGET, ENEMY_TYPE::UNKNOWN,
+                              static_cast<ENEMY_TYPE>(40), static_cast<ENEMY_TYPE>(-1)};
   for (ENEMY_TYPE type : types) EXPECT_EQ(timeline->NewEnemy(type, 1), nullptr) << static_cast<int>(type);
   EXPECT_EQ(Alive(), 0u);
   EXPECT_TRUE(app.log().Contains("enemyTemplates"));
@@ -209,7 +217,12 @@ TEST_F(EnemiesTest, ANewEnemyTakesTheMultiplierAndSpeedOfItsEntry) {
 TEST_F(EnemiesTest, KillingTheLastAllowedCarrotLosesWithoutTheContinueOffer) {
   Open(Level("CARROT 1000\nCARROT 0", "\nCARROT_PARAMETER\n1"));
   Enemies::KillCarrot();
-  EXPECT_EQ(logic->gameMenu->shown().carrotsKilled, 1);
+  // The first of the two marks shows the kill.
+  const auto& marks = logic->gameMenu->carrotChecks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(marks[0]->gameObject()->activeSelf());
+  EXPECT_EQ(marks[0]->sprite(), logic->gameMenu->carrotCheckSprites[0]);
+  EXPECT_FALSE(marks[1]->gameObject()->activeSelf());
   EXPECT_EQ(app.log().Count("GameOver False"), 1);
   EXPECT_TRUE(GameLogic::isLose());
 }

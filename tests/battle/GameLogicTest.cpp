@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "battle/BattleTestScene.h"
+#include "battle/Bonuses.h"
+#include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/FogAnim.h"
 #include "battle/GameLogic.h"
@@ -12,11 +16,15 @@
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
+#include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/uikit/Button.h"
 #include "support/TestApp.h"
+#include "ui/TempUpgradeMenu.h"
+#include "ui/battle/WinLoseMenu.h"
 #include "ui/map/LevelSelectMenu.h"
 
 namespace rootmire {
@@ -33,7 +41,9 @@ class GameLogicTest : public ::testing::Test {
     logic = test::OpenBattle(app, n, text);
     return logic;
   }
-  long HintCount(int hint) const { return std::ranges::count(logic->gameMenu->shown().hints, hint); }
+  GameMenu& display() const { return *logic->gameMenu; }
+  // The hint shown is closed, so that play goes on; answers it, -1 for none.
+  int CloseHint() const { return test::CloseHint(display()); }
 
   test::TestApp app;
   GameLogic* logic = nullptr;
@@ -161,7 +171,9 @@ TEST_F(GameLogicTest, TheLifeIsSpentAfterTenSecondsOfPlay) {
 TEST_F(GameLogicTest, TheIntroductoryLevelSpendsNoLifeByTheClock) {
   const int lives = Upgrade::GetLifes();
   ASSERT_NE(Open(INTRO), nullptr);
+  ASSERT_EQ(CloseHint(), 14);
   app.StepSeconds(CONST::FREE_ROUND_TIME + 1);
+  EXPECT_GT(logic->roundTime(), CONST::FREE_ROUND_TIME);
   EXPECT_FALSE(GameLogic::lifeSpent());
   EXPECT_EQ(Upgrade::GetLifes(), lives);
 }
@@ -169,6 +181,7 @@ TEST_F(GameLogicTest, TheIntroductoryLevelSpendsNoLifeByTheClock) {
 TEST_F(GameLogicTest, ALossWithoutAContinuePopupIsRecordedAtOnceAndTheScreenFollowsNextFrame) {
   const int lives = Upgrade::GetLifes();
   ASSERT_NE(Open(3), nullptr);
+  display().additionalLifeMenu = nullptr;
   GameLogic::GameOver(false);
   // The continue offer is made, and with no popup to answer it, declined.
   EXPECT_EQ(app.log().Count("GameOver False"), 2);
@@ -179,7 +192,8 @@ TEST_F(GameLogicTest, ALossWithoutAContinuePopupIsRecordedAtOnceAndTheScreenFoll
   EXPECT_EQ(Upgrade::GetLifes(), lives - 1);
   app.StepFrames(1);
   EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
-  EXPECT_EQ(logic->gameMenu->shown().gameOvers, std::vector<bool>{false});
+  EXPECT_TRUE(test::EndScreenShown(display()));
+  EXPECT_EQ(display().winLoseMenu->points(), 0);
 }
 
 TEST_F(GameLogicTest, EndsAreIgnoredOutsidePlay) {
@@ -205,6 +219,7 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
     if (c.repeated) engine::Prefs::SetInt("points_0_7", 1);
     GameLogic* controller = test::OpenBattle(run, 7, QUIET_LEVEL);
     ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(test::CloseHint(*controller->gameMenu), 2);
     Fertilizer::MakeDamage(0);
     const int coins = Upgrade::GetCoins();
     GameLogic::GameOver(true);
@@ -214,9 +229,12 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
     EXPECT_EQ(Tovrek_Progress::GetLevelPoints(0, 7), controller->levelPoints());
     run.StepSeconds(CONST::END_LEVEL_DELAY - 0.1f);
     EXPECT_EQ(controller->phase(), GAME_PHASE::END_LEVEL);
+    EXPECT_FALSE(test::EndScreenShown(*controller->gameMenu));
     run.StepSeconds(0.2f);
     EXPECT_EQ(controller->phase(), GAME_PHASE::MENU);
-    EXPECT_EQ(controller->gameMenu->shown().gameOvers, std::vector<bool>{true});
+    EXPECT_TRUE(test::EndScreenShown(*controller->gameMenu));
+    EXPECT_EQ(controller->gameMenu->winLoseMenu->points(), controller->levelPoints());
+    EXPECT_EQ(controller->gameMenu->winLoseMenu->coins(), c.coins);
   }
 }
 
@@ -266,25 +284,28 @@ TEST(GameLogicRuns, TheOpeningHintOfALevelShowsWhenPlayBegins) {
     test::TestApp run;
     const GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->gameMenu->shown().hints, c.hint < 0 ? std::vector<int>{} : std::vector<int>{c.hint})
-        << c.n;
+    EXPECT_EQ(test::ShownHint(*controller->gameMenu), c.hint) << c.n;
+    // A hint holds the battle until it is closed.
+    EXPECT_EQ(controller->phase(), c.hint < 0 ? GAME_PHASE::PLAY : GAME_PHASE::PAUSE) << c.n;
   }
 }
 
 TEST_F(GameLogicTest, AFirstSightingHintWaitsForItsClassAndShowsOnce) {
   ASSERT_NE(Open(3), nullptr);
   GameLogic::ViewEnemy("Infantry");
-  EXPECT_EQ(HintCount(12), 0);
+  EXPECT_EQ(CloseHint(), -1);
   GameLogic::ViewEnemy("Carrot");
+  EXPECT_EQ(CloseHint(), 12);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   GameLogic::ViewEnemy("Carrot");
-  EXPECT_EQ(HintCount(12), 1);
+  EXPECT_EQ(CloseHint(), -1);
 }
 
 TEST_F(GameLogicTest, TheLevelSixHintComesOnlyWithTheFirstCheck) {
   ASSERT_NE(Open(6), nullptr);
-  ASSERT_EQ(HintCount(11), 1);
+  ASSERT_EQ(CloseHint(), 11);
   GameLogic::ViewEnemy("Infantry");
-  EXPECT_EQ(HintCount(11), 1);
+  EXPECT_EQ(CloseHint(), -1);
   EXPECT_FALSE(logic->wasShowFirstEnemy);
 }
 
@@ -292,14 +313,14 @@ TEST(GameLogicRuns, PowerUpHintsComeOnTheirCheckWhileTheLevelWasNeverWon) {
   const struct {
     int n;
     int checks;
-    std::size_t expected;  // power-up hints shown
-  } cases[] = {{16, 1, 1}, {12, 31, 0}, {12, 32, 1}, {23, 22, 1}, {5, 40, 0}};
+    bool expected;  // the power-up tutorial shows
+  } cases[] = {{16, 1, true}, {12, 31, false}, {12, 32, true}, {23, 22, true}, {5, 40, false}};
   for (const auto& c : cases) {
     test::TestApp run;
     GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
     ASSERT_NE(controller, nullptr);
     for (int i = 0; i < c.checks; ++i) GameLogic::ViewEnemyMagic();
-    EXPECT_EQ(controller->gameMenu->shown().powerupHints.size(), c.expected) << c.n << " " << c.checks;
+    EXPECT_EQ(controller->gameMenu->powerupHintBack->activeSelf(), c.expected) << c.n << " " << c.checks;
   }
 }
 
@@ -307,42 +328,48 @@ TEST_F(GameLogicTest, APowerUpHintIsNotShownOnAWonLevelButTheCheckStops) {
   engine::Prefs::SetInt("points_0_16", 5000);
   ASSERT_NE(Open(16), nullptr);
   GameLogic::ViewEnemyMagic();
-  EXPECT_TRUE(logic->gameMenu->shown().powerupHints.empty());
+  EXPECT_FALSE(display().powerupHintBack->activeSelf());
   EXPECT_TRUE(logic->wasShowFirstEnemy);
 }
 
 TEST_F(GameLogicTest, TheKamikazeHintRepeatsOnLevelElevenUntilAWickIsTapped) {
   ASSERT_NE(Open(11), nullptr);
   EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_EQ(CloseHint(), 5);
   EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_EQ(CloseHint(), 5);
   EXPECT_FALSE(GameLogic::KamikazeHint(true));
   EXPECT_FALSE(GameLogic::KamikazeHint(false));
-  EXPECT_EQ(HintCount(5), 2);
+  EXPECT_EQ(CloseHint(), -1);
 }
 
 TEST_F(GameLogicTest, TheKamikazeHintShowsOnceOnLevelThirteen) {
   ASSERT_NE(Open(13), nullptr);
   EXPECT_TRUE(GameLogic::KamikazeHint(false));
+  EXPECT_EQ(CloseHint(), 5);
   EXPECT_FALSE(GameLogic::KamikazeHint(false));
-  EXPECT_EQ(HintCount(5), 1);
+  EXPECT_EQ(CloseHint(), -1);
 }
 
 TEST_F(GameLogicTest, TheTomatoHintRepeatsUntilATomatoFires) {
   ASSERT_NE(Open(2), nullptr);
+  EXPECT_EQ(CloseHint(), 1);  // the opening hint
   app.StepSeconds(12.5f);
-  EXPECT_EQ(HintCount(1), 2);  // the opening hint, then the first reminder
+  EXPECT_EQ(CloseHint(), 1);  // the first reminder
   app.StepSeconds(12);
-  EXPECT_EQ(HintCount(1), 3);
+  EXPECT_EQ(CloseHint(), 1);
   GameLogic::ShotTomato(true);
   app.StepSeconds(13);
-  EXPECT_EQ(HintCount(1), 3);
+  EXPECT_EQ(CloseHint(), -1);
 }
 
 TEST_F(GameLogicTest, TheReloadHintOfTheIntroductoryLevelShowsOnce) {
   ASSERT_NE(Open(INTRO), nullptr);
+  EXPECT_EQ(CloseHint(), 14);
   GameLogic::IntroTutorial();
+  EXPECT_EQ(CloseHint(), 15);
   GameLogic::IntroTutorial();
-  EXPECT_EQ(HintCount(15), 1);
+  EXPECT_EQ(CloseHint(), -1);
 }
 
 TEST_F(GameLogicTest, ATrialUpgradeIsLentFromTheFifteenthSecond) {
@@ -351,6 +378,10 @@ TEST_F(GameLogicTest, ATrialUpgradeIsLentFromTheFifteenthSecond) {
   EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::ALL);
   app.StepSeconds(1);
   EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::SUNFLOWER);
+  // The notice holds the battle until its ok button.
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PAUSE);
+  display().tempUpgradeMenu->Confirm();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   GameLogic::GameOver(true);
   EXPECT_EQ(Upgrade::tempUpgrade, UPGRADE_ENTITY::ALL);
 }
@@ -364,6 +395,7 @@ TEST_F(GameLogicTest, NoTrialForAPlantAlreadyAtTheTop) {
 
 TEST_F(GameLogicTest, TheIntroductoryLevelEndsInItsCutSceneAndItsNumberBecomesMinusOne) {
   ASSERT_NE(Open(INTRO), nullptr);
+  ASSERT_EQ(CloseHint(), 14);
   GameLogic::GameOver(false);
   // No continue offer in the introductory level: one game over.
   EXPECT_EQ(app.log().Count("GameOver False"), 1);
@@ -419,6 +451,115 @@ TEST_F(GameLogicTest, BossValuesComeFromTheLevelOrTheKindsDefaults) {
   logic->curentLevel.bossSpeed = 0;
   EXPECT_EQ(GameLogic::GetBossHealth(BOSS_TYPE::KING), CONST::BOSS_HEALTH(BOSS_TYPE::KING));
   EXPECT_FLOAT_EQ(GameLogic::slurvaneSpeed(), 0.1f);
+}
+
+TEST_F(GameLogicTest, EachBonusTakesItsEffect) {
+  ASSERT_NE(Open(3), nullptr);
+  Enemies* timeline = Enemies::instance();
+  BaseEnemy* walker = timeline->NewEnemy(ENEMY_TYPE::INFANTRY, 1);
+  walker->Appearance();
+  app.StepFrames(1);
+  Fertilizer::MakeDamage(0);
+  const struct {
+    BONUS_TYPE type;
+    std::function<bool()> took;
+  } cases[] = {
+      {BONUS_TYPE::RELOAD, [] { return Bonuses::isReload(); }},
+      {BONUS_TYPE::HEALTH, [] { return Fertilizer::GetCount() == Fertilizer::ALL_POINTS; }},
+      {BONUS_TYPE::SLOW, [walker] { return walker->slowdownTime() > 0; }},
+      {BONUS_TYPE::POISON, [walker] { return walker->poisonTime() > 0; }},
+      {BONUS_TYPE::FROZE, [walker] { return walker->freezeTime() > 0; }},
+      {BONUS_TYPE::COIN_SILVER, [this] { return logic->coinsCoins() == CONST::COINS_SILVER; }},
+      {BONUS_TYPE::COIN_GOLD,
+       [this] { return logic->coinsCoins() == CONST::COINS_SILVER + CONST::COINS_GOLD; }},
+      {BONUS_TYPE::EARTHQUAKE,
+       [this] { return Bonuses::canShake && display().earthQuakeButton->gameObject()->activeSelf(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.took()) << EnumName(c.type);
+    GameLogic::TakeBonus(c.type);
+    EXPECT_TRUE(c.took()) << EnumName(c.type);
+  }
+  // A bomb is no bonus: nothing changes.
+  GameLogic::TakeBonus(BONUS_TYPE::AEROBOMB);
+  EXPECT_EQ(logic->coinsCoins(), CONST::COINS_SILVER + CONST::COINS_GOLD);
+}
+
+TEST(GameLogicRuns, BoxPointsWinTheLevelOnceTheyReachItsQuota) {
+  const struct {
+    const char* quota;
+    std::vector<float> points;
+    std::vector<float> after;  // the box points after each addition
+    bool won;
+  } cases[] = {
+      {"\nBOX_POINTS\n10", {5, -7, 4, 6}, {5, 0, 4, 10}, true},
+      {"\nBOX_POINTS\n10", {5, 4.5f}, {5, 9.5f}, false},
+      {"", {-1, 0.5f}, {0, 0.5f}, true},  // without a quota the first box wins
+  };
+  for (const auto& c : cases) {
+    test::TestApp run;
+    GameLogic* controller = test::OpenBattle(run, 3, std::string(QUIET_LEVEL) + c.quota);
+    ASSERT_NE(controller, nullptr);
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      GameLogic::AddBoxPoints(c.points[i]);
+      EXPECT_FLOAT_EQ(GameLogic::currentBoxPoints(), c.after[i]) << c.quota << " " << i;
+    }
+    EXPECT_EQ(GameLogic::isEnd() && !GameLogic::isLose(), c.won) << c.quota;
+    if (c.won) {
+      EXPECT_FLOAT_EQ(controller->gameMenu->progressTarget(), 0);
+    }
+  }
+}
+
+TEST_F(GameLogicTest, AllyBombsTakeBackKills) {
+  ASSERT_NE(Open(3), nullptr);
+  GameLogic::DeathEnemy("Infantry", 1);
+  GameLogic::DeathEnemy("Pilot", 1);
+  GameLogic::DeKillEnemy(2);
+  EXPECT_EQ(logic->killEnemyCount(), 0);
+}
+
+TEST(GameLogicRuns, WinsAndLossesAreCountedForTheOffers) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  const struct {
+    bool win;
+    int winsBefore, lossesBefore;
+    int wins, losses;
+  } cases[] = {
+      {true, 3, 2, 4, 0},
+      {false, 3, 2, 3, 3},
+      // The stored counters stay at the top rather than wrap to a negative count.
+      {true, MOST, MOST, MOST, 0},
+      {false, MOST, MOST, MOST, MOST},
+  };
+  for (const auto& c : cases) {
+    test::TestApp run;
+    WinLoseMenu::SetWinCount(c.winsBefore);
+    WinLoseMenu::SetLoseCount(c.lossesBefore);
+    GameLogic* controller = test::OpenBattle(run, 3, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr);
+    controller->gameMenu->additionalLifeMenu = nullptr;  // the loss is recorded at once
+    GameLogic::GameOver(c.win);
+    EXPECT_EQ(WinLoseMenu::winCount(), c.wins) << c.win;
+    EXPECT_EQ(WinLoseMenu::loseCount(), c.losses) << c.win;
+  }
+  WinLoseMenu::SetLoseCount(-4);
+  EXPECT_EQ(WinLoseMenu::loseCount(), 0);
+}
+
+TEST_F(GameLogicTest, AWonIntroductoryLevelPaysNoCoinsAndStillEndsInItsCutScene) {
+  const int coins = Upgrade::GetCoins();
+  ASSERT_NE(Open(INTRO), nullptr);
+  ASSERT_EQ(CloseHint(), 14);
+  GameLogic::TakeBonus(BONUS_TYPE::COIN_GOLD);
+  GameLogic::GameOver(true);
+  EXPECT_TRUE(app.log().Contains("You win!"));
+  EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
+  EXPECT_EQ(Upgrade::GetCoins(), coins + CONST::COINS_GOLD);  // only what was picked up
+  EXPECT_FALSE(app.log().Contains("CONST: table index out of range"));
+  app.StepSeconds(CONST::END_LEVEL_DELAY + 0.1f);
+  EXPECT_EQ(logic->phase(), GAME_PHASE::MENU);
+  EXPECT_EQ(engine::Prefs::GetInt("was_intro"), 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
@@ -169,6 +170,7 @@ TEST_P(LevelSet, GivesEveryEntryARouteToBothBeds) {
 // Nobody plays: the enemies must empty the beds. A level that waiting wins is no battle.
 TEST_P(LevelSet, IsLostWithNoInput) {
   test::TestApp app;
+  GameMenu::tutorials = false;  // as in a run without a player: no picture holds the battle
   ASSERT_TRUE(test::OpenGameBattle(app, n()));
   for (int frame = 0; frame < MAX_FRAMES && !GameLogic::isEnd(); ++frame) app.StepFrames(1);
   ASSERT_TRUE(GameLogic::isEnd()) << "still running after " << MAX_SECONDS << " s";

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
+#include "battle/PowerupButton.h"
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "plants/BasePlant.h"
 #include "support/TestApp.h"
+#include "ui/HintMenu.h"
+#include "ui/TempUpgradeMenu.h"
 
 namespace rootmire::test {
 
@@ -52,6 +57,30 @@ bool Lobs(PLANT_TYPE type) {
   return type == PLANT_TYPE::TOMATO || type == PLANT_TYPE::PEPPER;
 }
 
+bool Shown(const BaseMenu* menu) {
+  return menu && menu->gameObject()->activeSelf();
+}
+
+// Closes what holds the battle for the player: a tutorial picture or the trial notice by their
+// close buttons, the power-up tutorial by using the power-up it shows.
+void CloseTutorial(GameMenu& display) {
+  if (Shown(display.hintMenu.get())) {
+    display.hintMenu->ClickBackButton();
+    return;
+  }
+  if (Shown(display.tempUpgradeMenu.get())) {
+    display.tempUpgradeMenu->ClickBackButton();
+    return;
+  }
+  for (int i = 0; i < GameMenu::POWERUP_COUNT; ++i) {
+    const PowerupButton* button = display.powerupButton[static_cast<std::size_t>(i)].get();
+    if (button && button->hint && button->hint->activeSelf()) {
+      display.UsePowerup(i);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(TestApp& app) : _app(app) {}
@@ -71,6 +100,7 @@ void ScriptedPlayer::Step() {
     Release();
     return;
   }
+  if (logic && logic->gameMenu && GameLogic::isPause()) CloseTutorial(*logic->gameMenu);
   if (!control || GameLogic::isPause() || GameLogic::isEnd()) {
     _app.StepFrames(1);
     return;

@@ -22,6 +22,7 @@ class TestApp;
 // registry with their hit boxes. Each turn it takes the enemy nearest the beds, picks a ready
 // plant (tapping it first when it is not the active one), presses at the point the shot will meet
 // the enemy and lifts the finger; the plant fires as soon as it has risen.
+// Tutorial pictures that hold the battle it closes, as a player does, and goes on.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(TestApp& app);

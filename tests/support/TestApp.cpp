@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ArtCache.h"
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
 #include "engine/Animation.h"
@@ -24,6 +25,8 @@ void Configure(engine::Application& app) {
   engine::Screen::height = TestApp::SCREEN_HEIGHT;
   engine::Input::Install(app);
   engine::InstallAnimationStage(app);
+  // Kept for the whole process: painting the art takes most of a battle's set-up.
+  if (!ArtCache::IsOpen()) ArtCache::Open(ROOTMIRE_TEST_ART_DIR);
 }
 
 }  // namespace
@@ -35,6 +38,7 @@ TestApp::TestApp() : _app(std::make_unique<engine::Application>()) {
 // The objects go first, while the log is still captured: their last callbacks may write to it.
 TestApp::~TestApp() {
   _app.reset();
+  ArtCache::Flush();
 }
 
 void TestApp::MeasureBoard() {

@@ -28,9 +28,17 @@ void Sprite::RegisterSheet(const std::string& path, std::vector<std::shared_ptr<
   _sheets[path] = std::move(sprites);
 }
 
+void Sprite::RegisterSheetPainter(const std::string& path,
+                                  std::function<std::vector<std::shared_ptr<Sprite>>()> painter) {
+  _sheetPainters[path] = std::move(painter);
+}
+
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(const std::string& path) {
-  const auto found = _sheets.find(path);
-  if (found != _sheets.end()) return found->second;
+  if (const auto found = _sheets.find(path); found != _sheets.end()) return found->second;
+  if (const auto painter = _sheetPainters.find(path); painter != _sheetPainters.end()) {
+    const auto painted = _sheets.emplace(path, painter->second());
+    return painted.first->second;
+  }
   LogError("No sprite sheet " + path);
   return {};
 }

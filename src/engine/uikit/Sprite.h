@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,11 +36,16 @@ struct Sprite {
   // Sprite sheets: the sprites cut from one resource, by its path. Like the texture registry,
   // asset data for the whole program, not run state; registering a path again replaces it.
   static void RegisterSheet(const std::string& path, std::vector<std::shared_ptr<Sprite>> sprites);
+  // Paints the sheet of path on its first LoadAll, so that a sheet nobody shows is never painted;
+  // a sheet registered whole wins over its painter.
+  static void RegisterSheetPainter(const std::string& path,
+                                   std::function<std::vector<std::shared_ptr<Sprite>>()> painter);
   // Every sprite of the sheet at path; empty, with a log line, when none was registered.
   static std::vector<std::shared_ptr<Sprite>> LoadAll(const std::string& path);
 
  private:
   static inline std::map<std::string, std::vector<std::shared_ptr<Sprite>>> _sheets;
+  static inline std::map<std::string, std::function<std::vector<std::shared_ptr<Sprite>>()>> _sheetPainters;
 };
 
 }  // namespace engine::ui

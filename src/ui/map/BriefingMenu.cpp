@@ -29,10 +29,6 @@ void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-std::string FirstLine(const std::string& text) {
-  return text.substr(0, text.find('\n'));
-}
-
 }  // namespace
 
 BriefingMenu::BriefingMenu() {
@@ -43,8 +39,7 @@ void BriefingMenu::Setup(int number) {
   _number = number;
   _briefing = &AllBriefing::Get(number);
   const Lecture* lecture = _briefing->lectures.empty() ? nullptr : &_briefing->lectures.front();
-  SetText(caption.get(),
-          FirstLine(LocalizedTexts::GetValue(TEXT_ID::WIN_LOSE_HEADER)) + std::to_string(number + 1));
+  SetText(caption.get(), LocalizedTexts::FirstLine(TEXT_ID::WIN_LOSE_HEADER) + std::to_string(number + 1));
   SetText(missionCaption.get(), lecture ? lecture->caption() : "");
   SetText(missionDescription.get(), lecture ? lecture->text() : "");
   const auto lecturer = static_cast<std::size_t>(_briefing->lecturer);

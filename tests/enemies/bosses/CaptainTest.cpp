@@ -94,7 +94,7 @@ TEST_F(CaptainTest, TheLookStepsThroughTheFourQuartersAtItsThreeStagesOnly) {
 
 TEST_F(CaptainTest, AfterTheEndOnlyTheFinishingBlowStillHurtsAndNothingCatchesShots) {
   Captain* captain = OpenCaptain();
-  GameLogic::GameOver(false);
+  GameLogic::ForceLose();
   ASSERT_TRUE(GameLogic::isEnd());
   captain->ApplyDamage(9999);
   EXPECT_FLOAT_EQ(captain->health(), 190);

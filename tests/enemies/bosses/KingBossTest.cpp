@@ -145,7 +145,7 @@ TEST_F(KingBossTest, ABulletCatchesShotsButNoDamageUntilTheLevelEnds) {
   EXPECT_TRUE(bullet->IsCollision(shot).isExist());
   bullet->ApplyDamage(100);
   EXPECT_FLOAT_EQ(bullet->health(), 0);
-  GameLogic::GameOver(false);
+  GameLogic::ForceLose();
   EXPECT_FALSE(bullet->IsCollision(shot).isExist());
 }
 
@@ -198,6 +198,7 @@ TEST_F(KingBossTest, TheLookStepsAQuarterAtThreeShares) {
 TEST_F(KingBossTest, InTheIntroductionItWaitsOutOfSightAndFallsInOnceTheListIsSent) {
   logic = test::OpenBattle(app, GameLogic::INTRO_LEVEL_NUMBER, Level(BOSS_TYPE::KING, "WAVE 2\nWAVE 0\n"));
   ASSERT_NE(logic, nullptr);
+  test::CloseHint(*logic->gameMenu);  // the introduction's opening picture holds the battle
   app.StepFrames(1);
   KingBoss* king = Find<KingBoss>();
   ASSERT_NE(king, nullptr);

@@ -198,7 +198,7 @@ class AchievementsNewWindowTest : public ::testing::Test {
     GameLogic* logic = OpenBattle(app, 7, QUIET_LEVEL);
     ASSERT_NE(logic, nullptr);
     display = logic->gameMenu;
-    displayMenu = display->gameObject()->AddComponent<BaseMenu>();
+    ASSERT_EQ(CloseHint(*display), 2);  // the level's opening hint holds the battle
     engine::GameObject* object = engine::GameObject::Create("newAchievement");
     object->SetActive(false);
     window = object->AddComponent<AchievementsNewWindow>();
@@ -217,7 +217,7 @@ class AchievementsNewWindowTest : public ::testing::Test {
                                         static_cast<int>(ACHIEVEMENT::BONUS),
                                         static_cast<int>(ACHIEVEMENT::POLKAN)};
     Tovrek_Progress::PostFacebook(ACHIEVEMENT::CAPTAIN);
-    window->Show(displayMenu);
+    window->Show(display);
   }
 
   static constexpr const char* QUIET_LEVEL =
@@ -225,7 +225,6 @@ class AchievementsNewWindowTest : public ::testing::Test {
 
   TestApp app;
   GameMenu* display = nullptr;
-  BaseMenu* displayMenu = nullptr;
   AchievementsNewWindow* window = nullptr;
 };
 
@@ -245,18 +244,20 @@ TEST_F(AchievementsNewWindowTest, EachQueuedAchievementIsAnnouncedThenTheWonLeve
   EXPECT_TRUE(window->postButtons[0]->interactable()) << "the buttons follow the achievement shown";
   app.PressKey(engine::KeyCode::ESCAPE);
   EXPECT_EQ(window->achievement(), static_cast<int>(ACHIEVEMENT::POLKAN));
-  EXPECT_TRUE(display->shown().gameOvers.empty());
+  EXPECT_FALSE(EndScreenShown(*display));
 
   window->ClickBackButton();
   EXPECT_FALSE(window->gameObject()->activeSelf());
   EXPECT_TRUE(Tovrek_Progress::newAchievements.empty());
-  EXPECT_EQ(display->shown().gameOvers, std::vector<bool>{true});
+  EXPECT_TRUE(EndScreenShown(*display));
+  EXPECT_GT(display->winLoseMenu->points(), 0);
 }
 
 TEST_F(AchievementsNewWindowTest, AfterALostLevelTheEndOfLevelScreenIsTheLosers) {
   EndLevel(false);
   for (int back = 0; back < 3; ++back) window->ClickBackButton();
-  EXPECT_EQ(display->shown().gameOvers, std::vector<bool>{false});
+  EXPECT_TRUE(EndScreenShown(*display));
+  EXPECT_EQ(display->winLoseMenu->points(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "ui/battle/BattleExit.h"
+
+#include "battle/GameLogic.h"
+#include "engine/Scene.h"
+#include "ui/MenuController.h"
+
+namespace rootmire {
+
+namespace {
+
+constexpr const char* MENU_SCENE = "interface";
+
+}  // namespace
+
+int BattleExit::MenuAfter(int levelLocationNumber) {
+  return levelLocationNumber == GameLogic::INTRO_LEVEL_NUMBER ? MAIN_MENU : MAP_MENU;
+}
+
+void BattleExit::ToMenus(int startMenu) {
+  MenuController::startMenuIndex = startMenu;
+  engine::SceneManager::LoadSceneAsync(MENU_SCENE);
+}
+
+}  // namespace rootmire
