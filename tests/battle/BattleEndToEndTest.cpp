@@ -17,11 +17,16 @@
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Scene.h"
+#include "engine/uikit/Image.h"
+#include "engine/uikit/Text.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
+#include "ui/battle/AdditionalLifeMenu.h"
+#include "ui/battle/WinLoseMenu.h"
 
 namespace rootmire {
 namespace {
@@ -45,8 +50,11 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
   std::set<std::uint64_t> seen;
   std::vector<float> entered;  // the timeline's clock when each walker came
   bool jumped = false, attacked = false;
+  int offerFrames = 0;  // frames the continue popup was open
+  const AdditionalLifeMenu* offer = logic->gameMenu->additionalLifeMenu.get();
   for (int frame = 0; frame < MAX_FRAMES && logic->phase() == GAME_PHASE::PLAY; ++frame) {
     app.StepFrames(1);
+    if (offer->gameObject()->activeSelf()) ++offerFrames;
     for (const JumpEnemy* walker : JumpEnemy::all()) {
       if (seen.insert(walker->GetInstanceID()).second) entered.push_back(Enemies::instance()->time());
       jumped = jumped || walker->phase() == JUMP_ENEMY_PHASE::JUMP;
@@ -64,6 +72,10 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
   }
   EXPECT_TRUE(jumped);
   EXPECT_TRUE(attacked);
+  // The emptied beds offered the continue, whose ring ran out untouched and ended the level.
+  EXPECT_NEAR(offerFrames * FRAME, CONST::ADDITIONAL_LIFE_TIME, 2 * FRAME);
+  EXPECT_FLOAT_EQ(offer->timer->fillAmount(), 1);
+  EXPECT_EQ(app.log().Count("GameOver False"), 2);
   EXPECT_EQ(Fertilizer::GetCount(), 0);
   EXPECT_EQ(Fertilizer::GetDeathFertilizerCount(), 6);
   EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
@@ -93,6 +105,23 @@ TEST(BattleEndToEnd, APlayerTouchingThePlantsWinsTheFirstLevel) {
   EXPECT_EQ(logic->killEnemyCount(), walkers);
   EXPECT_GT(Fertilizer::GetCount(), 0);
   EXPECT_GE(player.turns(), walkers);
+
+  // The end-of-level screen counts up to the score, the coins paid and the stars the score earns.
+  const WinLoseMenu* end = logic->gameMenu->winLoseMenu.get();
+  for (int frame = 0; frame < MAX_FRAMES && !test::EndScreenShown(*logic->gameMenu); ++frame)
+    app.StepFrames(1);
+  ASSERT_TRUE(test::EndScreenShown(*logic->gameMenu));
+  const int coins = end->coins();
+  EXPECT_EQ(end->points(), logic->levelPoints());
+  EXPECT_GT(coins, 0);
+  for (int frame = 0; frame < MAX_FRAMES && end->phase() != WinLoseMenu::WIN_LOSE_PHASE::END; ++frame)
+    app.StepFrames(1);
+  EXPECT_EQ(end->pointsCount->text(), std::to_string(logic->levelPoints()));
+  EXPECT_EQ(end->coinsCount->text(), std::to_string(coins));
+  const int stars = Tovrek_Progress::GetLevelStars(0, 0);
+  EXPECT_GE(stars, 1);
+  for (int i = 0; i < WinLoseMenu::STAR_COUNT; ++i)
+    EXPECT_EQ(end->stars[static_cast<std::size_t>(i)]->fillAmount() >= 1, i < stars) << i;
 }
 
 TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {

@@ -196,8 +196,8 @@ TEST_F(EnemiesTest, AnEarlyWinSendsEveryEnemyHome) {
 
 TEST_F(EnemiesTest, ATypeWithoutTemplateCreatesNothingAndNeverReadsOutsideTheTable) {
   Open(Level("WAVE 1000\nWAVE 0"));
-  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD, ENEMY_TYPE::CARROT_BOMBER_GADGET, ENEMY_TYPE::UNKNOWN,
-                              static_cast<ENEMY_TYPE>(40), static_cast<ENEMY_TYPE>(-1)};
+  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD, ENEMY_TYPE::CARROT_BOMBER_GADGET,
+                              ENEMY_TYPE::UNKNOWN, static_cast<ENEMY_TYPE>(40), static_cast<ENEMY_TYPE>(-1)};
   for (ENEMY_TYPE type : types) EXPECT_EQ(timeline->NewEnemy(type, 1), nullptr) << static_cast<int>(type);
   EXPECT_EQ(Alive(), 0u);
   EXPECT_TRUE(app.log().Contains("enemyTemplates"));

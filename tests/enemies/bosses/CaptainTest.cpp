@@ -121,7 +121,7 @@ TEST_F(CaptainTest, AShotAtTheBossRefundsItsCostUntilTheLevelEnds) {
   EXPECT_LT(captain->health(), captain->healthMax());
   EXPECT_EQ(logic->levelPoints(), points) << "paid and paid back";
 
-  GameLogic::GameOver(false);
+  GameLogic::ForceLose();
   const float health = captain->health();
   points = logic->levelPoints();
   fire();
