@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
+#include "data/UPGRADE_ENTITY.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 
@@ -140,6 +142,24 @@ TEST(CONST, CheckedTableReadAnswersZeroAndLogsOutOfRange) {
   EXPECT_EQ(CONST::At(CONST::FIRS_AID_INACTIVE_LEVEL_NUMBERS, 0), 0);
   EXPECT_EQ(errors.size(), 3u);
   engine::SetLogSink({});
+}
+
+TEST(CONST, OnlyTheTrialLevelsLendAPlant) {
+  const struct {
+    int n;
+    std::optional<UPGRADE_ENTITY> plant;
+  } cases[] = {
+      {27, UPGRADE_ENTITY::SUNFLOWER},
+      {75, UPGRADE_ENTITY::CORN},
+      {38, UPGRADE_ENTITY::CUCUMBER},
+      {26, std::nullopt},
+      {0, std::nullopt},
+      // The table marks the plants without a trial level with -1: no level number matches them,
+      // not even the -1 the introductory level's number becomes after it.
+      {-1, std::nullopt},
+      {-31, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CONST::TempUpgradeEntity(c.n), c.plant) << c.n;
 }
 
 TEST(GemtrixExtensions, ToStringMyPadsTheMagnitudeAndKeepsTheSign) {
