@@ -27,6 +27,7 @@
 #include "assets/BattleScene.h"
 #include "battle/Boom.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/PathClass.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
@@ -91,6 +92,8 @@ class BusiestBattle {
     engine::Random::InitState(SEED);
     _backend.Attach(_app);
     engine::InstallAnimationStage(_app);
+    // Nobody closes a tutorial picture here: none may hold the battle.
+    GameMenu::tutorials = false;
     BattleScene::Register();
     if (!BattleScene::Open(LEVEL_NUMBER)) Fail("the battle does not open");
     // The backdrop is built, then loads the battle on top: the level text goes in before the
