@@ -91,4 +91,23 @@ GameObject* Burst(const BurstLook& look, engine::Transform* holder) {
   return object;
 }
 
+engine::ParticleEmitter* AddSparks(GameObject& object, const Sparks& s) {
+  auto* emitter = object.AddComponent<engine::ParticleEmitter>();
+  emitter->burstCount = s.burst;
+  emitter->rate = s.rate;
+  emitter->minLifetime = s.minLifetime;
+  emitter->maxLifetime = s.maxLifetime;
+  emitter->minSpeed = s.minSpeed;
+  emitter->maxSpeed = s.maxSpeed;
+  emitter->spreadAngle = s.spread;
+  emitter->minSize = s.minSize;
+  emitter->maxSize = s.maxSize;
+  emitter->startColor = s.start;
+  emitter->endColor = s.end;
+  emitter->gravity = s.gravity;
+  emitter->playOnAwake = s.playOnAwake;
+  object.AddComponent<engine::ParticleRenderer>()->sharedMaterial = Textured(BoardArt::Spark(), s.blend);
+  return emitter;
+}
+
 }  // namespace rootmire::TemplateKit

@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class Mesh;
 class MeshRenderer;
+class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
@@ -38,6 +39,21 @@ struct BurstLook {
   float gravity;
 };
 engine::GameObject* Burst(const BurstLook& look, engine::Transform* holder);
+
+// The settings of a particle effect that runs while it plays.
+struct Sparks {
+  int burst;
+  float rate;
+  float minLifetime, maxLifetime;
+  float minSpeed, maxSpeed;
+  float spread;
+  float minSize, maxSize;
+  engine::Color start, end;
+  engine::Vector3 gravity;
+  engine::BLEND_MODE blend;  // ice and poison must read on a light sky, flames glow
+  bool playOnAwake;
+};
+engine::ParticleEmitter* AddSparks(engine::GameObject& object, const Sparks& sparks);
 
 }  // namespace TemplateKit
 

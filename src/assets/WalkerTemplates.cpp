@@ -5,20 +5,23 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "assets/BoardArt.h"
+#include "assets/TemplateKit.h"
 #include "assets/WalkerArt.h"
-#include "battle/EnemyClass.h"
-#include "data/CONST.h"
+#include "assets/WalkerSpecials.h"
+#include "data/ENEMY_TYPE.h"
+#include "enemies/GorillaEnemy.h"
+#include "enemies/JumpEnemy.h"
+#include "enemies/walkers/CarrotBox.h"
+#include "enemies/walkers/PlateEnemy.h"
+#include "enemies/walkers/Slurvane.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ParticleRenderer.h"
 #include "engine/Particles.h"
 #include "engine/Render.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -32,212 +35,526 @@ using engine::GameObject;
 using engine::Vector3;
 using engine::WrapMode;
 using ANIM = JUMP_ENEMY_ANIM;
+using GP = GORILLA_PHASE;
+using POSE = WALKER_POSE;
+using ClipRow = WalkerTemplates::ClipRow;
+using TemplateKit::Child;
+using TemplateKit::Sparks;
+
+constexpr int A(ANIM clip) {
+  return static_cast<int>(clip);
+}
+constexpr int G(GP phase) {
+  return static_cast<int>(phase);
+}
+
+// ---- the clip tables ----
+
+// clang-format off
+constexpr ClipRow SOLDIER_CLIPS[] = {
+    {A(ANIM::LAND_LOOP), 0.8f, WrapMode::LOOP, POSE::DANGLE},      // falling one row under the parachute
+    {A(ANIM::LAND_END), 0.3f, WrapMode::ONCE, POSE::TOUCHDOWN},
+    {A(ANIM::MOVE), 0.8f, WrapMode::LOOP, POSE::WALK},             // one stride, stretched to a half cell
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},             // played over 0.6 s
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::ATTACK_START), 0.45f, WrapMode::ONCE, POSE::WIND_UP}, // the wind-up at the bed
+    {A(ANIM::ATTACK_LOOP), 0.9f, WrapMode::LOOP, POSE::STRIKE},    // one bed hit per loop
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// Hits its bed once, blowing itself up at the end of the wind-up.
+constexpr ClipRow BLASTER_CLIPS[] = {
+    {A(ANIM::LAND_LOOP), 0.8f, WrapMode::LOOP, POSE::DANGLE},
+    {A(ANIM::LAND_END), 0.3f, WrapMode::ONCE, POSE::TOUCHDOWN},
+    {A(ANIM::MOVE), 0.8f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::ATTACK_START), 0.45f, WrapMode::ONCE, POSE::WIND_UP},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+constexpr ClipRow QUORLAN_CLIPS[] = {
+    {A(ANIM::MOVE), 0.8f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::MOVE_2), 0.5f, WrapMode::LOOP, POSE::RUN},            // the run, stretched to 0.4 of a walk
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::SPECIAL_START), 0.7f, WrapMode::ONCE, POSE::ROAR},    // the shout before the run
+    {A(ANIM::ATTACK_START), 0.45f, WrapMode::ONCE, POSE::WIND_UP},
+    {A(ANIM::ATTACK_LOOP), 0.9f, WrapMode::LOOP, POSE::STRIKE},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// The "2" clips carry the plate on the back; the throw lifts it over the head.
+constexpr ClipRow DIGGER_CLIPS[] = {
+    {A(ANIM::MOVE), 0.8f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::MOVE_2), 0.8f, WrapMode::LOOP, POSE::WALK, true},
+    {A(ANIM::JUMP_START_2), 0.15f, WrapMode::ONCE, POSE::CROUCH, true},
+    {A(ANIM::JUMP_2), 0.5f, WrapMode::ONCE, POSE::LEAP, true},
+    {A(ANIM::JUMP_END_2), 0.15f, WrapMode::ONCE, POSE::LAND, true},
+    {A(ANIM::SPECIAL_START), 0.5f, WrapMode::ONCE, POSE::THROW, true},
+    {A(ANIM::SPECIAL_END), 0.35f, WrapMode::ONCE, POSE::RELEASE},
+    {A(ANIM::ATTACK_START), 0.45f, WrapMode::ONCE, POSE::WIND_UP},
+    {A(ANIM::ATTACK_LOOP), 0.9f, WrapMode::LOOP, POSE::STRIKE},
+    {A(ANIM::ATTACK_START_2), 0.45f, WrapMode::ONCE, POSE::WIND_UP, true},
+    {A(ANIM::ATTACK_LOOP_2), 0.9f, WrapMode::LOOP, POSE::STRIKE, true},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+    {A(ANIM::DEATH_2), 0.45f, WrapMode::ONCE, POSE::FALL, true},
+    {A(ANIM::DEATH_LOOP_2), 0.5f, WrapMode::LOOP, POSE::TUMBLE, true},
+};
+constexpr ClipRow PYROTECHNIST_CLIPS[] = {
+    {A(ANIM::MOVE), 0.8f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::SPECIAL_START), 0.6f, WrapMode::ONCE, POSE::KNEEL},   // setting the rocket down
+    {A(ANIM::SPECIAL_END), 0.4f, WrapMode::ONCE, POSE::STAND},
+    {A(ANIM::ATTACK_START), 0.45f, WrapMode::ONCE, POSE::WIND_UP},
+    {A(ANIM::ATTACK_LOOP), 0.9f, WrapMode::LOOP, POSE::STRIKE},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+    {A(ANIM::DEATH_2), 0.9f, WrapMode::ONCE, POSE::FIZZLE},        // the rocket fizzing on its back
+};
+constexpr ClipRow CARROT_CLIPS[] = {
+    {A(ANIM::MOVE), 0.6f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+constexpr ClipRow CARROT_BOMB_CLIPS[] = {
+    {A(ANIM::MOVE), 0.6f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::ATTACK_START), 0.5f, WrapMode::ONCE, POSE::WIND_UP},  // at the boss, before the blast
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// Dropped by the crate bomber; the "2" clips carry the crate home over its head.
+constexpr ClipRow CRATE_CARROT_CLIPS[] = {
+    {A(ANIM::LAND_LOOP), 0.8f, WrapMode::LOOP, POSE::DANGLE},
+    {A(ANIM::LAND_END), 0.3f, WrapMode::ONCE, POSE::TOUCHDOWN},
+    {A(ANIM::MOVE), 0.6f, WrapMode::LOOP, POSE::WALK},
+    {A(ANIM::JUMP_START), 0.15f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.15f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::MOVE_2), 0.6f, WrapMode::LOOP, POSE::WALK, true},
+    {A(ANIM::JUMP_START_2), 0.15f, WrapMode::ONCE, POSE::CROUCH, true},
+    {A(ANIM::JUMP_2), 0.5f, WrapMode::ONCE, POSE::LEAP, true},
+    {A(ANIM::JUMP_END_2), 0.15f, WrapMode::ONCE, POSE::LAND, true},
+    {A(ANIM::DEATH_START), 0.45f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// By his own clip names: the landing end is his idle, the special his "spc".
+constexpr ClipRow SLURVANE_CLIPS[] = {
+    {A(ANIM::LAND_END), 0.8f, WrapMode::LOOP, POSE::IDLE},         // six after every landing
+    {A(ANIM::MOVE), 1.2f, WrapMode::LOOP, POSE::WALK},             // stretched to the level's pace
+    {A(ANIM::JUMP_START), 0.3f, WrapMode::ONCE, POSE::CROUCH},
+    {A(ANIM::JUMP), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {A(ANIM::JUMP_END), 0.3f, WrapMode::ONCE, POSE::LAND},
+    {A(ANIM::SPECIAL_START), 1.2f, WrapMode::ONCE, POSE::STOMP},   // after every step along a shelf
+    {A(ANIM::ATTACK_START), 0.7f, WrapMode::ONCE, POSE::WIND_UP},
+    {A(ANIM::ATTACK_LOOP), 1.2f, WrapMode::LOOP, POSE::STRIKE},
+    {A(ANIM::DEATH_START), 0.6f, WrapMode::ONCE, POSE::FALL},
+    {A(ANIM::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// By the gorilla's clip names: one swing per "mov", the leap off the liana in "jump_start".
+constexpr ClipRow GORILLA_CLIPS[] = {
+    {G(GP::MOVE), 0.9f, WrapMode::LOOP, POSE::SWING},
+    {G(GP::JUMP_START), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {G(GP::JUMP_END), 0.4f, WrapMode::ONCE, POSE::LAND},
+    {G(GP::CHANGE), 0.6f, WrapMode::ONCE, POSE::LEAP},
+    {G(GP::ATTACK_START), 0.5f, WrapMode::ONCE, POSE::WIND_UP},
+    {G(GP::ATTACK_END), 0.4f, WrapMode::ONCE, POSE::SMASH},
+    {G(GP::DEATH_START), 0.5f, WrapMode::ONCE, POSE::FALL},
+    {G(GP::DEATH_START_2), 0.5f, WrapMode::ONCE, POSE::FALL},
+    {G(GP::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// The big gorilla drums its chest before it strikes: "spc_start" marks it as big.
+constexpr ClipRow BIG_GORILLA_CLIPS[] = {
+    {G(GP::MOVE), 0.9f, WrapMode::LOOP, POSE::SWING},
+    {G(GP::JUMP_START), 0.5f, WrapMode::ONCE, POSE::LEAP},
+    {G(GP::JUMP_END), 0.4f, WrapMode::ONCE, POSE::LAND},
+    {G(GP::CHANGE), 0.6f, WrapMode::ONCE, POSE::LEAP},
+    {G(GP::SPECIAL_START), 0.4f, WrapMode::ONCE, POSE::ROAR},
+    {G(GP::SPECIAL_LOOP), 0.3f, WrapMode::LOOP, POSE::DRUM},
+    {G(GP::ATTACK_START), 0.5f, WrapMode::ONCE, POSE::WIND_UP},
+    {G(GP::ATTACK_END), 0.4f, WrapMode::ONCE, POSE::SMASH},
+    {G(GP::DEATH_START), 0.5f, WrapMode::ONCE, POSE::FALL},
+    {G(GP::DEATH_START_2), 0.5f, WrapMode::ONCE, POSE::FALL},
+    {G(GP::DEATH_LOOP), 0.5f, WrapMode::LOOP, POSE::TUMBLE},
+};
+// clang-format on
 
 // ---- the kinds ----
 
-struct WalkerKind {
-  ENEMY_TYPE type;
-  std::string_view kindName;  // the class it stands for: what kills score
-  float health;
-  float halfCellTime;  // seconds per half cell before spread and difficulty
-  int priority;
-  bool attackLoop;  // hits its bed once per loop; without, once and then escapes
+struct WalkerKindRow {
+  int slot;          // in enemyTemplates
+  const char* name;  // the template's
+  WALKER_KIND kind;
+  int priority;  // drawing class among the walkers
+  bool effects;  // carries the slow, freeze and poison visuals; friends refuse the effects
+  std::span<const ClipRow> clips;
   WalkerLook look;
 };
 
+constexpr int T(ENEMY_TYPE type) {
+  return static_cast<int>(type);
+}
+constexpr unsigned P(WALKER_PROP prop) {
+  return WalkerLook::PropBit(prop);
+}
+
 // clang-format off
-constexpr WalkerKind KINDS[] = {
-    {.type = ENEMY_TYPE::INFANTRY, .kindName = EnemyClass::INFANTRY, .health = CONST::INFANTRY_HEALTH,
-     .halfCellTime = 1 / CONST::INFANTRY_MOVE_SPEED, .priority = 0, .attackLoop = false,
+const WalkerKindRow KINDS[] = {
+    {.slot = T(ENEMY_TYPE::INFANTRY), .name = "Infantry", .kind = WALKER_KIND::INFANTRY, .priority = 0, .effects = true,
+     .clips = BLASTER_CLIPS,
      .look = {.body = Color::Hex(0x6B8E3A), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x4B6A27),
-              .hatShape = WALKER_HAT::HELMET, .height = 1, .width = 1}},
-    {.type = ENEMY_TYPE::HEAVY_INFANTRY, .kindName = EnemyClass::HEAVY_INFANTRY, .health = CONST::HEAVY_INFANTRY_HEALTH,
-     .halfCellTime = 1 / CONST::HEAVY_INFANTRY_MOVE_SPEED, .priority = 0, .attackLoop = true,
+              .hatShape = WALKER_HAT::HELMET}},
+    {.slot = T(ENEMY_TYPE::HEAVY_INFANTRY), .name = "HeavyInfantry", .kind = WALKER_KIND::HEAVY_INFANTRY, .priority = 0,
+     .effects = true, .clips = SOLDIER_CLIPS,
      .look = {.body = Color::Hex(0x5D6D7E), .skin = Color::Hex(0xE0AC69), .hat = Color::Hex(0x34495E),
               .hatShape = WALKER_HAT::VISOR, .height = 1.12f, .width = 1.2f}},
-    {.type = ENEMY_TYPE::KAMIKAZE, .kindName = EnemyClass::KAMIKAZE, .health = CONST::KAMIKAZE_HEALTH,
-     .halfCellTime = 0.5f / CONST::KAMIKAZE_MOVE_SPEED, .priority = 1, .attackLoop = false,
+    {.slot = T(ENEMY_TYPE::KAMIKAZE), .name = "Kamikaze", .kind = WALKER_KIND::KAMIKAZE, .priority = 1, .effects = true,
+     .clips = BLASTER_CLIPS,
      .look = {.body = Color::Hex(0xC0392B), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x2C2C2C),
               .hatShape = WALKER_HAT::FUSE, .height = 0.95f, .width = 1.05f}},
-    {.type = ENEMY_TYPE::GRAVEDIGGER, .kindName = EnemyClass::GRAVEDIGGER, .health = CONST::GRAVEDIGGER_HEALTH,
-     .halfCellTime = 1 / CONST::GRAVEDIGGER_MOVE_SPEED, .priority = 0, .attackLoop = true,
+    {.slot = T(ENEMY_TYPE::CARROT), .name = "Carrot", .kind = WALKER_KIND::CARROT, .priority = 0, .effects = false,
+     .clips = CARROT_CLIPS,
+     .look = {.body = Color::Hex(0xF08A24), .skin = Color::Hex(0xF6A340), .hat = Color::Hex(0x4CAF3A),
+              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f, .bodyShape = WALKER_BODY::ROOT}},
+    {.slot = T(ENEMY_TYPE::GRAVEDIGGER), .name = "Gravedigger", .kind = WALKER_KIND::GRAVEDIGGER, .priority = 0,
+     .effects = true, .clips = DIGGER_CLIPS,
      .look = {.body = Color::Hex(0x7B5B3A), .skin = Color::Hex(0xD9B99B), .hat = Color::Hex(0x2B2B2B),
-              .hatShape = WALKER_HAT::TOP_HAT, .height = 1.05f, .width = 1}},
-    {.type = ENEMY_TYPE::PYROTECHNIST, .kindName = EnemyClass::PYROTECHNIST, .health = CONST::PYROTECHNIST_HEALTH,
-     .halfCellTime = 1 / CONST::PYROTECHNIST_MOVE_SPEED, .priority = 0, .attackLoop = true,
+              .hatShape = WALKER_HAT::TOP_HAT, .height = 1.05f, .width = 1,
+              .props = P(WALKER_PROP::SHOVEL) | P(WALKER_PROP::BACK_PLATE)}},
+    {.slot = WalkerTemplates::CRATE_CARROT_SLOT, .name = "CarrotBox", .kind = WALKER_KIND::CARROT_BOX, .priority = 0,
+     .effects = false, .clips = CRATE_CARROT_CLIPS,
+     .look = {.body = Color::Hex(0xF5A54A), .skin = Color::Hex(0xF8B860), .hat = Color::Hex(0x4CAF3A),
+              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f, .bodyShape = WALKER_BODY::ROOT,
+              .facesRight = true, .props = P(WALKER_PROP::CRATE)}},
+    {.slot = T(ENEMY_TYPE::PYROTECHNIST), .name = "Pyrotechnist", .kind = WALKER_KIND::PYROTECHNIST, .priority = 0,
+     .effects = true, .clips = PYROTECHNIST_CLIPS,
      .look = {.body = Color::Hex(0xE67E22), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x8E5A2B),
-              .hatShape = WALKER_HAT::GOGGLES, .height = 1, .width = 1.05f}},
-    {.type = ENEMY_TYPE::SENIOR_GRAVEDIGGER, .kindName = EnemyClass::SENIOR_GRAVEDIGGER,
-     .health = CONST::SENIOR_GRAVEDIGGER_HEALTH, .halfCellTime = 1 / CONST::SENIOR_GRAVEDIGGER_MOVE_SPEED,
-     .priority = 0, .attackLoop = true,
+              .hatShape = WALKER_HAT::GOGGLES, .height = 1, .width = 1.05f, .props = P(WALKER_PROP::ROCKET)}},
+    {.slot = T(ENEMY_TYPE::SENIOR_GRAVEDIGGER), .name = "SeniorGravedigger", .kind = WALKER_KIND::SENIOR_GRAVEDIGGER,
+     .priority = 0, .effects = true, .clips = DIGGER_CLIPS,
      .look = {.body = Color::Hex(0x5B3A6B), .skin = Color::Hex(0xC8B8A8), .hat = Color::Hex(0x1A1A1A),
-              .hatShape = WALKER_HAT::TOP_HAT, .height = 1.15f, .width = 1.1f}},
-    {.type = ENEMY_TYPE::QUORLAN, .kindName = EnemyClass::QUORLAN, .health = CONST::QUORLAN_HEALTH,
-     .halfCellTime = 1 / CONST::QUORLAN_MOVE_SPEED, .priority = 0, .attackLoop = true,
+              .hatShape = WALKER_HAT::TOP_HAT, .height = 1.15f, .width = 1.1f,
+              .props = P(WALKER_PROP::SHOVEL) | P(WALKER_PROP::BACK_PLATE)}},
+    {.slot = T(ENEMY_TYPE::CARROT_BOMB), .name = "CarrotBombNew", .kind = WALKER_KIND::CARROT_BOMB, .priority = 0,
+     .effects = false, .clips = CARROT_BOMB_CLIPS,
+     .look = {.body = Color::Hex(0xD9541E), .skin = Color::Hex(0xE86A2C), .hat = Color::Hex(0x3E8E2E),
+              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 1, .bodyShape = WALKER_BODY::ROOT,
+              .belt = Color::Hex(0x222222), .facesRight = true}},
+    {.slot = T(ENEMY_TYPE::QUORLAN), .name = "Quorlan", .kind = WALKER_KIND::QUORLAN, .priority = 0, .effects = true,
+     .clips = QUORLAN_CLIPS,
      .look = {.body = Color::Hex(0x6C3483), .skin = Color::Hex(0xA99BC4), .hat = Color::Hex(0xE8DCC2),
               .hatShape = WALKER_HAT::HORNS, .height = 1.3f, .width = 1.35f}},
+    {.slot = WalkerTemplates::SLURVANE_SLOT, .name = "Slurvane", .kind = WALKER_KIND::SLURVANE, .priority = 2,
+     .effects = true, .clips = SLURVANE_CLIPS,
+     .look = {.body = Color::Hex(0x3F6B2A), .skin = Color::Hex(0x9BC46A), .hat = Color::Hex(0xF4C542),
+              .hatShape = WALKER_HAT::CROWN, .height = 1.9f, .width = 1.7f, .belt = Color::Hex(0x8E2C48)}},
+    {.slot = T(ENEMY_TYPE::GORILLA), .name = "Gorilla", .kind = WALKER_KIND::GORILLA, .priority = 0, .effects = true,
+     .clips = GORILLA_CLIPS,
+     .look = {.body = Color::Hex(0x3B2F2A), .skin = Color::Hex(0x8A7566), .hat = Color::Hex(0x3B2F2A),
+              .hatShape = WALKER_HAT::BROW, .height = 1.05f, .width = 1.45f, .bodyShape = WALKER_BODY::FUR}},
+    {.slot = T(ENEMY_TYPE::GORILLA_BIG), .name = "GorillaBig", .kind = WALKER_KIND::GORILLA, .priority = 0,
+     .effects = true, .clips = BIG_GORILLA_CLIPS,
+     .look = {.body = Color::Hex(0x4A4A4F), .skin = Color::Hex(0x9A9AA2), .hat = Color::Hex(0x4A4A4F),
+              .hatShape = WALKER_HAT::BROW, .height = 1.3f, .width = 1.75f, .bodyShape = WALKER_BODY::FUR}},
 };
 // clang-format on
 
 constexpr int KIND_COUNT = static_cast<int>(std::size(KINDS));
 
-constexpr std::array<ENEMY_TYPE, KIND_COUNT> KIND_TYPES = [] {
-  std::array<ENEMY_TYPE, KIND_COUNT> types{};
-  for (int i = 0; i < KIND_COUNT; ++i) types[static_cast<std::size_t>(i)] = KINDS[i].type;
-  return types;
+const std::array<int, KIND_COUNT> KIND_SLOTS = [] {
+  std::array<int, KIND_COUNT> slots{};
+  for (int i = 0; i < KIND_COUNT; ++i) slots[static_cast<std::size_t>(i)] = KINDS[i].slot;
+  return slots;
 }();
 
-// clang-format off
-constexpr WalkerTemplates::ClipRow CLIP_TABLE[] = {
-    {ANIM::LAND_LOOP, 0.8f, WrapMode::LOOP},      // falling one row under the parachute
-    {ANIM::LAND_END, 0.3f, WrapMode::ONCE},
-    {ANIM::MOVE, 0.8f, WrapMode::LOOP},           // one stride, stretched to a half cell
-    {ANIM::JUMP_START, 0.15f, WrapMode::ONCE},
-    {ANIM::JUMP, 0.5f, WrapMode::ONCE},           // played over 0.6 s
-    {ANIM::JUMP_END, 0.15f, WrapMode::ONCE},
-    {ANIM::ATTACK_START, 0.45f, WrapMode::ONCE},  // the wind-up at the bed
-    {ANIM::ATTACK_LOOP, 0.9f, WrapMode::LOOP},    // one bed hit per loop
-    {ANIM::DEATH_START, 0.45f, WrapMode::ONCE},
-    {ANIM::DEATH_LOOP, 0.5f, WrapMode::LOOP},
-};
-// clang-format on
+const WalkerKindRow* FindKind(int slot) {
+  const auto* found = std::find_if(std::begin(KINDS), std::end(KINDS),
+                                   [slot](const WalkerKindRow& kind) { return kind.slot == slot; });
+  return found == std::end(KINDS) ? nullptr : found;
+}
 
-// ---- clips ----
+std::span<const std::string_view> NamesOf(WALKER_KIND kind) {
+  if (kind == WALKER_KIND::SLURVANE) return Slurvane::ClipNames();
+  if (kind == WALKER_KIND::GORILLA) return GorillaEnemy::ClipNames();
+  static const std::array<std::string_view, JumpEnemy::CLIP_COUNT> walker = [] {
+    std::array<std::string_view, JumpEnemy::CLIP_COUNT> names{};
+    for (int i = 0; i < JumpEnemy::CLIP_COUNT; ++i)
+      names[static_cast<std::size_t>(i)] = JumpEnemy::ClipName(static_cast<ANIM>(i));
+    return names;
+  }();
+  return walker;
+}
 
-// A bone's turn about z over the clip, in degrees: (time share, angle) pairs.
+// ---- poses ----
+
+// A bone's turn about z over the clip, in degrees: (time share, angle) pairs. Angles are those of
+// a walker facing left; one facing right turns the other way.
 using Keys = std::initializer_list<std::pair<float, float>>;
 
 const char* PathOf(WALKER_BONE bone) {
   return WalkerArt::BONE_PATHS[static_cast<std::size_t>(bone)];
 }
 
-void Turn(engine::AnimationClip& clip, WALKER_BONE bone, Keys keys) {
+void Turn(engine::AnimationClip& clip, WALKER_BONE bone, const WalkerLook& look, Keys keys) {
+  const float side = look.facesRight ? -1.0f : 1.0f;
   engine::AnimationCurve& curve = clip.AddCurve(PathOf(bone), engine::CurveProperty::LOCAL_EULER_ANGLES);
-  for (const auto& [share, degrees] : keys) curve.Key(share * clip.length, Vector3{0, 0, degrees});
+  for (const auto& [share, degrees] : keys) curve.Key(share * clip.length, Vector3{0, 0, side * degrees});
 }
 
-// A bone's rise above its rest over the clip, in the walker's units.
-void Rise(engine::AnimationClip& clip, WALKER_BONE bone, const WalkerLook& look, Keys keys) {
+// A bone's move from its rest over the clip, in the walker's units: (time share, dx, dy).
+struct Step {
+  float share, dx, dy;
+};
+void Move(engine::AnimationClip& clip, WALKER_BONE bone, const WalkerLook& look,
+          std::initializer_list<Step> keys) {
   const Vector3 rest = WalkerArt::BoneRest(bone, look);
   engine::AnimationCurve& curve = clip.AddCurve(PathOf(bone), engine::CurveProperty::LOCAL_POSITION);
+  for (const Step& key : keys)
+    curve.Key(key.share * clip.length, rest + WalkerArt::Place({key.dx, key.dy}, look));
+}
+
+// A bone's rise above its rest.
+void Rise(engine::AnimationClip& clip, WALKER_BONE bone, const WalkerLook& look, Keys keys) {
+  engine::AnimationCurve& curve = clip.AddCurve(PathOf(bone), engine::CurveProperty::LOCAL_POSITION);
+  const Vector3 rest = WalkerArt::BoneRest(bone, look);
   for (const auto& [share, dy] : keys) curve.Key(share * clip.length, rest + Vector3{0, dy * look.height, 0});
+}
+
+void Show(engine::AnimationClip& clip, WALKER_BONE bone, bool shown) {
+  clip.AddCurve(PathOf(bone), engine::CurveProperty::LOCAL_SCALE)
+      .Key(0, shown ? Vector3::one() : Vector3::zero());
 }
 
 // The arm: 0 hangs down; negative turns forward (the walkers face left) and up.
 constexpr float ARM_RAISED = -160;
 constexpr float ARM_STRUCK = -50;
+constexpr float ARM_BEHIND = 150;
 constexpr float STRIDE = 28;
 constexpr float CROUCH = -0.05f;
 constexpr float BOB = 0.02f;
 
-void Pose(engine::AnimationClip& clip, ANIM kind, const WalkerLook& look) {
+void PoseBody(engine::AnimationClip& clip, POSE pose, const WalkerLook& look) {
   using B = WALKER_BONE;
-  switch (kind) {
-    case ANIM::MOVE:
-      Turn(clip, B::LEG_LEFT, {{0, 0}, {0.25f, STRIDE}, {0.5f, 0}, {0.75f, -STRIDE}, {1, 0}});
-      Turn(clip, B::LEG_RIGHT, {{0, 0}, {0.25f, -STRIDE}, {0.5f, 0}, {0.75f, STRIDE}, {1, 0}});
-      Turn(clip, B::ARM, {{0, 0}, {0.25f, -15}, {0.5f, 0}, {0.75f, 15}, {1, 0}});
+  switch (pose) {
+    case POSE::WALK:
+      Turn(clip, B::LEG_LEFT, look, {{0, 0}, {0.25f, STRIDE}, {0.5f, 0}, {0.75f, -STRIDE}, {1, 0}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, 0}, {0.25f, -STRIDE}, {0.5f, 0}, {0.75f, STRIDE}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.25f, -15}, {0.5f, 0}, {0.75f, 15}, {1, 0}});
       Rise(clip, B::BODY, look, {{0, 0}, {0.25f, BOB}, {0.5f, 0}, {0.75f, BOB}, {1, 0}});
       break;
-    case ANIM::JUMP_START:
+    case POSE::RUN:
+      Turn(clip, B::LEG_LEFT, look,
+           {{0, 0}, {0.25f, 1.6f * STRIDE}, {0.5f, 0}, {0.75f, -1.6f * STRIDE}, {1, 0}});
+      Turn(clip, B::LEG_RIGHT, look,
+           {{0, 0}, {0.25f, -1.6f * STRIDE}, {0.5f, 0}, {0.75f, 1.6f * STRIDE}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, -20}, {0.25f, -60}, {0.5f, -20}, {0.75f, 20}, {1, -20}});
+      Turn(clip, B::BODY, look, {{0, 12}, {1, 12}});
+      Rise(clip, B::BODY, look, {{0, 0}, {0.25f, 2 * BOB}, {0.5f, 0}, {0.75f, 2 * BOB}, {1, 0}});
+      break;
+    case POSE::CROUCH:
       Rise(clip, B::BODY, look, {{0, 0}, {1, CROUCH}});
-      Turn(clip, B::LEG_LEFT, {{0, 0}, {1, 20}});
-      Turn(clip, B::LEG_RIGHT, {{0, 0}, {1, -20}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 0}, {1, 20}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, 0}, {1, -20}});
       break;
-    case ANIM::JUMP:
+    case POSE::LEAP:
       Rise(clip, B::BODY, look, {{0, CROUCH}, {0.3f, BOB}, {1, 0}});
-      Turn(clip, B::LEG_LEFT, {{0, 20}, {0.5f, 40}, {1, 10}});
-      Turn(clip, B::LEG_RIGHT, {{0, -20}, {0.5f, -40}, {1, -10}});
-      Turn(clip, B::ARM, {{0, 0}, {0.5f, -120}, {1, -30}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 20}, {0.5f, 40}, {1, 10}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, -20}, {0.5f, -40}, {1, -10}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.5f, -120}, {1, -30}});
       break;
-    case ANIM::JUMP_END:
+    case POSE::LAND:
       Rise(clip, B::BODY, look, {{0, CROUCH}, {1, 0}});
-      Turn(clip, B::LEG_LEFT, {{0, 10}, {1, 0}});
-      Turn(clip, B::LEG_RIGHT, {{0, -10}, {1, 0}});
-      Turn(clip, B::ARM, {{0, -30}, {1, 0}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 10}, {1, 0}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, -10}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, -30}, {1, 0}});
       break;
-    case ANIM::LAND_LOOP:
-      Turn(clip, B::ARM, {{0, ARM_RAISED}, {1, ARM_RAISED}});
-      Turn(clip, B::LEG_LEFT, {{0, -10}, {0.5f, 10}, {1, -10}});
-      Turn(clip, B::LEG_RIGHT, {{0, 10}, {0.5f, -10}, {1, 10}});
+    case POSE::DANGLE:
+      Turn(clip, B::ARM, look, {{0, ARM_RAISED}, {1, ARM_RAISED}});
+      Turn(clip, B::LEG_LEFT, look, {{0, -10}, {0.5f, 10}, {1, -10}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, 10}, {0.5f, -10}, {1, 10}});
       break;
-    case ANIM::LAND_END:
-      Turn(clip, B::ARM, {{0, ARM_RAISED}, {1, 0}});
+    case POSE::TOUCHDOWN:
+      Turn(clip, B::ARM, look, {{0, ARM_RAISED}, {1, 0}});
       Rise(clip, B::BODY, look, {{0, 0}, {0.4f, CROUCH}, {1, 0}});
       break;
-    case ANIM::ATTACK_START:
-      Turn(clip, B::ARM, {{0, 0}, {1, ARM_RAISED}});
-      Turn(clip, B::BODY, {{0, 0}, {1, -8}});
+    case POSE::WIND_UP:
+      Turn(clip, B::ARM, look, {{0, 0}, {1, ARM_RAISED}});
+      Turn(clip, B::BODY, look, {{0, 0}, {1, -8}});
       break;
-    case ANIM::ATTACK_LOOP:
-      Turn(clip, B::ARM, {{0, ARM_RAISED}, {0.35f, ARM_STRUCK}, {1, ARM_RAISED}});
-      Turn(clip, B::BODY, {{0, -8}, {0.35f, 10}, {1, -8}});
+    case POSE::STRIKE:
+      Turn(clip, B::ARM, look, {{0, ARM_RAISED}, {0.35f, ARM_STRUCK}, {1, ARM_RAISED}});
+      Turn(clip, B::BODY, look, {{0, -8}, {0.35f, 10}, {1, -8}});
       break;
-    case ANIM::DEATH_START:
-      Turn(clip, B::BODY, {{0, 0}, {1, 80}});
-      Turn(clip, B::LEG_LEFT, {{0, 0}, {1, 35}});
-      Turn(clip, B::LEG_RIGHT, {{0, 0}, {1, 50}});
-      Turn(clip, B::ARM, {{0, 0}, {1, ARM_RAISED}});
+    case POSE::SMASH:
+      Turn(clip, B::ARM, look, {{0, ARM_RAISED}, {0.3f, ARM_STRUCK}, {1, 0}});
+      Turn(clip, B::BODY, look, {{0, -8}, {0.3f, 14}, {1, 0}});
+      Rise(clip, B::BODY, look, {{0, 0}, {0.3f, CROUCH}, {1, 0}});
       break;
-    case ANIM::DEATH_LOOP:
-      Turn(clip, B::BODY, {{0, 80}, {1, 440}});
+    case POSE::FALL:
+      Turn(clip, B::BODY, look, {{0, 0}, {1, 80}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 0}, {1, 35}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, 0}, {1, 50}});
+      Turn(clip, B::ARM, look, {{0, 0}, {1, ARM_RAISED}});
       break;
-    default:
+    case POSE::TUMBLE:
+      Turn(clip, B::BODY, look, {{0, 80}, {1, 440}});
+      break;
+    case POSE::THROW:
+      // The plate lifted off the back and over the head.
+      Turn(clip, B::ARM, look, {{0, 0}, {1, ARM_BEHIND}});
+      Turn(clip, B::BODY, look, {{0, 0}, {1, -12}});
+      Move(clip, B::BACK, look, {{0, 0, 0}, {1, -0.1f, 0.45f}});
+      break;
+    case POSE::RELEASE:
+      Turn(clip, B::ARM, look, {{0, ARM_BEHIND}, {0.3f, -70}, {1, 0}});
+      Turn(clip, B::BODY, look, {{0, -12}, {0.3f, 10}, {1, 0}});
+      break;
+    case POSE::KNEEL:
+      Rise(clip, B::BODY, look, {{0, 0}, {0.5f, 2 * CROUCH}, {1, 2 * CROUCH}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 0}, {0.5f, 40}, {1, 40}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, 0}, {0.5f, -30}, {1, -30}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.5f, 60}, {1, 40}});
+      Turn(clip, B::BODY, look, {{0, 0}, {0.5f, -15}, {1, -15}});
+      break;
+    case POSE::STAND:
+      Rise(clip, B::BODY, look, {{0, 2 * CROUCH}, {1, 0}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 40}, {1, 0}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, -30}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 40}, {1, 0}});
+      Turn(clip, B::BODY, look, {{0, -15}, {1, 0}});
+      break;
+    case POSE::ROAR:
+      Turn(clip, B::HEAD, look, {{0, 0}, {0.3f, -18}, {0.8f, -18}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.3f, ARM_RAISED}, {0.8f, ARM_RAISED}, {1, 0}});
+      Rise(clip, B::BODY, look,
+           {{0, 0}, {0.3f, BOB}, {0.4f, 0}, {0.5f, BOB}, {0.6f, 0}, {0.7f, BOB}, {1, 0}});
+      break;
+    case POSE::FIZZLE:
+      Turn(clip, B::BODY, look, {{0, 0}, {0.2f, 10}, {0.4f, -10}, {0.6f, 12}, {0.8f, -12}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.25f, ARM_RAISED}, {0.5f, -40}, {0.75f, ARM_RAISED}, {1, -40}});
+      Rise(clip, B::BODY, look, {{0, 0}, {0.5f, 3 * BOB}, {1, 0}});
+      break;
+    case POSE::IDLE:
+      Rise(clip, B::BODY, look, {{0, 0}, {0.5f, -BOB}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.5f, 8}, {1, 0}});
+      Turn(clip, B::HEAD, look, {{0, 0}, {0.5f, 5}, {1, 0}});
+      break;
+    case POSE::STOMP:
+      Rise(clip, B::BODY, look, {{0, 0}, {0.4f, 3 * BOB}, {0.55f, 2 * CROUCH}, {1, 0}});
+      Turn(clip, B::LEG_LEFT, look, {{0, 0}, {0.4f, 35}, {0.55f, 0}, {1, 0}});
+      Turn(clip, B::ARM, look, {{0, 0}, {0.4f, ARM_RAISED}, {0.55f, ARM_STRUCK}, {1, 0}});
+      break;
+    case POSE::SWING:
+      // Hanging from the liana by the raised arm.
+      Turn(clip, B::ARM, look, {{0, ARM_RAISED - 20}, {1, ARM_RAISED - 20}});
+      Turn(clip, B::LEG_LEFT, look, {{0, -25}, {0.5f, 25}, {1, -25}});
+      Turn(clip, B::LEG_RIGHT, look, {{0, -15}, {0.5f, 30}, {1, -15}});
+      Rise(clip, B::BODY, look, {{0, 0}, {0.5f, -BOB}, {1, 0}});
+      break;
+    case POSE::DRUM:
+      Turn(clip, B::ARM, look, {{0, -70}, {0.25f, -20}, {0.5f, -70}, {0.75f, -20}, {1, -70}});
+      Rise(clip, B::BODY, look, {{0, 0}, {0.25f, BOB}, {0.5f, 0}, {0.75f, BOB}, {1, 0}});
       break;
   }
 }
 
-void AddClips(engine::Animation& animation, const WalkerKind& kind) {
-  for (const WalkerTemplates::ClipRow& row : CLIP_TABLE) {
-    if (row.clip == ANIM::ATTACK_LOOP && !kind.attackLoop) continue;
-    auto clip = std::make_shared<engine::AnimationClip>(std::string(JumpEnemy::ClipName(row.clip)),
-                                                        row.length, row.wrapMode);
-    Pose(*clip, row.clip, kind.look);
+// The carried props: a digger's plate shows on its back only in the carrying clips; a crate
+// carrot's crate rides on its back going out and on its head coming home.
+void PoseProps(engine::AnimationClip& clip, const ClipRow& row, const WalkerLook& look) {
+  if (look.Has(WALKER_PROP::BACK_PLATE)) Show(clip, WALKER_BONE::BACK, row.carrying);
+  if (!look.Has(WALKER_PROP::CRATE)) return;
+  const float dx = row.carrying ? -0.22f : 0, dy = row.carrying ? 0.55f : 0;
+  Move(clip, WALKER_BONE::CRATE, look, {{0, dx, dy}, {1, dx, dy}});
+}
+
+void AddClips(engine::Animation& animation, const WalkerKindRow& kind) {
+  const std::span<const std::string_view> names = NamesOf(kind.kind);
+  for (const ClipRow& row : kind.clips) {
+    auto clip = std::make_shared<engine::AnimationClip>(
+        std::string(names[static_cast<std::size_t>(row.clip)]), row.length, row.wrapMode);
+    PoseBody(*clip, row.pose, kind.look);
+    PoseProps(*clip, row, kind.look);
     animation.AddClip(std::move(clip));
   }
 }
 
 // ---- body and effects ----
 
-std::shared_ptr<engine::Material> MakeMaterial(std::shared_ptr<engine::Texture> texture,
-                                               engine::BLEND_MODE blend = engine::BLEND_MODE::ALPHA) {
-  auto material = std::make_shared<engine::Material>();
-  material->mainTexture = std::move(texture);
-  material->blend = blend;
-  return material;
-}
-
-GameObject* Child(const char* name, engine::Transform* parent, Vector3 local) {
-  GameObject* child = GameObject::Create(name, parent);
-  child->transform()->SetLocalPosition(local);
-  return child;
-}
-
 // Painted once per run and kind.
-std::shared_ptr<engine::Texture> AtlasOf(const WalkerKind& kind) {
+std::shared_ptr<engine::Texture> AtlasOf(const WalkerKindRow& kind) {
   static std::array<std::shared_ptr<engine::Texture>, KIND_COUNT> atlases;
   std::shared_ptr<engine::Texture>& atlas = atlases[static_cast<std::size_t>(&kind - KINDS)];
-  if (!atlas) atlas = WalkerArt::BodyAtlas("walker_" + EnumName(kind.type), kind.look);
+  if (!atlas) atlas = WalkerArt::BodyAtlas("walker_" + std::string(kind.name), kind.look);
   return atlas;
 }
 
-void AddBody(GameObject& root, const WalkerKind& kind) {
+// Renderers in front of the body (negative) or behind it, a hair's breadth apart.
+constexpr float PROP_DEPTH = 0.002f;
+
+std::vector<engine::Ref<engine::Transform>> AddSkeleton(GameObject& root, const WalkerLook& look) {
   using B = WALKER_BONE;
-  const WalkerLook& look = kind.look;
   engine::Transform* body =
       Child(PathOf(B::BODY), root.transform(), WalkerArt::BoneRest(B::BODY, look))->transform();
-  engine::Transform* head = Child("Head", body, WalkerArt::BoneRest(B::HEAD, look))->transform();
-  engine::Transform* arm = Child("Arm", body, WalkerArt::BoneRest(B::ARM, look))->transform();
+  const auto under = [&](B bone, const char* name) {
+    return Child(name, body, WalkerArt::BoneRest(bone, look))->transform();
+  };
+  engine::Transform* head = under(B::HEAD, "Head");
+  engine::Transform* arm = under(B::ARM, "Arm");
   engine::Transform* legLeft =
       Child(PathOf(B::LEG_LEFT), root.transform(), WalkerArt::BoneRest(B::LEG_LEFT, look))->transform();
   engine::Transform* legRight =
       Child(PathOf(B::LEG_RIGHT), root.transform(), WalkerArt::BoneRest(B::LEG_RIGHT, look))->transform();
-  auto* renderer = root.AddComponent<engine::SkinnedMeshRenderer>();
-  renderer->bones = {body, head, arm, legLeft, legRight};
-  std::shared_ptr<engine::Mesh> mesh = WalkerArt::BodyMesh(look);
+  return {body,
+          head,
+          arm,
+          legLeft,
+          legRight,
+          under(B::BACK, "Back"),
+          under(B::ROCKET, "Rocket"),
+          under(B::CRATE, "Crate")};
+}
+
+engine::SkinnedMeshRenderer* AddSkin(GameObject& object,
+                                     const std::vector<engine::Ref<engine::Transform>>& bones,
+                                     std::shared_ptr<engine::Mesh> mesh,
+                                     std::shared_ptr<engine::Material> material) {
+  auto* renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
+  renderer->bones = bones;
   mesh->bindPoses = renderer->ComputeBindPoses();
   renderer->sharedMesh = std::move(mesh);
-  renderer->sharedMaterial = MakeMaterial(AtlasOf(kind));
+  renderer->sharedMaterial = std::move(material);
+  return renderer;
+}
+
+// The body on root's renderer, the props it carries on renderers of their own (in WALKER_PROP
+// order), sharing the kind's atlas.
+void AddBody(GameObject& root, const WalkerKindRow& kind, BaseEnemy& enemy) {
+  const std::vector<engine::Ref<engine::Transform>> bones = AddSkeleton(root, kind.look);
+  const auto atlas = TemplateKit::Textured(AtlasOf(kind));
+  enemy.smr = AddSkin(root, bones, WalkerArt::BodyMesh(kind.look), atlas);
+  constexpr std::pair<WALKER_PROP, float> SEPARATE_PROPS[] = {{WALKER_PROP::SHOVEL, -PROP_DEPTH},
+                                                              {WALKER_PROP::BACK_PLATE, PROP_DEPTH},
+                                                              {WALKER_PROP::ROCKET, PROP_DEPTH}};
+  for (const auto& [prop, depth] : SEPARATE_PROPS) {
+    if (!kind.look.Has(prop)) continue;
+    GameObject* holder = Child("Prop", root.transform(), {0, 0, depth});
+    enemy.smrAdd.emplace_back(AddSkin(*holder, bones, WalkerArt::PropMesh(prop, kind.look), atlas));
+  }
 }
 
 // A flat ring under the feet, in vertex colours: the slowed look.
@@ -259,45 +576,9 @@ GameObject* AddSlowRing(engine::Transform* parent) {
     triangles.insert(triangles.end(), {a, a + 1, a + 3, a + 3, a + 2, a});
   }
   mesh->SetTriangles(triangles);
-  auto* renderer = ring->AddComponent<engine::MeshRenderer>();
-  renderer->sharedMesh = std::move(mesh);
-  renderer->sharedMaterial = MakeMaterial(nullptr);
+  TemplateKit::AddQuad(*ring, std::move(mesh), TemplateKit::Textured(nullptr));
   ring->SetActive(false);
   return ring;
-}
-
-// The settings of one particle effect.
-struct Sparks {
-  int burst;
-  float rate;
-  float minLifetime, maxLifetime;
-  float minSpeed, maxSpeed;
-  float spread;
-  float minSize, maxSize;
-  Color start, end;
-  Vector3 gravity;
-  engine::BLEND_MODE blend;  // ice and poison must read on a light sky, flames glow
-  bool playOnAwake;
-};
-
-engine::ParticleEmitter* AddSparks(GameObject& object, const Sparks& s) {
-  auto* emitter = object.AddComponent<engine::ParticleEmitter>();
-  emitter->burstCount = s.burst;
-  emitter->rate = s.rate;
-  emitter->minLifetime = s.minLifetime;
-  emitter->maxLifetime = s.maxLifetime;
-  emitter->minSpeed = s.minSpeed;
-  emitter->maxSpeed = s.maxSpeed;
-  emitter->spreadAngle = s.spread;
-  emitter->minSize = s.minSize;
-  emitter->maxSize = s.maxSize;
-  emitter->startColor = s.start;
-  emitter->endColor = s.end;
-  emitter->gravity = s.gravity;
-  emitter->playOnAwake = s.playOnAwake;
-  auto* renderer = object.AddComponent<engine::ParticleRenderer>();
-  renderer->sharedMaterial = MakeMaterial(BoardArt::Spark(), s.blend);
-  return emitter;
 }
 
 // clang-format off
@@ -316,83 +597,97 @@ constexpr Sparks POISON_SPARKS{.burst = 6, .rate = 28, .minLifetime = 0.8f, .max
 constexpr Sparks FLAME_SPARKS{.burst = 10, .rate = 60, .minLifetime = 0.3f, .maxLifetime = 0.6f, .minSpeed = 0.3f,
     .maxSpeed = 0.8f, .spread = 50, .minSize = 0.1f, .maxSize = 0.24f, .start = Color::Hex(0xFFC040),
     .end = Color(1, 0.2f, 0, 0), .gravity = {0, 1, 0}, .blend = engine::BLEND_MODE::ADDITIVE, .playOnAwake = true};
+
+// The kinds' one-shot effects in the registry.
+constexpr TemplateKit::BurstLook CRATE_BURST_LOOK{.name = "CrateBurst", .start = Color::Hex(0xB07A45),
+    .end = Color(0.45f, 0.28f, 0.12f, 0), .burst = 28, .minSpeed = 1.5f, .maxSpeed = 3.5f, .gravity = -7};
+constexpr TemplateKit::BurstLook PLATE_BREAK_LOOK{.name = "PlateBreak", .start = Color::Hex(0xA8AEB3),
+    .end = Color(0.4f, 0.42f, 0.45f, 0), .burst = 30, .minSpeed = 1.2f, .maxSpeed = 3.2f, .gravity = -8};
+constexpr TemplateKit::BurstLook PLATE_LANDING_LOOK{.name = "PlateLanding", .start = Color::Hex(0xC8B08A, 0.8f),
+    .end = Color(0.6f, 0.5f, 0.35f, 0), .burst = 18, .minSpeed = 0.4f, .maxSpeed = 1.2f, .gravity = -1};
 // clang-format on
 
 // The middle of the body, where effects gather.
 constexpr float EFFECT_HEIGHT = 0.45f;
 
-void AddEffects(GameObject& root, JumpEnemy& walker) {
+void AddEffects(GameObject& root, BaseEnemy& enemy) {
   const Vector3 middle{0, EFFECT_HEIGHT, 0};
-  walker.slowdownObject = AddSlowRing(root.transform());
-  walker.freezeObject = AddSparks(*Child("Freeze", root.transform(), middle), FREEZE_SPARKS);
-  walker.freezeDestroyObject =
-      AddSparks(*Child("FreezeBreak", root.transform(), middle), FREEZE_BREAK_SPARKS);
+  enemy.slowdownObject = AddSlowRing(root.transform());
+  enemy.freezeObject = TemplateKit::AddSparks(*Child("Freeze", root.transform(), middle), FREEZE_SPARKS);
+  enemy.freezeDestroyObject =
+      TemplateKit::AddSparks(*Child("FreezeBreak", root.transform(), middle), FREEZE_BREAK_SPARKS);
   GameObject* poison = Child("Poison", root.transform(), middle);
-  walker.poisonEmitter = AddSparks(*poison, POISON_SPARKS);
-  walker.poisonObject = poison;
-}
-
-const WalkerKind* FindKind(ENEMY_TYPE type) {
-  const auto* found = std::find_if(std::begin(KINDS), std::end(KINDS),
-                                   [type](const WalkerKind& kind) { return kind.type == type; });
-  return found == std::end(KINDS) ? nullptr : found;
+  enemy.poisonEmitter = TemplateKit::AddSparks(*poison, POISON_SPARKS);
+  enemy.poisonObject = poison;
 }
 
 }  // namespace
 
-std::span<const WalkerTemplates::ClipRow> WalkerTemplates::ClipTable() {
-  return CLIP_TABLE;
+std::span<const int> WalkerTemplates::Slots() {
+  return KIND_SLOTS;
 }
 
-std::span<const ENEMY_TYPE> WalkerTemplates::Kinds() {
-  return KIND_TYPES;
+std::span<const WalkerTemplates::ClipRow> WalkerTemplates::ClipTable(int slot) {
+  const WalkerKindRow* kind = FindKind(slot);
+  return kind != nullptr ? kind->clips : std::span<const ClipRow>();
 }
 
-JumpEnemy* WalkerTemplates::Build(ENEMY_TYPE type, engine::Transform* holder) {
-  const WalkerKind* kind = FindKind(type);
+std::span<const std::string_view> WalkerTemplates::ClipNames(int slot) {
+  const WalkerKindRow* kind = FindKind(slot);
+  return kind != nullptr ? NamesOf(kind->kind) : std::span<const std::string_view>();
+}
+
+BaseEnemy* WalkerTemplates::Build(int slot, engine::Transform* holder) {
+  const WalkerKindRow* kind = FindKind(slot);
   if (kind == nullptr) {
-    engine::LogError("WalkerTemplates: " + EnumName(type) + " is no walker kind");
+    engine::LogError("WalkerTemplates: slot " + std::to_string(slot) + " holds no ground kind");
     return nullptr;
   }
-  GameObject* root = GameObject::Create("Walker" + EnumName(type), holder);
+  GameObject* root = GameObject::Create(kind->name, holder);
   root->SetActive(false);
-  AddBody(*root, *kind);
   auto* animation = root->AddComponent<engine::Animation>();
   animation->playAutomatically = false;
   AddClips(*animation, *kind);
-  auto* walker = root->AddComponent<JumpEnemy>();
-  walker->anim = animation;
-  walker->smr = root->GetComponent<engine::SkinnedMeshRenderer>();
-  walker->kindName = std::string(kind->kindName);
-  walker->startHealth = kind->health;
-  walker->halfCellTime = kind->halfCellTime;
-  walker->priority = kind->priority;
-  walker->deathSound = WalkerArt::DeathSound();
-  walker->attackSound = WalkerArt::AttackSound();
-  AddEffects(*root, *walker);
-  return walker;
+  BaseEnemy* enemy = WalkerSpecials::AddBehaviour(kind->kind, *root);
+  enemy->anim = animation;
+  AddBody(*root, *kind, *enemy);
+  if (auto* walker = root->GetComponent<JumpEnemy>()) walker->priority = kind->priority;
+  enemy->deathSound = WalkerArt::DeathSound();
+  enemy->attackSound = WalkerArt::AttackSound();
+  if (kind->effects) AddEffects(*root, *enemy);
+  WalkerSpecials::AddSpecials(kind->kind, *enemy, kind->look);
+  return enemy;
 }
 
 engine::ParticleEmitter* WalkerTemplates::BuildBurnFX(engine::Transform* holder) {
   GameObject* flames = GameObject::Create("BurnFlames", holder);
   flames->SetActive(false);
-  return AddSparks(*flames, FLAME_SPARKS);
+  return TemplateKit::AddSparks(*flames, FLAME_SPARKS);
 }
 
 std::shared_ptr<engine::Material> WalkerTemplates::BurnShader() {
-  return MakeMaterial(nullptr);
+  return TemplateKit::Textured(nullptr);
 }
 
 void WalkerTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   std::vector<engine::Ref<BaseEnemy>>& table = templates.enemyTemplates;
-  for (ENEMY_TYPE type : Kinds()) {
-    const auto index = static_cast<std::size_t>(type);
+  for (int slot : Slots()) {
+    const auto index = static_cast<std::size_t>(slot);
     if (table.size() <= index) table.resize(index + 1);
-    table[index] = Build(type, holder);
+    table[index] = Build(slot, holder);
   }
   templates.burnShader = BurnShader();
   templates.burnTexture = WalkerArt::BurnTexture();
   templates.burnFX = BuildBurnFX(holder);
+  auto& effects = templates.fertelizerEffect;
+  const auto set = [&](int index, const TemplateKit::BurstLook& look) {
+    if (effects.size() <= static_cast<std::size_t>(index))
+      effects.resize(static_cast<std::size_t>(index) + 1);
+    effects[static_cast<std::size_t>(index)] = TemplateKit::Burst(look, holder);
+  };
+  set(CarrotBox::CRATE_BURST_EFFECT, CRATE_BURST_LOOK);
+  set(PlateEnemy::BREAK_EFFECT, PLATE_BREAK_LOOK);
+  set(PlateEnemy::LANDING_EFFECT, PLATE_LANDING_LOOK);
 }
 
 }  // namespace rootmire

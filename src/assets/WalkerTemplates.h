@@ -2,10 +2,9 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "battle/TemplateRegistry.h"
-#include "data/ENEMY_TYPE.h"
-#include "enemies/JumpEnemy.h"
 #include "engine/AnimationClip.h"
 
 namespace engine {
@@ -16,34 +15,73 @@ class Transform;
 
 namespace rootmire {
 
-// The walkers' templates for the battle scene: one per walker kind of ENEMY_TYPE (on JumpEnemy
-// itself, which stands in for the kinds without a class of their own), each with its body, bones,
-// clips, effect visuals and sounds; and the burning look every walker shares. Templates are
-// inactive prototypes hung under a holder; the timeline switches its copies on.
+class BaseEnemy;
+
+// How a clip moves the body: the poses the clip tables pick from.
+enum class WALKER_POSE : int {
+  WALK,
+  RUN,
+  CROUCH,
+  LEAP,
+  LAND,
+  DANGLE,     // hanging under a parachute
+  TOUCHDOWN,  // the parachute's landing
+  WIND_UP,
+  STRIKE,
+  FALL,
+  TUMBLE,
+  THROW,    // the grave plate over the shoulder
+  RELEASE,  // and let go
+  KNEEL,    // setting the rocket down
+  STAND,    // and up again
+  ROAR,
+  FIZZLE,  // the rocket going off on its back
+  IDLE,
+  STOMP,
+  SWING,  // a gorilla on its liana
+  DRUM,
+  SMASH,
+};
+
+// The ground enemies' templates for the battle scene: one per slot of the enemy templates that a
+// ground kind fills (the walker kinds of ENEMY_TYPE, the crate carrot in the PILOT_GOOD slot,
+// the walking boss in slot 18, the two gorillas), each with its kind's behaviour, body, bones,
+// clips, effect visuals, sounds and specials; and the burning look every walker shares.
+// Templates are inactive prototypes hung under a holder; the timeline switches its copies on.
 class WalkerTemplates {
  public:
-  // One clip of the walkers' clip table. Walking and jumping lengths are natural lengths: the
-  // walkers fit them to their pace (a half cell per "mov", 0.6 s per "jump"); the others set the
-  // rhythm of landing, attacking and dying.
+  // The crate carrot's slot and the walking boss's.
+  static constexpr int CRATE_CARROT_SLOT = 9;
+  static constexpr int SLURVANE_SLOT = 18;
+
+  // One clip of a kind's clip table, by its index in the kind's clip names. Walking and jumping
+  // lengths are natural lengths: the kinds fit them to their pace (a half cell per "mov", 0.6 s
+  // per "jump", the boss's and the gorilla's swing by the level); the others set the rhythm of
+  // landing, specials, attacks and deaths.
   struct ClipRow {
-    JUMP_ENEMY_ANIM clip;
+    int clip;
     float length;
     engine::WrapMode wrapMode;
+    WALKER_POSE pose;
+    bool carrying = false;  // a carrying variant: the carried prop shows
   };
-  static std::span<const ClipRow> ClipTable();
 
-  // The walker kinds that have a template.
-  static std::span<const ENEMY_TYPE> Kinds();
-  // An inactive template of the kind under holder; null, with a log line, for a type that is no
-  // walker kind.
-  static JumpEnemy* Build(ENEMY_TYPE type, engine::Transform* holder);
+  // The slots of enemyTemplates that hold a ground kind.
+  static std::span<const int> Slots();
+  static std::span<const ClipRow> ClipTable(int slot);
+  // The names the kind in slot plays its clips by; empty for a slot without a ground kind.
+  static std::span<const std::string_view> ClipNames(int slot);
+  // An inactive template of the kind in slot under holder; null, with a log line, for a slot
+  // that holds no ground kind.
+  static BaseEnemy* Build(int slot, engine::Transform* holder);
   // The flames that follow a burning walker; inactive, playing once a copy is switched on.
   static engine::ParticleEmitter* BuildBurnFX(engine::Transform* holder);
   // The material a burning walker copies for the burn drawn over its body.
   static std::shared_ptr<engine::Material> BurnShader();
 
-  // Puts every walker template at its type's number of enemyTemplates (growing the table when it
-  // is shorter) and sets burnShader, burnTexture and burnFX.
+  // Puts every ground kind's template in its slot of enemyTemplates (growing the table when it
+  // is shorter), sets burnShader, burnTexture and burnFX, and the one-shot effects of the kinds:
+  // fertelizerEffect [3] the crate's burst, [5] a plate breaking, [6] a plate landing.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

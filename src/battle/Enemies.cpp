@@ -14,9 +14,9 @@
 #include "data/CONST.h"
 #include "data/LevelParameters.h"
 #include "enemies/BaseEnemy.h"
-#include "enemies/PlateEnemy.h"
 #include "enemies/bosses/Captain.h"
 #include "enemies/bosses/DefaultBoss.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -40,7 +40,9 @@ constexpr std::array QUIET_LEVELS = {12, 28, 33, 41};
 // The walking boss has no timeline name; it comes from this template once the main list is done.
 constexpr auto SLURVANE_TEMPLATE = static_cast<ENEMY_TYPE>(18);
 // The six box types share the air drop's template; the box kind is the type's distance from it.
+// Both crate bombers share the one in the WAVE slot.
 constexpr int AIR_DROP_TEMPLATE = 21;
+constexpr int CRATE_BOMBER_TEMPLATE = static_cast<int>(ENEMY_TYPE::WAVE);
 // Where a SECRET level's boxes stand in place of a boss.
 constexpr float SECRET_BOXES_COLUMN = 10.75f;
 constexpr float SECRET_BOXES_ROW = 4;
@@ -171,6 +173,7 @@ void Enemies::Prepare() {
   _currentAppearanceEnemy = 0;
   _currentAppearanceLoopEnemy = 0;
   _currentEnemyAppearance.reset();
+  _slurvaneCalled = false;
   _carrotKillCount = GameLogic::carrotKillCount();
   const GoodPilotParameter pilots = Pilots();
   const FrogParameter frogs = Frogs();
@@ -248,12 +251,9 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     PlaySound(WAVE_SOUND);
     return nullptr;
   }
-  if (IsCrateBomber(type)) {
-    // Its kind takes a cargo from here; it does not exist yet.
-    engine::LogWarning("Enemies: no " + EnumName(type) + " kind yet");
-    return nullptr;
-  }
-  const int index = IsBox(type) ? AIR_DROP_TEMPLATE : static_cast<int>(type);
+  const int index = IsBox(type)           ? AIR_DROP_TEMPLATE
+                    : IsCrateBomber(type) ? CRATE_BOMBER_TEMPLATE
+                                          : static_cast<int>(type);
   const BaseEnemy* original =
       TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(), index, "enemyTemplates");
   if (!original) return nullptr;
@@ -349,7 +349,9 @@ void Enemies::ReleaseMainEntries() {
 }
 
 void Enemies::UpdateAfterMainList() {
-  if (GameLogic::bossType() == BOSS_TYPE::SLURVANE && !_boss) {
+  // The walking boss comes once a level: a level whose scene lacks him logs that once.
+  if (GameLogic::bossType() == BOSS_TYPE::SLURVANE && !_slurvaneCalled) {
+    _slurvaneCalled = true;
     _boss = NewEnemy(SLURVANE_TEMPLATE, true, 1);
     if (_boss) _boss->Appearance();
   }
@@ -492,13 +494,14 @@ void Enemies::CheckBossWin() {
   if (bossGone || carrotsThrough) GameLogic::GameOver(true);
 }
 
+// Only a level with a carrot rule is won or lost by its carrots: elsewhere a carrot's death or
+// homecoming decides nothing.
 void Enemies::KillCarrot() {
   if (!_this) return;
   --_this->_carrotCount;
-  if (_this->_carrotKillCount > 0) {
-    --_this->_carrotKillCount;
-    GameLogic::SetCarrotKillCount(true);
-  }
+  if (_this->_carrotKillCount <= 0) return;
+  --_this->_carrotKillCount;
+  GameLogic::SetCarrotKillCount(true);
   if (_this->_carrotKillCount <= 0) {
     GameLogic::ForceLose();
   } else if (_this->_carrotCount <= 0) {
@@ -510,7 +513,7 @@ void Enemies::KillCarrot() {
 void Enemies::ReachCarrot() {
   if (!_this) return;
   GameLogic::SetCarrotKillCount(false);
-  if (--_this->_carrotCount <= 0) {
+  if (--_this->_carrotCount <= 0 && GameLogic::carrotKillCount() > 0) {
     StartWin();
     GameLogic::GameOver(true);
   }

@@ -116,6 +116,7 @@ class Enemies : public engine::Behaviour {
   int _currentAppearanceLoopEnemy = 0;
   std::optional<EnemyAppearance> _currentEnemyAppearance;  // the main-list entry released last
   engine::Ref<BaseEnemy> _boss;
+  bool _slurvaneCalled = false;  // the walking boss was asked for this level
   int _carrotKillCount = 0;
   int _carrotCount = 0;
   float _soundTime = 5;

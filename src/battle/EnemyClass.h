@@ -5,9 +5,8 @@
 namespace rootmire {
 
 // The class names by which the level controller scores kills (GameLogic::DeathEnemy) and shows
-// first-sighting hints (GameLogic::ViewEnemy): what each kind's GetType answers, and what a walker
-// template that stands in for a kind names. Named once, so that a misspelt name fails to compile
-// instead of silently scoring nothing.
+// first-sighting hints (GameLogic::ViewEnemy): what each kind's GetType answers. Named once, so
+// that a misspelt name fails to compile instead of silently scoring nothing.
 struct EnemyClass {
   static constexpr std::string_view BASE_ENEMY = "BaseEnemy";
   static constexpr std::string_view JUMP_ENEMY = "JumpEnemy";
@@ -33,6 +32,8 @@ struct EnemyClass {
   static constexpr std::string_view BOSS_PLANT = "BossPlant";
   static constexpr std::string_view CARROT = "Carrot";
   static constexpr std::string_view CARROT_BOX = "CarrotBox";
+  static constexpr std::string_view CARROT_BOMB_NEW = "CarrotBombNew";
+  static constexpr std::string_view GORILLA_ENEMY = "GorillaEnemy";
   // The parachuted target box: seen like an enemy, scored by box points instead.
   static constexpr std::string_view AERO_ENEMY = "AeroEnemy";
   // Not enemies, but seen like them: the first sighting of each has its hint.

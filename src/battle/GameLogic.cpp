@@ -18,6 +18,7 @@
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/walkers/CarrotBox.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -274,6 +275,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   Tovrek_Progress::SetPlayed(locationNumber(), levelNumber());
   curentLevel = std::move(*level);
   BaseMenu::CloseOpened();
+  CarrotBox::Reset();
   Tovrek_Progress::CalculateComplexity();
   const int shelfTexture = IsIntroNumber(n) ? INTRO_SHELF_TEXTURE : locationNumber();
   if (shelfMaterial && shelfTexture >= 0 && shelfTexture < SHELF_TEXTURE_COUNT)

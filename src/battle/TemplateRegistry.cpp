@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 
 namespace rootmire {
 
@@ -32,6 +34,16 @@ void TemplateRegistry::Awake() {
 
 void TemplateRegistry::OnDestroy() {
   if (_this == this) _this = nullptr;
+}
+
+engine::GameObject* TemplateRegistry::ShowEffect(int index, engine::Vector3 position,
+                                                 engine::Transform* parent) {
+  engine::GameObject* effect = Entry(fertelizerEffect(), index, "fertelizerEffect");
+  if (!effect) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(effect, parent);
+  copy->transform()->SetPosition(position);
+  copy->SetActive(true);
+  return copy;
 }
 
 void TemplateRegistry::LogMissing(std::string_view tableName, int index) {

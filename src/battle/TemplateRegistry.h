@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
@@ -14,6 +15,7 @@ class GameObject;
 class Material;
 class ParticleEmitter;
 class Texture;
+class Transform;
 }  // namespace engine
 
 namespace rootmire {
@@ -90,6 +92,10 @@ class TemplateRegistry : public engine::Behaviour {
   static engine::Ref<ComicsText> comicsTextTemplate();
   static const std::vector<engine::Ref<BubleText>>& bubleTexts();
   static engine::Ref<PointText> pointText();
+
+  // A switched-on copy of one-shot effect index of fertelizerEffect at a world position under
+  // parent; null, with the entry's log line, when the scene has no such effect.
+  static engine::GameObject* ShowEffect(int index, engine::Vector3 position, engine::Transform* parent);
 
   // The entry at index of a table, or null, with a log line naming the table, when the index
   // lies outside it or the scene left the entry empty.

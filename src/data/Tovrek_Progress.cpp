@@ -7,7 +7,7 @@
 #include "battle/GameLogic.h"
 #include "data/CONST.h"
 #include "data/Upgrade.h"
-#include "enemies/PlateEnemy.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Prefs.h"

@@ -24,16 +24,10 @@ namespace {
 
 // Damage that still lands once the level has ended: the timeline's finishing blow.
 constexpr float DEATH_DAMAGE = 10000;
-// The damaged look sits this far to the right in every body texture.
-constexpr float DAMAGED_U_SHIFT = 0.25f;
 constexpr float HALF_HEALTH = 0.5f;
 
-// Gives the renderer a copy of its mesh with the texture coordinates moved right.
-void ShiftTexture(engine::SkinnedMeshRenderer* renderer) {
-  if (renderer == nullptr || !renderer->sharedMesh) return;
-  auto mesh = std::make_shared<engine::Mesh>(*renderer->sharedMesh);
-  for (engine::Vector2& uv : mesh->uv) uv.x += DAMAGED_U_SHIFT;
-  renderer->sharedMesh = std::move(mesh);
+void ShowDamaged(engine::SkinnedMeshRenderer* renderer) {
+  if (renderer != nullptr) BaseEnemy::ShiftTexture(renderer->sharedMesh, BaseEnemy::DAMAGED_SHIFT);
 }
 
 }  // namespace
@@ -233,8 +227,18 @@ void BaseEnemy::ApplyDamage(float value, bool burn) {
 }
 
 void BaseEnemy::ChangeState() {
-  ShiftTexture(smr);
-  for (const engine::Ref<engine::SkinnedMeshRenderer>& extra : smrAdd) ShiftTexture(extra);
+  ShowDamaged(smr);
+  for (const engine::Ref<engine::SkinnedMeshRenderer>& extra : smrAdd) ShowDamaged(extra);
+}
+
+void BaseEnemy::ShiftTexture(std::shared_ptr<engine::Mesh>& mesh, engine::Vector2 shift, std::size_t first,
+                             std::size_t count) {
+  if (!mesh) return;
+  auto copy = std::make_shared<engine::Mesh>(*mesh);
+  const std::size_t begin = std::min(first, copy->uv.size());
+  const std::size_t end = begin + std::min(count, copy->uv.size() - begin);
+  for (std::size_t i = begin; i < end; ++i) copy->uv[i] += shift;
+  mesh = std::move(copy);
 }
 
 void BaseEnemy::UpdateEffect(float deltaTime) {

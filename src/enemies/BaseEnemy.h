@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "battle/Gemtrix.h"
 #include "engine/Behaviour.h"
 #include "engine/LiveList.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
@@ -18,6 +21,7 @@ class AnimationState;
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Mesh;
 class ParticleEmitter;
 class SkinnedMeshRenderer;
 }  // namespace engine
@@ -100,6 +104,13 @@ class BaseEnemy : public engine::Behaviour {
   float poisonTime() const { return _poisonTime; }
   float phaseTime() const { return _time; }
   int currentAnim() const { return _currentAnim; }
+
+  // The damaged look lies this far to the right in every enemy texture.
+  static constexpr engine::Vector2 DAMAGED_SHIFT{0.25f, 0};
+  // Replaces mesh by a copy whose texture coordinates first .. first + count - 1 (as far as it
+  // has them) are moved by shift; copies of a template share its mesh until they do this.
+  static void ShiftTexture(std::shared_ptr<engine::Mesh>& mesh, engine::Vector2 shift, std::size_t first = 0,
+                           std::size_t count = SIZE_MAX);
 
   void PlaySound(ENEMY_SOUND sound);
   // Plays clip on the sound child, when both exist.

@@ -36,8 +36,6 @@ using engine::Vector3;
 using PHASE = JUMP_ENEMY_PHASE;
 using ANIM = JUMP_ENEMY_ANIM;
 
-// Every jump lasts this long, whatever its clip's natural length.
-constexpr float JUMP_TIME = 0.6f;
 // Walkers stand a quarter cell off their cell's centre, toward where they come from.
 constexpr float QUARTER = 0.25f;
 constexpr float HALF = 0.5f;
@@ -141,36 +139,29 @@ void JumpEnemy::Resort(bool front) {
 // ---- creation ----
 
 std::string_view JumpEnemy::GetType() const {
-  return kindName.empty() ? EnemyClass::JUMP_ENEMY : std::string_view(kindName);
+  return EnemyClass::JUMP_ENEMY;
 }
 
 void JumpEnemy::Init() {
   BaseEnemy::Init();
-  animLength.assign(CLIP_COUNT, 0);
-  for (int i = 0; i < CLIP_COUNT; ++i) {
-    if (anim)
-      animLength[static_cast<std::size_t>(i)] = (*anim)[_animName[static_cast<std::size_t>(i)]].length;
-  }
-  for (ANIM jump : {ANIM::JUMP, ANIM::JUMP_2}) {
-    if (!HasClip(jump)) continue;
-    SetClipSpeed(jump, AnimLength(jump) / JUMP_TIME);
-    animLength[static_cast<std::size_t>(jump)] = JUMP_TIME;
-  }
+  ReadClipLengths();
+  for (ANIM jump : {ANIM::JUMP, ANIM::JUMP_2}) SetClipLength(jump, JUMP_TIME);
   _target = engine::Random::Range(0, BED_LANE_COUNT);
-  if (startHealth > 0) _health = _healthMax = startHealth;
-  if (halfCellTime > 0) SetMoveLength(ANIM::MOVE, halfCellTime);
+}
+
+float JumpEnemy::Spread() {
+  return 1 + CONST::JUMP_ENEMY_SPEED_DISPERSION * (2 * engine::Random::value() - 1);
+}
+
+float JumpEnemy::DifficultySpeed() {
+  const int difficulty =
+      std::clamp(Tovrek_Progress::complexity() + 2, 0, static_cast<int>(CONST::JUMP_SPEED_MUL.size()) - 1);
+  return CONST::JUMP_SPEED_MUL[static_cast<std::size_t>(difficulty)];
 }
 
 void JumpEnemy::SetMoveLength(ANIM clip, float secondsPerHalfCell) {
   if (!HasClip(clip)) return;
-  const float natural = (*anim)[_animName[static_cast<std::size_t>(clip)]].clip->length;
-  const float spread = 1 + CONST::JUMP_ENEMY_SPEED_DISPERSION * (2 * engine::Random::value() - 1);
-  const int difficulty =
-      std::clamp(Tovrek_Progress::complexity() + 2, 0, static_cast<int>(CONST::JUMP_SPEED_MUL.size()) - 1);
-  const float length =
-      spread * secondsPerHalfCell / CONST::JUMP_SPEED_MUL[static_cast<std::size_t>(difficulty)];
-  animLength[static_cast<std::size_t>(clip)] = length;
-  SetClipSpeed(clip, natural / length);
+  SetClipLength(clip, Spread() * secondsPerHalfCell / DifficultySpeed());
 }
 
 void JumpEnemy::Start() {
@@ -546,14 +537,17 @@ void JumpEnemy::StartAttack() {
 }
 
 void JumpEnemy::StartEscape() {
+  BeginEscape(!_back);
+}
+
+void JumpEnemy::BeginEscape(bool turn) {
   _phase = PHASE::ESCAPE_START;
-  if (!_back) {
-    // Turn round to face right.
+  if (turn) {
     Vector3 scale = transform()->localScale();
     scale.x = -scale.x;
     transform()->SetLocalScale(scale);
   }
-  PlayAnim(static_cast<int>(ANIM::JUMP_START), _time);
+  PlayAnim(ANIM::JUMP_START, _time);
 }
 
 // ---- questions others ask ----
@@ -650,15 +644,6 @@ void JumpEnemy::SetDefaultEffect() {
   if (!_animSpeed.empty()) ScaleWalkingSpeeds(1);
 }
 
-void JumpEnemy::SetClipSpeed(ANIM clip, float speed) {
-  if (engine::AnimationState* state = ClipState(static_cast<int>(clip))) state->speed = speed;
-}
-
-float JumpEnemy::ClipSpeed(ANIM clip) const {
-  const engine::AnimationState* state = ClipState(static_cast<int>(clip));
-  return state != nullptr ? state->speed : 1;
-}
-
 // ---- death ----
 
 void JumpEnemy::StartDeath(bool burn) {
@@ -673,7 +658,7 @@ void JumpEnemy::StartDeath(bool burn) {
 
 void JumpEnemy::StartBurn() {
   _burnTime = BURN_TIME;
-  PlayAnim(static_cast<int>(ANIM::MOVE), 0);
+  PlayAnim(ANIM::MOVE, 0);
   for (ANIM clip : WalkingClips()) SetClipSpeed(clip, 0);
   const std::shared_ptr<engine::Material> look = TemplateRegistry::burnShader();
   _burnMat = look ? std::make_shared<engine::Material>(*look) : std::make_shared<engine::Material>();
@@ -742,7 +727,7 @@ void JumpEnemy::NextDeathPhase() {
     SetPhase(PHASE::DEATH_LOOP, ANIM::DEATH_LOOP, _time);
     _startDeathVelocity = CONST::GRAVITY * AnimLength(ANIM::DEATH_START);
   } else {
-    PlayAnim(static_cast<int>(ANIM::DEATH_LOOP), _time);
+    PlayAnim(ANIM::DEATH_LOOP, _time);
   }
   _startDeathPosition = transform()->position();
 }

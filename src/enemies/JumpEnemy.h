@@ -83,6 +83,8 @@ enum class JUMP_ENEMY_ANIM : int {
 class JumpEnemy : public BaseEnemy {
  public:
   static constexpr int CLIP_COUNT = static_cast<int>(JUMP_ENEMY_ANIM::ALL);
+  // Every jump lasts this long, whatever its clip's natural length.
+  static constexpr float JUMP_TIME = 0.6f;
   // The name of a clip of the walker table; empty for NO and ALL.
   static std::string_view ClipName(JUMP_ENEMY_ANIM clip);
 
@@ -146,12 +148,6 @@ class JumpEnemy : public BaseEnemy {
 
   // Drawing class of the kind: a higher value is drawn in front of every walker with a lower one.
   int priority = 0;
-  // Walker templates that stand in for kinds without a class of their own say here what they are
-  // (the class name the controller scores), their health and their seconds per half cell before
-  // spread and difficulty. Empty or 0 leaves the value to the kind's own Init.
-  std::string kindName;
-  float startHealth = 0;
-  float halfCellTime = 0;
 
  protected:
   void Init() override;
@@ -166,14 +162,29 @@ class JumpEnemy : public BaseEnemy {
   void StartMoveInCell(std::shared_ptr<Node> node);
   // A carrot's hook for stepping off the board's left edge; nothing for the others.
   virtual void ReachLeftEdge() {}
+  // The walking pace's random spread: 1 +- JUMP_ENEMY_SPEED_DISPERSION, one fresh draw per call.
+  static float Spread();
+  // How much the difficulty quickens the walkers: 1, 1.1 or 1.2.
+  static float DifficultySpeed();
   // The length of a walking clip for a kind's seconds per half cell, spread at random and
   // quickened by the difficulty; the clip's speed follows.
   void SetMoveLength(JUMP_ENEMY_ANIM clip, float secondsPerHalfCell);
   void SetPhase(JUMP_ENEMY_PHASE phase, JUMP_ENEMY_ANIM clip, float time, bool blend = false);
+  float PlayAnim(JUMP_ENEMY_ANIM clip, float time) { return PlayAnim(static_cast<int>(clip), time); }
+  using BaseEnemy::PlayAnim;
   float AnimLength(JUMP_ENEMY_ANIM clip) const { return ClipLength(static_cast<int>(clip)); }
   bool HasClip(JUMP_ENEMY_ANIM clip) const { return AnimLength(clip) > 0; }
-  void SetClipSpeed(JUMP_ENEMY_ANIM clip, float speed);
-  float ClipSpeed(JUMP_ENEMY_ANIM clip) const;
+  void SetClipLength(JUMP_ENEMY_ANIM clip, float length) {
+    BaseEnemy::SetClipLength(static_cast<int>(clip), length);
+  }
+  void SetClipSpeed(JUMP_ENEMY_ANIM clip, float speed) {
+    BaseEnemy::SetClipSpeed(static_cast<int>(clip), speed);
+  }
+  float ClipSpeed(JUMP_ENEMY_ANIM clip) const { return BaseEnemy::ClipSpeed(static_cast<int>(clip)); }
+  // The escape hop's start; turn faces the walker right first, as the plain walkers do.
+  void BeginEscape(bool turn);
+  // Whether the walker's health went from alive to dead between before and now.
+  bool Killed(float healthBefore) const { return healthBefore > 0 && _health <= 0; }
 
   JUMP_ENEMY_PHASE _phase = JUMP_ENEMY_PHASE::NO;
   bool _back = false;

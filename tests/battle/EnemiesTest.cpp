@@ -121,10 +121,13 @@ TEST_F(EnemiesTest, TheLoopListOfABossLevelCostsPointsAndHalvesTheMultiplierAtEv
   EXPECT_FLOAT_EQ(Enemies::pointsMul, 0.25f);
 }
 
-TEST_F(EnemiesTest, TheLoopListOfTheWalkingBossCostsNothing) {
+TEST_F(EnemiesTest, TheWalkingBossComesAfterTheMainListAndHisLoopCostsNothing) {
   Open(Level("WAVE 0\n", "ENEMY_LOOP_APPEARANCE\nINFANTRY 1\nBOSS_TYPE\nSLURVANE"));
+  EXPECT_EQ(Alive(), 0u);
   app.StepSeconds(0.5f);
-  EXPECT_EQ(Alive(), 1u);
+  ASSERT_EQ(Alive(), 2u);
+  EXPECT_EQ(BaseEnemy::all()[0]->GetType(), EnemyClass::SLURVANE);
+  EXPECT_FLOAT_EQ(BaseEnemy::all()[0]->speedScale, 1);
   EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
 }
 

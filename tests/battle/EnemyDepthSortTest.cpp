@@ -5,7 +5,7 @@
 
 #include "battle/EnemyDepthSort.h"
 #include "enemies/BaseEnemy.h"
-#include "enemies/PlateEnemy.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/TestApp.h"

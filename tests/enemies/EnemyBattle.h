@@ -49,12 +49,14 @@ void AddEffectVisuals(BaseEnemy& enemy);
 // A walker whose goal, direction and priority a test sets before it wakes.
 class TestWalker : public JumpEnemy {
  public:
+  float startHealth = 3;
   int forcedTarget = -1;  // -1 keeps the random choice
   bool walksRight = false;
 
  protected:
   void Init() override {
     JumpEnemy::Init();
+    _health = _healthMax = startHealth;
     if (forcedTarget >= 0) _target = forcedTarget;
     _back = walksRight;
   }
