@@ -676,6 +676,10 @@ void WalkerTemplates::FillRegistry(TemplateRegistry::Templates& templates, engin
     if (table.size() <= index) table.resize(index + 1);
     table[index] = Build(slot, holder);
   }
+  FillEffects(templates, holder);
+}
+
+void WalkerTemplates::FillEffects(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.burnShader = BurnShader();
   templates.burnTexture = WalkerArt::BurnTexture();
   templates.burnFX = BuildBurnFX(holder);

@@ -80,9 +80,12 @@ class WalkerTemplates {
   static std::shared_ptr<engine::Material> BurnShader();
 
   // Puts every ground kind's template in its slot of enemyTemplates (growing the table when it
-  // is shorter), sets burnShader, burnTexture and burnFX, and the one-shot effects of the kinds:
-  // fertelizerEffect [3] the crate's burst, [5] a plate breaking, [6] a plate landing.
+  // is shorter), then FillEffects.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
+  // Sets burnShader, burnTexture and burnFX, and the one-shot effects of the kinds:
+  // fertelizerEffect [3] the crate's burst, [5] a plate breaking, [6] a plate landing (growing
+  // that table when it is shorter).
+  static void FillEffects(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 
 }  // namespace rootmire

@@ -49,24 +49,23 @@ void EnemyBattle::EmptyBed(int index) {
   while (Bed(index).GetHealth() > 0) Bed(index).ApplyDamage(1);
 }
 
-TestWalker* EnemyBattle::Walker(const WalkerSetup& setup) {
-  engine::GameObject* object = engine::GameObject::Create("Walker");
-  object->SetActive(false);
-  auto* animation = object->AddComponent<engine::Animation>();
+engine::Animation* EnemyBattle::AddClips(engine::GameObject& object, const std::vector<ClipLength>& clips) {
+  auto* animation = object.AddComponent<engine::Animation>();
   animation->playAutomatically = false;
-  for (const ClipLength& clip : setup.clips) {
+  for (const ClipLength& clip : clips) {
     animation->AddClip(std::make_shared<engine::AnimationClip>(std::string(JumpEnemy::ClipName(clip.clip)),
                                                                clip.length, engine::WrapMode::LOOP));
   }
-  auto* walker = object->AddComponent<TestWalker>();
-  walker->anim = animation;
-  walker->startHealth = setup.health;
-  walker->forcedTarget = setup.target;
-  walker->walksRight = setup.walksRight;
-  walker->priority = setup.priority;
-  if (setup.effects) AddEffectVisuals(*walker);
-  object->SetActive(true);
-  return walker;
+  return animation;
+}
+
+TestWalker* EnemyBattle::Walker(const WalkerSetup& setup) {
+  return Make<TestWalker>(setup.clips, setup.effects, [&](TestWalker& walker) {
+    walker.startHealth = setup.health;
+    walker.forcedTarget = setup.target;
+    walker.walksRight = setup.walksRight;
+    walker.priority = setup.priority;
+  });
 }
 
 bool EnemyBattle::StepUntil(const std::function<bool()>& done, float seconds) {

@@ -89,6 +89,25 @@ class EnemyBattle {
   // A walker made the way a template copy is: built switched off, then switched on.
   static TestWalker* Walker(const WalkerSetup& setup);
   static TestWalker* Walker() { return Walker(WalkerSetup{}); }
+  // Any walker kind the same way, with the given clips; configure sets its template fields
+  // before it wakes.
+  template <class T, class Configure>
+  static T* Make(const std::vector<ClipLength>& clips, bool effects, Configure configure) {
+    engine::GameObject* object = engine::GameObject::Create("Walker");
+    object->SetActive(false);
+    auto* walker = object->AddComponent<T>();
+    walker->anim = AddClips(*object, clips);
+    if (effects) AddEffectVisuals(*walker);
+    configure(*walker);
+    object->SetActive(true);
+    return walker;
+  }
+  template <class T>
+  static T* Make(const std::vector<ClipLength>& clips = QUICK_CLIPS) {
+    return Make<T>(clips, true, [](T&) {});
+  }
+  // A clip player on object with clips of the walkers' table.
+  static engine::Animation* AddClips(engine::GameObject& object, const std::vector<ClipLength>& clips);
 
   // Steps frames until done answers true or seconds of game time have passed; answers done().
   bool StepUntil(const std::function<bool()>& done, float seconds);
