@@ -118,20 +118,9 @@ void GorillaEnemy::PhaseUpdate() {
 void GorillaEnemy::Place(float t) {
   const float cy = CONST::CELL_SIZE.y;
   switch (_phase) {
-    case PHASE::MOVE: {
-      const float u = (static_cast<float>(_moveLoopCount) - t) / static_cast<float>(_moveLoopTotalCount);
-      if (_isBig) {
-        transform()->SetPosition(Bottom(SLIDE_END.x, SLIDE_END.y) +
-                                 engine::Vector3{0, SLIDE_HEIGHT * u * cy, 0});
-      } else {
-        const float a = u * SWING_ANGLE;
-        const float rope = SWING_ROPE * CONST::CELL_RADIUS;
-        transform()->SetPosition(Bottom(SWING_END.x, SWING_END.y) +
-                                 engine::Vector3{std::sin(a) * rope, (1 - std::cos(a)) * rope, 0});
-        transform()->SetLocalEulerAngles({0, 0, a * RADIANS_TO_DEGREES});
-      }
+    case PHASE::MOVE:
+      Swing((static_cast<float>(_moveLoopCount) - t) / static_cast<float>(_moveLoopTotalCount));
       break;
-    }
     case PHASE::JUMP_START:
       transform()->SetPosition(
           engine::Vector3::Lerp(_startPosition, Bottom(STRIKE_COLUMN, static_cast<float>(FIRST_BED_ROW)), t));
@@ -157,10 +146,25 @@ void GorillaEnemy::Place(float t) {
   }
 }
 
+void GorillaEnemy::Swing(float u) {
+  if (_isBig) {
+    transform()->SetPosition(Bottom(SLIDE_END.x, SLIDE_END.y) +
+                             engine::Vector3{0, SLIDE_HEIGHT * u * CONST::CELL_SIZE.y, 0});
+    return;
+  }
+  const float a = u * SWING_ANGLE;
+  const float rope = SWING_ROPE * CONST::CELL_RADIUS;
+  transform()->SetPosition(Bottom(SWING_END.x, SWING_END.y) +
+                           engine::Vector3{std::sin(a) * rope, (1 - std::cos(a)) * rope, 0});
+  transform()->SetLocalEulerAngles({0, 0, a * RADIANS_TO_DEGREES});
+}
+
 void GorillaEnemy::NextPhase() {
   switch (_phase) {
     case PHASE::MOVE:
       if (--_moveLoopCount > 0) break;  // the swing goes on
+      // The swing's own end, where the leap begins: not the last frame's pose short of it.
+      Swing(0);
       _startPosition = transform()->position();
       SetPhase(PHASE::JUMP_START);
       ReleaseLiana();

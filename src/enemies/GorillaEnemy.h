@@ -89,6 +89,8 @@ class GorillaEnemy : public BaseEnemy {
  private:
   void SetPhase(GORILLA_PHASE phase) { _phase = phase; }
   void Place(float t);
+  // Where the swing puts it at share u of the way still to go (1 at its start, 0 at its end).
+  void Swing(float u);
   // The bottom centre of a (fractional) cell at the gorilla's own depth.
   engine::Vector3 Bottom(float column, float row) const;
   void ReleaseLiana();
