@@ -7,6 +7,7 @@
 #include "battle/Enemies.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/TemplateRegistry.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -204,6 +205,55 @@ TEST_F(EnemiesTest, ATypeWithoutTemplateCreatesNothingAndNeverReadsOutsideTheTab
   for (ENEMY_TYPE type : types) EXPECT_EQ(timeline->NewEnemy(type, 1), nullptr) << static_cast<int>(type);
   EXPECT_EQ(Alive(), 0u);
   EXPECT_TRUE(app.log().Contains("enemyTemplates"));
+}
+
+TEST_F(EnemiesTest, EveryGroundKindALevelTextCanNameComesFromItsTemplateAndTheCrateCarrotFromThePilotsSlot) {
+  Open(Level("WAVE 1000\nWAVE 0"));
+  const struct {
+    ENEMY_TYPE type;
+    std::string_view kind;
+  } cases[] = {{ENEMY_TYPE::INFANTRY, EnemyClass::INFANTRY},
+               {ENEMY_TYPE::HEAVY_INFANTRY, EnemyClass::HEAVY_INFANTRY},
+               {ENEMY_TYPE::KAMIKAZE, EnemyClass::KAMIKAZE},
+               {ENEMY_TYPE::CARROT, EnemyClass::CARROT},
+               {ENEMY_TYPE::GRAVEDIGGER, EnemyClass::GRAVEDIGGER},
+               {ENEMY_TYPE::PYROTECHNIST, EnemyClass::PYROTECHNIST},
+               {ENEMY_TYPE::SENIOR_GRAVEDIGGER, EnemyClass::SENIOR_GRAVEDIGGER},
+               {ENEMY_TYPE::CARROT_BOMB, EnemyClass::CARROT_BOMB_NEW},
+               {ENEMY_TYPE::QUORLAN, EnemyClass::QUORLAN},
+               {ENEMY_TYPE::GORILLA, EnemyClass::GORILLA_ENEMY},
+               {ENEMY_TYPE::GORILLA_BIG, EnemyClass::GORILLA_ENEMY}};
+  for (const auto& c : cases) {
+    BaseEnemy* enemy = timeline->NewEnemy(c.type, 1);
+    ASSERT_NE(enemy, nullptr) << EnumName(c.type);
+    EXPECT_EQ(enemy->GetType(), c.kind);
+    enemy->Appearance();
+  }
+  BaseEnemy* crate = Enemies::DescentEnemy(ENEMY_TYPE::PILOT_GOOD);
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->GetType(), EnemyClass::CARROT_BOX);
+  app.StepSeconds(1);
+  EXPECT_FALSE(app.log().Contains(engine::LogLevel::ERROR, "NO ANIMATION"));
+}
+
+TEST_F(EnemiesTest, BoxesAndCrateBombersComeFromTheTemplatesTheyShare) {
+  Open(Level("WAVE 1000\nWAVE 0"));
+  EXPECT_EQ(timeline->NewEnemy(ENEMY_TYPE::BOX_CORN, 1), nullptr);
+  EXPECT_TRUE(app.log().Contains("no enemyTemplates entry 21"));
+  EXPECT_EQ(timeline->NewEnemy(ENEMY_TYPE::CARROT_BOMBER_COIN, 1), nullptr);
+  EXPECT_TRUE(app.log().Contains("no enemyTemplates entry 6"));
+}
+
+TEST_F(EnemiesTest, AWalkingBossLevelWhoseSceneLacksHimSaysSoOnceAndEndsByTheTimelinesRules) {
+  Open(Level("INFANTRY 0\n", "BOSS_TYPE\nSLURVANE"));
+  TemplateRegistry::instance()->templates.enemyTemplates[18] = nullptr;
+  app.StepFrames(1);
+  ASSERT_EQ(Alive(), 1u);
+  app.StepSeconds(1);
+  EXPECT_EQ(app.log().Count("no enemyTemplates entry 18"), 1);
+  engine::Destroy(BaseEnemy::all()[0]->gameObject());
+  app.StepFrames(2);
+  EXPECT_TRUE(app.log().Contains("You win!")) << "the field is clear";
 }
 
 TEST_F(EnemiesTest, ANewEnemyTakesTheMultiplierAndSpeedOfItsEntry) {

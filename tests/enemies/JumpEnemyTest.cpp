@@ -254,5 +254,23 @@ TEST_F(JumpEnemyTest, WalkerNodesAndHitTestsFollowThePhase) {
   EXPECT_TRUE(walker->CanEat());
 }
 
+// A restart builds a new board while the last run's walkers are still on their way out: the
+// nodes they stand on, land on or fall through are theirs, and outlive the board they came from.
+TEST_F(JumpEnemyTest, WalkersKeepTheirNodesWhenTheBoardIsBuiltAgainUnderThem) {
+  EnemyBattle::Board({{4, 4, 7}});
+  const engine::Ref<JumpEnemy> walking = EnemyBattle::Walker();
+  walking->Appearance(false, ROW_4_START);
+  const engine::Ref<JumpEnemy> landing = EnemyBattle::Walker();
+  landing->Appearance(true, 3);
+  ASSERT_TRUE(battle.Reached(walking, PHASE::MOVE_TO_CELL, 2));
+  ASSERT_TRUE(battle.Reached(landing, PHASE::LAND_LOOP, 2));
+  const std::weak_ptr<Node> old = walking->nextNode();
+  EnemyBattle::Board({{5, 6, 5}});
+  EXPECT_FALSE(old.expired()) << "held by the walker";
+  app.StepSeconds(3);
+  ASSERT_TRUE(landing);
+  EXPECT_EQ(landing->currentNode()->y, 6) << "it lands on the new board";
+}
+
 }  // namespace
 }  // namespace rootmire
