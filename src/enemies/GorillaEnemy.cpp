@@ -9,6 +9,7 @@
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
 #include "battle/PathClass.h"
+#include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "enemies/Liana.h"
@@ -16,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "plants/ammo/BaseAmmo.h"
 
 namespace rootmire {
 
@@ -44,6 +46,8 @@ constexpr float SWING_ANGLE = engine::Mathf::PI / 3;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr float FALL_REMOVE_ROW = 9;
 constexpr float EVEN_CHANCE = 0.5f;
+// The projectile whose hit cuts a liana for its achievement: the earthquake's rock.
+constexpr int LIANA_CUTTER = 55;
 
 int Clip(PHASE phase) {
   return static_cast<int>(phase);
@@ -261,7 +265,9 @@ void GorillaEnemy::StartDeath(bool burn) {
   _startPosition = transform()->position();
   _time = 0;
   PlayAnim(Clip(_phase), 0);
-  if (liana) ReleaseLiana();
+  if (!liana) return;
+  ReleaseLiana();
+  if (BaseAmmo::ammo() == LIANA_CUTTER) Tovrek_Progress::IncParam(ACHIEVEMENT::CUT_LIANE);
 }
 
 void GorillaEnemy::StartRetire() {

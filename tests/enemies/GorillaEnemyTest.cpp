@@ -7,13 +7,16 @@
 #include "battle/EnemyDepthSort.h"
 #include "battle/Node.h"
 #include "battle/PathClass.h"
+#include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
+#include "data/Tovrek_Progress.h"
 #include "enemies/GorillaEnemy.h"
 #include "enemies/Liana.h"
 #include "enemies/walkers/KindBattle.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "plants/ammo/BaseAmmo.h"
 
 namespace rootmire {
 namespace {
@@ -25,6 +28,15 @@ using test::KindBattle;
 constexpr int SMALL = static_cast<int>(ENEMY_TYPE::GORILLA);
 constexpr int BIG = static_cast<int>(ENEMY_TYPE::GORILLA_BIG);
 constexpr float EPSILON = 1e-4f;
+
+// A projectile as far as the record of its last impact goes.
+class LastImpact : public BaseAmmo {
+ public:
+  void Record(int id) {
+    ammoId = id;
+    Impact(nullptr);
+  }
+};
 
 class GorillaEnemyTest : public ::testing::Test {
  protected:
@@ -154,6 +166,29 @@ TEST_F(GorillaEnemyTest, ShotOffItsLianaItFallsWithItsOwnPointsAndTheRopeFallsAw
     }
     ASSERT_TRUE(Reached(gorilla, PHASE::DEATH_LOOP, 1));
     ASSERT_TRUE(battle.StepUntil([&] { return !gorilla; }, 5)) << "it falls off the board";
+  }
+}
+
+TEST_F(GorillaEnemyTest, ALianaCutByTheRockCountsTowardItsAchievement) {
+  auto* last = engine::GameObject::Create("Shot")->AddComponent<LastImpact>();
+  const struct {
+    int lastImpact;
+    bool swinging;
+    int count;
+  } cases[] = {{4, true, 0}, {55, false, 0}, {55, true, 1}};
+  for (const auto& c : cases) {
+    engine::Ref<GorillaEnemy> gorilla = Enter(SMALL);
+    if (!c.swinging) {
+      ASSERT_TRUE(Reached(gorilla, PHASE::JUMP_END, 10));
+    }
+    app.StepFrames(1);
+    last->Record(c.lastImpact);
+    const int before = Tovrek_Progress::GetLevelParam(ACHIEVEMENT::CUT_LIANE);
+    gorilla->ApplyDamage(20);
+    EXPECT_EQ(Tovrek_Progress::GetLevelParam(ACHIEVEMENT::CUT_LIANE) - before, c.count)
+        << c.lastImpact << " " << c.swinging;
+    engine::Destroy(gorilla->gameObject());
+    app.StepFrames(1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/Boom.h"
 #include "battle/Enemies.h"
 #include "battle/GameMenu.h"
+#include "battle/PlantControl.h"
 #include "battle/Node.h"
 #include "data/CONST.h"
 #include "enemies/walkers/Carrot.h"
@@ -20,6 +21,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Random.h"
+#include "plants/BasePlant.h"
 
 namespace rootmire {
 namespace {
@@ -144,43 +146,6 @@ TEST_F(CarrotTest, ATurnedCrateWalksHomeWithItsCarryingClipsTowardItsGoal) {
   EXPECT_TRUE(app.log().Contains("GADGET"));
 }
 
-TEST_F(CarrotTest, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
-  const struct {
-    CARROT_BOX_TYPE type;
-    int goal;
-    const char* reward;  // what the controller was told, if anything
-  } cases[] = {
-      {CARROT_BOX_TYPE::COINS, 0, "TakeBonus COIN_SILVER"},
-      {CARROT_BOX_TYPE::GADGET, 0, "TakeGadget 1"},
-      {CARROT_BOX_TYPE::GADGET, 1, "TakeGadget 2"},
-      {CARROT_BOX_TYPE::GADGET, 2, "TakeGadget 0"},
-      {CARROT_BOX_TYPE::NO, 1, nullptr},
-  };
-  for (const auto& c : cases) {
-    CarrotBox::Reset();
-    TestCrate* crate = MakeCrate();
-    crate->Goal(c.goal);
-    crate->boxType = c.type;
-    const int points = battle.logic().levelPoints();
-    const int rewards = app.log().Count("TakeBonus") + app.log().Count("TakeGadget");
-    crate->Reach();
-    EXPECT_EQ(battle.logic().levelPoints(), points + CONST::CARROT_REACH_POINTS);
-    if (c.reward != nullptr) {
-      EXPECT_EQ(app.log().Count(c.reward), 1) << c.reward;
-    } else {
-      EXPECT_EQ(app.log().Count("TakeBonus") + app.log().Count("TakeGadget"), rewards);
-    }
-    const int level = c.type == CARROT_BOX_TYPE::GADGET ? 1 : 0;
-    EXPECT_EQ(CarrotBox::gadgetLevels()[static_cast<std::size_t>(c.goal)], level);
-    engine::Destroy(crate->gameObject());
-    app.StepFrames(1);
-  }
-  // A goal's gadget level stops at 3.
-  TestCrate* crate = MakeCrate();
-  for (int i = 0; i < 5; ++i) crate->Raise(2);
-  EXPECT_EQ(CarrotBox::gadgetLevels()[2], CarrotBox::MAX_GADGET_LEVEL);
-}
-
 TEST_F(CarrotTest, ACrateCarrotDroppedNearTheRightEndTurnsThereAndComesHomeWithItsGadget) {
   engine::Ref<CarrotBox> crate = battle.Spawn<CarrotBox>(CRATE);
   crate->Appearance(true, 5);  // the drop slot over column 9
@@ -190,7 +155,6 @@ TEST_F(CarrotTest, ACrateCarrotDroppedNearTheRightEndTurnsThereAndComesHomeWithI
   const int goal = crate->target();
   ASSERT_TRUE(battle.StepUntil([&] { return !crate; }, 60));
   EXPECT_EQ(CarrotBox::gadgetLevels()[static_cast<std::size_t>(goal)], 1);
-  EXPECT_EQ(app.log().Count("TakeGadget " + std::to_string(CarrotBox::PlantSlot(goal))), 1);
   EXPECT_EQ(battle.logic().killEnemyCount(), 0);
 }
 
@@ -233,14 +197,14 @@ TEST_F(CarrotTest, ACarrotBombShotOnItsWayBlowsUpOnceWhereItStandsBurningItsNeig
   engine::Ref<CarrotBombNew> bomb = battle.Enter<CarrotBombNew>(CARROT_BOMB, LEFT_ROW_4_START);
   engine::Ref<Infantry> neighbour = battle.Spawn<Infantry>(INFANTRY);
   neighbour->Appearance(false, ROW_4_START);
-  ASSERT_TRUE(
-      battle.StepUntil([&] { return bomb->currentNode()->x >= 6 && neighbour->currentNode()->x <= 7; }, 60));
+  // They walk toward each other along row 4.
   ASSERT_TRUE(battle.StepUntil(
       [&] {
-        return std::abs(bomb->transform()->position().x - neighbour->transform()->position().x) <
-               0.5f * CONST::CELL_RADIUS;
+        return bomb && bomb->currentNode()->x >= 0 &&
+               std::abs(bomb->transform()->position().x - neighbour->transform()->position().x) <
+                   0.5f * CONST::CELL_RADIUS;
       },
-      10));
+      60));
   const int points = battle.logic().levelPoints();
   bomb->ApplyDamage(CONST::CARROT_HEALTH);
   EXPECT_TRUE(bomb->detonated());
@@ -292,6 +256,50 @@ TEST_F(CarrotTest, OnTheCarrotsTutorialLevelAFallingCarrotShowsItsHintAsItsFallG
       EXPECT_EQ(menu->shown().hints.back(), 12);
     }
   }
+}
+
+// ---- in the battle scene ----
+
+// The crate's goals are the plants of their rows: goal 0 (row 4) the plant in slot 1, goal 1
+// (row 6) slot 2, goal 2 (row 2) slot 0.
+TEST(CarrotBattles, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
+  test::TestApp app;
+  GameLogic* logic =
+      test::OpenBattle(app, 13, "PLANTS\nPEAS TOMATO CORN\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0");
+  ASSERT_NE(logic, nullptr);
+  ASSERT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  const auto gadgets = [&] {
+    std::array<int, 3> levels{};
+    for (int slot = 0; slot < 3; ++slot) levels[static_cast<std::size_t>(slot)] = logic->plants->plant(slot)->gadgetLevel();
+    return levels;
+  };
+  const struct {
+    CARROT_BOX_TYPE type;
+    int goal;
+    std::array<int, 3> plantGadgets;  // by plant slot, after the crate is home
+    int silverCoins;                  // bonuses taken
+  } cases[] = {
+      {CARROT_BOX_TYPE::GADGET, 0, {0, 1, 0}, 0}, {CARROT_BOX_TYPE::GADGET, 1, {0, 1, 1}, 0},
+      {CARROT_BOX_TYPE::GADGET, 2, {1, 1, 1}, 0}, {CARROT_BOX_TYPE::GADGET, 2, {2, 1, 1}, 0},
+      {CARROT_BOX_TYPE::COINS, 1, {2, 1, 1}, 1},  {CARROT_BOX_TYPE::NO, 0, {2, 1, 1}, 1},
+  };
+  for (const auto& c : cases) {
+    TestCrate* crate = MakeCrate();
+    crate->Goal(c.goal);
+    crate->boxType = c.type;
+    const int points = logic->levelPoints();
+    crate->Reach();
+    EXPECT_EQ(logic->levelPoints(), points + CONST::CARROT_REACH_POINTS);
+    EXPECT_EQ(gadgets(), c.plantGadgets) << EnumName(c.type) << " to " << c.goal;
+    EXPECT_EQ(app.log().Count("TakeBonus COIN_SILVER"), c.silverCoins);
+    engine::Destroy(crate->gameObject());
+    app.StepFrames(1);
+  }
+  EXPECT_EQ(CarrotBox::gadgetLevels(), (std::array<int, 3>{1, 1, 2}));
+  // A goal's gadget level stops at 3.
+  TestCrate* crate = MakeCrate();
+  for (int i = 0; i < 5; ++i) crate->Raise(2);
+  EXPECT_EQ(CarrotBox::gadgetLevels()[2], CarrotBox::MAX_GADGET_LEVEL);
 }
 
 // ---- carrot levels ----
