@@ -4,8 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/Gemtrix.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
 #include "battle/PowerupButton.h"
@@ -32,6 +34,10 @@ constexpr float PACE_SMOOTHING = 0.2f;
 constexpr int LEAD_ROUNDS = 3;
 constexpr float PUMPKIN_LEAD = 1.0f;  // seconds: about a jump across the board
 constexpr float FIRST_JUMP_COLUMN = 2, LAST_JUMP_COLUMN = 11;
+// How close to a shot's line or landing a carrot may be: R off the line, and a little past the
+// aim point, where a missed shot goes on.
+constexpr float FRIEND_CLEARANCE = 1.2f;
+constexpr float FRIEND_OVERSHOOT = 1.3f;
 
 Vector2 Flat(Vector3 v) {
   return {v.x, v.y};
@@ -51,6 +57,12 @@ float LineSpeed(PLANT_TYPE type) {
     default:
       return 0;
   }
+}
+
+// The carrots walk the board on the player's side: they are never a target.
+bool IsFriend(const BaseEnemy& enemy) {
+  const std::string_view kind = enemy.GetType();
+  return kind == EnemyClass::CARROT || kind == EnemyClass::CARROT_BOX || kind == EnemyClass::CARROT_BOMB_NEW;
 }
 
 bool Lobs(PLANT_TYPE type) {
@@ -122,7 +134,7 @@ void ScriptedPlayer::Choose(PlantControl& control) {
     const BasePlant* plant = control.plant(slot);
     if (!plant || plant->phase() != PLANT_PHASE::IDLE) continue;
     const Vector2 aim = AimPoint(*plant, *threat);
-    if (!Aimable(*plant, aim)) continue;
+    if (!Aimable(*plant, aim) || FriendInTheWay(*plant, aim)) continue;
     if (slot == control.activePlant()) {
       ++_turns;
       _stage = STAGE::PRESSED;
@@ -140,7 +152,7 @@ BaseEnemy* ScriptedPlayer::Threat() const {
   const float rightEdge = PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
   BaseEnemy* nearest = nullptr;
   for (BaseEnemy* enemy : BaseEnemy::all()) {
-    if (!enemy->CanCollide() || enemy->health() <= 0) continue;
+    if (!enemy->CanCollide() || enemy->health() <= 0 || IsFriend(*enemy)) continue;
     const float x = enemy->GetCollider().center().x;
     if (x > rightEdge) continue;
     if (!nearest || x < nearest->GetCollider().center().x) nearest = enemy;
@@ -164,6 +176,26 @@ Vector2 ScriptedPlayer::AimPoint(const BasePlant& plant, const BaseEnemy& enemy)
     aim = at + velocity * flight;
   }
   return aim;
+}
+
+bool ScriptedPlayer::FriendInTheWay(const BasePlant& plant, Vector2 aim) {
+  const float r = CONST::CELL_RADIUS;
+  const Vector2 mouth = Flat(plant.mouth ? plant.mouth->position() : plant.transform()->position());
+  const Gemtrix::Segment line(mouth, aim);
+  for (BaseEnemy* enemy : BaseEnemy::all()) {
+    if (!IsFriend(*enemy) || !enemy->CanCollide()) continue;
+    const Vector2 at = enemy->GetCollider().center();
+    if (LineSpeed(plant.type()) > 0) {
+      // A straight shot passes by anything more than a friend's height off its line; the peas
+      // fan out a little on the way.
+      const Vector2 distanceK = line.GetDistanceK(at);
+      if (std::fabs(distanceK.x) < FRIEND_CLEARANCE * r && distanceK.y > 0 && distanceK.y < FRIEND_OVERSHOOT)
+        return true;
+    } else if ((at - aim).Magnitude() < FRIEND_CLEARANCE * r) {
+      return true;  // a lobbed shot or the pumpkin lands among the friends
+    }
+  }
+  return false;
 }
 
 bool ScriptedPlayer::Aimable(const BasePlant& plant, Vector2 point) {

@@ -19,10 +19,11 @@ class TestApp;
 // A player for tests that fights a battle with one finger, by injected touches, as a person
 // would. It reads the board through the game's own state: the plant control's plants and their
 // phases (a plant fires only when its own machine stands idle with its load), and the enemies'
-// registry with their hit boxes. Each turn it takes the enemy nearest the beds, picks a ready
-// plant (tapping it first when it is not the active one), presses at the point the shot will meet
-// the enemy and lifts the finger; the plant fires as soon as it has risen.
-// Tutorial pictures that hold the battle it closes, as a player does, and goes on.
+// registry with their hit boxes. Each turn it takes the enemy nearest the beds (never a carrot),
+// picks a ready plant (tapping it first when it is not the active one), presses at the point the
+// shot will meet the enemy and lifts the finger; the plant fires as soon as it has risen. It holds
+// a shot that would meet a carrot. Tutorial pictures that hold the battle it closes, as a player
+// does, and goes on.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(TestApp& app);
@@ -48,6 +49,9 @@ class ScriptedPlayer {
   // Whether the plant takes the point as its aim (right of it and away from its head) and the
   // press aims rather than selects.
   static bool Aimable(const BasePlant& plant, engine::Vector2 point);
+  // Whether a carrot stands on the shot's way to the point or where it lands: the player holds
+  // that shot.
+  static bool FriendInTheWay(const BasePlant& plant, engine::Vector2 aim);
   void TrackPaces();
   void Press(engine::Vector2 world);
   void Release();
