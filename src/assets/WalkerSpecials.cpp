@@ -38,8 +38,8 @@ using engine::Vector3;
 using TemplateKit::AddQuad;
 using TemplateKit::AddSparks;
 using TemplateKit::Child;
-using TemplateKit::Textured;
 using TemplateKit::Sparks;
+using TemplateKit::Textured;
 using B = WALKER_BONE;
 
 // In front of its bone's part, or behind it.

@@ -9,8 +9,8 @@
 #include "battle/Boom.h"
 #include "battle/Enemies.h"
 #include "battle/GameMenu.h"
-#include "battle/PlantControl.h"
 #include "battle/Node.h"
+#include "battle/PlantControl.h"
 #include "data/CONST.h"
 #include "enemies/walkers/Carrot.h"
 #include "enemies/walkers/CarrotBombNew.h"
@@ -264,13 +264,14 @@ TEST_F(CarrotTest, OnTheCarrotsTutorialLevelAFallingCarrotShowsItsHintAsItsFallG
 // (row 6) slot 2, goal 2 (row 2) slot 0.
 TEST(CarrotBattles, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
   test::TestApp app;
-  GameLogic* logic =
-      test::OpenBattle(app, 13, "PLANTS\nPEAS TOMATO CORN\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0");
+  GameLogic* logic = test::OpenBattle(
+      app, 13, "PLANTS\nPEAS TOMATO CORN\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0");
   ASSERT_NE(logic, nullptr);
   ASSERT_EQ(logic->phase(), GAME_PHASE::PLAY);
   const auto gadgets = [&] {
     std::array<int, 3> levels{};
-    for (int slot = 0; slot < 3; ++slot) levels[static_cast<std::size_t>(slot)] = logic->plants->plant(slot)->gadgetLevel();
+    for (int slot = 0; slot < 3; ++slot)
+      levels[static_cast<std::size_t>(slot)] = logic->plants->plant(slot)->gadgetLevel();
     return levels;
   };
   const struct {

@@ -39,7 +39,8 @@ TEST(SlurvanePace, HeWalksHalfACellInOneOverTheLevelsBossSpeedWithNoSpreadAndHas
   for (const auto& c : cases) {
     test::TestApp app;
     GameLogic* logic = test::OpenBattle(
-        app, 13, std::string("PLANTS\nPEAS\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 0\nBOSS_TYPE\n") + c.boss);
+        app, 13,
+        std::string("PLANTS\nPEAS\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 0\nBOSS_TYPE\n") + c.boss);
     ASSERT_NE(logic, nullptr);
     app.StepFrames(1);
     ASSERT_EQ(BaseEnemy::all().size(), 1u) << c.boss;
