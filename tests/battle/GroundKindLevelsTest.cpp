@@ -15,6 +15,7 @@ namespace {
 
 constexpr int FIRST = 10;
 constexpr int LAST = 19;
+
 // Between them they show every ground kind, a carrot level and the walking boss.
 TEST(GroundKindLevelsContent, TheyShowEveryGroundKindACarrotLevelAndTheWalkingBoss) {
   std::set<ENEMY_TYPE> seen;
