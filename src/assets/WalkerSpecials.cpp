@@ -142,7 +142,7 @@ void AddCrate(CarrotBox& crate) {
   crate.box = AddQuad(*Child("Face", bone, {0, 0, NEAR}), EnemyPropArt::CrateFaceMesh(),
                       Textured(EnemyPropArt::CrateFace()));
   for (std::size_t level = 0; level < std::size(GLOW_COLORS); ++level) {
-    GameObject* glow = Child(("Glow" + std::to_string(level + 1)).c_str(), bone, {0, 0, 2 * FAR});
+    GameObject* glow = Child("Glow" + std::to_string(level + 1), bone, {0, 0, 2 * FAR});
     auto look = Textured(EnemyPropArt::Glow(), engine::BLEND_MODE::ADDITIVE);
     look->color = GLOW_COLORS[level];
     AddQuad(*glow, EnemyPropArt::SquareMesh(GLOW_SIZES[level]), std::move(look));

@@ -53,9 +53,20 @@ constexpr float BREAK_X = -0.3f;
 constexpr float BREAK_Y = 1;
 constexpr float BREAK_DEPTH = -1;
 
+constexpr Gravedigger::Kind DIGGER = {.health = CONST::GRAVEDIGGER_HEALTH,
+                                      .moveSpeed = CONST::GRAVEDIGGER_MOVE_SPEED,
+                                      .creditsCarriedPlate = true};
+constexpr Gravedigger::Kind SENIOR = {.health = CONST::SENIOR_GRAVEDIGGER_HEALTH,
+                                      .moveSpeed = CONST::SENIOR_GRAVEDIGGER_MOVE_SPEED,
+                                      .creditsCarriedPlate = false};
+
 }  // namespace
 
 // ---- Gravedigger ----
+
+Gravedigger::Gravedigger() : Gravedigger(DIGGER) {}
+
+Gravedigger::Gravedigger(const Kind& kind) : _kind(kind) {}
 
 int Gravedigger::PlainClip(int clip) {
   for (const auto& [plain, carrying] : CARRY_PAIRS) {
@@ -71,15 +82,12 @@ int Gravedigger::CarryingClip(int clip) {
   return clip;
 }
 
+// Both walking clips get their own spread.
 void Gravedigger::Init() {
   JumpEnemy::Init();
-  SetUp(CONST::GRAVEDIGGER_HEALTH, CONST::GRAVEDIGGER_MOVE_SPEED);
-}
-
-void Gravedigger::SetUp(float health, float moveSpeed) {
-  _health = _healthMax = health;
-  SetMoveLength(ANIM::MOVE, 1 / moveSpeed);
-  SetMoveLength(ANIM::MOVE_2, 1 / moveSpeed);
+  _health = _healthMax = _kind.health;
+  SetMoveLength(ANIM::MOVE, 1 / _kind.moveSpeed);
+  SetMoveLength(ANIM::MOVE_2, 1 / _kind.moveSpeed);
 }
 
 void Gravedigger::Unregister() {
@@ -98,6 +106,10 @@ float Gravedigger::PlayAnim(int clip, float time, bool blend) {
 }
 
 void Gravedigger::StartDeath(bool burn) {
+  if (!_kind.creditsCarriedPlate) {
+    JumpEnemy::StartDeath(burn);
+    return;
+  }
   // Burning, it shows the plain walk.
   if (burn) _isItem = false;
   JumpEnemy::StartDeath(burn);
@@ -132,18 +144,11 @@ void Gravedigger::StartEscape() {
 
 // ---- SeniorGravedigger ----
 
-void SeniorGravedigger::Init() {
-  JumpEnemy::Init();
-  SetUp(CONST::SENIOR_GRAVEDIGGER_HEALTH, CONST::SENIOR_GRAVEDIGGER_MOVE_SPEED);
-}
+SeniorGravedigger::SeniorGravedigger() : Gravedigger(SENIOR) {}
 
 Gemtrix::Box SeniorGravedigger::ComputeCollider() {
   if (_isItem) return BoxInRadii(-0.6f, 0, 0.4f, 1.6f);
   return Gravedigger::ComputeCollider();
-}
-
-void SeniorGravedigger::StartDeath(bool burn) {
-  JumpEnemy::StartDeath(burn);
 }
 
 void SeniorGravedigger::ApplyDamage(float value, bool burn) {

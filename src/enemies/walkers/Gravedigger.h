@@ -15,6 +15,14 @@ class PlateEnemy;
 // the beds. A gravedigger killed while carrying is credited its plate as well.
 class Gravedigger : public JumpEnemy {
  public:
+  // What tells the two diggers apart.
+  struct Kind {
+    float health;
+    float moveSpeed;
+    bool creditsCarriedPlate;  // its death credits a plate it still carries
+  };
+
+  Gravedigger();
   std::string_view GetType() const override { return EnemyClass::GRAVEDIGGER; }
   void StartDeath(bool burn) override;
   float PlayAnim(int clip, float time, bool blend = false) override;
@@ -31,29 +39,31 @@ class Gravedigger : public JumpEnemy {
   engine::Ref<PlateEnemy> plate;
 
  protected:
+  explicit Gravedigger(const Kind& kind);
+
   void Init() override;
   // The walker's step; a frozen digger swallowed by the frog counts toward an achievement.
   void Unregister() override;
   Gemtrix::Box ComputeCollider() override;
-  // Health and walking pace of the kind; both walking clips get their own spread.
-  void SetUp(float health, float moveSpeed);
   // The plain clip for a carrying one, and the other way round; other clips stay as they are.
   static int PlainClip(int clip);
   static int CarryingClip(int clip);
 
   bool _isItem = true;
+
+ private:
+  Kind _kind;
 };
 
 // The senior digger: slower, and shielded by the plate he carries, which takes the shots meant
 // for him until it breaks. A plate he still carries when he dies is not credited.
 class SeniorGravedigger : public Gravedigger {
  public:
+  SeniorGravedigger();
   std::string_view GetType() const override { return EnemyClass::SENIOR_GRAVEDIGGER; }
-  void StartDeath(bool burn) override;
   void ApplyDamage(float value, bool burn = false) override;
 
  protected:
-  void Init() override;
   Gemtrix::Box ComputeCollider() override;
 
  private:

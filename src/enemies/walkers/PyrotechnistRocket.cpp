@@ -22,7 +22,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int NO_TARGET = 2;
 constexpr int BLAST_SPRITE = 0;
 // Standing, its width swells between 1 and 1.4 times, four and a half times over its stay.
 constexpr float SWELL_MIDDLE = 1.2f;

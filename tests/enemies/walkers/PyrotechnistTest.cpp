@@ -52,7 +52,7 @@ class PyrotechnistTest : public ::testing::Test {
     engine::Random::Script({0.99f, 0.99f, 0.99f, 0.99f, 0.99f});
     if (!battle.Reached(pyrotechnist, PHASE::SPECIAL_START, 30)) return nullptr;
     EXPECT_EQ(pyrotechnist->nextNode()->x, 4);
-    const engine::Ref<PyrotechnistRocket> rocket = pyrotechnist->rocket;
+    engine::Ref<PyrotechnistRocket> rocket = pyrotechnist->rocket;
     if (!battle.StepUntil([&] { return rocket->phase() == ROCKET_PHASE::STAY; }, 2)) return nullptr;
     // Off the board from here on, so that it leaves the beds to its rocket.
     engine::Destroy(pyrotechnist->gameObject());
