@@ -13,7 +13,7 @@
 #include "data/Tovrek_Progress.h"
 #include "enemies/FlySpeed.h"
 #include "enemies/JumpEnemy.h"
-#include "enemies/PlateEnemy.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -9,7 +9,7 @@
 #include "data/LevelParameters.h"
 #include "enemies/FlySpeed.h"
 #include "enemies/JumpEnemy.h"
-#include "enemies/PlateEnemy.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -34,10 +34,12 @@ constexpr float PACE_SMOOTHING = 0.2f;
 constexpr int LEAD_ROUNDS = 3;
 constexpr float PUMPKIN_LEAD = 1.0f;  // seconds: about a jump across the board
 constexpr float FIRST_JUMP_COLUMN = 2, LAST_JUMP_COLUMN = 11;
-// How close to a shot's line or landing a carrot may be: R off the line, and a little past the
-// aim point, where a missed shot goes on.
-constexpr float FRIEND_CLEARANCE = 1.2f;
+// How close to a shot's line or landing a carrot may be: off a straight line by a little less
+// than two radii (the peas fan out), up to a little past the aim point, where a missed shot goes
+// on; from a lobbed shot's landing by R.
+constexpr float FRIEND_LINE_CLEARANCE = 1.8f;
 constexpr float FRIEND_OVERSHOOT = 1.3f;
+constexpr float FRIEND_LANDING_CLEARANCE = 1.2f;
 
 Vector2 Flat(Vector3 v) {
   return {v.x, v.y};
@@ -186,12 +188,11 @@ bool ScriptedPlayer::FriendInTheWay(const BasePlant& plant, Vector2 aim) {
     if (!IsFriend(*enemy) || !enemy->CanCollide()) continue;
     const Vector2 at = enemy->GetCollider().center();
     if (LineSpeed(plant.type()) > 0) {
-      // A straight shot passes by anything more than a friend's height off its line; the peas
-      // fan out a little on the way.
       const Vector2 distanceK = line.GetDistanceK(at);
-      if (std::fabs(distanceK.x) < FRIEND_CLEARANCE * r && distanceK.y > 0 && distanceK.y < FRIEND_OVERSHOOT)
+      if (std::fabs(distanceK.x) < FRIEND_LINE_CLEARANCE * r && distanceK.y > 0 &&
+          distanceK.y < FRIEND_OVERSHOOT)
         return true;
-    } else if ((at - aim).Magnitude() < FRIEND_CLEARANCE * r) {
+    } else if ((at - aim).Magnitude() < FRIEND_LANDING_CLEARANCE * r) {
       return true;  // a lobbed shot or the pumpkin lands among the friends
     }
   }
