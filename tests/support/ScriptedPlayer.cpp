@@ -32,7 +32,8 @@ constexpr float AIM_RIGHT = 1.3f;     // R right of the plant
 constexpr float AIM_DISTANCE = 2.1f;  // R from the point one R above it
 constexpr float PACE_SMOOTHING = 0.2f;
 constexpr int LEAD_ROUNDS = 3;
-constexpr float PUMPKIN_LEAD = 1.0f;  // seconds: about a jump across the board
+constexpr float PUMPKIN_LEAD = 1.0f;
+constexpr float SLOW_WALK = 0.8f;  // R a second: slower ones count as this fast
 constexpr float FIRST_JUMP_COLUMN = 2, LAST_JUMP_COLUMN = 11;
 // How close to a shot's line or landing a carrot may be: off a straight line by a little less
 // than two radii (the peas fan out), up to a little past the aim point, where a missed shot goes
@@ -152,12 +153,21 @@ void ScriptedPlayer::Choose(PlantControl& control) {
 
 BaseEnemy* ScriptedPlayer::Threat() const {
   const float rightEdge = PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
+  const float beds = PathClass::XToCellCenterX(FIRST_JUMP_COLUMN);
   BaseEnemy* nearest = nullptr;
+  float soonest = 0;
   for (BaseEnemy* enemy : BaseEnemy::all()) {
     if (!enemy->CanCollide() || enemy->health() <= 0 || IsFriend(*enemy)) continue;
     const float x = enemy->GetCollider().center().x;
     if (x > rightEdge) continue;
-    if (!nearest || x < nearest->GetCollider().center().x) nearest = enemy;
+    // How soon it reaches the beds at its pace: a runner comes before a nearer walker.
+    const auto pace = _pace.find(enemy->GetInstanceID());
+    const float speed = std::fmax(pace == _pace.end() ? 0 : -pace->second.x, SLOW_WALK * CONST::CELL_RADIUS);
+    const float arrival = std::fmax(x - beds, 0) / speed;
+    if (!nearest || arrival < soonest) {
+      nearest = enemy;
+      soonest = arrival;
+    }
   }
   return nearest;
 }

@@ -19,8 +19,8 @@ class TestApp;
 // A player for tests that fights a battle with one finger, by injected touches, as a person
 // would. It reads the board through the game's own state: the plant control's plants and their
 // phases (a plant fires only when its own machine stands idle with its load), and the enemies'
-// registry with their hit boxes. Each turn it takes the enemy nearest the beds (never a carrot),
-// picks a ready plant (tapping it first when it is not the active one), presses at the point the
+// registry with their hit boxes. Each turn it takes the enemy due first at the beds (never a
+// carrot), picks a ready plant (tapping it first when it is not the active one), presses at the point the
 // shot will meet the enemy and lifts the finger; the plant fires as soon as it has risen. It holds
 // a shot that would meet a carrot. Tutorial pictures that hold the battle it closes, as a player
 // does, and goes on.
@@ -41,7 +41,7 @@ class ScriptedPlayer {
   enum class STAGE : int { CHOOSE = 0, SELECTED = 1, PRESSED = 2 };
 
   void Choose(PlantControl& control);
-  // The enemy the beds fear most: the hittable one furthest left.
+  // The enemy the beds fear most: the hittable one that reaches them first at its pace.
   BaseEnemy* Threat() const;
   // Where to press so that the plant's shot meets the enemy: its box's middle, led by its pace
   // over the shot's flight, or the cell under it for the pumpkin.
