@@ -21,6 +21,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Random.h"
+#include "engine/uikit/Image.h"
 #include "plants/BasePlant.h"
 
 namespace rootmire {
@@ -240,24 +241,6 @@ TEST_F(CarrotTest, AnEarlyWinSendsCarrotBombsHome) {
   EXPECT_GT(bomb->transform()->localScale().x, 0) << "already facing right, it does not turn";
 }
 
-TEST_F(CarrotTest, OnTheCarrotsTutorialLevelAFallingCarrotShowsItsHintAsItsFallGoesOn) {
-  auto* menu = engine::GameObject::Create("GameMenu")->AddComponent<GameMenu>();
-  battle.logic().gameMenu = menu;
-  for (int level : {CONST::TUTORIAL_CARROT_LEVEL_NUMBER, CONST::TUTORIAL_CARROT_LEVEL_NUMBER + 1}) {
-    GameLogic::SetLevelLocationNumber(level, 0);
-    engine::Ref<Carrot> carrot = battle.Enter<Carrot>(CARROT, ROW_4_START);
-    app.StepFrames(1);
-    carrot->ApplyDamage(CONST::CARROT_HEALTH);
-    const std::size_t hints = menu->shown().hints.size();
-    ASSERT_TRUE(battle.Reached(carrot, PHASE::DEATH_LOOP, 2));
-    const bool tutorial = level == CONST::TUTORIAL_CARROT_LEVEL_NUMBER;
-    EXPECT_EQ(menu->shown().hints.size(), hints + (tutorial ? 1 : 0)) << level;
-    if (tutorial) {
-      EXPECT_EQ(menu->shown().hints.back(), 12);
-    }
-  }
-}
-
 // ---- in the battle scene ----
 
 // The crate's goals are the plants of their rows: goal 0 (row 4) the plant in slot 1, goal 1
@@ -278,7 +261,7 @@ TEST(CarrotBattles, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
     CARROT_BOX_TYPE type;
     int goal;
     std::array<int, 3> plantGadgets;  // by plant slot, after the crate is home
-    int silverCoins;                  // bonuses taken
+    int silverCoins;                  // silver-coin bonuses taken
   } cases[] = {
       {CARROT_BOX_TYPE::GADGET, 0, {0, 1, 0}, 0}, {CARROT_BOX_TYPE::GADGET, 1, {0, 1, 1}, 0},
       {CARROT_BOX_TYPE::GADGET, 2, {1, 1, 1}, 0}, {CARROT_BOX_TYPE::GADGET, 2, {2, 1, 1}, 0},
@@ -292,7 +275,7 @@ TEST(CarrotBattles, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
     crate->Reach();
     EXPECT_EQ(logic->levelPoints(), points + CONST::CARROT_REACH_POINTS);
     EXPECT_EQ(gadgets(), c.plantGadgets) << EnumName(c.type) << " to " << c.goal;
-    EXPECT_EQ(app.log().Count("TakeBonus COIN_SILVER"), c.silverCoins);
+    EXPECT_EQ(logic->coinsCoins(), c.silverCoins * CONST::COINS_SILVER);
     engine::Destroy(crate->gameObject());
     app.StepFrames(1);
   }
@@ -316,6 +299,32 @@ std::vector<engine::Ref<Carrot>> Carrots() {
   return carrots;
 }
 
+// How many carrot marks the display shows as killed (or, with killed false, as home).
+int Marks(const GameMenu& display, bool killed) {
+  const auto& sprite = display.carrotCheckSprites[killed ? 0 : 1];
+  return static_cast<int>(
+      std::count_if(display.carrotChecks().begin(), display.carrotChecks().end(), [&](const auto& mark) {
+        return mark && mark->gameObject()->activeSelf() && mark->sprite() == sprite;
+      }));
+}
+
+TEST(CarrotLevels, OnTheCarrotsTutorialLevelAFallingCarrotShowsItsHintAsItsFallGoesOn) {
+  for (int level : {CONST::TUTORIAL_CARROT_LEVEL_NUMBER, CONST::TUTORIAL_CARROT_LEVEL_NUMBER + 1}) {
+    test::TestApp app;
+    GameLogic* logic =
+        test::OpenBattle(app, level, CarrotLevel("CARROT 0\nCARROT 1000\n", "CARROT_PARAMETER\n2"));
+    ASSERT_NE(logic, nullptr);
+    test::CloseHint(*logic->gameMenu);
+    app.StepFrames(1);
+    engine::Ref<Carrot> carrot = Carrots().front();
+    carrot->ApplyDamage(CONST::CARROT_HEALTH);
+    for (int frame = 0; frame < 2 * 60 && carrot && carrot->phase() != PHASE::DEATH_LOOP; ++frame)
+      app.StepFrames(1);
+    const bool tutorial = level == CONST::TUTORIAL_CARROT_LEVEL_NUMBER;
+    EXPECT_EQ(test::ShownHint(*logic->gameMenu), tutorial ? 12 : -1) << level;
+  }
+}
+
 TEST(CarrotLevels, ACarrotLevelIsLostWithoutTheContinueOfferOnceTooManyCarrotsAreKilled) {
   test::TestApp app;
   GameLogic* logic =
@@ -327,7 +336,7 @@ TEST(CarrotLevels, ACarrotLevelIsLostWithoutTheContinueOfferOnceTooManyCarrotsAr
   carrots[0]->ApplyDamage(CONST::CARROT_HEALTH);
   EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   carrots[1]->ApplyDamage(CONST::CARROT_HEALTH);
-  EXPECT_EQ(logic->gameMenu->shown().carrotsKilled, 2);
+  EXPECT_EQ(Marks(*logic->gameMenu, true), 2);
   EXPECT_TRUE(GameLogic::isLose());
   EXPECT_EQ(app.log().Count("GameOver False"), 1) << "once, with no continue offer";
 }
@@ -341,7 +350,8 @@ TEST(CarrotLevels, ACarrotLevelIsWonOnceTheLastCarrotIsHome) {
   ASSERT_EQ(carrots.size(), 2u);
   carrots[0]->ApplyDamage(CONST::CARROT_HEALTH);
   for (int frame = 0; frame < 60 * 60 && logic->phase() == GAME_PHASE::PLAY; ++frame) app.StepFrames(1);
-  EXPECT_EQ(logic->gameMenu->shown().carrotsReached, 1);
+  EXPECT_EQ(Marks(*logic->gameMenu, true), 1);
+  EXPECT_EQ(Marks(*logic->gameMenu, false), 1);
   EXPECT_TRUE(app.log().Contains("You win!"));
   EXPECT_FALSE(GameLogic::isLose());
 }
