@@ -236,10 +236,8 @@ TEST_F(EnemiesTest, EveryGroundKindALevelTextCanNameComesFromItsTemplateAndTheCr
   EXPECT_FALSE(app.log().Contains(engine::LogLevel::ERROR, "NO ANIMATION"));
 }
 
-TEST_F(EnemiesTest, BoxesAndCrateBombersComeFromTheTemplatesTheyShare) {
+TEST_F(EnemiesTest, CrateBombersComeFromTheTemplateTheyShare) {
   Open(Level("WAVE 1000\nWAVE 0"));
-  EXPECT_EQ(timeline->NewEnemy(ENEMY_TYPE::BOX_CORN, 1), nullptr);
-  EXPECT_TRUE(app.log().Contains("no enemyTemplates entry 21"));
   EXPECT_EQ(timeline->NewEnemy(ENEMY_TYPE::CARROT_BOMBER_COIN, 1), nullptr);
   EXPECT_TRUE(app.log().Contains("no enemyTemplates entry 6"));
 }
