@@ -7,10 +7,12 @@
 #include "battle/CameraDebug.h"
 #include "battle/Fertilizer.h"
 #include "battle/PathClass.h"
+#include "battle/PlantControl.h"
 #include "data/CONST.h"
 #include "enemies/bosses/BossBattle.h"
 #include "enemies/bosses/KingBoss.h"
 #include "engine/Random.h"
+#include "plants/BasePlant.h"
 
 namespace rootmire {
 namespace {
@@ -113,6 +115,18 @@ TEST_F(KingBossTest, IdlesTwoToFiveLoopsACycleAndEveryThirdCycleStampsOrAims) {
   EXPECT_GT(stamps, 0);
   EXPECT_GE(throws, aims - 1);
   EXPECT_LE(throws, aims);
+}
+
+TEST_F(KingBossTest, ItsStampQuakesTheBoardAndSendsThePlantsToReload) {
+  KingBoss* king = King();
+  ASSERT_TRUE(StepUntilPhase(*king, PHASE::SPECIAL, 400));
+  EXPECT_FALSE(logic->plants->quaking());
+  ASSERT_TRUE(StepUntil([&] { return king->phase() != PHASE::SPECIAL; }, 2));
+  EXPECT_TRUE(logic->plants->quaking());
+  app.StepSeconds(1);
+  BasePlant* peas = logic->plants->plant(0);
+  ASSERT_NE(peas, nullptr);
+  EXPECT_GE(peas->phase(), PLANT_PHASE::RELOAD_START);
 }
 
 TEST_F(KingBossTest, ABulletLandsOnTheOnlyBedLeftWithTheHighArc) {
