@@ -201,6 +201,18 @@ TEST_F(CaptainTest, TheKillingHitShowsSmashedAndScoresTheBoss) {
   EXPECT_TRUE(app.audio().Count("boss_death") >= 1);
 }
 
+// After a continue the level asks whether its boss is already beaten: a living boss is not, a
+// boss that is gone is.
+TEST_F(CaptainTest, TheCheckAfterAContinueWinsOnlyOnceTheBossIsGone) {
+  Captain* captain = OpenCaptain();
+  Enemies::CheckBossWin();
+  EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
+  engine::Destroy(captain->gameObject());
+  app.StepFrames(1);
+  Enemies::CheckBossWin();
+  EXPECT_TRUE(won());
+}
+
 TEST_F(CaptainTest, AMissingEndClipWinsOnTheNextFrame) {
   OpenCaptain();
   auto* captain = Make<Captain>({{"idle", 1}});
