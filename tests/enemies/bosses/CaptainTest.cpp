@@ -18,6 +18,7 @@
 #include "enemies/bosses/Grenadorn.h"
 #include "enemies/bosses/KingBoss.h"
 #include "engine/TextMesh.h"
+#include "engine/uikit/Slider.h"
 #include "plants/BasePlant.h"
 
 namespace rootmire {
@@ -211,6 +212,22 @@ TEST_F(CaptainTest, TheCheckAfterAContinueWinsOnlyOnceTheBossIsGone) {
   app.StepFrames(1);
   Enemies::CheckBossWin();
   EXPECT_TRUE(won());
+}
+
+// The display's bar of a boss level shows what is left of the boss, a tenth of its length a
+// second behind.
+TEST_F(CaptainTest, TheDisplaysBossBarFollowsItsHealth) {
+  Captain* captain = OpenCaptain();
+  const engine::ui::Slider* bar = logic->gameMenu->sliders[0].get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_FALSE(logic->gameMenu->sliders[1]->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(bar->value(), 1);
+  captain->ApplyDamage(captain->healthMax() / 2);
+  app.StepSeconds(1);
+  EXPECT_NEAR(bar->value(), 0.9f, 0.02f);
+  app.StepSeconds(5);
+  EXPECT_NEAR(bar->value(), 0.5f, 1e-3f);
 }
 
 TEST_F(CaptainTest, AMissingEndClipWinsOnTheNextFrame) {
