@@ -9,6 +9,7 @@
 #include "enemies/EnemyBattle.h"
 #include "enemies/bosses/BossBattle.h"
 #include "enemies/bosses/Dracula.h"
+#include "enemies/walkers/CarrotBombNew.h"
 #include "engine/Random.h"
 
 namespace rootmire {
@@ -45,6 +46,17 @@ TEST_F(DraculaTest, AWalkerThatReachesItFromTheLeftHurtsIt) {
   test::TestWalker* walker = test::EnemyBattle::Walker(setup);
   walker->Appearance();
   ASSERT_TRUE(StepUntil([&] { return dracula->health() < CONST::DRACULA_HEALTH; }, 60));
+  EXPECT_FLOAT_EQ(dracula->health(), CONST::DRACULA_HEALTH - CONST::CARROT_DAMAGE);
+}
+
+TEST_F(DraculaTest, ACarrotBombOfTheTimelineHurtsItOnceAtTheRightEndAndItsBlastDoesNot) {
+  Dracula* dracula = Open<Dracula>(BOSS_TYPE::DRACULA, 3, "CARROT_BOMB 1000\nWAVE 0\n");
+  ASSERT_NE(dracula, nullptr);
+  ASSERT_NE(Find<CarrotBombNew>(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return dracula->health() < CONST::DRACULA_HEALTH; }, 60));
+  EXPECT_FLOAT_EQ(dracula->health(), CONST::DRACULA_HEALTH - CONST::CARROT_DAMAGE);
+  EXPECT_TRUE(StepUntil([] { return Find<CarrotBombNew>() == nullptr; }, 5));
+  app.StepSeconds(1);
   EXPECT_FLOAT_EQ(dracula->health(), CONST::DRACULA_HEALTH - CONST::CARROT_DAMAGE);
 }
 
