@@ -14,6 +14,7 @@
 #include "assets/TemplateKit.h"
 #include "data/CONST.h"
 #include "enemies/BirdEnemy.h"
+#include "enemies/CarrotBomber.h"
 #include "enemies/JumpEnemy.h"
 #include "enemies/PilotBase.h"
 #include "enemies/SturdlyFellowClick.h"
@@ -70,6 +71,10 @@ constexpr FlierKind KINDS[] = {
     {.type = ENEMY_TYPE::SKARVOLD, .family = FAMILY::PLANE, .bird = {},
      .plane = {.body = Color::Hex(0x7B2D26), .stripe = Color::Hex(0x1E1A18), .wing = Color::Hex(0x5A1E19),
                .emblem = Color::Hex(0x1E1A18), .cargo = PLANE_CARGO::DOOR, .friendly = false, .size = 1.25f}},
+    // Both crate bombers fly the one template.
+    {.type = ENEMY_TYPE::CARROT_BOMBER_COIN, .family = FAMILY::PLANE, .bird = {},
+     .plane = {.body = Color::Hex(0xE07B24), .stripe = Color::Hex(0x3E8E3A), .wing = Color::Hex(0xB85E14),
+               .emblem = Color::Hex(0x3E8E3A), .cargo = PLANE_CARGO::CRATE, .friendly = true, .size = 1.1f}},
 };
 // clang-format on
 
@@ -81,8 +86,16 @@ constexpr std::array<ENEMY_TYPE, KIND_COUNT> KIND_TYPES = [] {
   return types;
 }();
 
-// The walkers the planes drop, which hang under a parachute while they land.
-constexpr ENEMY_TYPE PARATROOPERS[] = {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY};
+// The walkers the planes drop, which hang under a parachute while they land: the paratroopers
+// and the crate carrot, whose template has the registry slot of this type.
+constexpr ENEMY_TYPE PARATROOPERS[] = {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY,
+                                       ENEMY_TYPE::PILOT_GOOD};
+
+// The registry's slot of a kind's template: the crate bomber has the WAVE slot, which no enemy
+// of its own takes.
+std::size_t Slot(ENEMY_TYPE type) {
+  return static_cast<std::size_t>(type == ENEMY_TYPE::CARROT_BOMBER_COIN ? ENEMY_TYPE::WAVE : type);
+}
 
 // clang-format off
 constexpr FlierTemplates::ClipRow BIRD_CLIPS[] = {
@@ -263,6 +276,8 @@ BaseEnemy* AddKind(GameObject& root, ENEMY_TYPE type) {
       return root.AddComponent<SturdyFellow>();
     case ENEMY_TYPE::PILOT:
       return root.AddComponent<Pilot>();
+    case ENEMY_TYPE::CARROT_BOMBER_COIN:
+      return root.AddComponent<CarrotBomber>();
     default:
       return root.AddComponent<Skarvold>();
   }
@@ -368,7 +383,7 @@ BaseEnemy* FlierTemplates::Build(ENEMY_TYPE type, engine::Transform* holder) {
 void FlierTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   std::vector<engine::Ref<BaseEnemy>>& table = templates.enemyTemplates;
   for (ENEMY_TYPE type : Kinds()) {
-    const auto index = static_cast<std::size_t>(type);
+    const std::size_t index = Slot(type);
     if (table.size() <= index) table.resize(index + 1);
     table[index] = Build(type, holder);
   }

@@ -14,6 +14,7 @@
 #include "data/CONST.h"
 #include "data/LevelParameters.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/CarrotBomber.h"
 #include "enemies/bosses/Captain.h"
 #include "enemies/bosses/DefaultBoss.h"
 #include "enemies/walkers/PlateEnemy.h"
@@ -101,6 +102,18 @@ bool IsPlane(ENEMY_TYPE type) {
 
 bool IsCrateBomber(ENEMY_TYPE type) {
   return type == ENEMY_TYPE::CARROT_BOMBER_COIN || type == ENEMY_TYPE::CARROT_BOMBER_GADGET;
+}
+
+// What the bomber's crate brings home. A template of another kind in the bomber's slot is
+// reported and flies as it is.
+void LoadCrate(BaseEnemy& enemy, ENEMY_TYPE type) {
+  auto* bomber = enemy.GetComponent<CarrotBomber>();
+  if (!bomber) {
+    engine::LogError("CRITICAL ERROR!!!!");
+    return;
+  }
+  bomber->boxType =
+      type == ENEMY_TYPE::CARROT_BOMBER_GADGET ? CARROT_BOX_TYPE::GADGET : CARROT_BOX_TYPE::COINS;
 }
 
 bool HasCrateBomber(std::span<const EnemyAppearance> list) {
@@ -263,6 +276,7 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   if (auto* drop = copy->GetComponent<AeroEnemy>()) drop->SetId(static_cast<int>(type) - AIR_DROP_TEMPLATE);
   enemy->pointsMul = pointsMul;
   enemy->speedScale = speedScale;
+  if (IsCrateBomber(type)) LoadCrate(*enemy, type);
   if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
 }

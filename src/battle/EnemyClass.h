@@ -32,6 +32,7 @@ struct EnemyClass {
   static constexpr std::string_view BOSS_PLANT = "BossPlant";
   static constexpr std::string_view CARROT = "Carrot";
   static constexpr std::string_view CARROT_BOX = "CarrotBox";
+  static constexpr std::string_view CARROT_BOMBER = "CarrotBomber";
   static constexpr std::string_view CARROT_BOMB_NEW = "CarrotBombNew";
   static constexpr std::string_view GORILLA_ENEMY = "GorillaEnemy";
   // The parachuted target box: seen like an enemy, scored by box points instead.

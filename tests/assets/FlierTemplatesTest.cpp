@@ -10,6 +10,7 @@
 #include "assets/WalkerTemplates.h"
 #include "battle/EnemyClass.h"
 #include "enemies/BirdEnemy.h"
+#include "enemies/CarrotBomber.h"
 #include "enemies/JumpEnemy.h"
 #include "enemies/PilotBase.h"
 #include "enemies/SturdlyFellowClick.h"
@@ -67,7 +68,7 @@ class FlierTemplatesTest : public ::testing::Test {
 };
 
 TEST_F(FlierTemplatesTest, EveryFlierHasAnInactiveTemplateOfItsKindWithItsRigClipsEffectsAndSounds) {
-  ASSERT_EQ(FlierTemplates::Kinds().size(), 5u);
+  ASSERT_EQ(FlierTemplates::Kinds().size(), 6u);
   for (ENEMY_TYPE type : FlierTemplates::Kinds()) {
     SCOPED_TRACE(EnumName(type));
     BaseEnemy* enemy = FlierTemplates::Build(type, holder->transform());
@@ -90,7 +91,9 @@ TEST_F(FlierTemplatesTest, EveryFlierHasAnInactiveTemplateOfItsKindWithItsRigCli
         EXPECT_EQ(click->bird.get(), bird);
       }
     } else {
-      ASSERT_NE(enemy->GetComponent<PilotBase>(), nullptr);
+      const bool bomber = type == ENEMY_TYPE::CARROT_BOMBER_COIN;
+      EXPECT_EQ(enemy->GetComponent<CarrotBomber>() != nullptr, bomber);
+      EXPECT_EQ(enemy->GetComponent<PilotBase>() != nullptr, !bomber);
       ExpectRig(*enemy->smr, FlierArt::PlaneBones().size());
       ExpectClips(*enemy->anim, FlierTemplates::PlaneClips());
     }
@@ -103,13 +106,19 @@ TEST_F(FlierTemplatesTest, TheDroppedWalkersHangUnderAParachuteWhileTheyLand) {
   TemplateRegistry::Templates templates;
   WalkerTemplates::FillRegistry(templates, holder->transform());
   FlierTemplates::FillRegistry(templates, holder->transform());
-  for (ENEMY_TYPE type : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY}) {
+  for (ENEMY_TYPE type : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY, ENEMY_TYPE::PILOT_GOOD}) {
     const BaseEnemy* walker = templates.enemyTemplates.at(static_cast<std::size_t>(type)).get();
     ASSERT_NE(walker, nullptr);
     EXPECT_NE(walker->transform()->Find("Chute"), nullptr) << EnumName(type);
   }
-  for (ENEMY_TYPE type : FlierTemplates::Kinds())
+  for (ENEMY_TYPE type : FlierTemplates::Kinds()) {
+    if (type == ENEMY_TYPE::CARROT_BOMBER_COIN) continue;
     EXPECT_TRUE(templates.enemyTemplates.at(static_cast<std::size_t>(type))) << EnumName(type);
+  }
+  // Both crate bombers fly the template in the slot that no enemy of its own takes.
+  const BaseEnemy* bomber = templates.enemyTemplates.at(static_cast<std::size_t>(ENEMY_TYPE::WAVE)).get();
+  ASSERT_NE(bomber, nullptr);
+  EXPECT_NE(bomber->GetComponent<CarrotBomber>(), nullptr);
 }
 
 TEST_F(FlierTemplatesTest, AllyPlanesCarryTheirBombAndATapTargetOnThemselves) {

@@ -139,7 +139,10 @@ TEST_P(LevelSet, GivesEveryEntryARouteToBothBeds) {
   for (const auto entries : {GameLogic::enemyAppearances(), GameLogic::enemyLoopAppearances()}) {
     for (const EnemyAppearance& entry : entries) {
       if (entry.enemyType == ENEMY_TYPE::WAVE) continue;
-      const auto type = static_cast<std::size_t>(entry.enemyType);
+      // Both crate bombers fly the template in the WAVE slot.
+      const bool bomber = entry.enemyType == ENEMY_TYPE::CARROT_BOMBER_COIN ||
+                          entry.enemyType == ENEMY_TYPE::CARROT_BOMBER_GADGET;
+      const auto type = static_cast<std::size_t>(bomber ? ENEMY_TYPE::WAVE : entry.enemyType);
       EXPECT_TRUE(type < templates.size() && templates[type])
           << EnumName(entry.enemyType) << " has no template";
     }
