@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "assets/BattleSounds.h"
+#include "assets/BonusTemplates.h"
 #include "assets/FlierArt.h"
 #include "assets/FlierTemplates.h"
 #include "assets/FrogArt.h"
 #include "assets/RigArt.h"
 #include "assets/TemplateKit.h"
+#include "battle/Bonus.h"
 #include "battle/Enemies.h"
 #include "battle/PlantControl.h"
 #include "engine/Animation.h"
@@ -205,6 +207,7 @@ Frog* AllyTemplates::BuildFrog(engine::Transform* holder) {
   frog->attackSound = BattleSounds::FrogTongue();
   frog->chewSound = BattleSounds::FrogChew();
   frog->splitSound = BattleSounds::FrogSpit();
+  frog->bonusTemplate = BonusTemplates::BuildPickup(holder);
   return frog;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/Bonus.h"
 #include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
@@ -44,6 +45,8 @@ constexpr float MIN_TONGUE = 0.25f;  // R
 constexpr float IDLE_DRAW = 6;
 constexpr int IDLE_LAST = 2;
 constexpr float SPIT_DEPTH = -7.3f;
+// The pickup is spat upward, in cell heights per second.
+constexpr float SPIT_SPEED = 7.3f;
 
 bool Idle(PHASE phase) {
   return phase >= PHASE::IDLE_1 && phase <= PHASE::IDLE_3;
@@ -295,9 +298,10 @@ void Frog::Swallow() {
 void Frog::Spit() {
   if (!bonusTemplate) return;
   const Vector3 mouthAt = MouthPosition3D();
-  engine::GameObject* bonus = engine::Instantiate(bonusTemplate.get(), transform()->parent());
-  bonus->transform()->SetPosition({mouthAt.x, mouthAt.y, SPIT_DEPTH});
-  bonus->SetActive(true);
+  engine::GameObject* copy = engine::Instantiate(bonusTemplate->gameObject(), transform()->parent());
+  copy->transform()->SetPosition({mouthAt.x, mouthAt.y, SPIT_DEPTH});
+  copy->GetComponent<Bonus>()->startSpeed = SPIT_SPEED * CONST::CELL_SIZE.y;
+  copy->SetActive(true);
 }
 
 Vector3 Frog::MouthPosition3D() const {

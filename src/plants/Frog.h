@@ -21,6 +21,7 @@ class Transform;
 namespace rootmire {
 
 class BaseEnemy;
+class Bonus;
 class Node;
 
 // The frog's phases; the values index its clip names and lengths.
@@ -56,7 +57,7 @@ class Frog : public InputElementBase {
 
   // Set in the template.
   engine::Ref<engine::Animation> anim;
-  engine::Ref<engine::GameObject> bonusTemplate;  // the pickup it spits
+  engine::Ref<Bonus> bonusTemplate;  // the pickup it spits
   engine::Ref<engine::Transform> mouth;
   // The tongue's model extends along its own depth axis, length 1 at scale 1.
   engine::Ref<engine::Transform> tongue;

@@ -148,6 +148,7 @@ TEST_F(FlierTemplatesTest, TheFrogHasItsClipsMouthTongueAndSounds) {
   EXPECT_NE(frog->tongue->GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_EQ(frog->tongue->localScale(), engine::Vector3::zero()) << "hidden until it shoots";
   EXPECT_TRUE(frog->jumpSound && frog->attackSound && frog->chewSound && frog->splitSound);
+  EXPECT_TRUE(frog->bonusTemplate) << "the pickup it spits";
   ExpectRig(*frog->GetComponent<engine::SkinnedMeshRenderer>(), FrogArt::Bones().size());
   FlyAmmo* fly = AllyTemplates::BuildFly(holder->transform());
   ASSERT_NE(fly, nullptr);

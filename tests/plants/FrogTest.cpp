@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/Bonus.h"
 #include "battle/GameLogic.h"
 #include "battle/InputElementBase.h"
 #include "battle/Node.h"
@@ -37,18 +38,15 @@ const std::vector<FrogClip> FROG_CLIPS = {
     {"spit", 0.2f},       {"spit_end", 0.2f}, {"jump_end", 0.3f}, {"victory", 1.0f},
 };
 
-// What the frog spits in these tests.
-class SpatBonus : public engine::Behaviour {};
-
 class FrogTest : public ::testing::Test {
  protected:
   FrogTest() {
     // The lower shelves, where frogs sit: columns 3 to 10 of rows 5 and 6.
     Shelf::Add(Shelf::Create(3, 5, 8));
     Shelf::Add(Shelf::Create(3, 6, 8));
-    bonus = engine::GameObject::Create("Bonus");
-    bonus->SetActive(false);
-    bonus->AddComponent<SpatBonus>();
+    engine::GameObject* pickup = engine::GameObject::Create("Bonus");
+    pickup->SetActive(false);
+    bonus = pickup->AddComponent<Bonus>();
   }
 
   // A frog made the way a template copy is, placed on the board.
@@ -94,7 +92,7 @@ class FrogTest : public ::testing::Test {
 
   test::TestApp app;
   PlantBattle battle{app};
-  engine::GameObject* bonus = nullptr;
+  Bonus* bonus = nullptr;
 };
 
 TEST_F(FrogTest, AFrogJumpsOntoAFreeLowerCellSitsThroughFiveIdlesAndJumpsAway) {
@@ -214,10 +212,11 @@ TEST_F(FrogTest, AFullEatCountsAKillSpitsABonusAndFreesTheCell) {
   EXPECT_FALSE(meal);
   EXPECT_EQ(battle.logic().killEnemyCount(), 1);
   ASSERT_TRUE(StepUntilPhase(frog, PHASE::SPIT_END, 2));
-  const std::vector<SpatBonus*> spat = engine::FindObjectsOfType<SpatBonus>();
+  const std::vector<Bonus*> spat = engine::FindObjectsOfType<Bonus>();
   ASSERT_EQ(spat.size(), 1u);
   EXPECT_FLOAT_EQ(spat.front()->transform()->position().z, -7.3f);
   EXPECT_NEAR(spat.front()->transform()->position().x, Mouth(*frog).x, 1e-4f);
+  EXPECT_FLOAT_EQ(spat.front()->startSpeed, 7.3f * CONST::CELL_SIZE.y) << "spat upward";
   ASSERT_TRUE(battle.StepUntil([&] { return !frog; }, 2));
   bool busy = false;
   for (const std::shared_ptr<Node>& node : Node::all()) busy = busy || (node.get() == cell && node->isBusy);
