@@ -9,6 +9,7 @@
 #include "battle/GameMenu.h"
 #include "battle/TemplateRegistry.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/CarrotBomber.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/uikit/Image.h"
@@ -200,8 +201,8 @@ TEST_F(EnemiesTest, AnEarlyWinSendsEveryEnemyHome) {
 
 TEST_F(EnemiesTest, ATypeWithoutTemplateCreatesNothingAndNeverReadsOutsideTheTable) {
   Open(Level("WAVE 1000\nWAVE 0"));
-  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD, ENEMY_TYPE::CARROT_BOMBER_GADGET,
-                              ENEMY_TYPE::UNKNOWN, static_cast<ENEMY_TYPE>(40), static_cast<ENEMY_TYPE>(-1)};
+  const ENEMY_TYPE types[] = {ENEMY_TYPE::SKARVOLD_GOOD, ENEMY_TYPE::UNKNOWN, static_cast<ENEMY_TYPE>(40),
+                              static_cast<ENEMY_TYPE>(-1)};
   for (ENEMY_TYPE type : types) EXPECT_EQ(timeline->NewEnemy(type, 1), nullptr) << static_cast<int>(type);
   EXPECT_EQ(Alive(), 0u);
   EXPECT_TRUE(app.log().Contains("enemyTemplates"));
@@ -236,10 +237,21 @@ TEST_F(EnemiesTest, EveryGroundKindALevelTextCanNameComesFromItsTemplateAndTheCr
   EXPECT_FALSE(app.log().Contains(engine::LogLevel::ERROR, "NO ANIMATION"));
 }
 
-TEST_F(EnemiesTest, CrateBombersComeFromTheTemplateTheyShare) {
+TEST_F(EnemiesTest, CrateBombersComeFromTheTemplateTheyShareWithTheCrateTheirTypeNames) {
   Open(Level("WAVE 1000\nWAVE 0"));
-  EXPECT_EQ(timeline->NewEnemy(ENEMY_TYPE::CARROT_BOMBER_COIN, 1), nullptr);
-  EXPECT_TRUE(app.log().Contains("no enemyTemplates entry 6"));
+  for (const ENEMY_TYPE type : {ENEMY_TYPE::CARROT_BOMBER_COIN, ENEMY_TYPE::CARROT_BOMBER_GADGET}) {
+    BaseEnemy* enemy = timeline->NewEnemy(type, 1);
+    ASSERT_NE(enemy, nullptr) << EnumName(type);
+    const auto* bomber = enemy->GetComponent<CarrotBomber>();
+    ASSERT_NE(bomber, nullptr) << EnumName(type);
+    EXPECT_EQ(bomber->boxType,
+              type == ENEMY_TYPE::CARROT_BOMBER_COIN ? CARROT_BOX_TYPE::COINS : CARROT_BOX_TYPE::GADGET);
+  }
+  // Another kind in the bombers' slot is reported and flies as it is.
+  TemplateRegistry::instance()->templates.enemyTemplates[static_cast<std::size_t>(ENEMY_TYPE::WAVE)] =
+      TemplateRegistry::instance()->templates.enemyTemplates[static_cast<std::size_t>(ENEMY_TYPE::PILOT)];
+  EXPECT_NE(timeline->NewEnemy(ENEMY_TYPE::CARROT_BOMBER_COIN, 1), nullptr);
+  EXPECT_TRUE(app.log().Contains("CRITICAL ERROR!!!!"));
 }
 
 TEST_F(EnemiesTest, AWalkingBossLevelWhoseSceneLacksHimSaysSoOnceAndEndsByTheTimelinesRules) {
