@@ -52,7 +52,7 @@ class MapScreen {
     BattleScene::Register();
     for (int level = 0; level < LEVELS_WON; ++level)
       engine::Prefs::SetInt("points_0_" + std::to_string(level), CONST::STAR_PRICE[0][level][1]);
-    MenuController::startMenuIndex = StartScenes::MAP_MENU;
+    MenuController::startMenuIndex = MenuController::MAP_MENU;
     if (!engine::SceneManager::LoadScene(StartScenes::INTERFACE)) Fail("no menu scene");
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) _app.Step(STEP);
     if (!MenuController::GetMenu<LevelSelectMenu>()) Fail("no map");

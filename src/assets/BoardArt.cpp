@@ -24,22 +24,12 @@ using Painter::BoxDistance;
 using Painter::ClearTexture;
 using Painter::Cover;
 using Painter::EllipseDistance;
+using Painter::Noise;
 using Painter::Over;
 using Painter::PaintOver;
 using Painter::Region;
 using Painter::Shade;
 using Painter::WithAlpha;
-
-// A fixed, machine-independent noise in [0, 1): the art must not draw from the game's generator.
-float Hash(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^
-                    static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                    static_cast<std::uint32_t>(seed) * 0xCB1AB31Fu;
-  h ^= h >> 13;
-  h *= 0x5BD1E995u;
-  h ^= h >> 15;
-  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000u);
-}
 
 constexpr float RIM_SHADE = 0.55f;
 Color Filled(Color fill, float distance) {
@@ -102,9 +92,9 @@ Color ShelfPixel(const ShelfPalette& palette, TILE kind, int seed, Region region
     Color soil = Color::Lerp(palette.bodyDark, palette.body, engine::Mathf::SmoothStep(0, 0.7f, depth));
     constexpr int PEBBLE_CELL = 9;
     const int cx = px / PEBBLE_CELL, cy = py / PEBBLE_CELL;
-    if (Hash(cx, cy, seed) > 0.72f) {
-      const float ox = (static_cast<float>(cx) + 0.3f + 0.4f * Hash(cx, cy, seed + 1)) * PEBBLE_CELL;
-      const float oy = (static_cast<float>(cy) + 0.3f + 0.4f * Hash(cx, cy, seed + 2)) * PEBBLE_CELL;
+    if (Noise(cx, cy, seed) > 0.72f) {
+      const float ox = (static_cast<float>(cx) + 0.3f + 0.4f * Noise(cx, cy, seed + 1)) * PEBBLE_CELL;
+      const float oy = (static_cast<float>(cy) + 0.3f + 0.4f * Noise(cx, cy, seed + 2)) * PEBBLE_CELL;
       const float d =
           std::hypot(static_cast<float>(px) + 0.5f - ox, static_cast<float>(py) + 0.5f - oy) - 2.5f;
       soil = Color::Lerp(soil, palette.pebble, Cover(d) * 0.9f);
@@ -154,7 +144,7 @@ Color BedPixel(int points, Region region, float u, float v, int px, int py) {
   const float heap = std::fmax(EllipseDistance(u, v, 0.5f, 0.36f, 0.40f, heapHeight, region),
                                BoxDistance(u, v, -1, 2, 0.3f, 2, region));
   if (heap < 1) {
-    const Color soil = Hash(px / 3, py / 3, points) > 0.8f ? GRANULE : SOIL;
+    const Color soil = Noise(px / 3, py / 3, points) > 0.8f ? GRANULE : SOIL;
     color = Over(color, Filled(soil, heap));
   }
   for (int i = 0; i < points; ++i) {
@@ -258,8 +248,8 @@ Color GrassPixel(float u, float v, Region r) {
   Color color = Color::clear();
   for (int i = 0; i < BLADES; ++i) {
     const float base = 0.15f + 0.7f * static_cast<float>(i) / (BLADES - 1);
-    const float height = 0.45f + 0.35f * Hash(i, 0, 7);
-    const float lean = 0.25f * (Hash(i, 1, 7) - 0.5f);
+    const float height = 0.45f + 0.35f * Noise(i, 0, 7);
+    const float lean = 0.25f * (Noise(i, 1, 7) - 0.5f);
     if (v > height) continue;
     const float half = 0.05f * (1 - v / height);
     const float distance = (std::fabs(u - (base + lean * v)) - half) * static_cast<float>(r.width);

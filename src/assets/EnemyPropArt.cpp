@@ -21,6 +21,7 @@ using engine::Vector2;
 using engine::Vector3;
 using Painter::BoxDistance;
 using Painter::EllipseDistance;
+using Painter::Noise;
 using Painter::Over;
 using Painter::Region;
 using Painter::Shade;
@@ -29,15 +30,6 @@ using Painter::WithAlpha;
 constexpr float RIM_SHADE = 0.5f;
 Color Fill(Color fill, float distance) {
   return Painter::Filled(fill, distance, RIM_SHADE);
-}
-
-// A fixed noise in [0, 1): the art draws nothing from the game's generator.
-float Hash(int x, int y) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x27D4EB2Du ^ static_cast<std::uint32_t>(y) * 0x165667B1u;
-  h ^= h >> 15;
-  h *= 0x85EBCA77u;
-  h ^= h >> 13;
-  return static_cast<float>(h & 0xFFFFu) / static_cast<float>(0x10000u);
 }
 
 std::shared_ptr<Texture> Registered(std::shared_ptr<Texture> texture) {
@@ -75,11 +67,11 @@ Color PlatePixel(float u, float v, int px, int py, bool cracked) {
   // A cross carved in its face and moss at its foot.
   c = Over(c, WithAlpha(CARVING, Painter::Cover(BoxDistance(u, v, 0.44f, 0.56f, 0.3f, 0.82f, r))));
   c = Over(c, WithAlpha(CARVING, Painter::Cover(BoxDistance(u, v, 0.28f, 0.72f, 0.6f, 0.7f, r))));
-  if (c.a > 0 && v < 0.12f && Hash(px / 2, py / 2) > 0.4f) c = Over(c, WithAlpha(MOSS, 0.8f));
+  if (c.a > 0 && v < 0.12f && Noise(px / 2, py / 2) > 0.4f) c = Over(c, WithAlpha(MOSS, 0.8f));
   if (cracked && c.a > 0) {
     // A jagged crack down the slab and chips off its face.
     const float crack = std::fabs(u - (0.5f + 0.12f * std::sin(v * 17)));
-    if (crack < 0.035f || Hash(px / 3, py / 3) > 0.86f) c = Shade(c, 0.35f);
+    if (crack < 0.035f || Noise(px / 3, py / 3) > 0.86f) c = Shade(c, 0.35f);
   }
   return c;
 }

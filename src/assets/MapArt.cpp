@@ -65,15 +65,6 @@ std::shared_ptr<engine::ui::Sprite> Once(std::array<std::shared_ptr<engine::ui::
   return MenuPaint::Cached(cache, key, [&paint] { return MenuPaint::SpriteOf(paint(), 0); });
 }
 
-// A small hash of integers to [0, 1), the same on every machine.
-float Hash(int a, int b) {
-  std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u ^ static_cast<std::uint32_t>(b) * 19349663u;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return static_cast<float>(h & 0xFFFFu) / 65536.0f;
-}
-
 // A face: two eyes and a smile, around c, for the figures.
 Color Face(Color c, Vector2 p, Vector2 at, float size) {
   if (Length(p - at) > size) return c;
@@ -207,15 +198,16 @@ std::shared_ptr<engine::Texture> PaintPiece(int piece) {
     const float patches =
         0.5f + 0.25f * std::sin(x * 9.1f + v * 6.3f) + 0.25f * std::sin(x * 3.7f - v * 11.9f);
     const Color c = Color::Lerp(ground.base, ground.patch, std::clamp(patches - 0.35f, 0.0f, 1.0f));
-    return Painter::Shade(c, 0.96f + 0.08f * Hash(px + piece * PIECE, py));
+    return Painter::Shade(c, 0.96f + 0.08f * Painter::Noise(px + piece * PIECE, py));
   });
   const std::vector<Vector2> road = RoadPoints(piece);
   for (const Vector2& at : road) Stamp(*texture, at, EDGE_WIDTH * scale / 2, ROAD_EDGE);
   for (const Vector2& at : road) Stamp(*texture, at, ROAD_WIDTH * scale / 2, ROAD);
   // Decorations off the path, in the lower and upper bands.
   for (int k = 0; k < DECORATIONS; ++k) {
-    const Vector2 at{Hash(piece, k * 2) * scale, (0.08f + 0.84f * Hash(piece, k * 2 + 1)) * scale};
-    const float size = scale * (0.035f + 0.02f * Hash(k, piece));
+    const Vector2 at{Painter::Noise(piece, k * 2) * scale,
+                     (0.08f + 0.84f * Painter::Noise(piece, k * 2 + 1)) * scale};
+    const float size = scale * (0.035f + 0.02f * Painter::Noise(k, piece));
     const bool onRoad = std::any_of(road.begin(), road.end(), [&](Vector2 r) {
       return Length(r - at) < size * 2.6f + EDGE_WIDTH * scale;
     });

@@ -29,6 +29,16 @@ Color Shade(Color color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
 }
 
+float Noise(int x, int y, int seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^
+                    static_cast<std::uint32_t>(y) * 0xD8163841u ^
+                    static_cast<std::uint32_t>(seed) * 0xCB1AB31Fu;
+  h ^= h >> 13;
+  h *= 0x5BD1E995u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000u);
+}
+
 float Cover(float distance) {
   return engine::Mathf::Clamp01(0.5f - distance);
 }

@@ -29,6 +29,9 @@ using Pixel = std::function<engine::Color(float u, float v, int px, int py)>;
 engine::Color Over(engine::Color under, engine::Color over);
 engine::Color WithAlpha(engine::Color color, float alpha);
 engine::Color Shade(engine::Color color, float factor);
+// A fixed noise in [0, 1), the same on every machine: the art draws nothing from the game's
+// generator, so that a picture is the same on every start.
+float Noise(int x, int y, int seed = 0);
 
 // Coverage of a pixel at a signed distance (in pixels, negative inside) from a shape's edge.
 float Cover(float distance);

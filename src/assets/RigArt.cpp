@@ -22,15 +22,6 @@ using engine::Vector3;
 constexpr int DAMAGED_COLUMN = 1;
 constexpr float RIM_SHADE = 0.45f;
 
-// A fixed noise in [0, 1): the art draws nothing from the game's generator.
-float Hash(int x, int y) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  return static_cast<float>(h & 0xFFFFu) / static_cast<float>(0x10000u);
-}
-
 // The transform at path below root, made when missing.
 engine::Transform* BoneAt(engine::Transform* root, std::string_view path) {
   engine::Transform* at = root;
@@ -126,7 +117,7 @@ Color Lit(Color color, float u, float v) {
 Color Damaged(Color color, int px, int py) {
   constexpr float SOOT_SHARE = 0.8f;
   Color c = Painter::Shade(color, 0.7f);
-  if (c.a > 0 && Hash(px / 4, py / 4) > SOOT_SHARE) c = Painter::Shade(c, 0.4f);
+  if (c.a > 0 && Painter::Noise(px / 4, py / 4) > SOOT_SHARE) c = Painter::Shade(c, 0.4f);
   return c;
 }
 

@@ -16,11 +16,6 @@ class StartScenes {
   static constexpr const char* FINAL = "05_final";
   static constexpr int FINAL_INDEX = 8;
 
-  // Positions in the menu registry that other screens open by number.
-  static constexpr int MAIN_MENU = 0;
-  static constexpr int AFTER_FINAL_MENU = 1;
-  static constexpr int MAP_MENU = 2;
-
   static void Register();
   static void BuildLogo();
   static void BuildInterface();

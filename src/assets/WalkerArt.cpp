@@ -122,15 +122,6 @@ Color Lit(Color color, float u, float v) {
   return Shade(color, 0.8f + 0.25f * v - 0.15f * u);
 }
 
-// A fixed noise in [0, 1): the art draws nothing from the game's generator.
-float Hash(int x, int y) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  return static_cast<float>(h & 0xFFFFu) / static_cast<float>(0x10000u);
-}
-
 // The damaged look is darker all over, under its bandages or cracks.
 Color Bruised(Color color) {
   return Shade(color, 0.72f);
@@ -139,7 +130,7 @@ Color Bruised(Color color) {
 // Cracks across a damaged prop, in the same outline.
 Color Cracked(Color c, int px, int py) {
   c = Bruised(c);
-  if (c.a > 0 && Hash(px / 3, py / 3) > 0.8f) c = Shade(c, 0.4f);
+  if (c.a > 0 && Painter::Noise(px / 3, py / 3) > 0.8f) c = Shade(c, 0.4f);
   return c;
 }
 
@@ -258,7 +249,7 @@ Color TorsoPixel(const WalkerLook& look, bool damaged, float u, float v, int px,
   if (damaged) {
     // Torn patches and a bandage across the chest.
     c = Bruised(c);
-    if (c.a > 0 && Hash(px / 4, py / 4) > 0.82f) c = Shade(c, 0.45f);
+    if (c.a > 0 && Painter::Noise(px / 4, py / 4) > 0.82f) c = Shade(c, 0.45f);
     c = Patch(c, Plain(BANDAGE, BoxDistance(u, v, 0.15f, 0.85f, 0.58f, 0.7f, r)));
   }
   return c;
@@ -453,7 +444,7 @@ std::shared_ptr<engine::AudioClip> Synthesise(const char* name, float seconds, f
   for (int i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count);
     phase += TWO_PI * (fromHz + (toHz - fromHz) * t) / engine::AudioClip::SAMPLE_RATE;
-    const float grain = noise * (2 * Hash(i, count) - 1);
+    const float grain = noise * (2 * Painter::Noise(i, count) - 1);
     clip->samples[static_cast<std::size_t>(i)] = 0.5f * (1 - t) * (1 - t) * (std::sin(phase) + grain);
   }
   return clip;

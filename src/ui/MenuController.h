@@ -23,6 +23,11 @@ namespace rootmire {
 class MenuController : public engine::Behaviour {
  public:
   static constexpr std::string_view Save_GetOnLineTime_Key = "KQ_GetOnLineTimes";
+  // Positions in the registry of the menus that other screens open by number: the menu scene
+  // builds the main menu, the information screen and the map first, in this order.
+  static constexpr int MAIN_MENU = 0;
+  static constexpr int AFTER_FINAL_MENU = 1;
+  static constexpr int MAP_MENU = 2;
   // Position of the menu to show when the menu scene next loads; -1 the first. The next load
   // consumes it.
   static inline int startMenuIndex = -1;

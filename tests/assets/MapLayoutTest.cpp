@@ -55,7 +55,7 @@ class MapLayoutTest : public ::testing::Test {
 
   // The menu scene opened on its map.
   LevelSelectMenu* OpenMap() {
-    MenuController::startMenuIndex = StartScenes::MAP_MENU;
+    MenuController::startMenuIndex = MenuController::MAP_MENU;
     EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
     test.StepFrames(3);
     return MenuController::GetMenu<LevelSelectMenu>();
@@ -75,7 +75,7 @@ class MapLayoutTest : public ::testing::Test {
 TEST_F(MapLayoutTest, TheMapIsTheThirdMenuWithAButtonPerLevelBoundToItsBriefing) {
   LevelSelectMenu* map = OpenMap();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(MenuController::list()[StartScenes::MAP_MENU].get(), map);
+  EXPECT_EQ(MenuController::list()[MenuController::MAP_MENU].get(), map);
   EXPECT_EQ(BaseMenu::activeMenu(), map);
   ASSERT_EQ(map->buttons.size(), static_cast<std::size_t>(LevelSelectMenu::BUTTON_COUNT));
   for (int n = 0; n < LevelSelectMenu::BUTTON_COUNT; ++n) {

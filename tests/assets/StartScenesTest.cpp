@@ -90,7 +90,7 @@ TEST_F(StartScenesTest, FromTheLogoANewPlayerTapsPlayAndTheIntroductoryBattleSta
   test.StepFrames(2);
   MainMenu* menu = MenuController::GetMenu<MainMenu>();
   ASSERT_TRUE(Shown(menu));
-  EXPECT_EQ(MenuController::list()[StartScenes::MAIN_MENU].get(), menu);
+  EXPECT_EQ(MenuController::list()[MenuController::MAIN_MENU].get(), menu);
   TapNamed(menu, "Play");
   EXPECT_EQ(GameLogic::levelLocationNumber(), -31);
   EXPECT_TRUE(Shown(menu->loadingMenu));
@@ -113,7 +113,7 @@ TEST_F(StartScenesTest, AReturningPlayerGoesToTheMap) {
     MainMenu* menu = MenuController::GetMenu<MainMenu>();
     menu->Play();
     EXPECT_TRUE(menu->levelSelectMenu->gameObject()->activeSelf());
-    EXPECT_EQ(MenuController::list()[StartScenes::MAP_MENU].get(), menu->levelSelectMenu.get());
+    EXPECT_EQ(MenuController::list()[MenuController::MAP_MENU].get(), menu->levelSelectMenu.get());
     EXPECT_TRUE(fresh.log().Contains("Show adv Start"));
     menu->levelSelectMenu->ClickBackButton();
     EXPECT_TRUE(menu->gameObject()->activeSelf());

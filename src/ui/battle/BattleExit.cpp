@@ -13,7 +13,8 @@ constexpr const char* MENU_SCENE = "interface";
 }  // namespace
 
 int BattleExit::MenuAfter(int levelLocationNumber) {
-  return levelLocationNumber == GameLogic::INTRO_LEVEL_NUMBER ? MAIN_MENU : MAP_MENU;
+  return levelLocationNumber == GameLogic::INTRO_LEVEL_NUMBER ? MenuController::MAIN_MENU
+                                                              : MenuController::MAP_MENU;
 }
 
 void BattleExit::ToMenus(int startMenu) {

@@ -6,10 +6,6 @@ namespace rootmire {
 // "interface" loads and opens the given menu.
 namespace BattleExit {
 
-// Positions in the menu scene's registry.
-constexpr int MAIN_MENU = 0;
-constexpr int MAP_MENU = 2;
-
 // The menu scene's menu after the introductory level started on the first run: the main menu;
 // after any other level the map.
 int MenuAfter(int levelLocationNumber);

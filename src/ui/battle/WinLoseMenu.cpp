@@ -36,6 +36,7 @@
 #include "services/Review_Tovrek.h"
 #include "services/VEX_ADV.h"
 #include "ui/CoinShortfall.h"
+#include "ui/MenuController.h"
 #include "ui/ShopBadge.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
@@ -722,7 +723,7 @@ void WinLoseMenu::GoToMap() {
     return;
   }
   VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::Restartlevel);
-  BattleExit::ToMenus(BattleExit::MAP_MENU);
+  BattleExit::ToMenus(MenuController::MAP_MENU);
 }
 
 }  // namespace rootmire

@@ -17,8 +17,6 @@ namespace {
 constexpr int MENU_SCENE = 1;
 // Below this level number the cut-scene is the introductory one.
 constexpr int FINAL_LEVEL_NUMBER = 89;
-constexpr int MAP_MENU = 2;
-constexpr int AFTER_FINAL_MENU = 1;
 constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float FADE_SECONDS = 1;
 // The slide: an ease-out with a back swing, from x = 220 to about -20.
@@ -69,7 +67,7 @@ void CameraHorFOV::Load() {
   if (skipButton) skipButton->SetAnchoredPosition(SKIP_HIDDEN);
   if (loadingText) loadingText->SetActive(false);
   needAnim = _intro;
-  MenuController::startMenuIndex = _intro ? MAP_MENU : AFTER_FINAL_MENU;
+  MenuController::startMenuIndex = _intro ? MenuController::MAP_MENU : MenuController::AFTER_FINAL_MENU;
   StopAllRoutines();
   StartRoutine(FadeOut());
 }

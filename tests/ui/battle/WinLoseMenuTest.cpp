@@ -223,7 +223,7 @@ TEST_F(WinLoseMenuTest, TheBackKeyRunsTheNextFlowToTheMap) {
   app.StepFrames(3);
   // The battle is gone: the menu scene shows its map.
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
-  EXPECT_TRUE(MenuController::list()[StartScenes::MAP_MENU]->gameObject()->activeSelf());
+  EXPECT_TRUE(MenuController::list()[MenuController::MAP_MENU]->gameObject()->activeSelf());
 }
 
 TEST_F(WinLoseMenuTest, TheFifthLevelWonWithoutTheSunflowerPointsToItsRowInTheShop) {
