@@ -48,21 +48,7 @@ int CircleFillMesh::PassedCorners(float f) {
 }
 
 bool CircleFillMesh::ApplySettings() {
-  bool changed = false;
-  if (fill != _fill) {
-    fill = std::clamp(fill, 0.0f, 1.0f);
-    _fill = fill;
-    changed = true;
-  }
-  if (ColorChanged(activeColor, _activeColor)) {
-    _activeColor = activeColor;
-    changed = true;
-  }
-  if (ColorChanged(inactiveColor, _inactiveColor)) {
-    _inactiveColor = inactiveColor;
-    changed = true;
-  }
-  return changed;
+  return ApplyFillSettings();
 }
 
 void CircleFillMesh::CreateMesh(engine::Mesh& mesh) {

@@ -10,17 +10,11 @@ namespace rootmire {
 // A square filled like a pie chart, from the top middle counter-clockwise to `fill`: the filled
 // sector in activeColor, the rest in inactiveColor. The square spans -0.5 to 0.5 on both axes
 // of its object; the object's scale sizes it. The reload clock of the ammo indicator.
-class CircleFillMesh : public MeshWidget<CircleFillMesh> {
+class CircleFillMesh : public FillMeshWidget<CircleFillMesh> {
  public:
   static constexpr int VERTEX_COUNT = 10;
   static constexpr int INDEX_COUNT = 21;
 
-  // Settings, applied late in the frame; fill is clamped into [0, 1] then.
-  float fill = 0.75f;
-  engine::Color activeColor = engine::Color::white();
-  engine::Color inactiveColor = engine::Color::clear();
-
-  float appliedFill() const { return _fill; }
   // Where the pie's edge meets the square at fill f: P of the pie, on the square's border.
   static engine::Vector2 FillPoint(float f);
   // The square's corners the fill has passed, 0 to 4.
@@ -33,9 +27,6 @@ class CircleFillMesh : public MeshWidget<CircleFillMesh> {
   void CreateMesh(engine::Mesh& mesh);
   void BuildMesh(engine::Mesh& mesh);
 
-  float _fill = 0.75f;
-  engine::Color _activeColor = engine::Color::white();
-  engine::Color _inactiveColor = engine::Color::clear();
   std::array<engine::Vector3, VERTEX_COUNT> _vertices{};
   std::array<engine::Vector2, VERTEX_COUNT> _uv{};
   std::array<engine::Color, VERTEX_COUNT> _colors{};

@@ -18,20 +18,7 @@ constexpr int FILLED[] = {0, 1, 4, 5};
 }  // namespace
 
 bool LinearFillMesh::ApplySettings() {
-  bool changed = false;
-  if (fill != _fill) {
-    fill = std::clamp(fill, 0.0f, 1.0f);
-    _fill = fill;
-    changed = true;
-  }
-  if (ColorChanged(activeColor, _activeColor)) {
-    _activeColor = activeColor;
-    changed = true;
-  }
-  if (ColorChanged(inactiveColor, _inactiveColor)) {
-    _inactiveColor = inactiveColor;
-    changed = true;
-  }
+  bool changed = ApplyFillSettings();
   if (type != _type) {
     _type = type;
     changed = true;

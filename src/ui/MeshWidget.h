@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Behaviour.h"
@@ -65,5 +66,42 @@ inline bool ColorChanged(engine::Color a, engine::Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da >= MESH_WIDGET_COLOR_EPSILON;
 }
+
+// What the fill widgets (a bar, a pie) share: how full they are, the filled part in activeColor
+// and the rest in inactiveColor.
+template <class Self>
+class FillMeshWidget : public MeshWidget<Self> {
+ public:
+  // Settings, applied late in the frame; fill is clamped into [0, 1] then.
+  float fill = 0.75f;
+  engine::Color activeColor = engine::Color::white();
+  engine::Color inactiveColor = engine::Color::clear();
+
+  float appliedFill() const { return _fill; }
+
+ protected:
+  // Takes the fill and the colours into their applied copies; true when one of them changed.
+  bool ApplyFillSettings() {
+    bool changed = false;
+    if (fill != _fill) {
+      fill = std::clamp(fill, 0.0f, 1.0f);
+      _fill = fill;
+      changed = true;
+    }
+    if (ColorChanged(activeColor, _activeColor)) {
+      _activeColor = activeColor;
+      changed = true;
+    }
+    if (ColorChanged(inactiveColor, _inactiveColor)) {
+      _inactiveColor = inactiveColor;
+      changed = true;
+    }
+    return changed;
+  }
+
+  float _fill = 0.75f;
+  engine::Color _activeColor = engine::Color::white();
+  engine::Color _inactiveColor = engine::Color::clear();
+};
 
 }  // namespace rootmire

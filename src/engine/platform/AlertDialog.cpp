@@ -3,11 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/platform/OverlayCanvas.h"
 #include "engine/uikit/Button.h"
-#include "engine/uikit/Canvas.h"
-#include "engine/uikit/CanvasScaler.h"
 #include "engine/uikit/EventSystem.h"
-#include "engine/uikit/GraphicRaycaster.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/StandaloneInputModule.h"
@@ -17,9 +15,11 @@ namespace engine::platform {
 
 namespace {
 
+using OverlayCanvas::Fill;
+using OverlayCanvas::Place;
+
 // Over every canvas of the game.
 constexpr int SORTING_ORDER = 30000;
-constexpr Vector2 REFERENCE_SIZE{1280, 720};
 constexpr Vector2 PANEL_SIZE{700, 360};
 constexpr float BORDER = 6;
 constexpr Vector2 BUTTON_SIZE{240, 68};
@@ -38,24 +38,11 @@ constexpr Color LABEL = Color::Hex(0xFFFFFF);
 // Shown after the typed text.
 constexpr const char* CARET = "_";
 
-ui::RectTransform* Place(const std::string& name, ui::RectTransform* parent, Vector2 position, Vector2 size) {
-  ui::RectTransform* rect = ui::RectTransform::Create(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
 ui::RectTransform* Stretch(const std::string& name, ui::RectTransform* parent, float inset) {
   ui::RectTransform* rect = ui::RectTransform::Create(name, parent);
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetSizeDelta({-2 * inset, -2 * inset});
   return rect;
-}
-
-ui::Image* Fill(ui::RectTransform* rect, Color color) {
-  auto* image = rect->gameObject()->AddComponent<ui::Image>();
-  image->SetColor(color);
-  return image;
 }
 
 ui::Text* Label(ui::RectTransform* rect, int size, Color color, TEXT_ANCHOR alignment) {
@@ -91,17 +78,8 @@ void EnsureEventSystem(GameObject* object) {
 }  // namespace
 
 AlertDialogView* AlertDialogView::Create() {
-  ui::RectTransform* root = ui::RectTransform::Create("NativeAlert");
-  GameObject* object = root->gameObject();
-  auto* canvas = object->AddComponent<ui::Canvas>();
-  canvas->sortingOrder = SORTING_ORDER;
-  auto* scaler = object->AddComponent<ui::CanvasScaler>();
-  scaler->referenceResolution = REFERENCE_SIZE;
-  scaler->matchWidthOrHeight = 1;
-  object->AddComponent<ui::GraphicRaycaster>();
-  auto* view = object->AddComponent<AlertDialogView>();
+  auto* view = OverlayCanvas::Create("NativeAlert", SORTING_ORDER)->AddComponent<AlertDialogView>();
   view->Build();
-  DontDestroyOnLoad(object);
   return view;
 }
 

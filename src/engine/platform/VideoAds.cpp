@@ -6,9 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/uikit/Canvas.h"
-#include "engine/uikit/CanvasScaler.h"
-#include "engine/uikit/GraphicRaycaster.h"
+#include "engine/platform/OverlayCanvas.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
@@ -17,9 +15,11 @@ namespace engine::platform {
 
 namespace {
 
+using OverlayCanvas::Fill;
+using OverlayCanvas::Place;
+
 // Over the game's canvases, under the alert dialog.
 constexpr int SORTING_ORDER = 29000;
-constexpr Vector2 REFERENCE_SIZE{1280, 720};
 constexpr Vector2 CAPTION_SIZE{900, 90};
 constexpr Vector2 COUNTDOWN_SIZE{900, 60};
 constexpr Vector2 BAR_SIZE{700, 24};
@@ -38,13 +38,6 @@ constexpr std::array<std::pair<SHOW_RESULT, std::string_view>, 3> RESULT_NAMES =
     {SHOW_RESULT::FAILED, "failed"},
 }};
 
-ui::RectTransform* Place(const std::string& name, ui::RectTransform* parent, Vector2 position, Vector2 size) {
-  ui::RectTransform* rect = ui::RectTransform::Create(name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
 ui::Text* Label(ui::RectTransform* rect, int size) {
   auto* text = rect->gameObject()->AddComponent<ui::Text>();
   text->SetFontSize(size);
@@ -52,12 +45,6 @@ ui::Text* Label(ui::RectTransform* rect, int size) {
   text->SetAlignment(TEXT_ANCHOR::MIDDLE_CENTER);
   text->raycastTarget = false;
   return text;
-}
-
-ui::Image* Fill(ui::RectTransform* rect, Color color) {
-  auto* image = rect->gameObject()->AddComponent<ui::Image>();
-  image->SetColor(color);
-  return image;
 }
 
 }  // namespace
@@ -85,17 +72,8 @@ void VideoAds::Install(std::unique_ptr<VideoAds> ads) {
 }
 
 LocalVideoView* LocalVideoView::Create() {
-  ui::RectTransform* root = ui::RectTransform::Create("LocalVideo");
-  GameObject* object = root->gameObject();
-  auto* canvas = object->AddComponent<ui::Canvas>();
-  canvas->sortingOrder = SORTING_ORDER;
-  auto* scaler = object->AddComponent<ui::CanvasScaler>();
-  scaler->referenceResolution = REFERENCE_SIZE;
-  scaler->matchWidthOrHeight = 1;
-  object->AddComponent<ui::GraphicRaycaster>();
-  auto* view = object->AddComponent<LocalVideoView>();
+  auto* view = OverlayCanvas::Create("LocalVideo", SORTING_ORDER)->AddComponent<LocalVideoView>();
   view->Build();
-  DontDestroyOnLoad(object);
   return view;
 }
 
