@@ -4,18 +4,29 @@
 #include <set>
 #include <vector>
 
+#include "battle/AeroBase.h"
+#include "battle/Bonus.h"
 #include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
 #include "battle/Gemtrix.h"
+#include "battle/InputElementBase.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
 #include "battle/PowerupButton.h"
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/walkers/Kamikaze.h"
+#include "enemies/walkers/KamikazeWick.h"
+#include "enemies/walkers/Pyrotechnist.h"
+#include "enemies/walkers/PyrotechnistWick.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Render.h"
 #include "engine/Transform.h"
 #include "plants/BasePlant.h"
+#include "plants/GoodPilotBase.h"
+#include "plants/GoodPilotClick.h"
 #include "support/TestApp.h"
 #include "ui/HintMenu.h"
 #include "ui/TempUpgradeMenu.h"
@@ -41,6 +52,18 @@ constexpr float FIRST_JUMP_COLUMN = 2, LAST_JUMP_COLUMN = 11;
 constexpr float FRIEND_LINE_CLEARANCE = 1.8f;
 constexpr float FRIEND_OVERSHOOT = 1.3f;
 constexpr float FRIEND_LANDING_CLEARANCE = 1.2f;
+// Seconds before the beds within which a shot comes before a tap that could wait no longer.
+constexpr float IMMINENT_ARRIVAL = 2;
+// A pickup is lost soon once it flashes (past half its life); a bonus box once it falls below
+// this row, about a second and a half before it leaves the board.
+constexpr float PICKUP_LOST_SOON = 0.51f * CONST::BONUS_VISIBLE_TIME;
+constexpr float BOX_LOST_SOON_ROW = 6;
+// How near an ally bomb's fall line an enemy must be, in R, where it will be when the bomb gets
+// there; and how far beyond a blast's edge a carrot must stand to be safe from it.
+constexpr float BOMB_REACH = 0.6f;
+constexpr float FRIEND_BLAST_MARGIN = 0.5f;
+// An ally bomb falls 0.2 g cell heights per second squared.
+constexpr float BOMB_GRAVITY = 0.2f;
 
 Vector2 Flat(Vector3 v) {
   return {v.x, v.y};
@@ -70,6 +93,75 @@ bool IsFriend(const BaseEnemy& enemy) {
 
 bool Lobs(PLANT_TYPE type) {
   return type == PLANT_TYPE::TOMATO || type == PLANT_TYPE::PEPPER;
+}
+
+// Every hittable enemy, friend or foe, that the circle meets.
+bool AnyIn(const Gemtrix::Circle& circle, bool friends) {
+  for (BaseEnemy* enemy : BaseEnemy::all()) {
+    if (IsFriend(*enemy) != friends || !enemy->CanCollide() || enemy->health() <= 0) continue;
+    if (enemy->IsCollision(circle).isExist()) return true;
+  }
+  return false;
+}
+
+// A blast at the point hurts whatever it meets: it is worth setting off when it meets a foe and
+// no carrot, with a margin for the carrots.
+bool BlastHitsFoesOnly(Vector2 at, float radius) {
+  const float r = CONST::CELL_RADIUS;
+  return AnyIn(Gemtrix::Circle(at, radius), false) &&
+         !AnyIn(Gemtrix::Circle(at, radius + FRIEND_BLAST_MARGIN * r), true);
+}
+
+bool OnScreen(Vector2 world) {
+  const Vector2 pixels = PlantControl::WorldToScreen(world);
+  return pixels.x >= 0 && pixels.y >= 0 && pixels.x < static_cast<float>(engine::Screen::width) &&
+         pixels.y < static_cast<float>(engine::Screen::height);
+}
+
+using Tap = ScriptedPlayer::Tap;
+
+// A pickup is worth its tap whatever it is; it is lost soon once it flashes.
+Tap PickupTap(const Bonus& pickup) {
+  const bool lostSoon = pickup.time() >= PICKUP_LOST_SOON;
+  return {Flat(pickup.transform()->position()), lostSoon ? Tap::KIND::SUPPLY_LOST_SOON : Tap::KIND::SUPPLY};
+}
+
+Tap BoxTap(const Aerobox& box) {
+  const Vector2 at = Flat(box.transform()->position());
+  const bool lostSoon = at.y < PathClass::YToCellCenterY(BOX_LOST_SOON_ROW);
+  return {at, lostSoon ? Tap::KIND::SUPPLY_LOST_SOON : Tap::KIND::SUPPLY};
+}
+
+std::optional<Tap> Strike(Vector2 at, float blastRadius) {
+  if (!BlastHitsFoesOnly(at, blastRadius)) return std::nullopt;
+  return Tap{at, Tap::KIND::STRIKE};
+}
+
+// A kamikaze's wick takes a tap once its flame has grown to full size (not while it still
+// grows) and while the kamikaze walks or jumps.
+std::optional<Tap> KamikazeTap(const KamikazeWick& wick) {
+  const bool burning = wick.mr && wick.mr->enabled && wick.time() < -CONST::KAMIKAZE_WICK_TIME_SCALE;
+  if (!burning || !wick.kamikaze || !wick.kamikaze->WickEnabled()) return std::nullopt;
+  const Vector2 tip = Flat(wick.center ? wick.center->position() : wick.transform()->position());
+  return Strike(tip, CONST::KAMIKAZE_WICK_DAMAGE_RADIUS * CONST::CELL_RADIUS);
+}
+
+std::optional<Tap> PyrotechnistTap(const PyrotechnistWick& wick) {
+  const Vector2 at = Flat(wick.transform()->position());
+  if (!wick.pyrotechnist || !wick.pyrotechnist->WickEnabled() || !wick.HitTest(at)) return std::nullopt;
+  return Strike(at, CONST::PYROTECHNIST_ROCKET_DAMAGE_RADIUS * CONST::CELL_RADIUS);
+}
+
+// What a tap on the target would do, for the kinds that need no paces: the pickups, the
+// parachuted boxes and bombs (a bomb only over foes), the lit wicks.
+std::optional<Tap> TapOf(const InputElementBase& target) {
+  if (const auto* pickup = dynamic_cast<const Bonus*>(&target)) return PickupTap(*pickup);
+  if (const auto* box = dynamic_cast<const Aerobox*>(&target)) return BoxTap(*box);
+  if (const auto* bomb = dynamic_cast<const Aerobomb*>(&target))
+    return Strike(Flat(bomb->transform()->position()), Aerobomb::RADIUS * CONST::CELL_RADIUS);
+  if (const auto* wick = dynamic_cast<const KamikazeWick*>(&target)) return KamikazeTap(*wick);
+  if (const auto* wick = dynamic_cast<const PyrotechnistWick*>(&target)) return PyrotechnistTap(*wick);
+  return std::nullopt;
 }
 
 bool Shown(const BaseMenu* menu) {
@@ -110,8 +202,9 @@ void ScriptedPlayer::Step() {
   TrackPaces();
   GameLogic* logic = GameLogic::instance();
   PlantControl* control = logic ? logic->plants.get() : nullptr;
-  if (_stage == STAGE::SELECTED || _stage == STAGE::PRESSED) {
-    // Lifting the finger: after a selecting press it fires nothing, after an aiming one it fires.
+  if (_stage != STAGE::CHOOSE) {
+    // Lifting the finger: after a selecting press or a tap it fires nothing, after an aiming one
+    // it fires.
     Release();
     return;
   }
@@ -124,11 +217,25 @@ void ScriptedPlayer::Step() {
 }
 
 void ScriptedPlayer::Choose(PlantControl& control) {
-  const BaseEnemy* threat = Threat();
-  if (!threat) {
-    _app.StepFrames(1);
+  const std::optional<Tap> tap = NextTap();
+  if (tap && tap->kind == Tap::KIND::STRIKE) {
+    TapAt(tap->point);
     return;
   }
+  const Threat threat = FindThreat();
+  // A pickup or box about to go is taken first unless an enemy is nearly at the beds: the beds
+  // are never lost for a bonus.
+  const bool tapFirst =
+      tap && tap->kind == Tap::KIND::SUPPLY_LOST_SOON && (!threat.enemy || threat.arrival > IMMINENT_ARRIVAL);
+  if (!tapFirst && threat.enemy && Shoot(control, *threat.enemy)) return;
+  if (tap) {
+    TapAt(tap->point);
+    return;
+  }
+  _app.StepFrames(1);
+}
+
+bool ScriptedPlayer::Shoot(PlantControl& control, const BaseEnemy& enemy) {
   // The active plant first, so that no tap is wasted on selecting.
   std::vector<int> order{control.activePlant()};
   for (int slot = 0; slot < PlantControl::SLOT_COUNT; ++slot)
@@ -136,7 +243,7 @@ void ScriptedPlayer::Choose(PlantControl& control) {
   for (int slot : order) {
     const BasePlant* plant = control.plant(slot);
     if (!plant || plant->phase() != PLANT_PHASE::IDLE) continue;
-    const Vector2 aim = AimPoint(*plant, *threat);
+    const Vector2 aim = AimPoint(*plant, enemy);
     if (!Aimable(*plant, aim) || FriendInTheWay(*plant, aim)) continue;
     if (slot == control.activePlant()) {
       ++_turns;
@@ -146,16 +253,15 @@ void ScriptedPlayer::Choose(PlantControl& control) {
       _stage = STAGE::SELECTED;
       Press(Flat(plant->transform()->position()));
     }
-    return;
+    return true;
   }
-  _app.StepFrames(1);
+  return false;
 }
 
-BaseEnemy* ScriptedPlayer::Threat() const {
+ScriptedPlayer::Threat ScriptedPlayer::FindThreat() const {
   const float rightEdge = PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
   const float beds = PathClass::XToCellCenterX(FIRST_JUMP_COLUMN);
-  BaseEnemy* nearest = nullptr;
-  float soonest = 0;
+  Threat nearest;
   for (BaseEnemy* enemy : BaseEnemy::all()) {
     if (!enemy->CanCollide() || enemy->health() <= 0 || IsFriend(*enemy)) continue;
     const float x = enemy->GetCollider().center().x;
@@ -164,12 +270,48 @@ BaseEnemy* ScriptedPlayer::Threat() const {
     const auto pace = _pace.find(enemy->GetInstanceID());
     const float speed = std::fmax(pace == _pace.end() ? 0 : -pace->second.x, SLOW_WALK * CONST::CELL_RADIUS);
     const float arrival = std::fmax(x - beds, 0) / speed;
-    if (!nearest || arrival < soonest) {
-      nearest = enemy;
-      soonest = arrival;
-    }
+    if (!nearest.enemy || arrival < nearest.arrival) nearest = {enemy, arrival};
   }
   return nearest;
+}
+
+std::optional<ScriptedPlayer::Tap> ScriptedPlayer::NextTap() const {
+  std::optional<Tap> best;
+  for (InputElementBase* target : InputElementBase::all()) {
+    if (target->IsPendingDestroy() || !target->CanProcess()) continue;
+    const auto* plane = dynamic_cast<const GoodPilotClick*>(target);
+    std::optional<Tap> tap = plane ? PlaneTap(*plane) : TapOf(*target);
+    if (tap && !OnScreen(tap->point)) tap.reset();
+    if (tap && (!best || tap->kind < best->kind)) best = tap;
+    if (best && best->kind == Tap::KIND::STRIKE) break;
+  }
+  return best;
+}
+
+std::optional<ScriptedPlayer::Tap> ScriptedPlayer::PlaneTap(const GoodPilotClick& target) const {
+  if (!target.owner || GameLogic::isEnd()) return std::nullopt;
+  const float r = CONST::CELL_RADIUS;
+  const GoodPilotBase& plane = *target.owner;
+  const Vector2 at = plane.GetCollider().center();
+  // The bomb leaves half a cell ahead of the plane and falls straight down.
+  const Vector2 drop =
+      Flat(plane.transform()->position()) - Vector2{0.5f * CONST::CELL_SIZE.x * plane.side(), 0};
+  const float splash = CONST::SKARVOLD_AMMO_DAMAGE_RADIUS * r;
+  const float fallRate = BOMB_GRAVITY * -CONST::GRAVITY.y * CONST::CELL_SIZE.y;
+  if (!target.HitTest(at)) return std::nullopt;
+  for (BaseEnemy* enemy : BaseEnemy::all()) {
+    if (IsFriend(*enemy) || !enemy->CanCollide() || enemy->health() <= 0) continue;
+    const Vector2 now = enemy->GetCollider().center();
+    if (now.y >= drop.y) continue;
+    // Where it will be when the bomb has fallen to its height.
+    const auto pace = _pace.find(enemy->GetInstanceID());
+    const Vector2 velocity = pace == _pace.end() ? Vector2{} : pace->second;
+    const Vector2 then = now + velocity * std::sqrt((drop.y - now.y) / fallRate);
+    if (std::fabs(then.x - drop.x) > BOMB_REACH * r) continue;
+    if (AnyIn(Gemtrix::Circle(then, splash + FRIEND_BLAST_MARGIN * r), true)) return std::nullopt;
+    return Tap{at, Tap::KIND::STRIKE};
+  }
+  return std::nullopt;
 }
 
 Vector2 ScriptedPlayer::AimPoint(const BasePlant& plant, const BaseEnemy& enemy) const {
@@ -242,6 +384,12 @@ void ScriptedPlayer::TrackPaces() {
 
 void ScriptedPlayer::Press(Vector2 world) {
   _app.Press(PlantControl::WorldToScreen(world));
+}
+
+void ScriptedPlayer::TapAt(Vector2 world) {
+  ++_taps;
+  _stage = STAGE::TAPPED;
+  Press(world);
 }
 
 void ScriptedPlayer::Release() {

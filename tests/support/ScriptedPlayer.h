@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -9,6 +10,7 @@
 namespace rootmire {
 class BaseEnemy;
 class BasePlant;
+class GoodPilotClick;
 class PlantControl;
 }  // namespace rootmire
 
@@ -18,12 +20,20 @@ class TestApp;
 
 // A player for tests that fights a battle with one finger, by injected touches, as a person
 // would. It reads the board through the game's own state: the plant control's plants and their
-// phases (a plant fires only when its own machine stands idle with its load), and the enemies'
-// registry with their hit boxes. Each turn it takes the enemy due first at the beds (never a
-// carrot), picks a ready plant (tapping it first when it is not the active one), presses at the point the
-// shot will meet the enemy and lifts the finger; the plant fires as soon as it has risen. It holds
-// a shot that would meet a carrot. Tutorial pictures that hold the battle it closes, as a player
-// does, and goes on.
+// phases (a plant fires only when its own machine stands idle with its load), the enemies'
+// registry with their hit boxes, and the tap targets' registry with their tap boxes. Each turn
+// is one press and one release, either a shot or a tap:
+// - taps that strike (a lit wick, a parachuted bomb over enemies, an ally plane over an enemy)
+//   come first: they are shots that cost no load and are gone soon;
+// - otherwise it takes the enemy due first at the beds (never a carrot), picks a ready plant
+//   (tapping it first when it is not the active one), presses at the point the shot will meet the
+//   enemy and lifts the finger; the plant fires as soon as it has risen. It holds a shot that would
+//   meet a carrot;
+// - bonus boxes and pickups it taps when no plant can fire, or before a shot when they would be
+//   lost soon and no enemy is about to reach the beds.
+// It taps only what is on screen and takes the tap by the target's own rules, and never a strike
+// that would hurt a carrot. It uses no power-up; tutorial pictures that hold the battle it closes,
+// as a player does, and goes on.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(TestApp& app);
@@ -34,15 +44,39 @@ class ScriptedPlayer {
   // won.
   bool PlayToEnd(float seconds);
 
+  // The enemy the beds fear most and how many seconds it has to go.
+  struct Threat {
+    BaseEnemy* enemy = nullptr;
+    float arrival = 0;
+  };
+  // A tap the player can make now: where, and how it weighs against a shot (the lower, the more
+  // pressing).
+  struct Tap {
+    enum class KIND : int { STRIKE = 0, SUPPLY_LOST_SOON = 1, SUPPLY = 2 };
+    engine::Vector2 point;
+    KIND kind = KIND::SUPPLY;
+  };
+
+  // Shots fired and tap targets tapped.
   int turns() const { return _turns; }
+  int taps() const { return _taps; }
 
  private:
-  // Between turns; a finger down on a plant to select it; a finger down aiming.
-  enum class STAGE : int { CHOOSE = 0, SELECTED = 1, PRESSED = 2 };
+  // Between turns; a finger down on a plant to select it; a finger down aiming; a finger down on
+  // a tap target.
+  enum class STAGE : int { CHOOSE = 0, SELECTED = 1, PRESSED = 2, TAPPED = 3 };
 
   void Choose(PlantControl& control);
-  // The enemy the beds fear most: the hittable one that reaches them first at its pace.
-  BaseEnemy* Threat() const;
+  // Presses for a shot at the enemy (or to select the plant that will fire it); false when no
+  // plant can.
+  bool Shoot(PlantControl& control, const BaseEnemy& enemy);
+  // The hittable enemy that reaches the beds first at its pace.
+  Threat FindThreat() const;
+  // The most pressing tap on screen: a strike before a pickup or box lost soon before the rest.
+  std::optional<Tap> NextTap() const;
+  // An ally plane is worth its tap when its bomb, dropped now, falls onto an enemy and spares the
+  // carrots.
+  std::optional<Tap> PlaneTap(const GoodPilotClick& target) const;
   // Where to press so that the plant's shot meets the enemy: its box's middle, led by its pace
   // over the shot's flight, or the cell under it for the pumpkin.
   engine::Vector2 AimPoint(const BasePlant& plant, const BaseEnemy& enemy) const;
@@ -54,11 +88,13 @@ class ScriptedPlayer {
   static bool FriendInTheWay(const BasePlant& plant, engine::Vector2 aim);
   void TrackPaces();
   void Press(engine::Vector2 world);
+  void TapAt(engine::Vector2 world);
   void Release();
 
   TestApp& _app;
   STAGE _stage = STAGE::CHOOSE;
   int _turns = 0;
+  int _taps = 0;
   // Each enemy's box middle in the last frame and its pace in world units per second.
   std::map<std::uint64_t, engine::Vector2> _lastSeen;
   std::map<std::uint64_t, engine::Vector2> _pace;

@@ -1,0 +1,175 @@
+// The scripted player's taps in the game's battle scene: what it taps, when, and what it leaves.
+// Its plants are left out here, so that every touch it makes is a tap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include "battle/AeroBase.h"
+#include "battle/BattleTestScene.h"
+#include "battle/Bonus.h"
+#include "battle/Bonuses.h"
+#include "battle/Enemies.h"
+#include "battle/EnemyClass.h"
+#include "battle/GameLogic.h"
+#include "battle/Parachute.h"
+#include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
+#include "data/CONST.h"
+#include "enemies/BaseEnemy.h"
+#include "enemies/walkers/Kamikaze.h"
+#include "enemies/walkers/KamikazeWick.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "plants/GoodPilotBase.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+using engine::Vector2;
+
+constexpr int LEVEL = 3;
+// No plants, one shelf row across the board and a timeline that sends nothing for a long while.
+constexpr const char* NO_PLANTS_LEVEL =
+    "PLANTS\nNONE NONE NONE\nSHELF_POSITIONS\n3 4 9\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0\nBOSS_TYPE\nNONE";
+constexpr int BOMB = 0;
+constexpr int BOX = 1;
+constexpr float HEALTH = 12;
+
+// An enemy that stands where it is put, of the kind it names: a foe, or a carrot.
+class StandingEnemy : public BaseEnemy {
+ public:
+  std::string_view kind = EnemyClass::BASE_ENEMY;
+  std::string_view GetType() const override { return kind; }
+
+ protected:
+  void Init() override { _health = _healthMax = HEALTH; }
+};
+
+class ScriptedPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logic = test::OpenBattle(app, LEVEL, NO_PLANTS_LEVEL);
+    ASSERT_NE(logic, nullptr);
+  }
+  // A parachute as the dropper sends it; it places itself on its first frame.
+  Parachute* Drop(int kind) {
+    engine::GameObject* copy = engine::Instantiate(TemplateRegistry::aeroTemplates()[kind]->gameObject(),
+                                                   Bonuses::instance()->transform());
+    copy->SetActive(true);
+    app.StepFrames(1);
+    return copy->GetComponent<Parachute>();
+  }
+  StandingEnemy* Stand(Vector2 feet, std::string_view kind = EnemyClass::BASE_ENEMY) {
+    engine::GameObject* object = engine::GameObject::Create("Enemy");
+    object->SetActive(false);
+    object->transform()->SetPosition({feet.x, feet.y, 0});
+    auto* enemy = object->AddComponent<StandingEnemy>();
+    enemy->kind = kind;
+    object->SetActive(true);
+    return enemy;
+  }
+  // Plays until done or seconds have passed; answers done.
+  bool PlayUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / test::TestApp::STEP); ++frame) {
+      if (done()) return true;
+      player.Step();
+    }
+    return done();
+  }
+
+  test::TestApp app;
+  GameLogic* logic = nullptr;
+  test::ScriptedPlayer player{app};
+};
+
+TEST_F(ScriptedPlayerTest, TapsABonusBoxAndThenThePickupItReleases) {
+  Drop(BOX);
+  ASSERT_TRUE(PlayUntil([] { return AeroBase::all().empty(); }, 3));
+  EXPECT_EQ(player.taps(), 1);
+  ASSERT_EQ(Bonus::all().size(), 1u) << "the box burst into a pickup";
+  // The pickup lives 7 s: it is gone at once only when taken.
+  EXPECT_TRUE(PlayUntil([] { return Bonus::all().empty(); }, 1));
+  EXPECT_EQ(player.taps(), 2);
+  EXPECT_EQ(player.turns(), 0);
+}
+
+TEST_F(ScriptedPlayerTest, SetsOffAParachutedBombOnlyOverFoesAndNeverNearACarrot) {
+  const float r = CONST::CELL_RADIUS;
+  struct Case {
+    const char* name;
+    bool foe, carrot, tapped;
+  };
+  for (const Case& c : {Case{"nobody", false, false, false}, Case{"a foe", true, false, true},
+                        Case{"a foe beside a carrot", true, true, false}}) {
+    Parachute* parachute = Drop(BOMB);
+    const engine::Ref<Parachute> held = parachute;
+    const Vector2 at = parachute->GetComponentInChildren<AeroBase>()->transform()->position().xy();
+    // Where the bomb will be in a second and a half.
+    const Vector2 below = at - Vector2{0, 1.5f * parachute->speed() * CONST::CELL_SIZE.y};
+    const engine::Ref<StandingEnemy> foe = c.foe ? Stand(below + Vector2{r, -r}) : nullptr;
+    const engine::Ref<StandingEnemy> carrot =
+        c.carrot ? Stand(below + Vector2{-r, -r}, EnemyClass::CARROT) : nullptr;
+    const int taps = player.taps();
+    PlayUntil([&] { return !held; }, 3);
+    EXPECT_EQ(player.taps() > taps, c.tapped) << c.name;
+    EXPECT_EQ(!held, c.tapped) << c.name;
+    if (foe) {
+      EXPECT_EQ(foe->health() < HEALTH, c.tapped) << c.name;
+    }
+    if (carrot) {
+      EXPECT_FLOAT_EQ(carrot->health(), HEALTH) << c.name;
+    }
+    if (held) engine::Destroy(held->gameObject());
+    if (foe) engine::Destroy(foe->gameObject());
+    if (carrot) engine::Destroy(carrot->gameObject());
+    app.StepFrames(1);
+  }
+}
+
+TEST_F(ScriptedPlayerTest, TapsAKamikazesWickOnlyOnceItsFlameHasGrownFull) {
+  const engine::Ref<Kamikaze> kamikaze =
+      Enemies::instance()->NewEnemy(ENEMY_TYPE::KAMIKAZE, 1)->GetComponent<Kamikaze>();
+  kamikaze->Appearance(false, 1);
+  app.StepFrames(1);
+  KamikazeWick& wick = *kamikaze->wick;
+  wick._MustFire();  // lit 1.5 s from now
+  float tappedAt = 0;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        if (kamikaze) tappedAt = wick.time();
+        return !kamikaze;
+      },
+      4));
+  // One tap, taken: a tap while the flame still grew would have gone by and come again.
+  EXPECT_EQ(player.taps(), 1);
+  EXPECT_LT(tappedAt, -CONST::KAMIKAZE_WICK_TIME_SCALE);
+  EXPECT_EQ(app.log().Count("DeathEnemy Kamikaze"), 1);
+}
+
+TEST_F(ScriptedPlayerTest, TapsAnAllyPlaneWhenItsBombWillFallOnAFoe) {
+  for (const bool foe : {false, true}) {
+    engine::GameObject* copy = engine::Instantiate(TemplateRegistry::goodPilotBase()[0]->gameObject(),
+                                                   Enemies::instance()->transform());
+    copy->SetActive(true);
+    const engine::Ref<GoodPilotBase> plane = copy->GetComponent<GoodPilotBase>();
+    plane->Appearance(true);
+    const Vector2 feet{PathClass::XToCellCenterX(6), PathClass::YToCellBottomY(4)};
+    const engine::Ref<StandingEnemy> target = foe ? Stand(feet) : nullptr;
+    const int taps = player.taps();
+    PlayUntil([&] { return !plane || plane->phase() != GOOD_PILOT_PHASE::MOVE; }, 15);
+    EXPECT_EQ(player.taps() > taps, foe);
+    if (!foe) {
+      EXPECT_FALSE(plane) << "crossed the board untapped";
+      continue;
+    }
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(plane->phase(), GOOD_PILOT_PHASE::ATTACK);
+    EXPECT_TRUE(PlayUntil([&] { return target->health() < HEALTH; }, 3)) << "the bomb fell on it";
+  }
+}
+
+}  // namespace
+}  // namespace rootmire
