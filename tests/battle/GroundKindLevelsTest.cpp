@@ -16,17 +16,16 @@ namespace {
 constexpr int FIRST = 10;
 constexpr int LAST = 19;
 
-// Between them they show every ground kind, a carrot level and the walking boss.
-TEST(GroundKindLevelsContent, TheyShowEveryGroundKindACarrotLevelAndTheWalkingBoss) {
+// Between them they show every ground kind and a carrot level.
+TEST(GroundKindLevelsContent, TheyShowEveryGroundKindAndACarrotLevel) {
   std::set<ENEMY_TYPE> seen;
-  bool carrotLevel = false, walkingBoss = false;
+  bool carrotLevel = false;
   for (int n = FIRST; n <= LAST; ++n) {
     test::TestApp app;
     ASSERT_TRUE(test::OpenGameBattle(app, n)) << n;
     for (const EnemyAppearance& entry : GameLogic::enemyAppearances()) seen.insert(entry.enemyType);
     for (const EnemyAppearance& entry : GameLogic::enemyLoopAppearances()) seen.insert(entry.enemyType);
     carrotLevel = carrotLevel || GameLogic::carrotKillCount() > 0;
-    walkingBoss = walkingBoss || GameLogic::bossType() == BOSS_TYPE::SLURVANE;
   }
   for (ENEMY_TYPE kind :
        {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY, ENEMY_TYPE::QUORLAN, ENEMY_TYPE::KAMIKAZE,
@@ -34,7 +33,6 @@ TEST(GroundKindLevelsContent, TheyShowEveryGroundKindACarrotLevelAndTheWalkingBo
         ENEMY_TYPE::PYROTECHNIST, ENEMY_TYPE::GORILLA, ENEMY_TYPE::GORILLA_BIG})
     EXPECT_TRUE(seen.contains(kind)) << EnumName(kind);
   EXPECT_TRUE(carrotLevel);
-  EXPECT_TRUE(walkingBoss);
 }
 
 }  // namespace

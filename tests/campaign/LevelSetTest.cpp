@@ -1,8 +1,9 @@
 // The game's whole set of level texts, one test case per level so that CTest runs them side by
-// side: each text reads and writes back unchanged, gives every entry a route to both beds, is
-// lost when nobody plays and is won by the scripted player within a bounded game time. The won
-// cases leave their row of the stars table in the build's folder ROOTMIRE_LEVEL_REPORT, and the
-// StarsTable test prints the table once every level has run.
+// side: each text reads and writes back unchanged, fields a boss only where the boss rules name
+// it, gives every entry a route to both beds, is lost when nobody plays and is won by the
+// scripted player within a bounded game time. The won cases leave their row of the stars table
+// in the build's folder ROOTMIRE_LEVEL_REPORT, and the StarsTable test prints the table once
+// every level has run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +99,42 @@ TEST_P(LevelSet, ReadsAndWritesBackUnchanged) {
   ASSERT_TRUE(again.FromString(written, "written", &error)) << error << "\n" << written;
   EXPECT_EQ(again, level) << written;
   EXPECT_EQ(again.ToString(), written);
+}
+
+// The bosses that fight to an end, where the rules say whether each dies or retires. The caged
+// plants and the frog are freed, not beaten, and SECRET puts boxes in the boss's place: no rule
+// names those.
+constexpr BOSS_TYPE RULED_BOSSES[] = {BOSS_TYPE::DEFAULT, BOSS_TYPE::DRACULA, BOSS_TYPE::GRENADORN,
+                                      BOSS_TYPE::KING, BOSS_TYPE::SLURVANE};
+
+// NONE asks whether the rules name any boss at the place.
+bool RulesName(BOSS_TYPE boss, int location, int level) {
+  return CONST::MUST_BOSS_DIE(boss, location, level) || CONST::MUST_BOSS_RETIRE(boss, location, level);
+}
+
+// Where the rules name a boss, the level fields one of those; a ruled boss stands only where a
+// rule names it, or it would neither die nor retire as its story says.
+TEST_P(LevelSet, FieldsABossOnlyWhereTheBossRulesNameIt) {
+  GameLevel level;
+  std::string error;
+  ASSERT_TRUE(level.FromString(ReadText(n()), FileOf(n()), &error)) << error;
+  // The fourth location has only its first level, and the King there is named by no rule: the
+  // rules still place him at its 10th, 20th and 30th, so he retires at the last battle.
+  if (FileOf(n()) == "loc4/level01.txt")
+    GTEST_SKIP() << "the King's rules name levels the fourth location lacks";
+  // The introductory level stands at no location's place, so no rule names it.
+  const bool intro = GameLogic::IsIntroNumber(n());
+  const int location = intro ? -1 : GameLogic::LocationOf(n());
+  const int place = intro ? -1 : GameLogic::LevelOf(n());
+  const BOSS_TYPE boss = level.bossType;
+  const bool ruledPlace = RulesName(BOSS_TYPE::NONE, location, place);
+  const bool ruledBoss = std::ranges::count(RULED_BOSSES, boss) > 0;
+  if (ruledPlace || ruledBoss) {
+    // NONE would match any rule: a level without a boss fails here by itself.
+    EXPECT_TRUE(boss != BOSS_TYPE::NONE && RulesName(boss, location, place))
+        << EnumName(boss)
+        << (ruledPlace ? " is not a boss the rules name here" : " is named here by no rule");
+  }
 }
 
 bool Names(ENEMY_TYPE type, std::initializer_list<ENEMY_TYPE> kinds) {
