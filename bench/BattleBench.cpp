@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "assets/BattleScene.h"
 #include "battle/Boom.h"
 #include "battle/GameLogic.h"
@@ -33,16 +34,9 @@
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
-#include "engine/Animation.h"
-#include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Clock.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/backend/HeadlessBackend.h"
 
 extern char** environ;
 
@@ -53,12 +47,12 @@ using namespace rootmire;
 constexpr const char* LEVEL_FILE = ROOTMIRE_BENCH_DIR "/levels/busiest.txt";
 // Played as the first level of the first location, over that location's backdrop.
 constexpr int LEVEL_NUMBER = 0;
-constexpr float STEP = 1.0f / 60.0f;
 constexpr std::uint64_t SEED = 20;
 // The frames stepped before measuring, until the crowd stands on the board: the opening list
 // releases a walker every fifth of a second.
 constexpr int WARM_UP_FRAMES = 12 * 60;
-// Measured frames per repetition: five seconds of play, before the first walkers reach the beds.
+// Measured frames per repetition: five seconds of play, before the first walkers reach the beds
+// (the level's walkers go at half speed for that).
 constexpr int MEASURED_FRAMES = 300;
 constexpr int REPETITIONS = 5;
 
@@ -76,8 +70,7 @@ std::string ReadLevelText() {
   std::ostringstream text;
   text << file.rdbuf();
   if (text.str().empty()) {
-    std::fprintf(stderr, "BattleBench: cannot read %s\n", LEVEL_FILE);
-    std::exit(EXIT_FAILURE);
+    bench::HeadlessGame::Fail("BattleBench", (std::string("cannot read ") + LEVEL_FILE).c_str());
   }
   return text.str();
 }
@@ -85,38 +78,30 @@ std::string ReadLevelText() {
 // The busiest battle, built as the briefing would open it and stepped until the crowd stands.
 class BusiestBattle {
  public:
-  BusiestBattle(int width, int height, bool drawn) : _backend(width, height) {
-    engine::SetLogToStderr(false);
-    engine::Prefs::OpenInMemory();
-    engine::Clock::SetFixed(engine::DateTime::FromDate(2026, 3, 14, 9, 30, 0));
-    engine::Random::InitState(SEED);
-    _backend.Attach(_app);
-    engine::InstallAnimationStage(_app);
+  BusiestBattle(int width, int height, bool drawn) : _game(width, height, SEED) {
     // Nobody closes a tutorial picture here: none may hold the battle.
     GameMenu::tutorials = false;
     BattleScene::Register();
     if (!BattleScene::Open(LEVEL_NUMBER)) Fail("the battle does not open");
     // The backdrop is built, then loads the battle on top: the level text goes in before the
     // controller's first frame reads it.
-    for (int frame = 0; frame < 4 && !GameLogic::instance(); ++frame) _app.Step(STEP);
+    for (int frame = 0; frame < 4 && !GameLogic::instance(); ++frame) _game.Step();
     if (!GameLogic::instance()) Fail("no level controller");
     std::vector<std::string>& levels = GameLogic::instance()->allLevels->location1;
     levels.resize(CONST::LEVEL_COUNT);
     levels[LEVEL_NUMBER] = ReadLevelText();
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Step();
-    _backend.SetDrawEveryFrame(drawn);
+    _game.backend().SetDrawEveryFrame(drawn);
     if (const char* file = std::getenv(SCREENSHOT_VARIABLE)) {
-      _backend.RequestCapture();
+      _game.backend().RequestCapture();
       Step();
-      _backend.SaveCapture(file);
+      _game.backend().SaveCapture(file);
     }
   }
 
-  ~BusiestBattle() { engine::Prefs::Close(); }
-
   void Step() {
     Touch();
-    _app.Step(STEP);
+    _game.Step();
     ++_frame;
   }
 
@@ -125,10 +110,7 @@ class BusiestBattle {
   static double explosions() { return static_cast<double>(Boom::all().size()); }
 
  private:
-  [[noreturn]] static void Fail(const char* why) {
-    std::fprintf(stderr, "BattleBench: %s\n", why);
-    std::exit(EXIT_FAILURE);
-  }
+  [[noreturn]] static void Fail(const char* why) { bench::HeadlessGame::Fail("BattleBench", why); }
 
   // Slot k of the plants stands at cell (0.5, 2 + 2k); the aim sweeps the rows of the board.
   void Touch() {
@@ -152,8 +134,7 @@ class BusiestBattle {
     }
   }
 
-  engine::Application _app;
-  engine::HeadlessBackend _backend;
+  bench::HeadlessGame _game;
   int _frame = 0;
 };
 
@@ -166,6 +147,8 @@ void Battle(benchmark::State& state, int width, int height, bool drawn) {
     enemies += BusiestBattle::enemies();
     explosions += BusiestBattle::explosions();
   }
+  // A battle that ended while measured (lost, with its popups over it) is not the one described.
+  if (GameLogic::isEnd()) state.SkipWithError("the battle ended while it was measured");
   const auto frames = static_cast<double>(state.iterations());
   state.counters["walkers"] = walkers / frames;
   state.counters["enemies"] = enemies / frames;

@@ -4,22 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
 #include "data/CONST.h"
-#include "engine/Animation.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/backend/HeadlessBackend.h"
 #include "ui/MenuController.h"
 #include "ui/map/LevelSelectMenu.h"
 
@@ -27,7 +20,6 @@ namespace {
 
 using namespace rootmire;
 
-constexpr float STEP = 1.0f / 60.0f;
 constexpr std::uint64_t SEED = 20;
 // A player half-way through the first location: the map shows won, open and locked levels.
 constexpr int LEVELS_WON = 15;
@@ -41,26 +33,18 @@ constexpr float SWEEP = 420;
 class MapScreen {
  public:
   MapScreen(int width, int height, bool drawn)
-      : _backend(width, height), _height(static_cast<float>(height)) {
-    engine::SetLogToStderr(false);
-    engine::Prefs::OpenInMemory();
-    engine::Clock::SetFixed(engine::DateTime::FromDate(2026, 3, 14, 9, 30, 0));
-    engine::Random::InitState(SEED);
-    _backend.Attach(_app);
-    engine::InstallAnimationStage(_app);
+      : _game(width, height, SEED), _height(static_cast<float>(height)) {
     StartScenes::Register();
     BattleScene::Register();
     for (int level = 0; level < LEVELS_WON; ++level)
       engine::Prefs::SetInt("points_0_" + std::to_string(level), CONST::STAR_PRICE[0][level][1]);
     MenuController::startMenuIndex = MenuController::MAP_MENU;
     if (!engine::SceneManager::LoadScene(StartScenes::INTERFACE)) Fail("no menu scene");
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) _app.Step(STEP);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) _game.Step();
     if (!MenuController::GetMenu<LevelSelectMenu>()) Fail("no map");
-    _backend.SetDrawEveryFrame(drawn);
+    _game.backend().SetDrawEveryFrame(drawn);
     _x = static_cast<float>(width) * 0.75f;
   }
-
-  ~MapScreen() { engine::Prefs::Close(); }
 
   void Step() {
     const int phase = _frame % (2 * SWEEP_FRAMES);
@@ -70,18 +54,14 @@ class MapScreen {
                                                                                 : engine::TouchPhase::MOVED;
     _x += dx;
     engine::Input::InjectTouch(0, touch, {_x, _height / 2});
-    _app.Step(STEP);
+    _game.Step();
     ++_frame;
   }
 
  private:
-  [[noreturn]] static void Fail(const char* why) {
-    std::fprintf(stderr, "MapBench: %s\n", why);
-    std::exit(EXIT_FAILURE);
-  }
+  [[noreturn]] static void Fail(const char* why) { bench::HeadlessGame::Fail("MapBench", why); }
 
-  engine::Application _app;
-  engine::HeadlessBackend _backend;
+  bench::HeadlessGame _game;
   float _height;
   float _x = 0;
   int _frame = 0;

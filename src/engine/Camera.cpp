@@ -8,6 +8,24 @@
 
 namespace engine {
 
+Camera::Camera() {
+  _liveEntry.Join(_live, this);
+}
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      enabled(other.enabled),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      backgroundColor(other.backgroundColor),
+      clearFlags(other.clearFlags),
+      depth(other.depth) {
+  _liveEntry.Join(_live, this);
+}
+
 bool Camera::isActiveAndEnabled() const {
   return enabled && gameObject() && gameObject()->activeInHierarchy();
 }
@@ -54,8 +72,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled; });
+  std::vector<Camera*> cameras;
+  for (Camera* camera : _live) {
+    if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+  }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     if (a->depth != b->depth) return a->depth < b->depth;
     return a->GetInstanceID() < b->GetInstanceID();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/RenderContext.h"
 
@@ -25,6 +26,10 @@ class Camera : public Component {
   CAMERA_CLEAR clearFlags = CAMERA_CLEAR::SOLID_COLOR;
   float depth = 0;  // cameras draw in increasing depth, equal depths in creation order
 
+  Camera();
+  Camera(const Camera& other);
+  Camera& operator=(const Camera&) = delete;
+
   bool isActiveAndEnabled() const;
   // Screen width over height.
   static float aspect();
@@ -39,6 +44,13 @@ class Camera : public Component {
   static std::vector<Camera*> allCameras();
   // The camera drawn last (the one on top); null when there is none.
   static Camera* main();
+
+ private:
+  // Every camera that exists: the main camera is asked for many times a frame, and walking the
+  // whole scene for it each time cost more than the battle's logic. Members leave as they end,
+  // so the list is never stale and needs no reset.
+  LiveList<Camera>::Entry _liveEntry;
+  static inline LiveList<Camera> _live;
 };
 
 }  // namespace engine

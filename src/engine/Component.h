@@ -43,6 +43,15 @@ class Component : public Object {
       return dynamic_cast<const T*>(component) != nullptr;
     }
   }
+  // The component as a T, or null when it is none, with one test.
+  template <class T>
+  static T* Cast(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      return IsA<T>(component) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   // A component that passed IsA<T>, as a T.
   template <class T>
   static T* As(Component* component) {

@@ -34,13 +34,24 @@ void GameObject::SetActive(bool value) {
 }
 
 Component* GameObject::FindComponent(Component::Match match, bool inChildren, bool includeInactive) const {
-  if (inChildren && !includeInactive && !activeInHierarchy()) return nullptr;
+  if (!inChildren) {
+    for (const Entry& entry : _components) {
+      if (match(entry.component.get())) return entry.component.get();
+    }
+    return nullptr;
+  }
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  return FindComponentBelow(match, includeInactive);
+}
+
+Component* GameObject::FindComponentBelow(Component::Match match, bool includeInactive) const {
   for (const Entry& entry : _components) {
     if (match(entry.component.get())) return entry.component.get();
   }
-  if (!inChildren) return nullptr;
   for (const Transform* child : _transform->children()) {
-    if (Component* found = child->gameObject()->FindComponent(match, true, includeInactive)) return found;
+    const GameObject* object = child->gameObject();
+    if (!includeInactive && !object->_activeSelf) continue;
+    if (Component* found = object->FindComponentBelow(match, includeInactive)) return found;
   }
   return nullptr;
 }

@@ -49,9 +49,7 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
-    for (const auto& entry : _components) {
-      if (auto* found = dynamic_cast<T*>(entry.component.get())) result.push_back(found);
-    }
+    AppendComponents(result);
     return result;
   }
   // Depth-first from this object; inactive objects are skipped unless asked for.
@@ -80,6 +78,17 @@ class GameObject final : public Object {
   GameObject() = default;
   void Attach(std::unique_ptr<Component> component, Cloner clone);
   Component* FindComponent(Component::Match match, bool inChildren, bool includeInactive) const;
+  // The searches below an object known to be shown test each child's own flag alone: asking
+  // every object for its activity in the hierarchy would walk up to the root at each one.
+  Component* FindComponentBelow(Component::Match match, bool includeInactive) const;
+  template <class T>
+  void AppendComponents(std::vector<T*>& result) const {
+    for (const auto& entry : _components) {
+      if (T* found = Component::Cast<T>(entry.component.get())) result.push_back(found);
+    }
+  }
+  template <class T>
+  void AppendComponentsBelow(std::vector<T*>& result, bool includeInactive) const;
 
   template <class T>
   static Cloner MakeCloner() {
@@ -103,12 +112,17 @@ class GameObject final : public Object {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> result;
-  if (!includeInactive && !activeInHierarchy()) return result;
-  for (T* own : GetComponents<T>()) result.push_back(own);
-  for (Transform* child : _transform->children()) {
-    for (T* found : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
-  }
+  if (includeInactive || activeInHierarchy()) AppendComponentsBelow(result, includeInactive);
   return result;
+}
+
+template <class T>
+void GameObject::AppendComponentsBelow(std::vector<T*>& result, bool includeInactive) const {
+  AppendComponents(result);
+  for (const Transform* child : _transform->children()) {
+    const GameObject* object = child->gameObject();
+    if (includeInactive || object->_activeSelf) object->AppendComponentsBelow(result, includeInactive);
+  }
 }
 
 // Ends an object or a component at the end of this frame, or after delay seconds of game time.

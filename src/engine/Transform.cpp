@@ -147,6 +147,13 @@ int Transform::GetSiblingIndex() const {
   return found == siblings.end() ? 0 : static_cast<int>(found - siblings.begin());
 }
 
+std::vector<int> Transform::HierarchyPath() const {
+  std::vector<int> path;
+  for (const Transform* at = this; at; at = at->_parent) path.push_back(at->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 void Transform::SetSiblingIndex(int index) {
   World* world = World::Current();
   if (!world) return;

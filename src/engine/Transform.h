@@ -52,6 +52,9 @@ class Transform final : public Component {
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return _children; }
   int GetSiblingIndex() const;
+  // The sibling indices from its root (among the scene's roots) down to itself. Paths compare
+  // as the Find functions meet their objects, depth first from the roots in order.
+  std::vector<int> HierarchyPath() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();

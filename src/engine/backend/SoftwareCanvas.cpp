@@ -219,7 +219,8 @@ struct ClampedSampler {
   Texture2D texture;
   // The next four pixels' texels from u and v on.
   Pixels4 At4(Stepper& u, Stepper& v) const {
-    Pixels4 upperLeft, upperRight, lowerLeft, lowerRight, across, down;
+    // Every lane is written below; starting them at zero costs nothing and tells the compiler so.
+    Pixels4 upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{}, across{}, down{};
     const bool inside = Inside(u, v) && Inside(Ahead(u), Ahead(v));
     const auto width = static_cast<std::size_t>(texture.width);
     for (int i = 0; i < LANES; ++i) {
@@ -483,6 +484,13 @@ bool IsWhite(const DrawVertex& vertex) {
   return vertex.r == 255 && vertex.g == 255 && vertex.b == 255 && vertex.a == 255;
 }
 
+// A triangle whose corners are all clear leaves the picture as it was when it is blended: its
+// colours, and its texels times them, are clear at every pixel. Interfaces lay such graphics
+// over the whole screen to catch touches.
+bool IsInvisible(BLEND_MODE blend, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  return blend != BLEND_MODE::OPAQUE && a.a == 0 && b.a == 0 && c.a == 0;
+}
+
 }  // namespace
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) {
@@ -569,6 +577,7 @@ void SoftwareCanvas::DrawTriangles(const DrawList& list, const DrawCommand& comm
     const DrawVertex& a = vertices[indices[i]];
     const DrawVertex& b = vertices[indices[i + 1]];
     const DrawVertex& c = vertices[indices[i + 2]];
+    if (IsInvisible(command.blend, a, b, c)) continue;
     Triangle triangle;
     if (!MakeTriangle(a, b, c, static_cast<float>(sampler.width), static_cast<float>(sampler.height),
                       triangle))

@@ -13,13 +13,19 @@
 
 namespace engine::ui {
 
+Canvas::Canvas() {
+  _liveEntry.Join(_live, this);
+}
+
 Canvas::Canvas(const Canvas& other)
     : UIBehaviour(other),
       renderMode(other.renderMode),
       worldCamera(other.worldCamera),
       sortingOrder(other.sortingOrder),
       referencePixelsPerUnit(other.referencePixelsPerUnit),
-      _scaleFactor(other._scaleFactor) {}
+      _scaleFactor(other._scaleFactor) {
+  _liveEntry.Join(_live, this);
+}
 
 void Canvas::SetScaleFactor(float value) {
   if (!(value > 0)) {
@@ -86,30 +92,49 @@ void Canvas::UpdateCanvas() {
   }
   if (renderMode != RENDER_MODE::WORLD_SPACE) PlaceRoot();
   LayoutRebuilder::RebuildPending();
-  if (RectTransform* rect = rectTransform()) rect->Refresh();
+  if (RectTransform* rect = rectTransform()) rect->RefreshShown();
   _graphics.clear();
   CollectGraphics(gameObject());
 }
 
 void Canvas::CollectGraphics(GameObject* object) {
-  if (!object->activeInHierarchy()) return;
+  if (object->activeInHierarchy()) CollectShownGraphics(object);
+}
+
+// Below a shown object, each child's own flag says whether it shows.
+void Canvas::CollectShownGraphics(GameObject* object) {
   for (Graphic* graphic : object->GetComponents<Graphic>()) {
     if (!graphic->enabled()) continue;
     graphic->_depth = static_cast<int>(_graphics.size());
     _graphics.emplace_back(graphic);
   }
-  for (Transform* child : object->transform()->children()) CollectGraphics(child->gameObject());
+  for (Transform* child : object->transform()->children()) {
+    if (child->gameObject()->activeSelf()) CollectShownGraphics(child->gameObject());
+  }
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-    if (canvas->enabled() && canvas->renderMode != RENDER_MODE::WORLD_SPACE && canvas->isRootCanvas())
-      roots.push_back(canvas);
+  struct Placed {
+    Canvas* canvas;
+    std::vector<int> path;
+  };
+  std::vector<Placed> roots;
+  for (Canvas* canvas : _live) {
+    const GameObject* object = canvas->gameObject();
+    if (object && canvas->enabled() && canvas->renderMode != RENDER_MODE::WORLD_SPACE &&
+        object->activeInHierarchy() && canvas->isRootCanvas())
+      roots.push_back({canvas, canvas->transform()->HierarchyPath()});
   }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return roots;
+  // Equal orders keep the order in which a walk of the scene meets them.
+  std::stable_sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+      return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.path < b.path;
+  });
+  std::vector<Canvas*> ordered;
+  ordered.reserve(roots.size());
+  for (const Placed& placed : roots) ordered.push_back(placed.canvas);
+  return ordered;
 }
 
 void Canvas::ForceUpdateCanvases() {

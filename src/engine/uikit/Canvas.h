@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/LiveList.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
 #include "engine/uikit/UIBehaviour.h"
@@ -34,7 +35,7 @@ class Canvas final : public UIBehaviour {
   // drawn at their own size).
   float referencePixelsPerUnit = 100;
 
-  Canvas() = default;
+  Canvas();
   // A copy finds its own graphics at its first update.
   Canvas(const Canvas& other);
 
@@ -65,10 +66,15 @@ class Canvas final : public UIBehaviour {
 
  private:
   void CollectGraphics(GameObject* object);
+  void CollectShownGraphics(GameObject* object);
   void PlaceRoot();
 
   float _scaleFactor = 1;
   std::vector<Ref<Graphic>> _graphics;  // empty where one was destroyed since the last update
+  // Every canvas that exists, so that finding the root canvases, twice a frame, need not walk
+  // the whole scene. Members leave as they end, so the list is never stale and needs no reset.
+  LiveList<Canvas>::Entry _liveEntry;
+  static inline LiveList<Canvas> _live;
 
   static inline Event<RenderContext&>::Token _drawToken = 0;
   static inline const bool _reset = OnReset([] { _drawToken = 0; });

@@ -10,8 +10,15 @@ std::string NameOf(const GameObject* object) {
   return object ? object->name : "none";
 }
 
+// Appended piece by piece: GCC 12 takes a literal joined to a temporary string for an overlapping
+// copy and warns.
 std::string Format(Vector2 v) {
-  return "(" + text::FormatFloat(v.x) + ", " + text::FormatFloat(v.y) + ")";
+  std::string result = "(";
+  result += text::FormatFloat(v.x);
+  result += ", ";
+  result += text::FormatFloat(v.y);
+  result += ")";
+  return result;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void RectTransform::SetPivot(Vector2 value) {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   _anchoredPosition = value;
-  Refresh();
+  Place();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -130,22 +130,40 @@ RectTransform* RectTransform::parentRect() const {
 void RectTransform::Refresh() {
   if (!gameObject()) return;
   const RectTransform* parent = parentRect();
-  RefreshIn(parent, parent ? parent->size() : Vector2{});
+  RefreshIn(parent, parent ? parent->size() : Vector2{}, REACH::ALL);
+}
+
+void RectTransform::RefreshShown() {
+  if (!gameObject()) return;
+  const RectTransform* parent = parentRect();
+  RefreshIn(parent, parent ? parent->size() : Vector2{}, REACH::SHOWN);
+}
+
+void RectTransform::Place() {
+  if (!gameObject()) return;
+  const RectTransform* parent = parentRect();
+  PlaceIn(parent, parent ? parent->size() : Vector2{});
 }
 
 // Each rectangle's size is worked out once and handed down, so that a pass over a deep tree costs
 // one step per rectangle.
-void RectTransform::RefreshIn(const RectTransform* parent, Vector2 parentSize) {
+void RectTransform::RefreshIn(const RectTransform* parent, Vector2 parentSize, REACH reach) {
+  PlaceIn(parent, parentSize);
   const Vector2 own = Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+  for (Transform* child : transform()->children()) {
+    const GameObject* object = child->gameObject();
+    if (reach == REACH::SHOWN && !object->activeSelf()) continue;
+    if (auto* childRect = object->GetComponent<RectTransform>()) childRect->RefreshIn(this, own, reach);
+  }
+}
+
+void RectTransform::PlaceIn(const RectTransform* parent, Vector2 parentSize) {
   if (parent) {
     const Vector2 place = AnchorReference(parent->_pivot, parentSize) + _anchoredPosition;
     const Vector3 old = transform()->localPosition();
     if (old.x != place.x || old.y != place.y) transform()->SetLocalPosition({place.x, place.y, old.z});
   }
-  Changed(own);
-  for (Transform* child : transform()->children()) {
-    if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->RefreshIn(this, own);
-  }
+  Changed(Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta);
 }
 
 Vector2 RectTransform::AnchorReference(Vector2 parentPivot, Vector2 parentSize) const {

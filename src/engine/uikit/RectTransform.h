@@ -58,13 +58,21 @@ class RectTransform final : public Component {
   Vector2 ScreenToLocal(Vector2 screenPoint) const;
 
   RectTransform* parentRect() const;
-  // Places the Transform from the rectangle, and then every child rectangle; tells the object's
-  // interface components when the size changed. The setters do this themselves; canvases do
-  // it each frame for objects moved to another parent.
+  // Places the Transform from the rectangle, and then every child rectangle, shown or not; tells
+  // the object's interface components when the size changed. The setters do this themselves.
   void Refresh();
+  // The same for the shown part of the tree alone: canvases do it each frame, for objects moved
+  // to another parent or placed through their Transform. A hidden subtree is placed by it again
+  // on the first frame it shows, before that frame is hit or drawn.
+  void RefreshShown();
 
  private:
-  void RefreshIn(const RectTransform* parent, Vector2 parentSize);
+  enum class REACH { ALL, SHOWN };
+  void RefreshIn(const RectTransform* parent, Vector2 parentSize, REACH reach);
+  // Places the Transform alone; the children's places depend on their parent's size and pivot,
+  // not on where it stands.
+  void Place();
+  void PlaceIn(const RectTransform* parent, Vector2 parentSize);
   // Tells the object's interface components when the size is not the one they were last told.
   void Changed(Vector2 now);
   // Where the pivot lies in the parent's space with a zero anchored position.

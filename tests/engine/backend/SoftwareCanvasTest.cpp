@@ -120,6 +120,33 @@ TEST(SoftwareCanvasTest, BlendModesMixWithWhatIsUnder) {
   }
 }
 
+// Clear corners are skipped when blended, as they change nothing; replacing still writes them.
+TEST(SoftwareCanvasTest, ClearTrianglesLeaveThePictureUnlessTheyReplaceIt) {
+  constexpr std::uint32_t CLEAR_WHITE = 0x00FFFFFFu;
+  auto texture = std::make_shared<Texture>("white", 2, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, 0xFFFFFFFFu);
+  }
+  const struct {
+    BLEND_MODE blend;
+    bool textured;
+    std::uint32_t expected;
+  } cases[] = {
+      {BLEND_MODE::ALPHA, false, BLUE},         {BLEND_MODE::ALPHA, true, BLUE},
+      {BLEND_MODE::ADDITIVE, false, BLUE},      {BLEND_MODE::ADDITIVE, true, BLUE},
+      {BLEND_MODE::OPAQUE, false, CLEAR_WHITE}, {BLEND_MODE::OPAQUE, true, CLEAR_WHITE},
+  };
+  for (const auto& c : cases) {
+    SoftwareCanvas canvas(WIDTH, HEIGHT);
+    DrawList list;
+    list.Clear({0, 0, 1});
+    AddRect(list, 0, 0, WIDTH, HEIGHT, CLEAR_WHITE, c.blend, c.textured ? texture : nullptr);
+    canvas.Draw(list);
+    EXPECT_EQ(PixelOf(canvas, 5, 5), c.expected)
+        << static_cast<int>(c.blend) << (c.textured ? " textured" : "");
+  }
+}
+
 // A texture whose texels tell their column and row, and whose first column is clear.
 std::shared_ptr<Texture> Labelled(int width, int height) {
   auto texture = std::make_shared<Texture>("labelled", width, height);

@@ -69,6 +69,35 @@ TEST_F(CanvasDrawTest, CanvasesDrawInSortingOrderAndGraphicsInHierarchyOrder) {
   EXPECT_EQ(Pixel(5, 85), Texture::PackColor({1, 0, 0}));  // the yellow canvas is under the red panel
 }
 
+TEST_F(CanvasDrawTest, CanvasesOfEqualOrderDrawInTheOrderTheSceneHoldsThem) {
+  Panel({0, 0, 40, 40}, {1, 0, 0});
+  RectTransform* laterRect = RectTransform::Create("Later canvas");
+  Canvas* first = canvas;
+  canvas = laterRect->gameObject()->AddComponent<Canvas>();
+  Panel({0, 0, 20, 20}, {1, 1, 1});
+  canvas = first;
+  EXPECT_EQ(Pixel(5, 85), Texture::PackColor({1, 1, 1}));  // the later root draws over
+  laterRect->transform()->SetAsFirstSibling();
+  EXPECT_EQ(Pixel(5, 85), Texture::PackColor({1, 0, 0}));  // first in the scene, it draws under
+}
+
+// A panel hidden while it moved to another parent shows there on the first frame it is drawn.
+TEST_F(CanvasDrawTest, APanelShownAfterAMoveIsDrawnInItsNewPlaceOnItsFirstFrame) {
+  Image* left = Panel({0, 0, 40, 40}, {1, 0, 0});
+  Image* right = Panel({100, 0, 60, 50}, {1, 0, 0});  // the child's place within it differs
+  RectTransform* child = RectTransform::Create("child", left->rectTransform());
+  child->SetAnchors({0, 0}, {1, 1});
+  child->SetSizeDelta({-20, -20});
+  child->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1});
+  child->gameObject()->SetActive(false);
+  EXPECT_EQ(Pixel(145, 70), Texture::PackColor({1, 0, 0}));
+  child->transform()->SetParent(right->transform(), false);
+  EXPECT_EQ(Pixel(145, 70), Texture::PackColor({1, 0, 0}));
+  child->gameObject()->SetActive(true);
+  EXPECT_EQ(Pixel(145, 70), Texture::PackColor({1, 1, 1}));
+  EXPECT_EQ(Pixel(20, 70), Texture::PackColor({1, 0, 0}));
+}
+
 TEST_F(CanvasDrawTest, TheScalerScalesWhatTheCanvasDraws) {
   auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
   scaler->referenceResolution = {80, 45};  // two pixels per unit

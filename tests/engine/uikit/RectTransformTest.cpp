@@ -90,5 +90,56 @@ TEST_F(RectTransformTest, AWorldPositionMovesThePivotThroughTheAnchoredPositionA
   EXPECT_EQ(rect->transform()->position().xy(), (Vector2{260, 300}));
 }
 
+TEST_F(RectTransformTest, MovingARectangleCarriesItsChildrenAlong) {
+  RectTransform* parent = ui.Rect("parent", {100, 100, 400, 200});
+  RectTransform* child = RectTransform::Create("child", parent);
+  child->SetAnchors({0.5f, 0}, {1, 1});
+  child->SetSizeDelta({0, 0});
+  parent->SetAnchoredPosition({150, 50});
+  EXPECT_EQ(ScreenRect(child), (Rect{350, 50, 200, 200}));
+  ui.canvas()->UpdateCanvas();
+  EXPECT_EQ(ScreenRect(child), (Rect{350, 50, 200, 200}));
+}
+
+// Canvases lay out only what shows. A hidden rectangle that its Transform moved meanwhile, where
+// no setter of its own saw it, stands in its place again from its first shown frame on.
+TEST_F(RectTransformTest, AHiddenRectangleMovedByItsTransformShowsInItsPlaceOnItsFirstShownFrame) {
+  const struct {
+    const char* name;
+    bool reparented;  // else its Transform was placed by hand
+  } cases[] = {{"moved to another parent", true}, {"placed through its Transform", false}};
+  for (const auto& c : cases) {
+    RectTransform* left = ui.Rect("left", {0, 0, 400, 200});
+    RectTransform* right = ui.Rect("right", {600, 100, 600, 300});
+    RectTransform* child = RectTransform::Create("child", c.reparented ? left : right);
+    child->SetAnchors({0.5f, 0}, {1, 1});
+    child->SetSizeDelta({0, 0});
+    child->gameObject()->SetActive(false);
+    if (c.reparented) {
+      child->transform()->SetParent(right->transform(), false);
+    } else {
+      child->transform()->SetLocalPosition({-250, 40, 0});
+    }
+    test.StepFrames(2);
+    child->gameObject()->SetActive(true);
+    test.StepFrames(1);
+    EXPECT_EQ(ScreenRect(child), (Rect{900, 100, 300, 300})) << c.name;
+  }
+}
+
+// The parent's size changed while the child was hidden: the setter lays out hidden children too,
+// so that the child needs no frame to stand right.
+TEST_F(RectTransformTest, AHiddenChildFollowsItsParentsSizeAtOnce) {
+  RectTransform* parent = ui.Rect("parent", {100, 100, 400, 200});
+  RectTransform* child = RectTransform::Create("child", parent);
+  child->SetAnchors({0.5f, 0}, {1, 1});
+  child->SetSizeDelta({0, 0});
+  child->gameObject()->SetActive(false);
+  test.StepFrames(1);
+  parent->SetSizeDelta({600, 100});
+  child->gameObject()->SetActive(true);
+  EXPECT_EQ(ScreenRect(child), (Rect{400, 100, 300, 100}));
+}
+
 }  // namespace
 }  // namespace engine::ui::uitest
