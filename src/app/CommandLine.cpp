@@ -96,7 +96,7 @@ const OptionSpec* FindOption(std::string_view name) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return std::string("\"").append(text).append("\"");
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ std::string CommandLineUsage() {
   std::string usage = "Usage: rootmire [options]\n\nOptions:\n";
   for (const OptionSpec& option : OPTIONS) {
     std::string left = "  " + std::string(option.name);
-    if (!option.value.empty()) left += " " + std::string(option.value);
+    if (!option.value.empty()) left.append(" ").append(option.value);
     left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
     usage += left + std::string(option.help) + "\n";
   }

@@ -558,7 +558,10 @@ void Discount::Save() {
     engine::Prefs::DeleteKey(KEY);
   } else {
     std::string record;
-    for (const auto& offer : _list) record += (record.empty() ? "" : "|") + offer->ToString();
+    for (const auto& offer : _list) {
+      if (!record.empty()) record += '|';
+      record += offer->ToString();
+    }
     engine::Prefs::SetString(KEY, record);
   }
   engine::Prefs::Save();

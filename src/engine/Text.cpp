@@ -161,6 +161,12 @@ std::string FormatDouble(double value) {
   return FormatPlain(value);
 }
 
+std::string TwoDigits(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
+  return digits;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   return ParseWhole<int>(text);
 }

@@ -15,6 +15,9 @@ namespace engine::text {
 // the parsers below refuse: a writer that must be read back has to keep its values finite.
 std::string FormatFloat(float value);
 std::string FormatDouble(double value);
+// A count of minutes, seconds or a level number with at least two digits: "07", "12", "123";
+// a negative value is written as it is ("-3").
+std::string TwoDigits(std::int64_t value);
 // Strict parsers: the whole text (no surrounding space) must be the number. An optional leading
 // '+' or '-' is accepted. Floats accept digits with at most one '.' (".5" and "5." too) and an
 // exponent; no "inf" or "nan", no hexadecimal. A value out of the type's range (including a

@@ -37,10 +37,6 @@ constexpr double SECONDS_PER_DAY = 24.0 * 60 * 60;
 constexpr int TABLE_ROWS = 4;  // rows shown of a level's friends' table
 constexpr int PLAYER_ROW = 3;  // the player's row when it stands lower in the list
 
-std::string TwoDigits(int value) {
-  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
-}
-
 // An integral JSON number, clamped into [low, high]; empty for any other type.
 std::optional<std::int64_t> ClampedInteger(const nlohmann::json& value, std::int64_t low, std::int64_t high) {
   if (value.is_number_unsigned()) {
@@ -144,7 +140,7 @@ RequestsServer::UserData* RequestsServer::FindUser(UserId id) {
 }
 
 std::string RequestsServer::LevelKey(int location, int level) {
-  return TwoDigits(location) + "-" + TwoDigits(level);
+  return engine::text::TwoDigits(location) + "-" + engine::text::TwoDigits(level);
 }
 
 std::string RequestsServer::ToJson(const RequestData& data, const std::string& accessToken) {

@@ -63,7 +63,7 @@ std::string SingleTouchInputModule::ToString() const {
   std::string out = UseMouseInput() ? "Input mode: mouse" : "Input mode: touch";
   for (const auto& [id, data] : pointerData) {
     if (UseMouseInput() && id != MOUSE_LEFT_ID) continue;
-    out += "\n" + std::to_string(id) + " " + data->ToString();
+    out.append("\n").append(std::to_string(id)).append(" ").append(data->ToString());
   }
   return out;
 }

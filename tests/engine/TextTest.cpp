@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Random.h"
@@ -77,6 +78,12 @@ TEST(FormatFloat, EveryFiniteValueReadsBackExactly) {
 
 TEST(FormatDouble, EveryFiniteValueReadsBackExactly) {
   ExpectFormattedValuesReadBack<double, std::uint64_t>(ParseDouble, FormatDouble);
+}
+
+TEST(TwoDigits, PadsOnlyASingleDigitWithAZero) {
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "00"},  {7, "07"},    {10, "10"},
+                                                        {59, "59"}, {123, "123"}, {-3, "-3"}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(TwoDigits(value), expected) << value;
 }
 
 TEST(ParseInt, AcceptsOnlyAWholeDecimalNumber) {

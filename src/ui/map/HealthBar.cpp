@@ -6,6 +6,7 @@
 #include "data/LocalizedTexts.h"
 #include "data/Upgrade.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Text.h"
 
@@ -19,15 +20,11 @@ void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool v
   }
 }
 
-std::string TwoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 }  // namespace
 
 std::string HealthBar::TimerText(int seconds) {
   constexpr int MINUTE = 60;
-  return TwoDigits(seconds / MINUTE) + ":" + TwoDigits(seconds % MINUTE);
+  return engine::text::TwoDigits(seconds / MINUTE) + ":" + engine::text::TwoDigits(seconds % MINUTE);
 }
 
 void HealthBar::Update() {

@@ -68,7 +68,7 @@ bool AchievementsSlot::SendPost(ACHIEVEMENT a, bool facebook, std::function<void
   if (!social || !links) return false;
   const auto lines = AchievementDesc::Get(a).Lines(Localization_Tovrek::language());
   std::string message = LocalizedTexts::GetValue(TEXT_ID::SOCIAL_DONE) + " " + std::string(lines[1]);
-  if (!lines[2].empty()) message += " " + std::string(lines[2]);
+  if (!lines[2].empty()) message.append(" ").append(lines[2]);
   const std::string file = Tovrek_Progress::GetAchievementFileName(a) + ".png";
   if (facebook) {
     return social->FaceBookWallPost(message + "\nin \"Rootmire\"\n#rootmire", (*links)[2] + file, (*links)[1],

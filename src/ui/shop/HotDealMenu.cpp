@@ -1,7 +1,6 @@
 #include "ui/shop/HotDealMenu.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
@@ -30,12 +30,6 @@ constexpr long SECONDS_PER_MINUTE = 60;
 // The lower row: one item's count, or the two items' counts.
 constexpr std::size_t SINGLE_COUNT_VIEW = 2;
 constexpr std::size_t FIRST_COUNT_VIEW = 3;
-
-std::string TwoDigits(long value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%02ld", value);
-  return text;
-}
 
 }  // namespace
 
@@ -86,7 +80,7 @@ void HotDealMenu::Show(int index, BaseMenu* back, std::function<void()> callback
 
 void HotDealMenu::Fill(const Discount& offer) {
   Parts::SetSprite(banner, Parts::SpriteAt(bannerSprites, static_cast<int>(offer.type()), "HotDealMenu"));
-  Parts::SetText(discountValue, "-" + std::to_string(offer.value()) + "%");
+  Parts::SetText(discountValue, std::string("-").append(std::to_string(offer.value())).append("%"));
   // The title reads "Hot deals!" whatever the kind.
   Parts::SetText(caption, LocalizedTexts::GetValue(TEXT_ID::HOT_DEALS_CAPTION));
   const std::vector<OfferItem> items = OfferItem::Of(offer);
@@ -127,7 +121,8 @@ std::string HotDealMenu::TimeLeft(const Discount& offer) {
   double left = offer.expired().MinutesSince(engine::Clock::UtcNow());
   if (left < MINUTES_PER_HOUR) left *= static_cast<double>(SECONDS_PER_MINUTE);  // minutes and seconds
   const auto whole = static_cast<long>(std::floor(std::fmax(left, 0.0)));
-  return TwoDigits(whole / SECONDS_PER_MINUTE) + ":" + TwoDigits(whole % SECONDS_PER_MINUTE);
+  return engine::text::TwoDigits(whole / SECONDS_PER_MINUTE) + ":" +
+         engine::text::TwoDigits(whole % SECONDS_PER_MINUTE);
 }
 
 void HotDealMenu::Tick() {

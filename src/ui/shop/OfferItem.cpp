@@ -22,7 +22,7 @@ constexpr int COINS_TEXT_BASE = static_cast<int>(TEXT_ID::HOT_DEALS_MONEY_1);
 constexpr std::size_t COINS_PRICE_BASE = 4;
 
 std::string Count(int amount) {
-  return "x" + std::to_string(amount);
+  return std::string("x").append(std::to_string(amount));
 }
 
 bool InTable(int value, int count) {

@@ -76,7 +76,7 @@ void ShopSalesTab::ShowFixed(ShopPowerupsSlot& slot, int row, bool shown) const 
 }
 
 void ShopSalesTab::ShowOffer(ShopPlantsSlot& slot, const Discount& offer) const {
-  slot.SetDescription(SAVING_TEXT, "-" + std::to_string(offer.value()) + "%");
+  slot.SetDescription(SAVING_TEXT, std::string("-").append(std::to_string(offer.value())).append("%"));
   Parts::Show(slot.gameObject(), true);
   const std::vector<OfferItem> items = OfferItem::Of(offer);
   if (items.empty()) return;
