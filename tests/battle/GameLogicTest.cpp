@@ -115,8 +115,8 @@ TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   app.StepFrames(1);
   EXPECT_EQ(controller->phase(), GAME_PHASE::START_LEVEL);
   EXPECT_TRUE(GameLogic::isPause());
-  // Level 3 names three plants: each drops for half a second.
-  app.StepSeconds(1.45f);
+  // Level 3 names two plants: each drops for half a second.
+  app.StepSeconds(0.95f);
   EXPECT_EQ(controller->phase(), GAME_PHASE::START_LEVEL);
   app.StepSeconds(0.1f);
   EXPECT_EQ(controller->phase(), GAME_PHASE::PLAY);
