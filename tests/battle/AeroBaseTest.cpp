@@ -59,14 +59,7 @@ class AeroBaseTest : public ::testing::Test {
     logic = test::OpenBattle(app, LEVEL, QUIET_LEVEL);
     ASSERT_NE(logic, nullptr);
   }
-  // A parachute as the dropper sends it; it places itself on its first frame.
-  Parachute* Drop(int kind) {
-    engine::GameObject* copy = engine::Instantiate(TemplateRegistry::aeroTemplates()[kind]->gameObject(),
-                                                   Bonuses::instance()->transform());
-    copy->SetActive(true);
-    app.StepFrames(1);
-    return copy->GetComponent<Parachute>();
-  }
+  Parachute* Drop(int kind) { return test::DropParachute(app, kind); }
   static AeroBase& DropOf(Parachute& parachute) { return *parachute.GetComponentInChildren<AeroBase>(); }
   static Vector2 Where(const engine::Component& part) {
     const Vector3 at = part.transform()->position();

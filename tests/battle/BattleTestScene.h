@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "assets/BattleScene.h"
+#include "battle/Bonuses.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
 #include "battle/Node.h"
+#include "battle/Parachute.h"
+#include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
@@ -107,6 +110,16 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText, bo
   app.StepFrames(1);
   if (untilPlay && logic->phase() == GAME_PHASE::START_LEVEL) StepUntilPlay(app, *logic);
   return logic;
+}
+
+// A parachute of the dropper's template kind, sent as the dropper sends it; it places itself on
+// its first frame, which has run when this returns.
+inline Parachute* DropParachute(TestApp& app, int kind) {
+  engine::GameObject* copy = engine::Instantiate(TemplateRegistry::aeroTemplates()[kind]->gameObject(),
+                                                 Bonuses::instance()->transform());
+  copy->SetActive(true);
+  app.StepFrames(1);
+  return copy->GetComponent<Parachute>();
 }
 
 // The end-of-level screen is open.

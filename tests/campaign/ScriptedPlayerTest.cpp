@@ -8,7 +8,6 @@
 #include "battle/AeroBase.h"
 #include "battle/BattleTestScene.h"
 #include "battle/Bonus.h"
-#include "battle/Bonuses.h"
 #include "battle/Enemies.h"
 #include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
@@ -54,14 +53,7 @@ class ScriptedPlayerTest : public ::testing::Test {
     logic = test::OpenBattle(app, LEVEL, NO_PLANTS_LEVEL);
     ASSERT_NE(logic, nullptr);
   }
-  // A parachute as the dropper sends it; it places itself on its first frame.
-  Parachute* Drop(int kind) {
-    engine::GameObject* copy = engine::Instantiate(TemplateRegistry::aeroTemplates()[kind]->gameObject(),
-                                                   Bonuses::instance()->transform());
-    copy->SetActive(true);
-    app.StepFrames(1);
-    return copy->GetComponent<Parachute>();
-  }
+  Parachute* Drop(int kind) { return test::DropParachute(app, kind); }
   StandingEnemy* Stand(Vector2 feet, std::string_view kind = EnemyClass::BASE_ENEMY) {
     engine::GameObject* object = engine::GameObject::Create("Enemy");
     object->SetActive(false);
