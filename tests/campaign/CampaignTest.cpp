@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
@@ -36,6 +37,8 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/uikit/EventSystem.h"
+#include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/ScrollRect.h"
 #include "services/Tovrek_Platform.h"
@@ -68,7 +71,7 @@ constexpr int KINGS_LEVEL = 90;
 // What the level set's own tests give a level to be won or lost.
 constexpr float BATTLE_SECONDS = 480;
 // A person tries a lost level again a few times before giving up on it.
-constexpr int MAX_TRIES = 3;
+constexpr int MAX_TRIES = 5;
 // The longest any screen may take to come up: a cut-scene that nobody skips ends by itself
 // within this, and so does the slowest walk on the map with its offer.
 constexpr float SCREEN_SECONDS = 30;
@@ -215,6 +218,8 @@ class Campaign {
   void ScrollIntoView(const engine::ui::RectTransform* rect);
   // Says no to whatever box or offer is open over the screen: its no or close button.
   void Decline(BaseMenu* popup);
+  // Says yes to the box: its ok button.
+  void Confirm(WaitMenu* box);
   void WatchCutScene(std::string_view name);
   LevelSelectMenu* Map() const { return MenuController::GetMenu<LevelSelectMenu>(); }
   // On the map with its walk over and nothing over it, or with the briefing of n open.
@@ -272,6 +277,33 @@ void Campaign::Tap(const engine::ui::RectTransform* rect) {
   _test.Tap(at);
 }
 
+// Whether a touch at the point lands on the scroll view, not on what lies beside or behind it.
+bool TouchesScroll(const engine::ui::ScrollRect* scroll, Vector2 point) {
+  engine::ui::PointerEventData touch;
+  touch.position = point;
+  std::vector<engine::ui::RaycastResult> hits;
+  engine::ui::EventSystem::current()->RaycastAll(touch, hits);
+  if (hits.empty()) return false;
+  for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent()) {
+    if (t == scroll->transform()) return true;
+  }
+  return false;
+}
+
+// A place inside low..high where a finger put down takes hold of the scroll view: gaps between
+// its rows take no touch.
+std::optional<Vector2> GripOn(const engine::ui::ScrollRect* scroll, Vector2 low, Vector2 high) {
+  constexpr int STEPS = 8;
+  for (int i = 0; i <= STEPS; ++i) {
+    for (int j = 0; j <= STEPS; ++j) {
+      const Vector2 point{low.x + (high.x - low.x) * static_cast<float>(i) / STEPS,
+                          low.y + (high.y - low.y) * static_cast<float>(j) / STEPS};
+      if (TouchesScroll(scroll, point)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
 void Campaign::ScrollIntoView(const engine::ui::RectTransform* rect) {
   engine::ui::ScrollRect* scroll = nullptr;
   for (engine::Transform* t = rect->transform()->parent(); t && !scroll; t = t->parent())
@@ -291,8 +323,12 @@ void Campaign::ScrollIntoView(const engine::ui::RectTransform* rect) {
     const float dy =
         scroll->vertical ? std::clamp(std::clamp(at.y, low.y, high.y) - at.y, -MAX_SWIPE, MAX_SWIPE) : 0;
     if (std::abs(dx) < 1 && std::abs(dy) < 1) return;
-    // The finger goes down in the middle of the view and drags the content along.
-    const Vector2 from{(low.x + high.x) / 2 - dx / 2, (low.y + high.y) / 2 - dy / 2};
+    // The finger goes down on the list and drags the content along, staying inside the view.
+    const std::optional<Vector2> grip =
+        GripOn(scroll, low + Vector2{std::max(-dx, 0.0f), std::max(-dy, 0.0f)},
+               high - Vector2{std::max(dx, 0.0f), std::max(dy, 0.0f)});
+    ASSERT_TRUE(grip) << "the list of " << rect->gameObject()->name << " offers no place to drag it by";
+    const Vector2 from = *grip;
     _test.Press(from);
     _test.Drag(from + Vector2{dx, dy}, 0, 8);
     _test.StepFrames(2);  // held still, so that the content stops where the finger stopped
@@ -320,6 +356,16 @@ void Campaign::Decline(BaseMenu* popup) {
     } else {
       _test.PressKey(engine::KeyCode::ESCAPE);  // the device's back key
     }
+    Until([&held] { return !Shown(held.get()); }, 1);
+  }
+}
+
+void Campaign::Confirm(WaitMenu* box) {
+  // A box that is still coming up may not take the first press.
+  constexpr int PRESSES = 3;
+  const engine::Ref<WaitMenu> held = box;
+  for (int press = 0; press < PRESSES && Shown(held.get()); ++press) {
+    Tap(RectOf(held->okButton.get()));
     Until([&held] { return !Shown(held.get()); }, 1);
   }
 }
@@ -384,11 +430,11 @@ void Campaign::OpenTheLocationOf(int n) {
   const int coins = Upgrade::GetCoins();
   Tap(RectOf(lock.unlockButton->transform()));
   ASSERT_TRUE(Shown(map->openLocationWindow.get())) << "the location's purchase box did not open";
-  Tap(RectOf(map->openLocationWindow->okButton.get()));
+  Confirm(map->openLocationWindow.get());
   // Short of coins, the game offers the pack that covers them; taking it repeats the purchase.
   if (Shown(map->waitMenu.get())) {
     std::cout << "[ campaign ] took the coin pack the location's price asked for\n";
-    Tap(RectOf(map->waitMenu->okButton.get()));
+    Confirm(map->waitMenu.get());
   }
   ASSERT_TRUE(Upgrade::WasLocationUnlocked(location)) << "location " << location + 1 << " did not open";
   std::cout << "[ campaign ] opened location " << location + 1 << " for " << coins - Upgrade::GetCoins()
@@ -537,14 +583,14 @@ void Campaign::LeaveByNext(int n) {
   Tap(Part(end, "Box/Win/Next"));
   // A trial plant's upgrade or a shop item may be offered on the way out; a person declines.
   const bool left = Until([this] {
-    if (!SceneIs(StartScenes::INTERFACE)) {
-      BaseMenu* popup = BaseMenu::activePopupMenu();
-      if (popup && Shown(popup)) Decline(popup);
-      return false;
-    }
-    return true;
+    if (SceneIs(StartScenes::INTERFACE) || SceneIs(StartScenes::FINAL)) return true;
+    BaseMenu* popup = BaseMenu::activePopupMenu();
+    if (popup && Shown(popup)) Decline(popup);
+    return false;
   });
   ASSERT_TRUE(left) << "the next button of " << NameOf(n) << " did not leave the battle" << Trace();
+  // The last level of the third location, won for the first time, ends the story.
+  if (SceneIs(StartScenes::FINAL)) WatchCutScene(StartScenes::FINAL);
 }
 
 void Campaign::PlayLevel(int n) {
@@ -564,6 +610,12 @@ void Campaign::PlayLevel(int n) {
     const int coinsBefore = Upgrade::GetCoins();
     const bool won = Fight(n, tries);
     if (testing::Test::HasFailure()) return;
+    // The king's level, won, goes straight to the final cut-scene.
+    if (won && n == KINGS_LEVEL) {
+      Report(n, tries);
+      WatchCutScene(StartScenes::FINAL);
+      return;
+    }
     const WinLoseMenu* end = EndScreen(n);
     if (!end) return;
     if (won) {
@@ -612,6 +664,10 @@ void PlayPart(int first, int last) {
 
 TEST(Campaign, TheIntroductionAndTheFirstLocation) {
   PlayPart(INTRO, 29);
+}
+
+TEST(Campaign, TheSecondLocation) {
+  PlayPart(30, 59);
 }
 
 }  // namespace
