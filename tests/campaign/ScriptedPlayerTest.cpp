@@ -8,11 +8,14 @@
 #include "battle/AeroBase.h"
 #include "battle/BattleTestScene.h"
 #include "battle/Bonus.h"
+#include "battle/Bonuses.h"
 #include "battle/Enemies.h"
 #include "battle/EnemyClass.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "battle/Parachute.h"
 #include "battle/PathClass.h"
+#include "battle/PlantControl.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
@@ -20,9 +23,12 @@
 #include "enemies/walkers/KamikazeWick.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/uikit/RectTransform.h"
 #include "plants/GoodPilotBase.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
+#include "ui/BaseMenu.h"
+#include "ui/battle/PauseMenu.h"
 
 namespace rootmire {
 namespace {
@@ -47,6 +53,10 @@ class StandingEnemy : public BaseEnemy {
   void Init() override { _health = _healthMax = HEALTH; }
 };
 
+bool Shown(const BaseMenu* menu) {
+  return menu && menu->gameObject()->activeSelf();
+}
+
 class ScriptedPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +72,16 @@ class ScriptedPlayerTest : public ::testing::Test {
     enemy->kind = kind;
     object->SetActive(true);
     return enemy;
+  }
+  // A pickup as a burst box releases it, at the screen point.
+  static Bonus* PlacePickup(Vector2 pixels) {
+    const auto* box = TemplateRegistry::aeroTemplates()[BOX]->GetComponentInChildren<Aerobox>(true);
+    engine::GameObject* copy =
+        engine::Instantiate(box->bonusTemplate.get(), Bonuses::instance()->transform());
+    const Vector2 at = PlantControl::ScreenToWorld(pixels);
+    copy->transform()->SetPosition({at.x, at.y, Bonus::DEPTH});
+    copy->SetActive(true);
+    return copy->GetComponent<Bonus>();
   }
   // Plays until done or seconds have passed; answers done.
   bool PlayUntil(const std::function<bool()>& done, float seconds) {
@@ -160,6 +180,44 @@ TEST_F(ScriptedPlayerTest, TapsAnAllyPlaneWhenItsBombWillFallOnAFoe) {
     ASSERT_TRUE(plane);
     EXPECT_EQ(plane->phase(), GOOD_PILOT_PHASE::ATTACK);
     EXPECT_TRUE(PlayUntil([&] { return target->health() < HEALTH; }, 3)) << "the bomb fell on it";
+  }
+}
+
+TEST_F(ScriptedPlayerTest, TapsAPickupOnlyWhereNoButtonOfTheDisplayLiesOverIt) {
+  const engine::Transform* button = logic->gameMenu->transform()->Find("Pause");
+  ASSERT_NE(button, nullptr);
+  const auto* pause = button->gameObject()->GetComponent<engine::ui::RectTransform>();
+  engine::Vector3 corners[4];
+  pause->GetWorldCorners(corners);
+  const Vector2 middle = (corners[0].xy() + corners[2].xy()) * 0.5f;
+  const Vector2 height{0, corners[2].y - corners[0].y};
+  struct Case {
+    const char* name;
+    Vector2 pixels;
+    bool under;
+  };
+  // Under the button the pickup is left until it has fallen clear of it; below it nothing lies
+  // over it. Either way it is taken with one tap and the pause screen stays shut.
+  for (const Case& c :
+       {Case{"under the pause button", middle, true}, Case{"below it", middle - height, false}}) {
+    const engine::Ref<Bonus> pickup = PlacePickup(c.pixels);
+    const auto under = [&] {
+      return pause->ContainsScreenPoint(PlantControl::WorldToScreen(pickup->transform()->position().xy()));
+    };
+    EXPECT_EQ(under(), c.under) << c.name;
+    const int taps = player.taps();
+    bool tappedUnder = false;
+    PlayUntil(
+        [&] {
+          if (player.taps() == taps) tappedUnder = pickup && under();
+          return !pickup || Shown(logic->gameMenu->pauseMenu.get());
+        },
+        2);
+    EXPECT_FALSE(Shown(logic->gameMenu->pauseMenu.get())) << c.name;
+    EXPECT_FALSE(tappedUnder) << c.name;
+    EXPECT_FALSE(pickup) << c.name << ": taken";
+    EXPECT_EQ(player.taps(), taps + 1) << c.name;
+    if (pickup) engine::Destroy(pickup->gameObject());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "support/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -24,6 +25,11 @@
 #include "engine/GameObject.h"
 #include "engine/Render.h"
 #include "engine/Transform.h"
+#include "engine/uikit/EventHandlers.h"
+#include "engine/uikit/EventSystem.h"
+#include "engine/uikit/EventTrigger.h"
+#include "engine/uikit/ExecuteEvents.h"
+#include "engine/uikit/PointerEventData.h"
 #include "plants/BasePlant.h"
 #include "plants/GoodPilotBase.h"
 #include "plants/GoodPilotClick.h"
@@ -112,10 +118,22 @@ bool BlastHitsFoesOnly(Vector2 at, float radius) {
          !AnyIn(Gemtrix::Circle(at, radius + FRIEND_BLAST_MARGIN * r), true);
 }
 
-bool OnScreen(Vector2 world) {
-  const Vector2 pixels = PlantControl::WorldToScreen(world);
-  return pixels.x >= 0 && pixels.y >= 0 && pixels.x < static_cast<float>(engine::Screen::width) &&
-         pixels.y < static_cast<float>(engine::Screen::height);
+// Whether a press at the point reaches the board, as the interface's own hit test decides: the
+// topmost hit there hands the press to the touch surface (the battle's one event trigger, which
+// passes it to the plant control), not to a button of the display over the board or to anything
+// off the screen.
+bool ReachesBoard(Vector2 world) {
+  const engine::ui::EventSystem* system = engine::ui::EventSystem::current();
+  if (!system) return false;
+  engine::ui::PointerEventData press;
+  press.position = PlantControl::WorldToScreen(world);
+  std::vector<engine::ui::RaycastResult> hits;
+  system->RaycastAll(press, hits);
+  const auto top = std::ranges::find_if(hits, &engine::ui::RaycastResult::isValid);
+  if (top == hits.end()) return false;
+  const engine::GameObject* taker =
+      engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerDownHandler>(top->gameObject.get());
+  return taker && taker->GetComponent<engine::ui::EventTrigger>();
 }
 
 using Tap = ScriptedPlayer::Tap;
@@ -281,7 +299,7 @@ std::optional<ScriptedPlayer::Tap> ScriptedPlayer::NextTap() const {
     if (target->IsPendingDestroy() || !target->CanProcess()) continue;
     const auto* plane = dynamic_cast<const GoodPilotClick*>(target);
     std::optional<Tap> tap = plane ? PlaneTap(*plane) : TapOf(*target);
-    if (tap && !OnScreen(tap->point)) tap.reset();
+    if (tap && !ReachesBoard(tap->point)) tap.reset();
     if (tap && (!best || tap->kind < best->kind)) best = tap;
     if (best && best->kind == Tap::KIND::STRIKE) break;
   }

@@ -31,9 +31,10 @@ class TestApp;
 //   meet a carrot;
 // - bonus boxes and pickups it taps when no plant can fire, or before a shot when they would be
 //   lost soon and no enemy is about to reach the beds.
-// It taps only what is on screen and takes the tap by the target's own rules, and never a strike
-// that would hurt a carrot. It uses no power-up; tutorial pictures that hold the battle it closes,
-// as a player does, and goes on.
+// It taps only where the press reaches the board, on screen and clear of the display's buttons
+// as the interface's own hit test finds them (it waits while a target lies under one); it takes
+// the tap by the target's own rules, and never a strike that would hurt a carrot. It uses no
+// power-up; tutorial pictures that hold the battle it closes, as a player does, and goes on.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(TestApp& app);
@@ -72,7 +73,8 @@ class ScriptedPlayer {
   bool Shoot(PlantControl& control, const BaseEnemy& enemy);
   // The hittable enemy that reaches the beds first at its pace.
   Threat FindThreat() const;
-  // The most pressing tap on screen: a strike before a pickup or box lost soon before the rest.
+  // The most pressing tap the board takes: a strike before a pickup or box lost soon before the
+  // rest.
   std::optional<Tap> NextTap() const;
   // An ally plane is worth its tap when its bomb, dropped now, falls onto an enemy and spares the
   // carrots.
