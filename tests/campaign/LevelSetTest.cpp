@@ -3,7 +3,7 @@
 // it, gives every entry a route to both beds, is lost when nobody plays and is won by the
 // scripted player within a bounded game time. The won cases leave their row of the stars table
 // in the build's folder ROOTMIRE_LEVEL_REPORT, and the StarsTable test prints the table once
-// every level has run.
+// every level has run. Taken in order, the levels field each plant only after its rescue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +27,11 @@
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
+#include "data/BOSS_TYPE.h"
 #include "data/CONST.h"
 #include "data/GameLevel.h"
+#include "data/PLANT_TYPE.h"
+#include "data/StringExt.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/Resources.h"
 #include "support/ScriptedPlayer.h"
@@ -134,6 +139,25 @@ TEST_P(LevelSet, FieldsABossOnlyWhereTheBossRulesNameIt) {
     EXPECT_TRUE(boss != BOSS_TYPE::NONE && RulesName(boss, location, place))
         << EnumName(boss)
         << (ruledPlace ? " is not a boss the rules name here" : " is named here by no rule");
+  }
+}
+
+// Every plant but the sunflower, which every player starts with, is first freed from a cage: a
+// level fields only the sunflower and the plants caged in the levels before it. The introductory
+// level lends every plant at its top level and stands outside the order.
+TEST(LevelOrder, FieldsOnlyThePlantsFreedBeforeIt) {
+  std::set<PLANT_TYPE> freed{PLANT_TYPE::NONE, PLANT_TYPE::SUNFLOWER_AG};
+  for (const int n : CampaignLevels()) {
+    if (GameLogic::IsIntroNumber(n)) continue;
+    GameLevel level;
+    std::string error;
+    ASSERT_TRUE(level.FromString(ReadText(n), FileOf(n), &error)) << error;
+    for (const PLANT_TYPE plant : level.plants)
+      EXPECT_TRUE(freed.contains(plant))
+          << FileOf(n) << " fields " << EnumName(plant) << " before its rescue";
+    // A caged boss bears the name of the plant it holds.
+    if (const std::optional<PLANT_TYPE> captive = EnumParse<PLANT_TYPE>(EnumName(level.bossType)))
+      freed.insert(*captive);
   }
 }
 
