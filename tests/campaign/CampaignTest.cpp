@@ -1,10 +1,11 @@
 // A new player's whole campaign, played headless through the game's own screens by injected
 // presses: the logo, the main menu, the introductory level and its cut-scene, then every level in
 // order from the map and its briefing, the battle fought by the scripted player, the end-of-level
-// screen, the shop when the coins pay for an upgrade, the locations as they open. The campaign is
-// cut into parts, each a process of its own that starts the game again on the store the part
-// before it left in the build's folder ROOTMIRE_CAMPAIGN_DIR; each part first checks that the
-// store reads back as that part saw it last, and prints one line per level.
+// screen, the shop when the coins pay for an upgrade, the locations as they open, up to the King's
+// level and the final cut-scene. The campaign is cut into parts, each a process of its own that
+// starts the game again on the store the part before it left in the build's folder
+// ROOTMIRE_CAMPAIGN_DIR; each part first checks that the store reads back as that part saw it
+// last, and prints one line per level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,7 +209,7 @@ class Campaign {
   // The introductory level, its cut-scene and the map's reveal, which opens the first briefing.
   void PlayIntro();
   // Level n from the map: shopping first when the coins allow, its briefing, its battle until it
-  // is won (retrying from the end screen), and on by the next button.
+  // is won with a star (retrying from the end screen), and on by the next button.
   void PlayLevel(int n);
 
  private:
@@ -273,7 +274,7 @@ void Campaign::Tap(const engine::ui::RectTransform* rect) {
   ScrollIntoView(rect);
   const Vector2 at = UiHarness::CenterOf(rect);
   ASSERT_TRUE(at.x >= 0 && at.x <= TestApp::SCREEN_WIDTH && at.y >= 0 && at.y <= TestApp::SCREEN_HEIGHT)
-      << rect->gameObject()->name << " is off the screen at " << at.x << ", " << at.y;
+      << rect->gameObject()->name << " is off the screen at " << at.x << ", " << at.y << Trace();
   _test.Tap(at);
 }
 
@@ -327,7 +328,8 @@ void Campaign::ScrollIntoView(const engine::ui::RectTransform* rect) {
     const std::optional<Vector2> grip =
         GripOn(scroll, low + Vector2{std::max(-dx, 0.0f), std::max(-dy, 0.0f)},
                high - Vector2{std::max(dx, 0.0f), std::max(dy, 0.0f)});
-    ASSERT_TRUE(grip) << "the list of " << rect->gameObject()->name << " offers no place to drag it by";
+    ASSERT_TRUE(grip) << "the list of " << rect->gameObject()->name << " offers no place to drag it by"
+                      << Trace();
     const Vector2 from = *grip;
     _test.Press(from);
     _test.Drag(from + Vector2{dx, dy}, 0, 8);
@@ -412,6 +414,7 @@ void Campaign::ReachTheMap() {
     return BaseMenu::activeMenu() == map || BaseMenu::activeMenu() == map->briefingMenu.get();
   });
   ASSERT_TRUE(reached) << "the map did not come to rest" << Trace();
+  _test.StepFrames(2);  // a map that comes up without a walk is laid out in its first frames
 }
 
 void Campaign::LeaveTheBriefing() {
@@ -469,7 +472,8 @@ int PlantPrice(int slot) {
 // The coins kept back before level n for opening the next location: once its stars can no longer
 // be collected on the levels left before it, it must be bought.
 int Reserve(int n) {
-  for (int location = 1; location <= 2; ++location) {
+  // The fourth location opens with the third's last level won, for neither stars nor coins.
+  for (int location = 1; location < CONST::LOCATION_COUNT; ++location) {
     if (Upgrade::WasLocationUnlocked(location)) continue;
     const int levelsLeft = location * CONST::LEVEL_COUNT - n;
     const int price = CONST::LOCATION_START_PRICE[static_cast<std::size_t>(location)];
@@ -580,7 +584,7 @@ WinLoseMenu* Campaign::EndScreen(int n) {
 
 void Campaign::LeaveByNext(int n) {
   WinLoseMenu* end = GameLogic::instance()->gameMenu->winLoseMenu.get();
-  Tap(Part(end, "Box/Win/Next"));
+  Tap(Part(end, GameLogic::isLose() ? "Box/Lose/Next" : "Box/Win/Next"));
   // A trial plant's upgrade or a shop item may be offered on the way out; a person declines.
   const bool left = Until([this] {
     if (SceneIs(StartScenes::INTERFACE) || SceneIs(StartScenes::FINAL)) return true;
@@ -600,12 +604,14 @@ void Campaign::PlayLevel(int n) {
   if (testing::Test::HasFatalFailure()) return;
   OpenBriefing(n);
   if (testing::Test::HasFatalFailure()) return;
+  bool starless = false;  // the try before was won, but without a star
   for (int tries = 1; tries <= MAX_TRIES; ++tries) {
     WaitForALife(n);
     if (tries == 1) {
       Tap(Part(Map()->briefingMenu.get(), "Board/Play"));
     } else {
-      Tap(Part(GameLogic::instance()->gameMenu->winLoseMenu.get(), "Box/Lose/Restart"));
+      Tap(Part(GameLogic::instance()->gameMenu->winLoseMenu.get(),
+               starless ? "Box/Win/Restart" : "Box/Lose/Restart"));
     }
     const int coinsBefore = Upgrade::GetCoins();
     const bool won = Fight(n, tries);
@@ -623,12 +629,20 @@ void Campaign::PlayLevel(int n) {
       EXPECT_GE(Upgrade::GetCoins(), coinsBefore + end->coins())
           << "the reward of " << NameOf(n) << " was not paid";
       Report(n, tries);
+      // A person who won no star plays the level again for one.
+      starless = Stars(n) == 0;
+      if (starless && tries < MAX_TRIES) continue;
       LeaveByNext(n);
       return;
     }
     std::printf("[ retry    ] %-13s lost on try %d, %d lives left\n", NameOf(n).c_str(), tries,
                 Upgrade::GetLifes());
     std::fflush(stdout);
+    // A replay for a star that is lost leaves the level won: the person goes on.
+    if (Points(n) > 0) {
+      LeaveByNext(n);
+      return;
+    }
   }
   FAIL() << NameOf(n) << " was not won within " << MAX_TRIES << " tries";
 }
@@ -668,6 +682,10 @@ TEST(Campaign, TheIntroductionAndTheFirstLocation) {
 
 TEST(Campaign, TheSecondLocation) {
   PlayPart(30, 59);
+}
+
+TEST(Campaign, TheThirdLocation) {
+  PlayPart(60, 89);
 }
 
 }  // namespace
