@@ -2,10 +2,10 @@
 // presses: the logo, the main menu, the introductory level and its cut-scene, then every level in
 // order from the map and its briefing, the battle fought by the scripted player, the end-of-level
 // screen, the shop when the coins pay for an upgrade, the locations as they open, up to the King's
-// level and the final cut-scene. The campaign is cut into parts, each a process of its own that
-// starts the game again on the store the part before it left in the build's folder
-// ROOTMIRE_CAMPAIGN_DIR; each part first checks that the store reads back as that part saw it
-// last, and prints one line per level.
+// level and the final cut-scene, after which the store must hold a finished campaign. The campaign
+// is cut into parts, each a process of its own that starts the game again on the store the part
+// before it left in the build's folder ROOTMIRE_CAMPAIGN_DIR; each part first checks that the
+// store reads back as that part saw it last, and prints one line per level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +79,15 @@ constexpr float SCREEN_SECONDS = 30;
 // Taps on the edge of a rectangle may miss it: a target must lie this far inside the screen or
 // its scroll view.
 constexpr float EDGE = 40;
+
+// An achievement's progress once it is earned, as the achievements page counts it.
+constexpr float EARNED = 100;
+// What the campaign earns whoever plays it: the caged plants freed (the tomato, the pumpkin, the
+// cucumber and the corn give one each) and the bosses that must die at the ends of the first
+// three locations. The King dies only at a level the campaign does not reach.
+constexpr ACHIEVEMENT CAMPAIGN_ACHIEVEMENTS[] = {
+    ACHIEVEMENT::TOMATO,  ACHIEVEMENT::PUMPKIN, ACHIEVEMENT::CUCUMBER, ACHIEVEMENT::CORN,
+    ACHIEVEMENT::CAPTAIN, ACHIEVEMENT::DRACULA, ACHIEVEMENT::GRENADORN};
 
 const fs::path FOLDER = ROOTMIRE_CAMPAIGN_DIR;
 const fs::path STORE = FOLDER / "prefs.db";
@@ -647,10 +656,28 @@ void Campaign::PlayLevel(int n) {
   FAIL() << NameOf(n) << " was not won within " << MAX_TRIES << " tries";
 }
 
+// What the store holds once the campaign is over: every level won with a star, the stars that
+// open locations counted, both locations bought or earned open, the campaign's achievements.
+void ExpectAFinishedCampaign() {
+  int stars = 0;
+  for (int n = 0; n <= KINGS_LEVEL; ++n) {
+    EXPECT_GT(Points(n), 0) << NameOf(n) << " was not won";
+    EXPECT_GE(Stars(n), 1) << NameOf(n) << " has no star";
+    if (GameLogic::LocationOf(n) < CONST::LOCATION_COUNT) stars += Stars(n);
+  }
+  EXPECT_EQ(Tovrek_Progress::GetStarCount(), stars);
+  for (int location = 1; location < CONST::LOCATION_COUNT; ++location)
+    EXPECT_TRUE(Upgrade::WasLocationUnlocked(location)) << "location " << location + 1 << " is closed";
+  for (const ACHIEVEMENT a : CAMPAIGN_ACHIEVEMENTS) {
+    EXPECT_EQ(Tovrek_Progress::GetAchievementProgress(static_cast<int>(a)), EARNED)
+        << EnumName(a) << " was not earned";
+  }
+}
+
 // One part of the campaign: the game started again on the store of the part before, which must
 // read back as that part left it, then the levels first..last. The store it saves must read back
-// the same at the next opening.
-void PlayPart(int first, int last) {
+// the same at the next opening, which then passes the check, if any.
+void PlayPart(int first, int last, const std::function<void()>& checkReopened = {}) {
   const bool fresh = first == INTRO;
   const std::string before = fresh ? "" : ReadSnapshot();
   {
@@ -673,6 +700,7 @@ void PlayPart(int first, int last) {
   const TestApp again;
   OpenStore();
   EXPECT_EQ(StoredState(), ReadSnapshot()) << "the store did not read back as it was saved";
+  if (checkReopened) checkReopened();
   engine::Prefs::Close();
 }
 
@@ -686,6 +714,10 @@ TEST(Campaign, TheSecondLocation) {
 
 TEST(Campaign, TheThirdLocation) {
   PlayPart(60, 89);
+}
+
+TEST(Campaign, TheKingAndTheEnd) {
+  PlayPart(KINGS_LEVEL, KINGS_LEVEL, ExpectAFinishedCampaign);
 }
 
 }  // namespace
