@@ -9,7 +9,6 @@
 #include "data/TEXT_ID.h"
 #include "engine/GameObject.h"
 #include "engine/uikit/Image.h"
-#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Text.h"
 #include "ui/WaitMenu.h"
@@ -137,13 +136,7 @@ AchievementsMenu* Build(RectTransform* menus) {
   RectTransform* list = Stretch("List", rect);
   list->SetOffsetMin({MARGIN * 8, MARGIN});
   list->SetOffsetMax({-MARGIN * 8, -LIST_TOP});
-  auto* scroll = list->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  RectTransform* viewport = Stretch("Viewport", list);
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  RectTransform* content = Band("Content", viewport, 0, 0, 0, 0);
-  scroll->viewport = viewport;
-  scroll->content = content;
-  scroll->horizontal = false;
+  RectTransform* content = VerticalList(list)->content.get();
   auto* tab = content->gameObject()->AddComponent<AchievementsTab>();
   tab->content = content;
   tab->foldoutSprites = {ShopArt::Mark(ShopArt::MARK::FOLDED), ShopArt::Mark(ShopArt::MARK::UNFOLDED)};

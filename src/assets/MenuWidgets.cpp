@@ -2,6 +2,8 @@
 
 #include "data/LocalizedUIText.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/RectMask2D.h"
+#include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
 #include "engine/uikit/Toggle.h"
@@ -115,6 +117,17 @@ engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float
                                  MenuArt::INK, engine::TEXT_ANCHOR::MIDDLE_LEFT);
   Fit(text, size);
   return text;
+}
+
+engine::ui::ScrollRect* VerticalList(RectTransform* rect) {
+  auto* scroll = rect->gameObject()->AddComponent<engine::ui::ScrollRect>();
+  RectTransform* viewport = Stretch("Viewport", rect);
+  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
+  Picture(viewport, nullptr, engine::Color::clear());  // takes the touches the rows let through
+  scroll->viewport = viewport;
+  scroll->content = Band("Content", viewport, 0, 0, 0, 0);
+  scroll->horizontal = false;
+  return scroll;
 }
 
 ButtonOnlyLeft* Button(RectTransform* rect, MenuArt::TINT tint, engine::Behaviour* target,

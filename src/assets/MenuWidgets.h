@@ -17,6 +17,7 @@ class Behaviour;
 namespace engine::ui {
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Toggle;
 struct Sprite;
@@ -66,6 +67,10 @@ engine::ui::Text* Label(RectTransform* rect, const std::string& text, int size,
 // A line of text in a band of the parent, from its left, shrinking to fit.
 engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float top, float height,
                            float left, float right, int size);
+// A list that scrolls up and down inside rect, cut to it: the scroll view on rect, over a content
+// band from the top whose height its rows set. The whole view takes the touch, so that a drag
+// begun on a part of a row that takes none (its texts, its pictures) still moves the list.
+engine::ui::ScrollRect* VerticalList(RectTransform* rect);
 // A rounded button with a label or an icon; a click calls target's method by name.
 ButtonOnlyLeft* Button(RectTransform* rect, MenuArt::TINT tint, engine::Behaviour* target,
                        const std::string& method);

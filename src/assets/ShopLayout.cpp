@@ -13,7 +13,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Image.h"
-#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Text.h"
 #include "ui/SuccessMenu.h"
@@ -148,16 +147,10 @@ void SoldOut(ShopPlantsSlot& slot) {
 // A page of the shop: a vertical scroll view over its list, in the tab's list of objects.
 RectTransform* Page(ShopMenu& shop, ShopMenu::TAB tab, RectTransform* pages) {
   RectTransform* page = Stretch("Page" + std::to_string(tab), pages);
-  auto* scroll = page->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  RectTransform* viewport = Stretch("Viewport", page);
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  RectTransform* content = Band("Content", viewport, 0, 0, 0, 0);
-  scroll->viewport = viewport;
-  scroll->content = content;
-  scroll->horizontal = false;
+  engine::ui::ScrollRect* scroll = VerticalList(page);
   shop.tabObjects[static_cast<std::size_t>(tab)].list.emplace_back(page->gameObject());
   shop.scrollRects.emplace_back(scroll);
-  return content;
+  return scroll->content.get();
 }
 
 // A tab button in the column on the left; its pressed look belongs to the tab's objects.

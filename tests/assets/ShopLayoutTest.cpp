@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/uikit/Button.h"
 #include "engine/uikit/RectTransform.h"
+#include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Text.h"
 #include "plants/BasePlant.h"
 #include "support/FakePlatform.h"
@@ -66,7 +67,19 @@ class ShopLayoutTest : public ::testing::Test {
   }
   static bool Shown(const engine::Component* menu) { return menu && menu->gameObject()->activeInHierarchy(); }
   static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+  // How far up the part went while a finger put down on it moved up by DRAG, then let go.
+  float Carried(const engine::Transform* part) {
+    const auto* rect = part->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const engine::Vector2 from = UiHarness::CenterOf(rect);
+    test.Press(from);
+    test.Drag(from + engine::Vector2{0, DRAG}, 0, DRAG_STEPS);
+    const float moved = UiHarness::CenterOf(rect).y - from.y;
+    test.Release();
+    return moved;
+  }
 
+  static constexpr float DRAG = 150;
+  static constexpr int DRAG_STEPS = 8;
   TestApp test;
 };
 
@@ -85,6 +98,38 @@ TEST_F(ShopLayoutTest, TheShopOpensFromTheMainMenuAndItsTabsSwitchPages) {
   }
   test.PressKey(engine::KeyCode::ESCAPE);
   EXPECT_TRUE(Shown(main));
+}
+
+// Wherever on a row a finger goes down, dragging moves the list; only a tap presses the row's button.
+TEST_F(ShopLayoutTest, AListScrollsByADragStartedAnywhereOnARowAndATapStillBuys) {
+  const int price = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::SUNFLOWER), 0);
+  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 0);
+  Upgrade::AddCoins(price);
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Shop"));
+  auto* shop = MenuController::GetMenu<ShopMenu>();
+  Tap(shop->transform()->Find("Tab0"));
+  ASSERT_TRUE(Shown(shop->tabObjects[ShopMenu::PLANTS].list[0]));
+  engine::ui::ScrollRect* list = shop->scrollRects[ShopMenu::PLANTS].get();
+  const engine::Transform* row = shop->shopPlantsTab->slots[0]->transform();
+  for (const char* part : {"Caption", "Line", "Icon", "Buy"}) {
+    SCOPED_TRACE(part);
+    EXPECT_GT(Carried(row->Find(part)), DRAG / 2);
+    EXPECT_EQ(Upgrade::GetCoins(), price) << "a drag buys nothing";
+    list->SetVerticalNormalizedPosition(1);
+    test.StepFrames(1);
+  }
+  Tap(row->Find("Buy"));
+  EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
+  EXPECT_EQ(Upgrade::GetCoins(), 0);
+}
+
+TEST_F(ShopLayoutTest, TheAchievementsListScrollsByADragOnARowsText) {
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Achievements"));
+  auto* menu = MenuController::GetMenu<AchievementsMenu>();
+  ASSERT_TRUE(Shown(menu));
+  EXPECT_GT(Carried(menu->achievementsTab->slots[0]->caption->transform()), DRAG / 2);
 }
 
 // The plant of the level in play that stands for entity; null when none does.
