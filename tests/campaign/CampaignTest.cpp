@@ -49,8 +49,6 @@
 #include "ui/BaseMenu.h"
 #include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
-#include "ui/battle/BuyPowerupMenu.h"
-#include "ui/battle/PauseMenu.h"
 #include "ui/battle/WinLoseMenu.h"
 #include "ui/map/BriefingMenu.h"
 #include "ui/map/LevelButtonNew.h"
@@ -554,19 +552,7 @@ bool Campaign::Fight(int n, int tries) {
   if (!playing) return false;
   EXPECT_EQ(GameLogic::levelLocationNumber(), n);
   ScriptedPlayer player(_test);
-  const GameMenu& display = *GameLogic::instance()->gameMenu;
-  for (int step = 0; step < static_cast<int>(BATTLE_SECONDS / TestApp::STEP) && !GameLogic::isEnd(); ++step) {
-    // A tap on a pickup under the pause or a power-up button opens their screens: a person
-    // closes them and plays on.
-    if (Shown(display.pauseMenu.get())) {
-      std::cout << "[ campaign ] " << NameOf(n) << ": the pause screen opened in the battle, resumed\n";
-      Tap(Part(display.pauseMenu.get(), "Box/Resume"));
-    } else if (Shown(display.buyPowerupMenu.get())) {
-      Decline(display.buyPowerupMenu.get());
-    } else {
-      player.Step();
-    }
-  }
+  player.PlayToEnd(BATTLE_SECONDS);
   EXPECT_TRUE(GameLogic::isEnd()) << NameOf(n) << " still running after " << BATTLE_SECONDS << " s"
                                   << Trace();
   return GameLogic::isEnd() && !GameLogic::isLose();
