@@ -121,9 +121,8 @@ void HiddenCounters(AchievementsMenu& menu, RectTransform* rect, RectTransform* 
 }  // namespace
 
 AchievementsMenu* Build(RectTransform* menus) {
-  auto* menu = Screen<AchievementsMenu>("AchievementsMenu", menus);
+  auto* menu = Screen<AchievementsMenu>("AchievementsMenu", menus, BACKDROP);
   RectTransform* rect = RectOf(menu);
-  Decoration(Stretch("Backdrop", rect), nullptr, BACKDROP);
   RectTransform* plate = Place("Title", rect, {0.5f, 1}, {0, -50}, {640, 150});
   Picture(plate, MenuArt::Panel());
   Fit(Label(Stretch("Text", plate, 30), TEXT_ID::ACHIEV_HEADER, TITLE_SIZE), TITLE_SIZE);

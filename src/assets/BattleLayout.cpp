@@ -171,7 +171,7 @@ void MakePowerupButton(GameMenu& hud, RectTransform* rect, int id) {
 }
 
 GameMenu* MakeDisplay(RectTransform* menus) {
-  auto* hud = Screen<GameMenu>("GameMenu", menus);
+  auto* hud = Overlay<GameMenu>("GameMenu", menus);
   RectTransform* rect = RectOf(hud);
   Pictured(
       RoundButton("Pause", rect, {0, 1}, {MARGIN, -MARGIN}, ROUND, TINT::WOOD, ICON::COUNT, hud, "Pause"),
@@ -278,9 +278,8 @@ ButtonOnlyLeft* ScreenButton(const std::string& name, RectTransform* box, Vector
 }
 
 PauseMenu* MakePauseMenu(RectTransform* menus) {
-  auto* pause = Screen<PauseMenu>("PauseMenu", menus);
+  auto* pause = Screen<PauseMenu>("PauseMenu", menus, MenuArt::DIM);
   RectTransform* rect = RectOf(pause);
-  Picture(rect, nullptr, MenuArt::DIM);
   RectTransform* box = Place("Box", rect, {0.5f, 0.5f}, {}, PAUSE_BOX);
   Picture(box, MenuArt::Panel());
   Label(Place("Title", box, {0.5f, 1}, {0, -50}, {700, 110}), TEXT_ID::PAUSE, TITLE_SIZE);
@@ -370,9 +369,8 @@ void MakeLeavingButtons(WinLoseMenu& menu, RectTransform* layout, bool win) {
 }
 
 WinLoseMenu* MakeWinLoseMenu(RectTransform* menus) {
-  auto* menu = Screen<WinLoseMenu>("WinLoseMenu", menus);
+  auto* menu = Screen<WinLoseMenu>("WinLoseMenu", menus, MenuArt::DIM);
   RectTransform* rect = RectOf(menu);
-  Picture(rect, nullptr, MenuArt::DIM);
   RectTransform* box = Place("Box", rect, {0.5f, 0.5f}, {}, END_BOX);
   Picture(box, MenuArt::Panel());
   menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {900, 110}), "", TITLE_SIZE);

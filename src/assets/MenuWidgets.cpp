@@ -197,16 +197,22 @@ engine::ui::Toggle* SoundToggle(RectTransform* parent, Vector2 anchor, Vector2 p
   return toggle;
 }
 
-RectTransform* ScreenRect(const std::string& name, RectTransform* parent) {
+RectTransform* OverlayRect(const std::string& name, RectTransform* parent) {
   RectTransform* rect = Stretch(name, parent);
   rect->gameObject()->SetActive(false);
   return rect;
 }
 
+RectTransform* ScreenRect(const std::string& name, RectTransform* parent, engine::Color background) {
+  RectTransform* rect = OverlayRect(name, parent);
+  Picture(rect, nullptr, background);
+  return rect;
+}
+
 RectTransform* PopupRect(const std::string& name, RectTransform* parent, Vector2 boxSize,
                          RectTransform*& box) {
-  RectTransform* rect = ScreenRect(name, parent);
-  Picture(rect, nullptr, MenuArt::DIM);  // holds every touch outside the box
+  // The dim layer holds every touch outside the box.
+  RectTransform* rect = ScreenRect(name, parent, MenuArt::DIM);
   box = Place("Box", rect, {0.5f, 0.5f}, {}, boxSize);
   Picture(box, MenuArt::Panel());
   return rect;
@@ -236,9 +242,8 @@ engine::ui::Image* Spinner(RectTransform* rect) {
 }
 
 BaseMenu* MakeLoadingMenu(RectTransform* parent) {
-  auto* menu = Screen<BaseMenu>("LoadingMenu", parent);
+  auto* menu = Screen<BaseMenu>("LoadingMenu", parent, MenuArt::DIM);
   RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
-  Picture(rect, nullptr, MenuArt::DIM);
   Label(Place("Text", rect, {0.5f, 0.5f}, {0, -40}, {900, 120}), TEXT_ID::LOADING, TITLE_SIZE,
         MenuArt::LIGHT_INK);
   Spinner(Place("Spinner", rect, {0.5f, 0.5f}, {0, 120}, {180, 180}));

@@ -90,8 +90,12 @@ ButtonOnlyLeft* RoundButton(const std::string& name, RectTransform* parent, engi
                             engine::Behaviour* target, const std::string& method);
 
 // A rectangle over the parent for a full-screen menu, hidden: a menu wakes when first shown, once
-// its settings are all given.
-RectTransform* ScreenRect(const std::string& name, RectTransform* parent);
+// its settings are all given. Its background, clear unless tinted, holds every touch its controls
+// do not take, so that none reaches what lies behind the menu (in a battle, the board).
+RectTransform* ScreenRect(const std::string& name, RectTransform* parent,
+                          engine::Color background = engine::Color::clear());
+// The same without a background: the touches its controls do not take go on to what lies behind.
+RectTransform* OverlayRect(const std::string& name, RectTransform* parent);
 // A rectangle over the parent for a popup, with a dim layer that holds every touch; box is the
 // paper box in its middle.
 RectTransform* PopupRect(const std::string& name, RectTransform* parent, engine::Vector2 boxSize,
@@ -99,8 +103,14 @@ RectTransform* PopupRect(const std::string& name, RectTransform* parent, engine:
 
 // A full-screen menu of type T.
 template <class T>
-T* Screen(const std::string& name, RectTransform* parent) {
-  return ScreenRect(name, parent)->gameObject()->template AddComponent<T>();
+T* Screen(const std::string& name, RectTransform* parent, engine::Color background = engine::Color::clear()) {
+  return ScreenRect(name, parent, background)->gameObject()->template AddComponent<T>();
+}
+// A full-screen menu of type T that lets the touches on its bare parts through: the battle display,
+// under which the board is played.
+template <class T>
+T* Overlay(const std::string& name, RectTransform* parent) {
+  return OverlayRect(name, parent)->gameObject()->template AddComponent<T>();
 }
 // A popup of type T; its box scales in.
 template <class T>

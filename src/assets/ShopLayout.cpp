@@ -179,7 +179,6 @@ engine::ui::Text* Counter(RectTransform* rect, Vector2 position, float width,
 }
 
 void MakeFrame(ShopMenu& shop, RectTransform* rect) {
-  Decoration(Stretch("Backdrop", rect), nullptr, BACKDROP);
   RectTransform* plate = Place("Title", rect, {0.5f, 1}, {TITLE_X, -50}, TITLE_PLATE);
   Decoration(plate, MenuArt::Panel());
   Fit(Label(Stretch("Text", plate, 30), TEXT_ID::SHOP_HEADER, TITLE_SIZE), TITLE_SIZE);
@@ -450,7 +449,7 @@ void LinkOfferRows(const ShopSalesTab& tab, HotDealMenu* hotDeal) {
 }  // namespace
 
 ShopMenu* Build(RectTransform* menus) {
-  auto* shop = Screen<ShopMenu>("ShopMenu", menus);
+  auto* shop = Screen<ShopMenu>("ShopMenu", menus, BACKDROP);
   RectTransform* rect = RectOf(shop);
   MakeFrame(*shop, rect);
   RectTransform* pages = Stretch("Pages", rect);

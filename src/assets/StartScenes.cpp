@@ -221,9 +221,8 @@ BaseMenu* MakeInfoMenu(RectTransform* menus) {
 }
 
 ExitMenu* MakeExitMenu(RectTransform* menus) {
-  auto* menu = Screen<ExitMenu>("ExitMenu", menus);
+  auto* menu = Screen<ExitMenu>("ExitMenu", menus, MenuArt::DIM);
   RectTransform* rect = menu->gameObject()->GetComponent<RectTransform>();
-  Picture(rect, nullptr, MenuArt::DIM);
   RectTransform* box = Place("Box", rect, {0.5f, 0.5f}, {}, {1100, 640});
   Picture(box, MenuArt::Panel());
   Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {900, 110}), TEXT_ID::POPUP_EXIT_HEADER, HEADER_SIZE);

@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "assets/MenuWidgets.h"
+#include "assets/StartScenes.h"
+#include "battle/BattleTestScene.h"
+#include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/uikit/EventSystem.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
+#include "ui/BaseMenu.h"
 #include "ui/HintMenu.h"
+#include "ui/MenuController.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
 #include "ui/WaitMenu.h"
@@ -53,6 +65,70 @@ TEST_F(MenuWidgetsTest, TheSharedBoxesHaveEveryPartTheirShowsSet) {
   trial->Show(0, 1, "9500", nullptr, nullptr);
   EXPECT_EQ(trial->description->text(), "9500");
   EXPECT_TRUE(Shown(trial->noButton[0]));
+}
+
+// The topmost interface object at a point of the screen, or null.
+engine::GameObject* TopAt(engine::Vector2 pixels) {
+  engine::ui::PointerEventData pointer;
+  pointer.position = pixels;
+  std::vector<engine::ui::RaycastResult> hits;
+  engine::ui::EventSystem::current()->RaycastAll(pointer, hits);
+  return hits.empty() ? nullptr : hits[0].gameObject.get();
+}
+
+// The screen's corners, the middles of its edges and its centre, a few pixels in.
+std::vector<engine::Vector2> Spots() {
+  constexpr float IN = 4;
+  constexpr auto W = static_cast<float>(TestApp::SCREEN_WIDTH);
+  constexpr auto H = static_cast<float>(TestApp::SCREEN_HEIGHT);
+  std::vector<engine::Vector2> spots;
+  for (const float x : {IN, W / 2, W - IN}) {
+    for (const float y : {IN, H / 2, H - IN}) spots.push_back({x, y});
+  }
+  return spots;
+}
+
+// Opens each full-screen menu of the scene in turn: every spot of the screen is the menu's (its
+// background or a part), so that no press reaches what lies behind it.
+void ExpectEveryScreenTakesEveryPress(TestApp& test, const engine::GameObject& menus,
+                                      const BaseMenu* overlay) {
+  for (BaseMenu* menu : menus.GetComponentsInChildren<BaseMenu>(true)) {
+    if (menu->popup || menu == overlay) continue;
+    SCOPED_TRACE(menu->gameObject()->name);
+    menu->Open();
+    test.StepFrames(1);
+    for (const engine::Vector2 spot : Spots()) {
+      const engine::GameObject* top = TopAt(spot);
+      EXPECT_TRUE(top && top->transform()->IsChildOf(menu->transform()))
+          << "(" << spot.x << ", " << spot.y << "): " << (top ? top->name : std::string("nothing"));
+    }
+  }
+}
+
+TEST(FullScreenMenus, EveryScreenOfTheMenuSceneTakesEveryPressOnIt) {
+  TestApp test;
+  StartScenes::Register();
+  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  test.StepFrames(2);
+  ASSERT_FALSE(MenuController::list().empty());
+  ExpectEveryScreenTakesEveryPress(test, *MenuController::list()[0]->transform()->parent()->gameObject(),
+                                   nullptr);
+}
+
+// The battle display alone lets a press on its bare parts through to the board's touch surface.
+TEST(FullScreenMenus, EveryScreenOfTheBattleButItsDisplayTakesEveryPressOnIt) {
+  constexpr const char* QUIET_LEVEL =
+      "PLANTS\nPEAS\nSHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0";
+  TestApp test;
+  GameLogic* logic = OpenBattle(test, 0, QUIET_LEVEL);
+  ASSERT_NE(logic, nullptr);
+  GameMenu* display = logic->gameMenu.get();
+  CloseHint(*display);
+  const engine::GameObject* board =
+      TopAt({static_cast<float>(TestApp::SCREEN_WIDTH) / 2, static_cast<float>(TestApp::SCREEN_HEIGHT) / 2});
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->name, "TouchSurface");
+  ExpectEveryScreenTakesEveryPress(test, *display->transform()->parent()->gameObject(), display);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Button.h"
+#include "engine/uikit/EventTrigger.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Text.h"
@@ -30,6 +31,7 @@
 #include "ui/MenuController.h"
 #include "ui/SuccessMenu.h"
 #include "ui/WaitMenu.h"
+#include "ui/battle/PauseMenu.h"
 #include "ui/shop/AchievementsMenu.h"
 #include "ui/shop/AchievementsNewWindow.h"
 #include "ui/shop/AchievementsSlot.h"
@@ -182,6 +184,66 @@ TEST_F(ShopLayoutTest, AWonBattleThenAPlantUpgradeInTheShopIsInTheNextBattle) {
   Upgrade::AddCoins(CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::PEAS), 1));
   engine::GameObject::Create("shop")->AddComponent<ShopMenu>()->BuyPlant(PEAS_SLOT);
   EXPECT_EQ(peas->upgradeValue(), 2);
+}
+
+const engine::ui::RectTransform* RectOf(const engine::Transform* part) {
+  return part ? part->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+// A spot of the shop's bare background: between its tab buttons and its pages.
+engine::Vector2 BareSpotOf(const ShopMenu& shop) {
+  engine::Vector3 tab[4];
+  engine::Vector3 pages[4];
+  RectOf(shop.transform()->Find("Tab2"))->GetWorldCorners(tab);
+  RectOf(shop.transform()->Find("Pages"))->GetWorldCorners(pages);
+  return {(tab[2].x + pages[0].x) / 2, (tab[0].y + tab[2].y) / 2};
+}
+
+// The battle lies behind the shop that its pause or end-of-level screen opens: a press on the
+// shop's background is the shop's and never reaches the plants.
+TEST(ShopOverTheBattle, APressOnTheShopsBackgroundReachesNothingBehindIt) {
+  constexpr int END_FRAMES = 10 * 60;  // longer than the end-of-level delay
+  for (const bool fromPause : {true, false}) {
+    SCOPED_TRACE(fromPause ? "from the pause screen" : "from the end-of-level screen");
+    TestApp test;
+    GameLogic* logic = OpenBattle(test, 0, QUIET_LEVEL);
+    ASSERT_NE(logic, nullptr);
+    GameMenu& display = *logic->gameMenu;
+    CloseHint(display);
+    BaseMenu* opener = nullptr;
+    ShopMenu* shop = nullptr;
+    if (fromPause) {
+      test.Tap(UiHarness::CenterOf(RectOf(display.transform()->Find("Pause"))));
+      opener = display.pauseMenu.get();
+      shop = display.pauseMenu->shopMenu.get();
+    } else {
+      GameLogic::GameOver(true);
+      for (int frame = 0; frame < END_FRAMES && !EndScreenShown(display); ++frame) test.StepFrames(1);
+      opener = display.winLoseMenu.get();
+      shop = display.winLoseMenu->shopMenu.get();
+    }
+    ASSERT_TRUE(opener->gameObject()->activeInHierarchy());
+    test.Tap(UiHarness::CenterOf(RectOf(opener->transform()->Find("Box/Shop"))));
+    ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+    const PlantControl& plants = *logic->plants;
+    const int active = plants.activePlant();
+    // The board's touch surface, which hands the plant control its pointer's press, drag and release.
+    auto* board = engine::FindObject("TouchCanvas/TouchSurface")->GetComponent<engine::ui::EventTrigger>();
+    int reached = 0;
+    const auto count = [&reached](engine::ui::PointerEventData&) { ++reached; };
+    board->onPointerDown.Subscribe(count);
+    board->onDrag.Subscribe(count);
+    board->onPointerUp.Subscribe(count);
+
+    const engine::Vector2 spot = BareSpotOf(*shop);
+    test.Press(spot);
+    test.Drag(spot + engine::Vector2{150, 0}, 0, 8);
+    test.Release();
+    EXPECT_EQ(reached, 0) << "the touch reached the board";
+    EXPECT_EQ(plants.activePlant(), active);
+    EXPECT_EQ(plants.newActivePlant(), -1) << "no plant selected";
+    EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
+  }
 }
 
 TEST_F(ShopLayoutTest, AnOfferRowOfTheSalesTabOpensThePopupThatTakesIt) {
