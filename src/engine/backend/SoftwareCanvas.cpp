@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -198,12 +200,17 @@ struct Stepper {
   }
   int Whole() const { return static_cast<int>(value >> FRACTION_BITS); }
   void Advance() { value += step; }
+  void Advance(int pixels) { value += step * pixels; }
 };
 
-// A texture as the triangles of one command sample it; no texels: untextured.
+using ShownColumns = SoftwareCanvas::ShownColumns;
+
+// A texture as the triangles of one command sample it; no texels: untextured. Where its clear
+// texels leave the picture alone, `shown` holds the columns of each row that may show.
 struct Texture2D {
   const std::uint32_t* texels;
   int width, height;
+  const ShownColumns* shown;
 };
 
 // Texture coordinates are filtered as SDL's renderers do with linear scaling: each pixel mixes
@@ -258,9 +265,9 @@ struct ClampedSampler {
     coordinate.value += coordinate.step * (LANES - 1);
     return coordinate;
   }
+  int RowIndex(int y) const { return std::clamp(y, 0, texture.height - 1); }
   const std::uint32_t* Row(int y) const {
-    return texture.texels + static_cast<std::size_t>(std::clamp(y, 0, texture.height - 1)) *
-                                static_cast<std::size_t>(texture.width);
+    return texture.texels + static_cast<std::size_t>(RowIndex(y)) * static_cast<std::size_t>(texture.width);
   }
 };
 
@@ -269,7 +276,8 @@ struct ClampedSampler {
 struct RowSampler {
   const std::uint32_t* mixed;  // column firstColumn first
   int firstColumn;
-  int plainFrom;  // the first pixel of the span from which all show the texel `plain`
+  int from, to;   // the pixels of the span that may show anything
+  int plainFrom;  // the first pixel of those from which all show the texel `plain`
   std::uint32_t plain;
   Pixels4 At4(Stepper& u, Stepper&) const {
     Pixels4 left, right, across;
@@ -308,6 +316,7 @@ struct PlainColor {
       : colors(Broadcast(
             Pack(ChannelOf(start[R]), ChannelOf(start[G]), ChannelOf(start[B]), ChannelOf(start[A])))) {}
   Pixels4 Next4() { return colors; }
+  void Skip(int) {}
 };
 
 template <class SAMPLER>
@@ -326,6 +335,9 @@ struct ShadedColor {
     }
     return colors;
   }
+  void Skip(int pixels) {
+    for (Stepper& channel : channels) channel.Advance(pixels);
+  }
 };
 
 template <class SAMPLER>
@@ -337,6 +349,10 @@ struct Texels {
         u(Stepper::Of(start[U] - 0.5f, triangle.dx[U])),
         v(Stepper::Of(start[V] - 0.5f, triangle.dx[V])) {}
   Pixels4 Next4() { return sampler.At4(u, v); }
+  void Skip(int pixels) {
+    u.Advance(pixels);
+    v.Advance(pixels);
+  }
 };
 
 template <class SAMPLER>
@@ -353,7 +369,18 @@ struct ShadedTexels : Texels<SAMPLER> {
   ShadedTexels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
       : Texels<SAMPLER>(triangle, start, from), shade(triangle, start, from) {}
   Pixels4 Next4() { return Modulate4(Texels<SAMPLER>::Next4(), shade.Next4()); }
+  void Skip(int pixels) {
+    Texels<SAMPLER>::Skip(pixels);
+    shade.Skip(pixels);
+  }
 };
+
+// A span's colours from its pixel `first` on, stepped there exactly as the span's own loop would.
+template <class Source>
+Source From(Source source, int first) {
+  source.Skip(first);
+  return source;
+}
 
 // The loop every pixel goes through: everything it calls is compiled into it.
 template <BLEND_MODE MODE, class Source>
@@ -374,22 +401,69 @@ constexpr int MIXED_TEXELS_PER_PIXEL = 2;
 // through a camera rarely share a row exactly.
 constexpr float ROW_DRIFT = 1.0f / 256;
 
-// Mixes the two rows a span of count pixels from start keeps between, for the columns it crosses,
-// into mixed, and finds the pixel from which the span crosses only alike texels (a backdrop's
-// sky, the thick of the fog); false when the span does not keep between two rows or crosses too
-// many columns.
+// a / b rounded down, for b > 0.
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+// Beyond any coordinate a span reaches: the bound of shown columns that run on to the edge.
+constexpr std::int64_t UNBOUNDED = std::int64_t{1} << 62;
+
+// The pixels [from, to) of a span of count pixels, u stepping from its first, that mix a texel
+// shown in the upper or lower row: the others mix clear texels alone and leave the picture as
+// it was. A pixel mixes the column its coordinate is in and the next, past the edges the edge.
+std::pair<int, int> ShownPixels(const Stepper& u, int count, ShownColumns upper, ShownColumns lower,
+                                int width) {
+  if (upper.first == upper.end) upper = lower;
+  if (lower.first == lower.end) lower = upper;
+  if (upper.first == upper.end) return {0, 0};
+  const int first = std::min(upper.first, lower.first), end = std::max(upper.end, lower.end);
+  // Coordinates in [low, high) show.
+  const std::int64_t low = first == 0 ? -UNBOUNDED : static_cast<std::int64_t>(first - 1) << FRACTION_BITS;
+  const std::int64_t high = end == width ? UNBOUNDED : static_cast<std::int64_t>(end) << FRACTION_BITS;
+  std::int64_t from = 0, to = count;
+  if (u.step > 0) {
+    from = -FloorDivide(u.value - low, u.step);
+    to = -FloorDivide(u.value - high, u.step);
+  } else if (u.step < 0) {
+    from = FloorDivide(u.value - high, -u.step) + 1;
+    to = FloorDivide(u.value - low, -u.step) + 1;
+  } else if (u.value < low || u.value >= high) {
+    return {0, 0};
+  }
+  from = std::clamp<std::int64_t>(from, 0, count);
+  return {static_cast<int>(from), static_cast<int>(std::clamp<std::int64_t>(to, from, count))};
+}
+
+// Mixes the two rows a span of count pixels from start keeps between, for the columns that its
+// pixels which may show cross, into mixed, and finds the pixel from which the span crosses only
+// alike texels (a backdrop's sky, the thick of the fog); false when the span does not keep
+// between two rows or crosses too many columns.
 bool MixRows(const Triangle& triangle, const Attributes& start, int count, const Texture2D& texture,
              std::vector<std::uint32_t>& mixed, RowSampler& sampler) {
   if (!texture.texels || std::fabs(triangle.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
   const Stepper u = Stepper::Of(start[U] - 0.5f, triangle.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
   // Up to a group of lanes past the end is sampled.
-  const std::int64_t last = u.value + u.step * (count - 1 + LANES);
-  const int first = static_cast<int>(std::min<std::int64_t>(u.value, last) >> FRACTION_BITS);
-  const int columns = static_cast<int>(std::max<std::int64_t>(u.value, last) >> FRACTION_BITS) - first + 2;
-  if (columns > MIXED_TEXELS_PER_PIXEL * count + 2) return false;
+  auto columnsCrossed = [&u](int from, int to, int& first) {
+    const std::int64_t begin = u.value + u.step * from, last = u.value + u.step * (to - 1 + LANES);
+    first = static_cast<int>(std::min(begin, last) >> FRACTION_BITS);
+    return static_cast<int>(std::max(begin, last) >> FRACTION_BITS) - first + 2;
+  };
+  int first = 0;
+  if (columnsCrossed(0, count, first) > MIXED_TEXELS_PER_PIXEL * count + 2) return false;
   const ClampedSampler rows{texture};
-  const std::uint32_t* upper = rows.Row(v.Whole());
-  const std::uint32_t* lower = rows.Row(v.Whole() + 1);
+  const int upperRow = rows.RowIndex(v.Whole()), lowerRow = rows.RowIndex(v.Whole() + 1);
+  sampler.from = 0;
+  sampler.to = count;
+  if (texture.shown) {
+    std::tie(sampler.from, sampler.to) =
+        ShownPixels(u, count, texture.shown[upperRow], texture.shown[lowerRow], texture.width);
+  }
+  sampler.plainFrom = sampler.to;
+  if (sampler.from == sampler.to) return true;
+  const int columns = columnsCrossed(sampler.from, sampler.to, first);
+  const std::uint32_t* upper = rows.Row(upperRow);
+  const std::uint32_t* lower = rows.Row(lowerRow);
   const std::uint32_t down = WeightOf(v);
   mixed.resize(static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES));
   for (int i = 0; i < columns; i += LANES) {
@@ -411,14 +485,17 @@ bool MixRows(const Triangle& triangle, const Attributes& start, int count, const
   while (alike > 0 &&
          mixed[static_cast<std::size_t>(alike - 1)] == mixed[static_cast<std::size_t>(columns - 1)])
     --alike;
-  std::int64_t plainFrom = count;
   if (alike == 0) {
-    plainFrom = 0;
+    sampler.plainFrom = sampler.from;
   } else if (u.step > 0) {
-    const std::int64_t distance = (static_cast<std::int64_t>(first + alike) << FRACTION_BITS) - u.value;
-    plainFrom = std::clamp<std::int64_t>((distance + u.step - 1) / u.step, 0, count);
+    const std::int64_t distance =
+        (static_cast<std::int64_t>(first + alike) << FRACTION_BITS) - (u.value + u.step * sampler.from);
+    sampler.plainFrom = sampler.from + static_cast<int>(std::clamp<std::int64_t>(
+                                           (distance + u.step - 1) / u.step, 0, sampler.to - sampler.from));
   }
-  sampler = {mixed.data(), first, static_cast<int>(plainFrom), mixed[static_cast<std::size_t>(columns - 1)]};
+  sampler.mixed = mixed.data();
+  sampler.firstColumn = first;
+  sampler.plain = mixed[static_cast<std::size_t>(columns - 1)];
   return true;
 }
 
@@ -452,13 +529,15 @@ void Fill(const Triangle& triangle, const Texture2D& texture, Texture& picture,
     const Attributes start = triangle.At(static_cast<float>(first) + 0.5f, y);
     std::uint32_t* span = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.width()) +
                           static_cast<std::size_t>(first);
-    if (RowSampler mixedRows{}; MixRows(triangle, start, end - first, texture, mixed, mixedRows)) {
-      const int split = mixedRows.plainFrom;
-      if (split > 0) FillSpan<MODE>(span, split, Source<RowSampler>(triangle, start, mixedRows));
-      if (split < end - first) {
-        const Attributes rest = triangle.At(static_cast<float>(first + split) + 0.5f, y);
-        FillSpan<MODE>(span + split, end - first - split,
-                       Source<PlainSampler>(triangle, rest, PlainSampler{Broadcast(mixedRows.plain)}));
+    if (RowSampler rows{}; MixRows(triangle, start, end - first, texture, mixed, rows)) {
+      if (rows.from < rows.plainFrom) {
+        FillSpan<MODE>(span + rows.from, rows.plainFrom - rows.from,
+                       From(Source<RowSampler>(triangle, start, rows), rows.from));
+      }
+      if (rows.plainFrom < rows.to) {
+        FillSpan<MODE>(
+            span + rows.plainFrom, rows.to - rows.plainFrom,
+            From(Source<PlainSampler>(triangle, start, PlainSampler{Broadcast(rows.plain)}), rows.plainFrom));
       }
     } else {
       FillSpan<MODE>(span, end - first, Source<ClampedSampler>(triangle, start, ClampedSampler{texture}));
@@ -520,6 +599,7 @@ void SoftwareCanvas::Draw(const DrawList& list) {
     }
   }
   Remember(list);
+  std::erase_if(_margins, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index) {
@@ -561,6 +641,26 @@ void SoftwareCanvas::Remember(const DrawList& list) {
     _lastVersions.push_back(command.texture ? command.texture->version() : 0);
 }
 
+const std::vector<SoftwareCanvas::ShownColumns>& SoftwareCanvas::ShownColumnsOf(
+    const std::shared_ptr<Texture>& texture) {
+  Margins& margins = _margins[texture.get()];
+  if (margins.texture.lock() == texture && margins.version == texture->version()) return margins.rows;
+  margins.texture = texture;
+  margins.version = texture->version();
+  margins.rows.clear();
+  const auto width = static_cast<std::size_t>(texture->width());
+  const auto shows = [](std::uint32_t texel) { return (texel & OPAQUE_ALPHA) != 0; };
+  for (auto row = texture->pixels().begin(); row != texture->pixels().end();
+       row += static_cast<std::ptrdiff_t>(width)) {
+    const auto end = row + static_cast<std::ptrdiff_t>(width);
+    const auto first = std::find_if(row, end, shows);
+    const auto last =
+        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), shows).base();
+    margins.rows.push_back({static_cast<int>(first - row), static_cast<int>(last - row)});
+  }
+  return margins.rows;
+}
+
 std::shared_ptr<Texture> SoftwareCanvas::CopyPicture() const {
   return std::make_shared<Texture>(*_picture);
 }
@@ -569,8 +669,11 @@ void SoftwareCanvas::DrawTriangles(const DrawList& list, const DrawCommand& comm
   const Texture* texture = command.texture.get();
   // An empty texture draws the vertex colours alone.
   if (texture && (texture->width() == 0 || texture->height() == 0)) texture = nullptr;
+  // Clear texels leave the picture alone unless they replace it.
+  const ShownColumns* shown =
+      texture && command.blend != BLEND_MODE::OPAQUE ? ShownColumnsOf(command.texture).data() : nullptr;
   const Texture2D sampler{texture ? texture->pixels().data() : nullptr, texture ? texture->width() : 0,
-                          texture ? texture->height() : 0};
+                          texture ? texture->height() : 0, shown};
   const DrawVertex* vertices = list.vertices().data() + command.firstVertex;
   const int* indices = list.indices().data() + command.firstIndex;
   for (std::size_t i = 0; i + 2 < command.indexCount; i += 3) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -22,6 +23,12 @@ class Texture;
 // that begins with those same commands, on the same texture versions, starts from that picture.
 class SoftwareCanvas {
  public:
+  // The columns [first, end) of a texture row between its first and last texel that is not
+  // clear; first == end for a row that is clear throughout.
+  struct ShownColumns {
+    int first, end;
+  };
+
   SoftwareCanvas(int width, int height);
 
   // Makes the picture this size; what it showed is lost.
@@ -37,6 +44,8 @@ class SoftwareCanvas {
   // How many commands of the list begin it as they began the last frame.
   std::size_t UnchangedCommands(const DrawList& list) const;
   void Remember(const DrawList& list);
+  // The columns of each row of the texture that are not clear, as last drawn.
+  const std::vector<ShownColumns>& ShownColumnsOf(const std::shared_ptr<Texture>& texture);
 
   std::shared_ptr<Texture> _picture;
   DrawList _last;                            // the last frame's list; its commands keep their textures alive
@@ -44,6 +53,12 @@ class SoftwareCanvas {
   std::vector<std::uint32_t> _kept;          // the picture after the first _keptCommands commands
   std::size_t _keptCommands = 0;
   std::vector<std::uint32_t> _mixedRow;  // two texture rows mixed for the span being filled
+  struct Margins {
+    std::weak_ptr<const Texture> texture;
+    std::uint64_t version = 0;
+    std::vector<ShownColumns> rows;
+  };
+  std::unordered_map<const Texture*, Margins> _margins;  // of the textures blended lately
 };
 
 }  // namespace engine

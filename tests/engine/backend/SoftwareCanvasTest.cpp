@@ -254,6 +254,63 @@ TEST(SoftwareCanvasTest, FramesThatBeginAlikeDrawAsIfDrawnAfresh) {
   EXPECT_TRUE(SamePicture(kept, freshOther));
 }
 
+// A sprite whose rows show texels over different stretches, some up to its edges, around clear
+// texels: a clear row, a row shown from the left edge, one shown to the right edge, and a middle
+// part with half-clear texels.
+std::shared_ptr<Texture> Sprite() {
+  constexpr int SIDE = 16, ROWS = 8;
+  auto texture = std::make_shared<Texture>("sprite", SIDE, ROWS);
+  const struct {
+    int first, end;
+  } shown[ROWS] = {{0, 0}, {0, 3}, {13, 16}, {4, 10}, {5, 9}, {4, 12}, {6, 7}, {2, 14}};
+  for (int y = 0; y < ROWS; ++y) {
+    for (int x = shown[y].first; x < shown[y].end; ++x) {
+      const std::uint32_t alpha = (x + y) % 3 == 0 ? 0x80 : 0xFF;
+      texture->SetPixel(x, y, static_cast<std::uint32_t>(40 + x * 12) | 0x20u << 8 | alpha << 24);
+    }
+  }
+  return texture;
+}
+
+// Clear texels are skipped where they leave the picture alone; whatever a pixel mixes from the
+// texels around it shows as it does where none are skipped: rows that drift by more than a
+// weight step along a span are sampled texel by texel, with every texel read.
+TEST(SoftwareCanvasTest, SpritesShowTheirTexelsUpToTheClearOnes) {
+  const auto sprite = Sprite();
+  const struct {
+    float x0, x1, u0, u1;  // the quad's left and right edges and texture coordinates there
+    BLEND_MODE blend;
+  } cases[] = {
+      {3.3f, 51.7f, 0, 1, BLEND_MODE::ALPHA},         // enlarged three times
+      {51.7f, 3.3f, 0, 1, BLEND_MODE::ALPHA},         // mirrored
+      {10.2f, 20.6f, 0, 1, BLEND_MODE::ALPHA},        // shrunk
+      {-20.5f, 40.5f, 0, 1, BLEND_MODE::ALPHA},       // past the picture's left edge
+      {30.5f, 90.5f, 1, 0, BLEND_MODE::ALPHA},        // mirrored past its right edge
+      {4.0f, 60.0f, -0.5f, 1.5f, BLEND_MODE::ALPHA},  // reading past the texture's edges
+      {3.3f, 51.7f, 0, 1, BLEND_MODE::ADDITIVE},
+  };
+  for (const auto& c : cases) {
+    // The drift is three quarters of a weight step over the quad's height in texels.
+    auto draw = [&](float drift) {
+      SoftwareCanvas canvas(WIDTH, HEIGHT);
+      DrawList list;
+      list.Clear({0, 0, 1});
+      AddQuad(list, sprite, c.blend,
+              {{c.x0, 2.4f, c.u0, 0},
+               {c.x1, 2.4f, c.u1, drift},
+               {c.x1, 45.6f, c.u1, 1 + drift},
+               {c.x0, 45.6f, c.u0, 1}});
+      canvas.Draw(list);
+      return canvas.picture().pixels();
+    };
+    const auto skipping = draw(0), reading = draw(1.5f / 256 / 8);
+    int most = 0;
+    for (std::size_t i = 0; i < skipping.size(); ++i)
+      most = std::max(most, ChannelDifference(skipping[i], reading[i]));
+    EXPECT_LE(most, 3) << c.x0 << " " << c.x1 << " " << static_cast<int>(c.blend);
+  }
+}
+
 // ---- against SDL's software renderer ----
 
 // Draws each frame it is asked for both with SDL's software renderer, the way frames were drawn
