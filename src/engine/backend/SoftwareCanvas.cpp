@@ -91,6 +91,10 @@ Pixels4 Modulate4(Pixels4 texels, Pixels4 colors) {
   return times(texels, colors) | times(texels >> 8, colors >> 8) << 8;
 }
 
+bool AllClear(Pixels4 colors) {
+  return ((colors[0] | colors[1] | colors[2] | colors[3]) >> 24) == 0;
+}
+
 template <BLEND_MODE MODE>
 void Put(std::uint32_t& pixel, std::uint32_t color) {
   if constexpr (MODE == BLEND_MODE::OPAQUE) {
@@ -111,7 +115,7 @@ void Put4(std::uint32_t* pixels, Pixels4 colors) {
   } else {
     // Clear texels, as around the shape of most sprites, leave the picture alone; opaque ones,
     // as inside it, cover it.
-    if (((colors[0] | colors[1] | colors[2] | colors[3]) >> 24) == 0) return;
+    if (AllClear(colors)) return;
     if (((colors[0] & colors[1] & colors[2] & colors[3]) >> 24) == 0xFF) {
       std::memcpy(pixels, &colors, sizeof colors);
       return;
@@ -254,6 +258,8 @@ struct ClampedSampler {
       u.Advance();
       v.Advance();
     }
+    // Clear texels mix to clear ones, which need not be mixed where they leave the picture alone.
+    if (texture.shown && AllClear(upperLeft | upperRight | lowerLeft | lowerRight)) return Pixels4{};
     return Mix4(Mix4(upperLeft, upperRight, across), Mix4(lowerLeft, lowerRight, across), down);
   }
   // Whether all four texels around the point lie in the texture.
