@@ -21,7 +21,6 @@ constexpr std::string_view KEY_POINTS = "points";
 constexpr std::string_view KEY_COMPLEXITY = "tovrek_complexity";
 constexpr std::string_view KEY_MOPUB_WAS_FIRST = "MoPubWasFirst";
 constexpr int STAR_LOCATIONS = 4;  // the star table holds the fourth location too
-constexpr int FULL_PROGRESS = 100;
 constexpr float EARNED_PROGRESS = 99;
 constexpr int CEMETERY_PLATES = 3;  // more plates than this on the board count
 
@@ -129,8 +128,8 @@ int RaiseComplexity(int value) {
 }
 
 float ShareOf(int count, int criticalParam) {
-  return std::min(static_cast<float>(count) * FULL_PROGRESS / static_cast<float>(criticalParam),
-                  static_cast<float>(FULL_PROGRESS));
+  constexpr auto FULL = static_cast<float>(Tovrek_Progress::FULL_PROGRESS);
+  return std::min(static_cast<float>(count) * FULL / static_cast<float>(criticalParam), FULL);
 }
 
 }  // namespace

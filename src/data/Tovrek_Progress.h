@@ -50,6 +50,8 @@ class Tovrek_Progress {
   static void ResetParamAll();
   // Settles the level's counts; a lost level changes nothing. points is not used.
   static void EndLevel(bool win, int points);
+  // An achievement's progress in percent; FULL_PROGRESS once it is reached.
+  static constexpr int FULL_PROGRESS = 100;
   static float GetAchievementProgress(int id);
   static std::string GetAchievementFileName(ACHIEVEMENT id);
   static void PostFacebook(ACHIEVEMENT a);

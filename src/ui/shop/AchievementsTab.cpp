@@ -15,7 +15,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr float PERCENT = 100;
+constexpr auto PERCENT = static_cast<float>(Tovrek_Progress::FULL_PROGRESS);
 constexpr engine::Color NOT_DONE_TINT{0.5f, 0.5f, 0.5f, 1};
 
 bool IsDone(int achievement) {
