@@ -18,7 +18,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
@@ -38,8 +37,6 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/uikit/EventSystem.h"
-#include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/ScrollRect.h"
 #include "services/Tovrek_Platform.h"
@@ -78,8 +75,6 @@ constexpr float SCREEN_SECONDS = 30;
 // its scroll view.
 constexpr float EDGE = 40;
 
-// An achievement's progress once it is earned, as the achievements page counts it.
-constexpr float EARNED = 100;
 // What the campaign earns whoever plays it: the caged plants freed (the tomato, the pumpkin, the
 // cucumber and the corn give one each) and the bosses that must die at the ends of the first
 // three locations. The King dies only at a level the campaign does not reach.
@@ -228,6 +223,8 @@ class Campaign {
   void Decline(BaseMenu* popup);
   // Says yes to the box: its ok button.
   void Confirm(WaitMenu* box);
+  // Presses until the box has closed, a few times at most.
+  void PressUntilClosed(BaseMenu* box, const std::function<void()>& press);
   void WatchCutScene(std::string_view name);
   LevelSelectMenu* Map() const { return MenuController::GetMenu<LevelSelectMenu>(); }
   // On the map with its walk over and nothing over it, or with the briefing of n open.
@@ -285,33 +282,6 @@ void Campaign::Tap(const engine::ui::RectTransform* rect) {
   _test.Tap(at);
 }
 
-// Whether a touch at the point lands on the scroll view, not on what lies beside or behind it.
-bool TouchesScroll(const engine::ui::ScrollRect* scroll, Vector2 point) {
-  engine::ui::PointerEventData touch;
-  touch.position = point;
-  std::vector<engine::ui::RaycastResult> hits;
-  engine::ui::EventSystem::current()->RaycastAll(touch, hits);
-  if (hits.empty()) return false;
-  for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent()) {
-    if (t == scroll->transform()) return true;
-  }
-  return false;
-}
-
-// A place inside low..high where a finger put down takes hold of the scroll view: gaps between
-// its rows take no touch.
-std::optional<Vector2> GripOn(const engine::ui::ScrollRect* scroll, Vector2 low, Vector2 high) {
-  constexpr int STEPS = 8;
-  for (int i = 0; i <= STEPS; ++i) {
-    for (int j = 0; j <= STEPS; ++j) {
-      const Vector2 point{low.x + (high.x - low.x) * static_cast<float>(i) / STEPS,
-                          low.y + (high.y - low.y) * static_cast<float>(j) / STEPS};
-      if (TouchesScroll(scroll, point)) return point;
-    }
-  }
-  return std::nullopt;
-}
-
 void Campaign::ScrollIntoView(const engine::ui::RectTransform* rect) {
   engine::ui::ScrollRect* scroll = nullptr;
   for (engine::Transform* t = rect->transform()->parent(); t && !scroll; t = t->parent())
@@ -331,13 +301,8 @@ void Campaign::ScrollIntoView(const engine::ui::RectTransform* rect) {
     const float dy =
         scroll->vertical ? std::clamp(std::clamp(at.y, low.y, high.y) - at.y, -MAX_SWIPE, MAX_SWIPE) : 0;
     if (std::abs(dx) < 1 && std::abs(dy) < 1) return;
-    // The finger goes down on the list and drags the content along, staying inside the view.
-    const std::optional<Vector2> grip =
-        GripOn(scroll, low + Vector2{std::max(-dx, 0.0f), std::max(-dy, 0.0f)},
-               high - Vector2{std::max(dx, 0.0f), std::max(dy, 0.0f)});
-    ASSERT_TRUE(grip) << "the list of " << rect->gameObject()->name << " offers no place to drag it by"
-                      << Trace();
-    const Vector2 from = *grip;
+    // The finger goes down in the middle of the view and drags the content along.
+    const Vector2 from{(low.x + high.x) / 2 - dx / 2, (low.y + high.y) / 2 - dy / 2};
     _test.Press(from);
     _test.Drag(from + Vector2{dx, dy}, 0, 8);
     _test.StepFrames(2);  // held still, so that the content stops where the finger stopped
@@ -356,25 +321,26 @@ void Campaign::Decline(BaseMenu* popup) {
     if (!no) no = ShownNamed(popup->transform(), name);
   }
   std::cout << "[ campaign ] declined " << popup->gameObject()->name << "\n";
-  // A box that is still coming up may not take the first press.
-  constexpr int PRESSES = 3;
-  const engine::Ref<BaseMenu> held = popup;  // a press may take the player to another scene
-  for (int press = 0; press < PRESSES && Shown(held.get()); ++press) {
+  PressUntilClosed(popup, [this, no] {
     if (no) {
       Tap(no);
     } else {
       _test.PressKey(engine::KeyCode::ESCAPE);  // the device's back key
     }
-    Until([&held] { return !Shown(held.get()); }, 1);
-  }
+  });
 }
 
 void Campaign::Confirm(WaitMenu* box) {
+  engine::ui::RectTransform* ok = RectOf(box->okButton.get());
+  PressUntilClosed(box, [this, ok] { Tap(ok); });
+}
+
+void Campaign::PressUntilClosed(BaseMenu* box, const std::function<void()>& press) {
   // A box that is still coming up may not take the first press.
   constexpr int PRESSES = 3;
-  const engine::Ref<WaitMenu> held = box;
-  for (int press = 0; press < PRESSES && Shown(held.get()); ++press) {
-    Tap(RectOf(held->okButton.get()));
+  const engine::Ref<BaseMenu> held = box;  // a press may take the player to another scene
+  for (int pressed = 0; pressed < PRESSES && Shown(held.get()); ++pressed) {
+    press();
     Until([&held] { return !Shown(held.get()); }, 1);
   }
 }
@@ -655,7 +621,7 @@ void ExpectAFinishedCampaign() {
   for (int location = 1; location < CONST::LOCATION_COUNT; ++location)
     EXPECT_TRUE(Upgrade::WasLocationUnlocked(location)) << "location " << location + 1 << " is closed";
   for (const ACHIEVEMENT a : CAMPAIGN_ACHIEVEMENTS) {
-    EXPECT_EQ(Tovrek_Progress::GetAchievementProgress(static_cast<int>(a)), EARNED)
+    EXPECT_EQ(Tovrek_Progress::GetAchievementProgress(static_cast<int>(a)), Tovrek_Progress::FULL_PROGRESS)
         << EnumName(a) << " was not earned";
   }
 }
