@@ -10,9 +10,7 @@
 #include "battle/GameMenu.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/uikit/EventSystem.h"
 #include "engine/uikit/Image.h"
-#include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
 #include "support/TestApp.h"
@@ -67,15 +65,6 @@ TEST_F(MenuWidgetsTest, TheSharedBoxesHaveEveryPartTheirShowsSet) {
   EXPECT_TRUE(Shown(trial->noButton[0]));
 }
 
-// The topmost interface object at a point of the screen, or null.
-engine::GameObject* TopAt(engine::Vector2 pixels) {
-  engine::ui::PointerEventData pointer;
-  pointer.position = pixels;
-  std::vector<engine::ui::RaycastResult> hits;
-  engine::ui::EventSystem::current()->RaycastAll(pointer, hits);
-  return hits.empty() ? nullptr : hits[0].gameObject.get();
-}
-
 // The screen's corners, the middles of its edges and its centre, a few pixels in.
 std::vector<engine::Vector2> Spots() {
   constexpr float IN = 4;
@@ -98,7 +87,7 @@ void ExpectEveryScreenTakesEveryPress(TestApp& test, const engine::GameObject& m
     menu->Open();
     test.StepFrames(1);
     for (const engine::Vector2 spot : Spots()) {
-      const engine::GameObject* top = TopAt(spot);
+      const engine::GameObject* top = UiHarness::TopAt(spot);
       EXPECT_TRUE(top && top->transform()->IsChildOf(menu->transform()))
           << "(" << spot.x << ", " << spot.y << "): " << (top ? top->name : std::string("nothing"));
     }
@@ -124,8 +113,8 @@ TEST(FullScreenMenus, EveryScreenOfTheBattleButItsDisplayTakesEveryPressOnIt) {
   ASSERT_NE(logic, nullptr);
   GameMenu* display = logic->gameMenu.get();
   CloseHint(*display);
-  const engine::GameObject* board =
-      TopAt({static_cast<float>(TestApp::SCREEN_WIDTH) / 2, static_cast<float>(TestApp::SCREEN_HEIGHT) / 2});
+  const engine::GameObject* board = UiHarness::TopAt(
+      {static_cast<float>(TestApp::SCREEN_WIDTH) / 2, static_cast<float>(TestApp::SCREEN_HEIGHT) / 2});
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->name, "TouchSurface");
   ExpectEveryScreenTakesEveryPress(test, *display->transform()->parent()->gameObject(), display);

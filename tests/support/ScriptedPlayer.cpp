@@ -1,6 +1,5 @@
 #include "support/ScriptedPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -26,14 +25,13 @@
 #include "engine/Render.h"
 #include "engine/Transform.h"
 #include "engine/uikit/EventHandlers.h"
-#include "engine/uikit/EventSystem.h"
 #include "engine/uikit/EventTrigger.h"
 #include "engine/uikit/ExecuteEvents.h"
-#include "engine/uikit/PointerEventData.h"
 #include "plants/BasePlant.h"
 #include "plants/GoodPilotBase.h"
 #include "plants/GoodPilotClick.h"
 #include "support/TestApp.h"
+#include "support/UiHarness.h"
 #include "ui/HintMenu.h"
 #include "ui/TempUpgradeMenu.h"
 
@@ -123,16 +121,9 @@ bool BlastHitsFoesOnly(Vector2 at, float radius) {
 // passes it to the plant control), not to a button of the display over the board or to anything
 // off the screen.
 bool ReachesBoard(Vector2 world) {
-  const engine::ui::EventSystem* system = engine::ui::EventSystem::current();
-  if (!system) return false;
-  engine::ui::PointerEventData press;
-  press.position = PlantControl::WorldToScreen(world);
-  std::vector<engine::ui::RaycastResult> hits;
-  system->RaycastAll(press, hits);
-  const auto top = std::ranges::find_if(hits, &engine::ui::RaycastResult::isValid);
-  if (top == hits.end()) return false;
+  engine::GameObject* top = UiHarness::TopAt(PlantControl::WorldToScreen(world));
   const engine::GameObject* taker =
-      engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerDownHandler>(top->gameObject.get());
+      top ? engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerDownHandler>(top) : nullptr;
   return taker && taker->GetComponent<engine::ui::EventTrigger>();
 }
 

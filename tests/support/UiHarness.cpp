@@ -1,11 +1,15 @@
 #include "support/UiHarness.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/uikit/Button.h"
 #include "engine/uikit/Canvas.h"
 #include "engine/uikit/EventSystem.h"
 #include "engine/uikit/GraphicRaycaster.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/StandaloneInputModule.h"
 
@@ -52,6 +56,17 @@ engine::Vector2 UiHarness::CenterOf(const RectTransform* rect) {
   engine::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   return ((corners[0] + corners[2]) * 0.5f).xy();
+}
+
+engine::GameObject* UiHarness::TopAt(engine::Vector2 pixels) {
+  const EventSystem* system = EventSystem::current();
+  if (!system) return nullptr;
+  PointerEventData pointer;
+  pointer.position = pixels;
+  std::vector<RaycastResult> hits;
+  system->RaycastAll(pointer, hits);
+  const auto top = std::ranges::find_if(hits, &RaycastResult::isValid);
+  return top == hits.end() ? nullptr : top->gameObject.get();
 }
 
 void UiHarness::Tap(const RectTransform* rect) {

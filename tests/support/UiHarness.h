@@ -5,6 +5,10 @@
 #include "engine/Math.h"
 #include "support/TestApp.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace engine::ui {
 class Button;
 class Canvas;
@@ -38,6 +42,9 @@ class UiHarness {
 
   // The centre of a rectangle on the screen.
   static engine::Vector2 CenterOf(const engine::ui::RectTransform* rect);
+  // The topmost interface object at the screen point, as the current event system's raycast
+  // finds it; null when there is none.
+  static engine::GameObject* TopAt(engine::Vector2 pixels);
   void Tap(const engine::ui::RectTransform* rect);
   // Presses at from, moves to to in steps (one frame each) and releases there.
   void Swipe(engine::Vector2 from, engine::Vector2 to, int steps = 5);
