@@ -23,6 +23,7 @@
 #include "enemies/walkers/Slurvane.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
+#include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Particles.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -110,10 +111,18 @@ void AddGravePlate(Gravedigger& digger, const WalkerLook& look) {
   digger.plate = plate->AddComponent<PlateEnemy>();
 }
 
+// The carried rocket, whose burning wick tints it from grey into red: its colours are doubled, so
+// that grey shows the picture as painted (and white, the atlas's own tint, still does).
+void TintableRocket(engine::SkinnedMeshRenderer& renderer, Pyrotechnist& pyrotechnist) {
+  constexpr Color DOUBLED{2, 2, 2, 1};
+  if (renderer.sharedMesh) renderer.sharedMesh->colors.assign(renderer.sharedMesh->vertices.size(), DOUBLED);
+  pyrotechnist.rocketRenderer = &renderer;
+}
+
 void AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& look) {
   engine::Transform* carried = Bone(pyrotechnist, B::ROCKET);
   pyrotechnist.itemBones = {carried};
-  if (!pyrotechnist.smrAdd.empty()) pyrotechnist.rocketRenderer = pyrotechnist.smrAdd[0].get();
+  if (!pyrotechnist.smrAdd.empty()) TintableRocket(*pyrotechnist.smrAdd[0], pyrotechnist);
   GameObject* tip = Child("Wick", carried, OnBone(B::ROCKET, {0.19f, 0.9f}, look));
   pyrotechnist.wick = AddSparks(*tip, WICK_SPARKS);
   tip->AddComponent<PyrotechnistWick>()->pyrotechnist = &pyrotechnist;

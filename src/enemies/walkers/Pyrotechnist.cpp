@@ -33,9 +33,10 @@ constexpr int FIRST_PLANT_COLUMN = 4;
 constexpr int LAST_PLANT_COLUMN = 8;
 constexpr int PLANT_CHANCE_BASE = 3;
 constexpr float SPARK_CHANCE = 0.05f;
-// The burning tint: red at the window's middle, the material's own colour at its ends.
+// The burning wick's tint: red at the window's middle, grey at its ends (the template doubles the
+// rocket's colours, so that grey shows it as painted).
 constexpr engine::Color BURNING_TINT = engine::Color(1, 0, 0, 1);
-constexpr engine::Color NEUTRAL_TINT = engine::Color::white();
+constexpr engine::Color WICK_REST_TINT = engine::Color(0.5f, 0.5f, 0.5f, 1);
 constexpr int BLAST_SPRITE = 0;
 
 }  // namespace
@@ -92,8 +93,7 @@ void Pyrotechnist::ShowBurningWick(float c) {
   // The bone's pulse, on its rest scale: nothing else poses it.
   if (!itemBones.empty() && itemBones[0]) itemBones[0]->SetLocalScale(_restBoneScale * (1 + c));
   if (rocketRenderer && _health > 0) {
-    const engine::Color tint = engine::Color::Lerp(NEUTRAL_TINT, BURNING_TINT, c);
-    rocketRenderer->material()->color = tint;
+    rocketRenderer->material()->color = engine::Color::Lerp(WICK_REST_TINT, BURNING_TINT, c);
   }
 }
 

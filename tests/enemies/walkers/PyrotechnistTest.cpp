@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "enemies/walkers/PyrotechnistRocket.h"
 #include "enemies/walkers/PyrotechnistWick.h"
 #include "engine/GameObject.h"
+#include "engine/Mesh.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 
 namespace rootmire {
@@ -213,6 +216,32 @@ TEST_F(PyrotechnistTest, TheWickTakesTapsForTwoSecondsOnlyAndNotWhileItsPyrotech
   ASSERT_TRUE(battle.StepUntil([&] { return pyrotechnist->WickEnabled(); }, 2));
   pyrotechnist->ApplyDamage(CONST::PYROTECHNIST_HEALTH, true);
   EXPECT_EQ(InputElementBase::PressAll(At(*wick.transform())), nullptr) << "burning";
+}
+
+TEST_F(PyrotechnistTest, TheBurningWickBlendsTheCarriedRocketFromGreyIntoRedAndBackOverItsWindow) {
+  engine::Ref<Pyrotechnist> pyrotechnist = Enter(1);
+  ASSERT_TRUE(pyrotechnist->rocketRenderer);
+  auto tint = [&] { return pyrotechnist->rocketRenderer->sharedMaterial->color; };
+  constexpr engine::Color GREY{0.5f, 0.5f, 0.5f, 1};
+  pyrotechnist->MustFire();
+  ASSERT_TRUE(battle.StepUntil([&] { return pyrotechnist->WickEnabled(); }, 2));
+  float peak = 0;
+  while (pyrotechnist->WickEnabled()) {
+    const float w = -0.5f * pyrotechnist->wickTime();
+    const float c = 2 * w * (1 - w);
+    const engine::Color expected{1 * c + 0.5f * (1 - c), 0.5f * (1 - c), 0.5f * (1 - c), 1};
+    EXPECT_NEAR(tint().r, expected.r, 1e-5f) << w;
+    EXPECT_NEAR(tint().g, expected.g, 1e-5f) << w;
+    EXPECT_NEAR(tint().b, expected.b, 1e-5f) << w;
+    EXPECT_FLOAT_EQ(tint().a, 1);
+    peak = std::max(peak, tint().r);
+    app.StepFrames(1);
+  }
+  EXPECT_NEAR(peak, 0.75f, 0.01f) << "half red halfway";
+  EXPECT_EQ(tint(), GREY) << "grey again once the window is over";
+  const engine::Mesh& rocket = *pyrotechnist->smrAdd[0]->sharedMesh;
+  ASSERT_FALSE(rocket.colors.empty());
+  EXPECT_EQ(rocket.colors[0] * GREY, engine::Color::white()) << "grey shows the rocket as painted";
 }
 
 TEST(PyrotechnistScores, APyrotechnistIsCreditedTheRocketItStillCarries) {
