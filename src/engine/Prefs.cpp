@@ -186,10 +186,29 @@ Opened ReadValues(sqlite3* db) {
   return opened;
 }
 
+// The path SQLite is given: the file's name in the real location of its folder. SQLite refuses a
+// link anywhere in a path opened with SQLITE_OPEN_NOFOLLOW, and without the flag it follows a link
+// at the file's own name; so the folders above (a linked home or data folder) are resolved first,
+// and only a link at the file itself is refused (SQLite never follows one at its journals).
+std::optional<std::string> SqlitePath(const std::string& path, std::string& reason) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  std::error_code error;
+  const fs::path folder = fs::canonical(file.parent_path().empty() ? "." : file.parent_path(), error);
+  if (error) {
+    reason = error.message();
+    return std::nullopt;
+  }
+  return (folder / file.filename()).string();
+}
+
 // Opens the file and reads the whole store; on any failure the connection is closed again.
 Opened TryOpen(const std::string& path) {
+  std::string reason;
+  const std::optional<std::string> sqlitePath = SqlitePath(path, reason);
+  if (!sqlitePath) return Unavailable(reason);
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db,
+  const int rc = sqlite3_open_v2(sqlitePath->c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Opened opened;
   if (rc != SQLITE_OK) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -29,12 +30,17 @@ std::string ReadBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A headless run of a few frames on the folder of store, with further arguments.
-int RunOn(const test::FileStore& store, std::vector<std::string> arguments = {}) {
+// A headless run of a few frames on a data folder, with further arguments.
+int RunIn(const fs::path& dataFolder, std::vector<std::string> arguments = {}) {
   arguments.insert(arguments.begin(), {"--headless", "--frames", "3", "--seed", "7"});
   CommandLineOptions options = ParseCommandLine(arguments).options;
-  options.dataDir = fs::path(store.path()).parent_path().string();
+  options.dataDir = dataFolder.string();
   return RunGame(options);
+}
+
+// The same on the folder of store.
+int RunOn(const test::FileStore& store, std::vector<std::string> arguments = {}) {
+  return RunIn(fs::path(store.path()).parent_path(), std::move(arguments));
 }
 
 TEST(GameRunner, AStoreTheGameMayNotUseStopsTheStartAndStaysAsItIs) {
@@ -72,6 +78,16 @@ TEST(GameRunner, ASecondCopyOnTheSameDataFolderDoesNotStart) {
     EXPECT_FALSE(fs::exists(store.path()));
   }
   EXPECT_TRUE(DataFolderLock(folder).held());
+}
+
+// A home folder or XDG_DATA_HOME reached through a link.
+TEST(GameRunner, ADataFolderUnderALinkedFolderIsUsed) {
+  const test::FileStore store("runner-linked");
+  const fs::path top = fs::path(store.path()).parent_path();
+  fs::create_directories(top / "real");
+  fs::create_symlink(top / "real", top / "home");
+  EXPECT_EQ(RunIn(top / "home" / "rootmire"), 0);
+  EXPECT_TRUE(fs::is_regular_file(top / "real" / "rootmire" / "prefs.db"));
 }
 
 // The keys the store file holds.

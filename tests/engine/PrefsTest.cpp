@@ -367,6 +367,27 @@ TEST_F(PrefsTest, AStoreUnderASymbolicLinkIsNotFollowed) {
   EXPECT_NE(Prefs::OpenFailure().find("symbolic link"), std::string::npos);
 }
 
+// A home or data folder reached through a link is common; only the store's own names may not be links.
+TEST_F(PrefsTest, AStoreInALinkedFolderIsUsedAndALinkAtItsJournalIsNotFollowed) {
+  const fs::path real = folder / "real";
+  fs::create_directories(real / "data");
+  fs::create_symlink(real, folder / "home");
+  const std::string linked = (folder / "home" / "data" / "prefs.db").string();
+  ASSERT_TRUE(Prefs::Open(linked)) << Prefs::OpenFailure();
+  Prefs::SetInt("coins", 12345);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_TRUE(fs::is_regular_file(real / "data" / "prefs.db"));
+
+  const fs::path target = folder / "elsewhere";
+  fs::create_symlink(target, linked + "-journal");
+  Prefs::SetInt("coins", 1);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_FALSE(fs::exists(target));
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(linked));
+  EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+}
+
 // A store left by a run under another user: the check runs in a child process that, when the
 // tests run as root (who may open anything), takes the rights of the user nobody.
 TEST_F(PrefsTest, AStoreWithoutTheRightToOpenItIsLeftAsItIs) {
