@@ -1,5 +1,6 @@
 #include "services/Tovrek_Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,23 @@ void ReadPair(const nlohmann::json& object, const char* key, std::array<std::str
   }
 }
 
+// The prefix word is one of five lower-case letters on every edition that has one.
+constexpr std::size_t PREFIX_LENGTH = 5;
+
+// What keeps the settings' prefix word from being used, or empty. The saved wallet is signed with
+// the word, so settings without it would have every saved wallet fail its check.
+std::string PrefixFault(const nlohmann::json& settings) {
+  const auto it = settings.find("prefix");
+  if (it == settings.end()) return "\"prefix\" is missing";
+  if (!it->is_string()) return "\"prefix\" is not a text";
+  const auto& word = it->get_ref<const std::string&>();
+  const bool lowerLetters =
+      std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (word.size() != PREFIX_LENGTH || !lowerLetters)
+    return "\"prefix\" is not a word of five lower-case letters";
+  return {};
+}
+
 void ReadEnvironment(const char* name, std::string& target) {
   const char* value = std::getenv(name);
   if (value != nullptr && *value != '\0') target = value;
@@ -112,8 +130,14 @@ std::optional<Tovrek_Platform::Settings> Tovrek_Platform::Settings::Load(std::st
     engine::LogError("Edition settings missing or unreadable: " + engine::Resources::Name(settingsFile));
     return std::nullopt;
   }
-  if (!nlohmann::json::parse(*settingsText, nullptr, false).is_object()) {
+  const nlohmann::json settings = nlohmann::json::parse(*settingsText, nullptr, false);
+  if (!settings.is_object()) {
     engine::LogError("Edition settings are not a JSON object: " + engine::Resources::Name(settingsFile));
+    return std::nullopt;
+  }
+  if (const std::string fault = PrefixFault(settings); !fault.empty()) {
+    engine::LogError("Edition settings without a usable prefix word: " +
+                     engine::Resources::Name(settingsFile) + " (" + fault + ")");
     return std::nullopt;
   }
   // The secrets file is untracked and usually absent.

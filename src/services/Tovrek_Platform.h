@@ -59,8 +59,9 @@ class Tovrek_Platform {
     std::string adColonyZoneId;
 
     // Reads the settings file and the secrets file (which may be missing) of the resources and
-    // then the environment, whose non-empty secrets win. Empty, with a message naming the file,
-    // when the settings file is missing or is not a JSON object. Values are never logged.
+    // then the environment, whose non-empty secrets win. Empty, with a message naming the file
+    // and what is wrong, when the settings file is missing, is not a JSON object or has no usable
+    // prefix word. Values are never logged.
     static std::optional<Settings> Load(std::string_view settingsFile, std::string_view secretsFile);
     // The same from texts; a text that is not a JSON object is reported and contributes nothing.
     static Settings Parse(std::string_view settingsJson, std::string_view secretsJson);

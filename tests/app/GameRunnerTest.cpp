@@ -167,12 +167,23 @@ TEST(GameRunner, WithoutReadableEditionSettingsTheStartStopsAndTheSavedWalletSta
   const struct {
     const char* name;
     void (*prepare)(const test::ResourceFolder&);
+    const char* fault;  // what the message says is wrong
   } cases[] = {
-      {"missing", [](const test::ResourceFolder&) {}},
+      {"missing", [](const test::ResourceFolder&) {}, "missing or unreadable"},
       {"not a JSON object",
-       [](const test::ResourceFolder& folder) { folder.Write("edition.json", "[\"mirel\"]"); }},
+       [](const test::ResourceFolder& folder) { folder.Write("edition.json", "[\"mirel\"]"); },
+       "not a JSON object"},
       {"a folder",
-       [](const test::ResourceFolder& folder) { fs::create_directories(folder.path() / "edition.json"); }},
+       [](const test::ResourceFolder& folder) { fs::create_directories(folder.path() / "edition.json"); },
+       "missing or unreadable"},
+      {"no prefix", [](const test::ResourceFolder& folder) { folder.Write("edition.json", "{}"); },
+       "(\"prefix\" is missing)"},
+      {"a number for the prefix",
+       [](const test::ResourceFolder& folder) { folder.Write("edition.json", R"({"prefix": 5})"); },
+       "(\"prefix\" is not a text)"},
+      {"an empty prefix",
+       [](const test::ResourceFolder& folder) { folder.Write("edition.json", R"({"prefix": ""})"); },
+       "(\"prefix\" is not a word of five lower-case letters)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +199,7 @@ TEST(GameRunner, WithoutReadableEditionSettingsTheStartStopsAndTheSavedWalletSta
       EXPECT_NE(said.find("Not starting without the edition settings resources/edition.json"),
                 std::string::npos)
           << said;
+      EXPECT_NE(said.find(c.fault), std::string::npos) << said;
       EXPECT_EQ(said.find(resources.path().string()), std::string::npos) << "named by its resource name";
     }
     EXPECT_EQ(ReadBytes(store.path()), before);
