@@ -206,6 +206,8 @@ WinLoseMenu::Thresholds WinLoseMenu::LevelThresholds() {
   const int level = GameLogic::levelNumber();
   const bool known = location >= 0 && location < static_cast<int>(CONST::STAR_PRICE.size()) && level >= 0 &&
                      level < CONST::LEVEL_COUNT;
+  // The introductory level earns no stars: its end leads to the cut-scene, not to this screen.
+  if (!known && GameLogic::IsIntroNumber(GameLogic::levelLocationNumber())) return {};
   if (!known) {
     engine::LogError("WinLoseMenu: no star thresholds for level " +
                      std::to_string(GameLogic::levelLocationNumber()));

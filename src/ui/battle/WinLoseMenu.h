@@ -87,7 +87,7 @@ class WinLoseMenu : public BaseMenu {
 
   // The star value 0 to 3.25 of a score against the thresholds of one, two and three stars.
   static float StarValue(int points, const Thresholds& thresholds);
-  // The thresholds of the level in play.
+  // The thresholds of the level in play; none for the introductory level, which earns no stars.
   static Thresholds LevelThresholds();
 
   // The level's result, before the screen opens: a win when points > 0.

@@ -116,6 +116,19 @@ TEST(WinLoseStars, TheStarValueOfAScoreAgainstItsThresholds) {
   }
 }
 
+// The introductory level's end is a normal path: it sets the screen up without thresholds and
+// without an error; a number outside the table is one.
+TEST(WinLoseStars, TheIntroductoryLevelHasNoThresholdsAndLogsNoErrorForThem) {
+  test::TestApp app;
+  GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(GameLogic::INTRO_LEVEL_NUMBER),
+                                    GameLogic::LocationOf(GameLogic::INTRO_LEVEL_NUMBER));
+  EXPECT_EQ(WinLoseMenu::LevelThresholds(), WinLoseMenu::Thresholds{});
+  EXPECT_EQ(app.log().Count(engine::LogLevel::ERROR, ""), 0);
+  GameLogic::SetLevelLocationNumber(0, static_cast<int>(CONST::STAR_PRICE.size()));
+  EXPECT_EQ(WinLoseMenu::LevelThresholds(), WinLoseMenu::Thresholds{});
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::ERROR, "no star thresholds"));
+}
+
 TEST_F(WinLoseMenuTest, AWinCountsUpFillsTheStarsAndShowsTheExactResultAtTheEnd) {
   Open(7);
   const int points = p[2] + 1000;
