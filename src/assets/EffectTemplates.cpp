@@ -5,18 +5,21 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/Painter.h"
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
 #include "battle/FogAnim.h"
 #include "battle/PointText.h"
+#include "data/LocalizedTexts.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
+#include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 
@@ -44,9 +47,6 @@ constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
 
 // Bubbles and score texts are sized in units of 1 / 0.0075 world unit (times the character
 // size), so these read as pixels of the 720-pixel screen.
-// By bubble index: [0]..[3] the boss's thoughts, [4] the plants' reload call.
-const std::array<const char*, EffectTemplates::BUBBLE_COUNT> BUBBLE_LINES{"Grr!", "Mine!", "Ouch!", "Enough!",
-                                                                          "Reload!"};
 constexpr float BUBBLE_WIDTH = 170;
 constexpr float BUBBLE_HEIGHT = 90;
 constexpr float BUBBLE_TEXT_SIZE = 34;
@@ -144,7 +144,7 @@ std::shared_ptr<engine::Mesh> Quad(const char* name, float width, float height) 
   return mesh;
 }
 
-BubleText* BubblePrototype(const char* line, engine::Transform* holder) {
+BubleText* BubblePrototype(const std::string& line, engine::Transform* holder) {
   engine::GameObject* object = engine::GameObject::Create("BubleText", holder);
   object->SetActive(false);
   auto* back = engine::GameObject::Create("Back", object->transform())->AddComponent<engine::MeshRenderer>();
@@ -199,7 +199,10 @@ FogAnim* EffectTemplates::MakeFog(float viewWidth, float viewHeight) {
 void EffectTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.comicsTextTemplate = ComicsPrototype(holder);
   templates.bubleTexts.clear();
-  for (const char* line : BUBBLE_LINES) templates.bubleTexts.emplace_back(BubblePrototype(line, holder));
+  // In the edition's language, by bubble index.
+  std::vector<std::string> lines = engine::text::Split(LocalizedTexts::GetValue(TEXT_ID::BUBBLES), '\n');
+  lines.resize(BUBBLE_COUNT);
+  for (const std::string& line : lines) templates.bubleTexts.emplace_back(BubblePrototype(line, holder));
   templates.pointText = PointPrototype(holder);
 }
 

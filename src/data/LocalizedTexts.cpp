@@ -241,6 +241,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::ALL,                    ChineseOnly("一天只能购买一次，请明天再来！")},
     {TEXT_ID::HEART_FULL,             ChineseOnly("体力已满")},
     {TEXT_ID::DISCOUNT_GONE,          Text("This offer is no longer available.", "该优惠已失效。")},
+    {TEXT_ID::BUBBLES,                Text("Grr!\nMine!\nOuch!\nEnough!\nReload!", "可恶！\n我的！\n哎哟！\n够了！\n装弹！")},
 };
 // clang-format on
 

@@ -140,10 +140,13 @@ enum class TEXT_ID : int {
   HEART_FULL = 130,
   // Ours: the offer popup's answer when the offer was taken or has run out meanwhile.
   DISCOUNT_GONE = 131,
+  // Ours: the battle's speech bubbles, one a line by bubble index: the boss's four thoughts (the
+  // fourth shown in English only), then the plants' call to reload.
+  BUBBLES = 132,
 };
 
-inline constexpr int TEXT_ID_COUNT = 132;
-static_assert(static_cast<int>(TEXT_ID::DISCOUNT_GONE) + 1 == TEXT_ID_COUNT);
+inline constexpr int TEXT_ID_COUNT = 133;
+static_assert(static_cast<int>(TEXT_ID::BUBBLES) + 1 == TEXT_ID_COUNT);
 
 // True for the ids that name a row of the table (NO and stray numbers do not).
 constexpr bool IsTextRow(TEXT_ID id) {

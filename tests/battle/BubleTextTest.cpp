@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "assets/EffectTemplates.h"
@@ -10,6 +12,7 @@
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
 #include "engine/GameObject.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "support/TestApp.h"
 
@@ -53,6 +56,22 @@ TEST_F(BubleTextTest, ThePopCurveRisesOvershootsHoldsAndFallsBackToNothing) {
   };
   for (const CurveCase& c : cases)
     EXPECT_NEAR(BubleText::PopCurve(c.age, c.lifetime), c.share, EPSILON) << c.age << " of " << c.lifetime;
+}
+
+// The plants' reload call and the boss's thoughts speak the edition's language: this edition's
+// column holds no Latin letter.
+TEST_F(BubleTextTest, EveryBubbleReadsInTheEditionsLanguage) {
+  const auto& bubbles = TemplateRegistry::bubleTexts();
+  ASSERT_EQ(bubbles.size(), static_cast<std::size_t>(EffectTemplates::BUBBLE_COUNT));
+  for (const engine::Ref<BubleText>& bubble : bubbles) {
+    const auto* line = bubble->gameObject()->GetComponentInChildren<engine::TextMesh>(true);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->text.empty());
+    EXPECT_EQ(std::count_if(line->text.begin(), line->text.end(),
+                            [](unsigned char c) { return std::isalpha(c) != 0; }),
+              0)
+        << line->text;
+  }
 }
 
 TEST_F(BubleTextTest, ABubbleStartsAtNothingInFrontOfTheBoardUnderTheEnemyContainer) {

@@ -175,7 +175,8 @@ TEST_F(LocalizedTextsTest, SplitTextsHaveThePiecesTheirScreensJoin) {
   };
   const std::vector<Case> cases{{TEXT_ID::WIN_LOSE_HEADER, 2}, {TEXT_ID::NOT_ENOUGH_TEXT, 4},
                                 {TEXT_ID::RATE_US, 2},         {TEXT_ID::HARD_POPUP_TEXT, 3},
-                                {TEXT_ID::SHOP_TIME_TEXT, 3},  {TEXT_ID::HOT_DEALS_UPGRADE_2, 2}};
+                                {TEXT_ID::SHOP_TIME_TEXT, 3},  {TEXT_ID::HOT_DEALS_UPGRADE_2, 2},
+                                {TEXT_ID::BUBBLES, 5}};
   for (const Case& c : cases) {
     for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::CHINESE_2}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " " + EnumName(language));

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
@@ -11,12 +12,14 @@
 #include "battle/PlantControl.h"
 #include "data/CONST.h"
 #include "data/LANGUAGE.h"
+#include "data/LocalizedTexts.h"
 #include "enemies/bosses/BossBattle.h"
 #include "enemies/bosses/BossPlant.h"
 #include "enemies/bosses/Captain.h"
 #include "enemies/bosses/Dracula.h"
 #include "enemies/bosses/Grenadorn.h"
 #include "enemies/bosses/KingBoss.h"
+#include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/uikit/Slider.h"
 #include "plants/BasePlant.h"
@@ -260,7 +263,11 @@ std::set<std::string> BubbleLines() {
 TEST_F(CaptainTest, ThoughtBubblesComeFromTheFirstThreeInThisEditionAndOnlyForThreeKinds) {
   Captain* captain = OpenCaptain();
   for (int i = 0; i < 40; ++i) captain->HaveProblem();
-  EXPECT_EQ(BubbleLines(), (std::set<std::string>{"Grr!", "Mine!", "Ouch!"}));
+  // The edition's own words.
+  const std::vector<std::string> lines =
+      engine::text::Split(LocalizedTexts::GetValue(TEXT_ID::BUBBLES), '\n');
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(BubbleLines(), (std::set<std::string>{lines[0], lines[1], lines[2]}));
   for (BOSS_TYPE silent : {BOSS_TYPE::DRACULA, BOSS_TYPE::TOMATO}) {
     test::TestApp other;
     GameLogic* level = test::OpenBattle(other, 3, Level(silent));
