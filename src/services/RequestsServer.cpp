@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "data/ACHIEVEMENT.h"
 #include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -51,6 +53,17 @@ std::optional<std::int64_t> ClampedInteger(const nlohmann::json& value, std::int
 const std::string& PickText(TEXT_ID first) {
   const int choice = engine::Random::Range(0, TEXT_CHOICES);
   return LocalizedTexts::GetValue(static_cast<TEXT_ID>(static_cast<int>(first) + choice));
+}
+
+// A reminder at random among those that still fit the player's progress: the plea for Private
+// Tomato is out of date once his cage has been broken.
+const std::string& PickReminderText() {
+  std::vector<TEXT_ID> fitting{TEXT_ID::PUSH_0, TEXT_ID::PUSH_1, TEXT_ID::PUSH_2};
+  if (Tovrek_Progress::GetAchievementProgress(static_cast<int>(ACHIEVEMENT::TOMATO)) >=
+      Tovrek_Progress::FULL_PROGRESS)
+    std::erase(fitting, TEXT_ID::PUSH_1);
+  const int choice = engine::Random::Range(0, static_cast<int>(fitting.size()));
+  return LocalizedTexts::GetValue(fitting[static_cast<std::size_t>(choice)]);
 }
 
 }  // namespace
@@ -355,7 +368,7 @@ void RequestsServer::AddNotifications() {
   if (!_notifyId()) {
     std::vector<int> ids;
     for (const float days : CONST::NOTIFICATION_PERIOD) {
-      const std::string& text = PickText(TEXT_ID::PUSH_0);
+      const std::string& text = PickReminderText();
       const auto seconds = static_cast<std::int64_t>(days * SECONDS_PER_DAY);
       ids.push_back(service.ScheduleLocalNotification(seconds, title, text, text, ""));
     }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/ACHIEVEMENT.h"
 #include "data/LocalizedTexts.h"
+#include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
@@ -337,6 +340,31 @@ TEST_F(NotificationsTest, WithFullLivesOnlyTheRemindersArePlanned) {
                 entry.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_1) ||
                 entry.subtitle == LocalizedTexts::GetValue(TEXT_ID::PUSH_2));
   }
+}
+
+// The reminders of several departures, in the order they were planned.
+std::vector<std::string> RemindersOfDepartures(TestApp& test, StoredNotifications& planned, int departures) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < departures; ++i) {
+    test.app().Pause(true);
+    for (const StoredNotifications::Entry& entry : planned.entries()) texts.push_back(entry.subtitle);
+    test.app().Pause(false);
+  }
+  return texts;
+}
+
+TEST_F(NotificationsTest, TheReminderThatPleadsForTheTomatoIsPlannedOnlyWhileHeIsCaged) {
+  constexpr int DEPARTURES = 8;
+  const std::string& plea = LocalizedTexts::GetValue(TEXT_ID::PUSH_1);
+  const std::vector<std::string> caged = RemindersOfDepartures(test, *planned, DEPARTURES);
+  EXPECT_NE(std::find(caged.begin(), caged.end(), plea), caged.end());
+
+  Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::TOMATO);  // his level won, his cage broken
+  const std::vector<std::string> freed = RemindersOfDepartures(test, *planned, DEPARTURES);
+  ASSERT_EQ(freed.size(), static_cast<std::size_t>(5 * DEPARTURES));
+  EXPECT_EQ(std::find(freed.begin(), freed.end(), plea), freed.end());
+  for (const TEXT_ID fitting : {TEXT_ID::PUSH_0, TEXT_ID::PUSH_2})
+    EXPECT_NE(std::find(freed.begin(), freed.end(), LocalizedTexts::GetValue(fitting)), freed.end());
 }
 
 TEST_F(NotificationsTest, MissingLivesAreAnnouncedWhenTheTimerFillsThem) {
