@@ -34,6 +34,7 @@
 #include "services/QWAlerts.h"
 #include "services/VEX_ADV.h"
 #include "services/VEX_Test.h"
+#include "services/VEX_Test2.h"
 #include "ui/ExitMenu.h"
 #include "ui/HintMenu.h"
 #include "ui/MenuController.h"
@@ -120,6 +121,7 @@ void MakeDeveloperObjects() {
   auto* ads = object->AddComponent<VEX_Test>();
   ads->zoneId = VEX_ADV::zoneId;
   ads->zoneId2 = SECOND_VIDEO_PLACEMENT;
+  object->AddComponent<VEX_Test2>();
 }
 
 // The services the screens call on a scene object: the advertising hook, whose first frame

@@ -39,6 +39,12 @@ class VEX_ADV : public engine::Behaviour {
   using ShowOptions = engine::platform::VideoAds::ShowOptions;
 
   static constexpr int REWARD_COINS = 100;
+  // The interstitial occasions' timing, in seconds since start-up: the interstitial hook's
+  // reference time and the threshold it is compared with, and the Restore occasion's reference
+  // time (compared with 30 s). No interstitial network answers here, so nothing changes them.
+  static constexpr float TimerCB = -1000;
+  static constexpr float TimerCB_res = -1000;
+  static constexpr float TimerThrsold = 180;
   static constexpr std::string_view zoneId = "rxVideo";
 
   // Set before a video is shown and by the achievements screen; nothing reads it.

@@ -27,6 +27,7 @@
 #include "services/RequestsServer.h"
 #include "services/VEX_ADV.h"
 #include "services/VEX_Test.h"
+#include "services/VEX_Test2.h"
 #include "support/FakePlatform.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
@@ -37,6 +38,8 @@
 #include "ui/start/BackScale.h"
 #include "ui/start/CameraHorFOV.h"
 #include "ui/start/MainMenu.h"
+#include "ui/visuals/TestBehaviours.h"
+#include "ui/widgets/FPS.h"
 
 namespace rootmire::test {
 namespace {
@@ -182,7 +185,11 @@ TEST_F(StartScenesTest, TheMenuSceneReadiesTheFreeCoinsVideoAndItsDeveloperButto
     ~DebugRun() { engine::Application::isDebugBuild = false; }
   } debug;
   OpenMenus();
+  EXPECT_NE(engine::FindObjectOfType<FPS>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<rootmire::Test>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Prexo>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<VEX_Test>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<VEX_Test2>(), nullptr);
 }
 
 TEST_F(StartScenesTest, APromotionCodeNeverLeavesTheWaitBoxOpen) {

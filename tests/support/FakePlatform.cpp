@@ -11,6 +11,13 @@ FakeAlerts& FakeAlerts::Install() {
   return installed;
 }
 
+FakeDeviceIdentity& FakeDeviceIdentity::Install() {
+  auto fake = std::make_unique<FakeDeviceIdentity>();
+  FakeDeviceIdentity& installed = *fake;
+  engine::platform::DeviceIdentity::Install(std::move(fake));
+  return installed;
+}
+
 std::shared_ptr<const engine::platform::WebRequest> FakeNetwork::Send(engine::platform::WebRequest request) {
   sent.push_back(request);
   request.isDone = true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/NativeAlerts.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/UrlOpener.h"
@@ -72,6 +74,20 @@ class FakeVideoAds final : public engine::platform::VideoAds {
 
  private:
   std::function<void(engine::platform::SHOW_RESULT)> _callback;
+};
+
+// A device that tells what it is given.
+class FakeDeviceIdentity final : public engine::platform::DeviceIdentity {
+ public:
+  std::optional<std::string> telephonyDeviceId;  // none: asking for it fails
+  std::string secureId;
+  std::optional<std::string> wirelessAddress;  // none: the address cannot be read
+
+  std::optional<std::string> TelephonyDeviceId() const override { return telephonyDeviceId; }
+  std::string SecureId() const override { return secureId; }
+  std::optional<std::string> WirelessAddress() const override { return wirelessAddress; }
+  // Installs a new fake and returns it.
+  static FakeDeviceIdentity& Install();
 };
 
 // The platform of a test: installs the fakes above and keeps them reachable.

@@ -5,8 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/uikit/Canvas.h"
-#include "engine/uikit/Image.h"
+#include "engine/uikit/DeveloperGui.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
 
@@ -20,7 +19,6 @@ constexpr int SORTING_ORDER = 20000;
 constexpr engine::Vector2 BUTTON_AT{10, 10};
 constexpr engine::Vector2 BUTTON_SIZE{80, 20};
 constexpr int LABEL_SIZE = 12;
-constexpr engine::Color BUTTON_COLOR = engine::Color::Hex(0x333333, 0.8f);
 
 }  // namespace
 
@@ -57,24 +55,9 @@ void FPS::OnDestroy() {
 }
 
 void FPS::MakeButton() {
-  auto* root = engine::ui::RectTransform::Create("FPS canvas", nullptr);
-  _canvas = root->gameObject();
-  root->gameObject()->AddComponent<engine::ui::Canvas>()->sortingOrder = SORTING_ORDER;
-  auto* button = engine::ui::RectTransform::Create("FPS button", root);
-  button->SetAnchors({0, 1}, {0, 1});
-  button->SetPivot({0, 1});
-  button->SetSizeDelta(BUTTON_SIZE);
-  button->SetAnchoredPosition({BUTTON_AT.x, -BUTTON_AT.y});
-  auto* image = button->gameObject()->AddComponent<engine::ui::Image>();
-  image->SetColor(BUTTON_COLOR);
-  image->raycastTarget = false;
-  auto* label = engine::ui::RectTransform::Create("Label", button);
-  label->SetAnchors({0, 0}, {1, 1});
-  label->SetSizeDelta({});
-  _label = label->gameObject()->AddComponent<engine::ui::Text>();
-  _label->SetFontSize(LABEL_SIZE);
-  _label->SetAlignment(engine::TEXT_ANCHOR::MIDDLE_CENTER);
-  _label->raycastTarget = false;
+  engine::ui::RectTransform* canvas = engine::ui::DeveloperGui::Canvas("FPS canvas", SORTING_ORDER);
+  _canvas = canvas->gameObject();
+  _label = engine::ui::DeveloperGui::Button(canvas, "FPS button", BUTTON_AT, BUTTON_SIZE, LABEL_SIZE);
 }
 
 }  // namespace rootmire
