@@ -26,7 +26,8 @@ TEST(VEX_Test2, TheIdentifierIsTheDigestOfTheFirstIdTheDeviceGivesInTheOrderOfEa
     std::string oldBehaviour, newBehaviour;  // the digests' inputs
   };
   const Case cases[] = {
-      {"a telephony id", "356938035643809", "a1b2", "00:11:22:33:44:55", "356938035643809", "356938035643809"},
+      {"a telephony id", "356938035643809", "a1b2", "00:11:22:33:44:55", "356938035643809",
+       "356938035643809"},
       {"no telephony", std::nullopt, "a1b2", "00:11:22:33:44:55", "001122334455", "a1b2"},
       {"an empty telephony id", "", "a1b2", "00:11:22:33:44:55", "a1b2", "001122334455"},
       {"no secure id", std::nullopt, "", "00:11:22:33:44:55", "001122334455", "001122334455"},
@@ -56,7 +57,9 @@ TEST(VEX_Test2, ThreeLabelsShowTheEmptyIdAndTheOldAndNewIdentifiersEachClosedByE
   EXPECT_EQ(developer->stridold, Md5("a1b2"));
   EXPECT_EQ(developer->stridnew, Md5("001122334455"));
   auto label = [](int i) {
-    return engine::FindObject("VEX_Test2 canvas/Id " + std::to_string(i))->GetComponent<engine::ui::Text>()->text();
+    return engine::FindObject("VEX_Test2 canvas/Id " + std::to_string(i))
+        ->GetComponent<engine::ui::Text>()
+        ->text();
   };
   EXPECT_EQ(label(0), "-END");
   EXPECT_EQ(label(1), developer->stridold + "-END");
