@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "content/Discount.h"
@@ -79,7 +80,8 @@ void Upgrade::Load() {
   for (int i = 0; i < SPEC_COUNT; ++i)
     s.specCount[i] = engine::Prefs::GetInt(IndexedKey(KEY_SPEC, i), LOCKED);
   s.coins = engine::Prefs::GetInt(KEY_COINS, 0);
-  const bool saveExists = engine::Prefs::HasKey(KEY_MEDALS);
+  // "medals" marks a save; one whose medals row was damaged still has its signature.
+  const bool saveExists = engine::Prefs::HasKey(KEY_MEDALS) || engine::Prefs::HasKey(KEY_HASH);
   s.medals = engine::Prefs::GetInt(KEY_MEDALS, CONST::MEDAL_INIT_COUNT);
   s.maxLifesTime = ParseLivesTime(engine::Prefs::GetString(KEY_MAX_LIFES_TIME, "0"));
   for (int e = 0; e < ENTITY_COUNT; ++e) s.values[e] = engine::Prefs::GetInt(UpgradeKey(e), LOCKED);
@@ -103,7 +105,33 @@ void Upgrade::Load() {
     SaveValues();
     return;
   }
-  engine::LogWarning("Upgrade: the stored signature does not match; the wallet is reset");
+  ResetFailedWallet();
+}
+
+std::string Upgrade::MissingKeys() {
+  std::vector<std::string> keys = {std::string(KEY_COINS),          std::string(KEY_MEDALS),
+                                   std::string(KEY_MAX_LIFES_TIME), std::string(KEY_ADD_DAMAGE),
+                                   std::string(KEY_DOUBLE_COINS),   std::string(KEY_HASH)};
+  for (int i = 0; i < SPEC_COUNT; ++i) keys.push_back(IndexedKey(KEY_SPEC, i));
+  for (int e = 0; e < ENTITY_COUNT; ++e) keys.push_back(UpgradeKey(e));
+  for (int i = 0; i < LOCATION_FLAGS; ++i) keys.push_back(IndexedKey(KEY_LOCATION_UNLOCKED, i));
+  std::string missing;
+  for (const std::string& key : keys) {
+    if (!engine::Prefs::HasKey(key)) missing += (missing.empty() ? "" : ", ") + key;
+  }
+  return missing;
+}
+
+void Upgrade::ResetFailedWallet() {
+  const std::string missing = MissingKeys();
+  const std::string why =
+      missing.empty()
+          ? "a value or the signature was changed, or the save was signed with another prefix word"
+          : "no readable row of " + missing;
+  const std::string kept = engine::Prefs::KeepCopy("reset");
+  engine::LogWarning("Upgrade: the stored signature does not match (" + why + "); " +
+                     (kept.empty() ? "" : "the saved game is kept as " + kept + " and ") +
+                     "the wallet is reset");
   Reset();
 }
 

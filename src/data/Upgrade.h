@@ -118,6 +118,12 @@ class Upgrade {
 
   static State& Values();
   static void Load();
+  // A save that fails its check is emptied, but the store as it was is first kept beside it, so
+  // that nothing the player had is destroyed; the log says why in one line.
+  static void ResetFailedWallet();
+  // The wallet's keys the store lacks, joined by commas: a save writes them all, so one that is
+  // missing was damaged (the store drops such a row) or removed.
+  static std::string MissingKeys();
   static std::string SignatureText(const State& s);
   static void SetCoins(int value);
   static void SetMedals(int value);

@@ -18,6 +18,7 @@ constexpr mode_t PRIVATE_FILE_MODE = 0600;
 constexpr mode_t SHARED_FILE_MODE = 0666;  // less the umask
 constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
 constexpr mode_t OTHERS_RIGHTS = 0077;
+constexpr std::size_t READ_CHUNK = 1 << 16;
 
 bool Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
@@ -69,6 +70,22 @@ int OpenPrivate(const std::string& path, int flags, std::string* error) {
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   Tighten(fd, info);
   return fd;
+}
+
+bool ReadPrivate(const std::string& path, std::string& data, std::string* error) {
+  const int fd = OpenPrivate(path, O_RDONLY, error);
+  if (fd < 0) return false;
+  data.clear();
+  char buffer[READ_CHUNK];
+  ssize_t count = 0;
+  while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    data.append(buffer, static_cast<std::size_t>(count));
+  }
+  const int code = errno;
+  ::close(fd);
+  return count == 0 || Fail(error, Reason(code));
 }
 
 bool PreparePrivate(const std::string& path, std::string* error) {

@@ -17,6 +17,10 @@ enum class Access { PRIVATE = 0, SHARED = 1 };
 // with the reason in *error; a path that is not a regular file is refused too.
 int OpenPrivate(const std::string& path, int flags, std::string* error = nullptr);
 
+// Reads the whole of a file opened as OpenPrivate opens it into *data. False, with the reason in
+// *error, when it cannot be opened or read.
+bool ReadPrivate(const std::string& path, std::string& data, std::string* error = nullptr);
+
 // Makes sure path is a private regular file: creates it empty when missing and takes the group's
 // and others' rights away from one that exists. False, with the reason in *error, for a symbolic
 // link, another kind of file, or a file that cannot be reached.

@@ -252,11 +252,10 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
 }
 
-// Moves the file, with its companions, to a time-stamped name that no file has yet; answers the
-// new name, or empty when the store itself could not be moved.
-std::string MoveAside(const std::string& path) {
-  namespace fs = std::filesystem;
-  const std::string base = path + ".damaged-" + FileTimeStamp();
+// A name beside the file, "<file>.<tag>-<time>", that neither a file nor a companion has yet;
+// empty when too many are taken.
+std::string FreeAsideName(const std::string& path, std::string_view tag) {
+  const std::string base = path + "." + std::string(tag) + "-" + FileTimeStamp();
   const auto taken = [](const std::string& name) {
     return Exists(name) || std::any_of(std::begin(COMPANION_SUFFIXES), std::end(COMPANION_SUFFIXES),
                                        [&name](const char* suffix) { return Exists(name + suffix); });
@@ -266,6 +265,15 @@ std::string MoveAside(const std::string& path) {
     if (attempt > MAX_ASIDE_ATTEMPTS) return {};
     aside = base + "-" + std::to_string(attempt);
   }
+  return aside;
+}
+
+// Moves the file, with its companions, to a free name beside it; answers the new name, or empty
+// when the store itself could not be moved.
+std::string MoveAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string aside = FreeAsideName(path, "damaged");
+  if (aside.empty()) return {};
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) return {};
@@ -275,6 +283,31 @@ std::string MoveAside(const std::string& path) {
     if (error) LogError("Prefs: cannot move " + path + suffix + " beside " + aside + ": " + error.message());
   }
   return aside;
+}
+
+// Copies the file, with its companions, to a free name beside it, each copy written whole; answers
+// the name, or empty with the reason (and no copy left).
+std::string CopyAside(const std::string& path, std::string_view tag, std::string& reason) {
+  const std::string aside = FreeAsideName(path, tag);
+  if (aside.empty()) {
+    reason = "every name for a copy is taken";
+    return {};
+  }
+  std::vector<std::string> copied;
+  const auto copy = [&](const std::string& suffix) {
+    std::string data;
+    if (!files::ReadPrivate(path + suffix, data, &reason) ||
+        !files::WriteWhole(aside + suffix, data, files::Access::PRIVATE, &reason))
+      return false;
+    copied.push_back(aside + suffix);
+    return true;
+  };
+  bool whole = copy("");
+  for (const char* suffix : COMPANION_SUFFIXES) whole = whole && (!Exists(path + suffix) || copy(suffix));
+  if (whole) return aside;
+  std::error_code error;
+  for (const std::string& file : copied) std::filesystem::remove(file, error);
+  return {};
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -341,10 +374,24 @@ bool Prefs::Open(const std::string& path) {
 }
 
 bool Prefs::Refuse(const std::string& path, const std::string& failure) {
+  Adopt(path, nullptr, {});
+  Detach(failure);
+  return false;
+}
+
+void Prefs::Detach(const std::string& failure) {
   _openFailure = failure;
   LogError("Prefs: " + failure + "; the file is left as it is and the preferences are kept in memory only");
-  Adopt(path, nullptr, {});
-  return false;
+  sqlite3_close(_db);
+  _db = nullptr;
+}
+
+std::string Prefs::KeepCopy(std::string_view tag) {
+  if (_db == nullptr) return {};
+  std::string reason;
+  std::string copy = CopyAside(_path, tag, reason);
+  if (copy.empty()) Detach("cannot keep a copy of " + _path + " (" + reason + ")");
+  return copy;
 }
 
 void Prefs::OpenInMemory() {
@@ -440,9 +487,9 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
   if (!Writable("Save")) return false;
   if (_db == nullptr) {
-    // An in-memory store keeps its values for the run; a file store that could not be opened
-    // has nowhere to write them.
-    if (!_path.empty()) LogError("Prefs: not saved, " + _path + " could not be opened");
+    // An in-memory store keeps its values for the run; a file store that could not be opened,
+    // or had to let its file go, has nowhere to write them.
+    if (!_path.empty()) LogError("Prefs: not saved (" + _openFailure + ")");
     return _path.empty();
   }
   // The whole table is rewritten in one transaction: either every change lands or none does.

@@ -36,8 +36,13 @@ class Prefs {
   static bool IsOpen();
   // Where the last Open moved a damaged file, empty when it moved none.
   static const std::string& LastMovedAside();
-  // Why the last Open uses no file, naming the file and the reason; empty when a file is in use.
+  // Why the store uses no file, naming the file and the reason; empty when a file is in use.
   static const std::string& OpenFailure();
+  // Before a caller empties what the store holds: keeps a copy of the file as last saved, with
+  // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS") and answers its name. Empty for
+  // a store without a file, and when no copy can be made (a full disk): the store then stops
+  // writing to its file for the run, so that the file stays as it was, and OpenFailure says why.
+  static std::string KeepCopy(std::string_view tag);
 
   // With no store open, gets answer the default and sets and deletes are ignored (with a warning).
   static int GetInt(std::string_view key, int defaultValue = 0);
@@ -70,6 +75,8 @@ class Prefs {
   static void Adopt(const std::string& path, sqlite3* db, Values values);
   // Leaves the file as it is and keeps the store in memory; answers false for Open.
   static bool Refuse(const std::string& path, const std::string& failure);
+  // Lets the file go and keeps the values in memory from now on, saying why.
+  static void Detach(const std::string& failure);
 
   static inline bool _open = true;  // an in-memory store until a file is opened
   static inline std::string _path;  // empty for an in-memory store

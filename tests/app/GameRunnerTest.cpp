@@ -15,6 +15,7 @@
 #include "app/GameRunner.h"
 #include "data/Upgrade.h"
 #include "engine/Prefs.h"
+#include "services/Tovrek_Platform.h"
 #include "support/FileStore.h"
 #include "support/GameProcess.h"
 #include "support/ResourceFolder.h"
@@ -205,6 +206,33 @@ TEST(GameRunner, WithoutReadableEditionSettingsTheStartStopsAndTheSavedWalletSta
     EXPECT_EQ(ReadBytes(store.path()), before);
     ExpectWallet(store);
   }
+}
+
+// A save signed with another prefix word cannot be told from an edited one: its wallet is reset,
+// and the saved game kept beside the store gives it back once the settings are put right.
+TEST(GameRunner, AWalletResetUnderAnotherPrefixWordComesBackFromItsKeptCopy) {
+  const test::FileStore store("runner-reset");
+  SaveWallet(store);
+  const std::string before = ReadBytes(store.path());
+  {
+    const test::ResourceFolder resources("runner-reset");
+    resources.Write("edition.json", R"({"prefix": "other"})");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunOn(store, {"--frames", "400"}), 0);  // until the main menu shows the wallet
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the wallet is reset"), std::string::npos) << said;
+  }
+  ASSERT_TRUE(Tovrek_Platform::Init());
+  const fs::path folder = fs::path(store.path()).parent_path();
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("prefs.db.reset-")) copies.push_back(entry.path());
+  }
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadBytes(copies[0]), before);
+
+  fs::rename(copies[0], store.path());
+  ExpectWallet(store);
 }
 
 TEST(GameRunner, WithItsEditionSettingsTheGameStartsOnTheSavedWallet) {

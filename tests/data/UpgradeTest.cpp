@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,11 +15,13 @@
 #include "data/Upgrade.h"
 #include "engine/Md5.h"
 #include "engine/Prefs.h"
+#include "support/FileStore.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Prefs;
 
 constexpr const char* PREFIX = "mirel";  // this build's edition prefix word
@@ -269,6 +275,88 @@ TEST_F(UpgradeTest, TheIntroductoryLevelAndTheTrialPlayAtTheTopLevel) {
   GameLogic::SetLevelLocationNumber(-1, -1);
   EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::CORN), 2);
   EXPECT_FALSE(Upgrade::IsAddDamage());  // only while its battle runs
+}
+
+// A saved wallet that fails its signature check, in a store file as a run of the game leaves it.
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+constexpr int SAVED_COINS = 12345;
+constexpr int SAVED_MEDALS = 77;
+constexpr int SAVED_POINTS = 5000;  // a level's score, beside the wallet
+
+void SaveWallet(const std::string& path) {
+  const test::TestApp app;
+  ASSERT_TRUE(Prefs::Open(path));
+  Upgrade::AddCoins(SAVED_COINS);
+  Upgrade::AddMedals(SAVED_MEDALS - Upgrade::GetMedals());
+  Upgrade::AddSpec(1, 3);
+  Upgrade::SetValue(UPGRADE_ENTITY::PEPPER, 1);
+  Upgrade::SpendLife();
+  Prefs::SetInt("points_0_0", SAVED_POINTS);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Close();
+}
+
+void Damage(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// The copies kept beside the store.
+std::vector<fs::path> KeptCopies(const fs::path& folder) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("prefs.db.reset-")) copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+TEST(UpgradeResetTest, AWalletThatFailsItsCheckIsResetOnlyOnceTheStoreIsKeptBesideIt) {
+  const struct {
+    const char* name;
+    const char* damage;
+    const char* why;
+  } cases[] = {
+      {"a damaged coin row", "UPDATE prefs SET value = 'many' WHERE key = 'coins'",
+       "no readable row of coins"},
+      {"a damaged medal row", "UPDATE prefs SET type = 'long' WHERE key = 'medals'",
+       "no readable row of medals"},
+      {"a damaged charge row", "UPDATE prefs SET value = 4294967296 WHERE key = 'spec_1'",
+       "no readable row of spec_1"},
+      {"a damaged upgrade row", "UPDATE prefs SET value = 'x' WHERE key = 'upgrade_PEPPER'",
+       "no readable row of upgrade_PEPPER"},
+      {"a damaged lives time", "UPDATE prefs SET type = 'int' WHERE key = 'maxLifesTime'",
+       "no readable row of maxLifesTime"},
+      {"an edited coin total", "UPDATE prefs SET value = 99999 WHERE key = 'coins'",
+       "a value or the signature was changed, or the save was signed with another prefix word"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::FileStore store("upgrade-reset");
+    SaveWallet(store.path());
+    Damage(store.path(), c.damage);
+    const std::string before = ReadBytes(store.path());
+
+    test::TestApp app;
+    ASSERT_TRUE(Prefs::Open(store.path()));
+    EXPECT_EQ(Upgrade::GetCoins(), 0);
+    EXPECT_EQ(Upgrade::GetMedals(), 0);
+    EXPECT_EQ(Prefs::GetInt("points_0_0"), SAVED_POINTS);
+    const std::vector<fs::path> copies = KeptCopies(fs::path(store.path()).parent_path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), before);
+    EXPECT_EQ(app.log().Count(engine::LogLevel::WARNING,
+                              std::string("Upgrade: the stored signature does not match (") + c.why +
+                                  "); the saved game is kept as " + copies[0].string() +
+                                  " and the wallet is reset"),
+              1);
+    Prefs::Close();
+  }
 }
 
 }  // namespace

@@ -62,6 +62,19 @@ TEST_F(FilesTest, PreparePrivateMakesAPrivateFileAndRefusesLinksAndFolders) {
   EXPECT_FALSE(engine::files::PreparePrivate((folder / "sub").string(), &error));
 }
 
+TEST_F(FilesTest, ReadPrivateReadsTheWholeFileButNotThroughALink) {
+  const std::string large(100000, 'x');
+  std::ofstream(folder / "file") << large;
+  std::string data;
+  ASSERT_TRUE(engine::files::ReadPrivate((folder / "file").string(), data));
+  EXPECT_EQ(data, large);
+
+  fs::create_symlink(folder / "file", folder / "link");
+  std::string error;
+  EXPECT_FALSE(engine::files::ReadPrivate((folder / "link").string(), data, &error));
+  EXPECT_EQ(error, "it is a symbolic link");
+}
+
 TEST_F(FilesTest, WriteWholeReplacesTheFileAtOnce) {
   const fs::path file = folder / "picture.png";
   std::ofstream(file) << "old";

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Reset.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -254,8 +255,8 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideReportedAndReplacedByAnEmptyStore) {
 }
 
 // A store in write-ahead mode whose last change still waits in its log when the game stops: the
-// files are copied while the writer holds them open. Then a page of the store itself is damaged.
-void MakeDamagedWriteAheadStore(const std::string& source, const std::string& file) {
+// files are copied while the writer holds them open.
+void MakeWriteAheadStore(const std::string& source, const std::string& file) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
   const std::string fill =
@@ -268,6 +269,11 @@ void MakeDamagedWriteAheadStore(const std::string& source, const std::string& fi
   ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   for (const char* suffix : {"", "-wal", "-shm"}) fs::copy_file(source + suffix, file + suffix);
   sqlite3_close(db);
+}
+
+// The same, then a page of the store itself is damaged.
+void MakeDamagedWriteAheadStore(const std::string& source, const std::string& file) {
+  MakeWriteAheadStore(source, file);
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   out.seekp(4096 * 3);
   out << std::string(4096, '\x5A');
@@ -284,6 +290,43 @@ TEST_F(PrefsTest, ADamagedStoreInWriteAheadModeTakesItsJournalFilesAlong) {
   EXPECT_TRUE(fs::exists(aside + "-shm"));
   EXPECT_FALSE(fs::exists(path + "-wal"));
   EXPECT_FALSE(fs::exists(path + "-shm"));
+}
+
+TEST_F(PrefsTest, AKeptCopyHoldsTheFileAsLastSavedWithItsJournalFiles) {
+  MakeWriteAheadStore((folder / "source.db").string(), path);
+  ASSERT_TRUE(Prefs::Open(path));
+  const std::string saved = ReadBytes(path);
+  const std::string savedLog = ReadBytes(path + "-wal");
+  ASSERT_FALSE(savedLog.empty());
+  Prefs::SetInt("zzz", 6);
+
+  const std::string copy = Prefs::KeepCopy("reset");
+  EXPECT_EQ(copy, path + ".reset-20260102-030405");
+  EXPECT_EQ(ReadBytes(copy), saved);
+  EXPECT_EQ(ReadBytes(copy + "-wal"), savedLog);
+  EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(Prefs::Save());
+  Prefs::Close();
+
+  ASSERT_TRUE(Prefs::Open(copy));
+  EXPECT_EQ(Prefs::GetInt("zzz"), 5);
+  EXPECT_EQ(Prefs::All().size(), 401u);
+}
+
+TEST_F(PrefsTest, WithoutRoomForACopyTheStoreLetsItsFileGoAndLeavesItAsItWas) {
+  MakeStore(path,
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399)"
+            "  INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.100c', 'x') FROM n;");
+  const std::string before = ReadBytes(path);
+  ASSERT_GT(before.size(), 16384u);
+  EXPECT_TRUE(rootmire::test::OnAFullDisk(16384, [&] {
+    if (!Prefs::Open(path)) return false;
+    Prefs::SetString("key0", "emptied");
+    return Prefs::KeepCopy("reset").empty() && Prefs::OpenFailure().find(path) != std::string::npos &&
+           Prefs::GetString("key0") == "emptied" && !Prefs::Save();
+  }));
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(PrefsTest, ABadRowIsDroppedAloneAndTheRestOfTheStoreIsKept) {
