@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -66,6 +67,8 @@ int RunGame(const CommandLineOptions& options) {
     return EXIT_FAILED;
   }
   engine::Application::persistentDataPath = dataFolder;
+  // A run that ended while it wrote a file (killed, or the power gone) left its new file behind.
+  engine::files::RemoveStaleParts(dataFolder);
   if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
   // Without its edition settings the saved game would fail its signature and be emptied.
   if (!Tovrek_Platform::Init()) {

@@ -1,13 +1,13 @@
 #include "assets/ArtCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <xxhash.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -62,16 +62,14 @@ class EntryReader {
   std::size_t _at = 0;
 };
 
-bool ReadFile(const std::string& path, std::string& data) {
-  const int file = engine::files::OpenPrivate(path, O_RDONLY);
-  if (file < 0) return false;
-  data.clear();
-  char buffer[1 << 16];
-  ssize_t count = 0;
-  while ((count = ::read(file, buffer, sizeof buffer)) > 0)
-    data.append(buffer, static_cast<std::size_t>(count));
-  ::close(file);
-  return count == 0;
+// Makes the folder, which, like every file of the data folder, is never reached through a link.
+bool PrepareFolder(const std::string& folder, std::string& error) {
+  std::error_code code;
+  if (std::filesystem::is_symlink(folder, code)) {
+    error = "it is a symbolic link";
+    return false;
+  }
+  return engine::files::PreparePrivateFolder(folder, false, &error);
 }
 
 std::string PictureKey(const engine::Texture& texture) {
@@ -99,10 +97,13 @@ std::vector<std::unique_ptr<ArtCache::Picture>>& ArtCache::Pictures() {
 void ArtCache::Open(const std::string& folder, std::string version) {
   Close();
   std::string error;
-  if (!engine::files::PreparePrivateFolder(folder, false, &error)) {
+  if (!PrepareFolder(folder, error)) {
     engine::LogWarning("Art cache: cannot use " + folder + " (" + error + "); making the art on every start");
     return;
   }
+  // A run that ended while it wrote an entry left the entry's new file behind.
+  if (const int removed = engine::files::RemoveStaleParts(folder); removed > 0)
+    engine::Log("Art cache: removed " + std::to_string(removed) + " unfinished entries");
   _folder = folder;
   _version = std::move(version);
 }
@@ -123,7 +124,7 @@ std::string ArtCache::EntryPath(std::string_view key) {
 bool ArtCache::Load(std::string_view key, std::string& payload) {
   const std::string path = EntryPath(key);
   std::string data;
-  if (!ReadFile(path, data)) return false;
+  if (!engine::files::ReadPrivate(path, data)) return false;
   EntryReader reader(data);
   char magic[MAGIC.size()];
   std::string_view version, storedKey, stored;

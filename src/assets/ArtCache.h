@@ -28,7 +28,8 @@ extern const char* const ART_SOURCE_VERSION;
 // of its own.
 class ArtCache {
  public:
-  // Keeps entries in folder (made when missing) for code of that version.
+  // Keeps entries in folder (made when missing) for code of that version; a folder that is a
+  // symbolic link is not used. Removes the unfinished entries a run left that ended while writing.
   static void Open(const std::string& folder, std::string version = ART_SOURCE_VERSION);
   static void Close();
   static bool IsOpen() { return !_folder.empty(); }

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace engine::files {
@@ -45,10 +48,24 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// A part file's name is the file's name, PART_MARK, the writer's process id, "-" and a count.
+constexpr std::string_view PART_MARK = ".part-";
+
 // A name beside path that no other writer of this process or another one uses.
 std::string PartName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  return path + std::string(PART_MARK) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// Whether a file of that name is a part file whose writer has ended.
+bool IsStalePart(const std::string& name) {
+  const std::size_t mark = name.rfind(PART_MARK);
+  if (mark == std::string::npos) return false;
+  const std::string_view rest = std::string_view(name).substr(mark + PART_MARK.size());
+  pid_t writer = 0;
+  const auto [end, fault] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+  if (fault != std::errc() || writer <= 0 || end == rest.data() + rest.size() || *end != '-') return false;
+  return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -128,6 +145,18 @@ bool WriteWhole(const std::string& path, std::string_view data, Access access, s
   if (written) return true;
   ::unlink(part.c_str());
   return Fail(error, Reason(code));
+}
+
+int RemoveStaleParts(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+    if (IsStalePart(entry->path().filename().string()) && fs::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine::files

@@ -35,4 +35,8 @@ bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* er
 // remains. False, with the reason in *error.
 bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error = nullptr);
 
+// Removes from folder the new files WriteWhole left when its process ended while writing (killed,
+// or the power gone): those whose writing process no longer runs. Answers how many it removed.
+int RemoveStaleParts(const std::string& folder);
+
 }  // namespace engine::files

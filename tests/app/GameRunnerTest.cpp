@@ -91,6 +91,18 @@ TEST(GameRunner, ADataFolderUnderALinkedFolderIsUsed) {
   EXPECT_TRUE(fs::is_regular_file(top / "real" / "rootmire" / "prefs.db"));
 }
 
+TEST(GameRunner, FilesLeftUnfinishedByAnEndedRunAreRemovedAtTheStart) {
+  const test::FileStore store("runner-parts");
+  const fs::path folder = fs::path(store.path()).parent_path();
+  fs::create_directories(folder / "art");
+  const std::string mark = ".part-" + std::to_string(test::EndedProcessId()) + "-0";
+  const fs::path parts[] = {folder / ("notifications.txt" + mark),
+                            folder / "art" / ("0123456789abcdef.art" + mark)};
+  for (const fs::path& part : parts) std::ofstream(part) << "cut short";
+  EXPECT_EQ(RunOn(store), 0);
+  for (const fs::path& part : parts) EXPECT_FALSE(fs::exists(part)) << part;
+}
+
 // The keys the store file holds.
 std::vector<std::string> StoredKeys(const std::string& file) {
   std::vector<std::string> keys;

@@ -11,6 +11,7 @@
 #include "assets/Painter.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
+#include "support/GameProcess.h"
 #include "support/LogCapture.h"
 
 namespace rootmire {
@@ -147,6 +148,36 @@ TEST_F(ArtCacheTest, WithoutAFolderEveryStartPaints) {
     EXPECT_EQ(painted, 2 * SIDE * SIDE);
   }
   EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(ArtCacheTest, AFolderThatIsALinkIsNotUsed) {
+  const fs::path elsewhere = folder.string() + "-elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_symlink(elsewhere, folder);
+  Start();
+  EXPECT_FALSE(ArtCache::IsOpen());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "it is a symbolic link"));
+  PaintPicture(Color::Hex(0x3080C0));
+  ArtCache::Flush();
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  fs::remove_all(elsewhere);
+}
+
+TEST_F(ArtCacheTest, UnfinishedEntriesOfEndedRunsAreRemovedAtTheStart) {
+  Start();
+  const auto picture = PaintPicture(Color::Hex(0x3080C0));
+  ArtCache::Flush();
+  ASSERT_EQ(Entries().size(), 1u);
+  const fs::path entry = Entries().front();
+  const fs::path stale = entry.string() + ".part-" + std::to_string(test::EndedProcessId()) + "-0";
+  const fs::path writing = entry.string() + ".part-" + std::to_string(::getpid()) + "-7";
+  for (const fs::path& part : {stale, writing}) std::ofstream(part) << "cut short";
+
+  Start();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(writing));  // its writer still runs
+  EXPECT_TRUE(fs::exists(entry));
+  EXPECT_TRUE(log.Contains("Art cache: removed 1 unfinished entries"));
 }
 
 TEST_F(ArtCacheTest, ASoundIsSynthesisedOnceAndReadBack) {

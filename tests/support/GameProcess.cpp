@@ -104,4 +104,11 @@ GameRun RunGameProgram(const std::vector<std::string>& arguments, std::size_t fi
   return run;
 }
 
+pid_t EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
 }  // namespace rootmire::test

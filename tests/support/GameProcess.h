@@ -43,4 +43,7 @@ struct GameRun {
 };
 GameRun RunGameProgram(const std::vector<std::string>& arguments, std::size_t fileSizeLimit = 0);
 
+// The id of a process that has ended (a child that exits at once), as a file may name its writer.
+pid_t EndedProcessId();
+
 }  // namespace rootmire::test
