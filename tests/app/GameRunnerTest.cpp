@@ -103,6 +103,22 @@ TEST(GameRunner, FilesLeftUnfinishedByAnEndedRunAreRemovedAtTheStart) {
   for (const fs::path& part : parts) EXPECT_FALSE(fs::exists(part)) << part;
 }
 
+TEST(GameRunner, AScreenshotIsNotWrittenOverALinkAndTheRunFails) {
+  const test::FileStore store("runner-shot");
+  const fs::path folder = fs::path(store.path()).parent_path();
+  fs::create_directories(folder);
+  std::ofstream(folder / "target") << "kept";
+  fs::create_symlink(folder / "target", folder / "shot.png");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunOn(store, {"--screenshot", (folder / "shot.png").string()}), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Cannot write " + (folder / "shot.png").string() + ": it is a symbolic link"),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(fs::is_symlink(folder / "shot.png"));
+  EXPECT_EQ(ReadBytes(folder / "target"), "kept");
+}
+
 // The keys the store file holds.
 std::vector<std::string> StoredKeys(const std::string& file) {
   std::vector<std::string> keys;

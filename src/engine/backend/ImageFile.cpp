@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -60,11 +62,31 @@ SDL_RWops* OpenByteSink(std::string& bytes) {
   return sink;
 }
 
+// Why a picture may not take the place of what stands at file, or empty. The new picture takes
+// the name of the old one, so a link, a folder or a device there would be replaced by it.
+std::string TargetFault(const std::string& file) {
+  std::error_code error;
+  switch (std::filesystem::symlink_status(file, error).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::none:  // unknown: the write says why it fails
+      return {};
+    case std::filesystem::file_type::symlink:
+      return "it is a symbolic link";
+    default:
+      return "it is not a regular file";
+  }
+}
+
 }  // namespace
 
 bool SavePng(const Texture& texture, const std::string& file) {
   if (texture.width() == 0 || texture.height() == 0) {
     LogError("Cannot write " + file + ": the picture is empty");
+    return false;
+  }
+  if (const std::string fault = TargetFault(file); !fault.empty()) {
+    LogError("Cannot write " + file + ": " + fault);
     return false;
   }
   // The surface only borrows the pixels; SDL does not write through it.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/backend/ImageFile.h"
 #include "support/FullDisk.h"
@@ -39,6 +42,36 @@ TEST_F(ImageFileTest, APictureWrittenReadsBack) {
   const auto read = engine::LoadPng(file.string(), "read");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->pixels(), picture.pixels());
+}
+
+TEST_F(ImageFileTest, APictureIsWrittenOnlyWhereNothingOrARegularFileStands) {
+  const fs::path target = folder / "target";
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, folder / "link");
+  fs::create_directories(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* fault;
+  } refused[] = {{"link", "it is a symbolic link"},
+                 {"folder", "it is not a regular file"},
+                 {"fifo", "it is not a regular file"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> errors;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view message) { errors.emplace_back(message); });
+    const fs::path file = folder / c.name;
+    const fs::file_type before = fs::symlink_status(file).type();
+    EXPECT_FALSE(engine::SavePng(picture, file.string()));
+    EXPECT_EQ(fs::symlink_status(file).type(), before);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Cannot write " + file.string() + ": " + c.fault);
+  }
+  engine::SetLogSink({});
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  ASSERT_TRUE(engine::SavePng(picture, target.string()));
+  EXPECT_NE(engine::LoadPng(target.string(), "read"), nullptr);
 }
 
 // The disk fills up while the picture is written: the child may write only a kilobyte per file.
