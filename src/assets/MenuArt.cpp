@@ -27,6 +27,8 @@ constexpr int BOX_SIZE = 96;
 constexpr float BOX_BORDER = 36;
 constexpr int LOGO_WIDTH = 512;
 constexpr int LOGO_HEIGHT = 384;
+// The game icon's corner radius, a share of half its side.
+constexpr float ICON_CORNER = 0.35f;
 constexpr int HINT_CELL = 256;
 constexpr int HINT_COLUMNS = 4;
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
@@ -104,6 +106,17 @@ Color Sunflower(Color c, Vector2 p, Vector2 at, float scale) {
   c = Blob(c, Color::Hex(0x6B3F1D), Circle(at, 26 * scale)(p));
   return Blob(c, Color::Hex(0x4E8A2F),
               Segment(at - Vector2{0, 30 * scale}, at - Vector2{0, 100 * scale}, 10 * scale)(p));
+}
+
+// The title picture: the sun rising over the garden with a sunflower; its lower part is what the
+// last logo shows.
+Color TitlePicture(Vector2 p, float v) {
+  Color col =
+      Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE), std::clamp((v - 0.1f) / 0.5f, 0.0f, 1.0f));
+  col = Blob(col, Color::Hex(0xFFF6C8), Circle({380, 150}, 40)(p));
+  col = Blob(col, Color::Hex(0x86BC78), Circle({120, -300}, 380)(p));
+  col = Blob(col, Color::Hex(0x6C9E5E), Circle({420, -420}, 480)(p));
+  return Sunflower(col, p, {170, 150}, 1.2f);
 }
 
 Color Tomato(Color c, Vector2 p, Vector2 at) {
@@ -319,18 +332,35 @@ std::shared_ptr<engine::Texture> MenuArt::Logo(int index) {
                   Intersect(Circle(c + Vector2{40, 30}, 50), Circle(c + Vector2{10, 76}, 50))(p));
     });
   } else {
-    // The title picture: the sun rising over the garden with a sunflower; its lower part is what
-    // the last logo shows.
-    logo = Painted("logo_title", LOGO_WIDTH, LOGO_HEIGHT, [](Vector2 p, float v) {
-      Color col =
-          Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE), std::clamp((v - 0.1f) / 0.5f, 0.0f, 1.0f));
-      col = Blob(col, Color::Hex(0xFFF6C8), Circle({380, 150}, 40)(p));
-      col = Blob(col, Color::Hex(0x86BC78), Circle({120, -300}, 380)(p));
-      col = Blob(col, Color::Hex(0x6C9E5E), Circle({420, -420}, 480)(p));
-      return Sunflower(col, p, {170, 150}, 1.2f);
-    });
+    logo = Painted("logo_title", LOGO_WIDTH, LOGO_HEIGHT, TitlePicture);
   }
   return logo;
+}
+
+std::shared_ptr<engine::Texture> MenuArt::GameIcon(int size) {
+  // The title picture's middle square, which holds the sunflower and the sun, each icon pixel the
+  // mean of enough samples that every pixel of the title is one of them: the small icons stay
+  // smooth. The corners are rounded, as desktop icons are.
+  const float scale = static_cast<float>(LOGO_HEIGHT) / static_cast<float>(size);
+  const Vector2 corner{(LOGO_WIDTH - LOGO_HEIGHT) / 2.0f, 0};
+  const int samples = static_cast<int>(std::ceil(scale));
+  const float half = static_cast<float>(size) / 2;
+  const Shape outline = RoundBox({half, half}, {half - 1, half - 1}, half * ICON_CORNER);
+  return Painted("game_icon", size, size, [&](Vector2 p, float) {
+    Color sum{0, 0, 0, 0};
+    for (int i = 0; i < samples; ++i) {
+      for (int j = 0; j < samples; ++j) {
+        const Vector2 at = p + Vector2{(static_cast<float>(i) + 0.5f) / static_cast<float>(samples) - 0.5f,
+                                       (static_cast<float>(j) + 0.5f) / static_cast<float>(samples) - 0.5f};
+        const Vector2 title = corner + at * scale;
+        const Color c = TitlePicture(title, title.y / static_cast<float>(LOGO_HEIGHT));
+        sum = Color{sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+      }
+    }
+    const float count = static_cast<float>(samples * samples);
+    const Color mean{sum.r / count, sum.g / count, sum.b / count, sum.a / count};
+    return Painter::WithAlpha(mean, mean.a * Painter::Cover(outline(p)));
+  });
 }
 
 std::shared_ptr<engine::Texture> MenuArt::Spinner() {

@@ -51,6 +51,8 @@ class MenuArt {
   static std::shared_ptr<engine::ui::Sprite> Medal();
   // The logos of the logo scene: 0 the studio's mark, 1 the game's title.
   static std::shared_ptr<engine::Texture> Logo(int index);
+  // The game's icon for the desktop, size pixels square, made of its title picture.
+  static std::shared_ptr<engine::Texture> GameIcon(int size);
   // The loading indicator: twelve spokes, brightest at the top.
   static std::shared_ptr<engine::Texture> Spinner();
   // Registers the tutorial pictures as the sheet the hint box loads, painted on its first load.

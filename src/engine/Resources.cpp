@@ -6,20 +6,23 @@
 
 namespace engine {
 
-std::string Resources::Find() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path installed = program.parent_path() / ROOTMIRE_INSTALLED_RESOURCE_DIR;
-    if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
-  }
-  return ROOTMIRE_RESOURCE_DIR;
+const Resources::Found& Resources::Search() {
+  // Found once: the program does not move while it runs.
+  static const Found found = [] {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+      const std::filesystem::path installed = program.parent_path() / ROOTMIRE_INSTALLED_RESOURCE_DIR;
+      if (std::filesystem::is_directory(installed, error))
+        return Found{installed.lexically_normal().string(), true};
+    }
+    return Found{ROOTMIRE_RESOURCE_DIR, false};
+  }();
+  return found;
 }
 
 const std::string& Resources::Root() {
-  // Found once: the program does not move while it runs.
-  static const std::string found = Find();
-  return _override.empty() ? found : _override;
+  return _override.empty() ? Search().root : _override;
 }
 
 std::string Resources::Path(std::string_view relative) {
@@ -27,6 +30,7 @@ std::string Resources::Path(std::string_view relative) {
 }
 
 std::string Resources::Name(std::string_view relative) {
+  if (_override.empty() && Search().installed) return Path(relative);
   return "resources/" + std::string(relative);
 }
 

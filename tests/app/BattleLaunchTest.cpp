@@ -32,11 +32,12 @@ class ScratchFolder {
   const fs::path path;
 };
 
-TEST(BattleLaunch, LevelTakesAnyWholeLevelNumber) {
+TEST(BattleLaunch, LevelTakesTheNumbersOfThePlayableLevels) {
   const struct {
     std::vector<std::string> arguments;
     int level;
-  } cases[] = {{{"--level", "0"}, 0}, {{"--level", "-31"}, -31}, {{"--level=65"}, 65}};
+  } cases[] = {
+      {{"--level", "0"}, 0}, {{"--level", "-31"}, -31}, {{"--level=65"}, 65}, {{"--level", "90"}, 90}};
   for (const auto& c : cases) {
     const CommandLineResult result = Parse(c.arguments);
     ASSERT_TRUE(result.ok()) << result.error;
@@ -60,18 +61,26 @@ TEST(BattleLaunch, SecondsBecomeFramesAtSixtyASecond) {
   }
 }
 
-TEST(BattleLaunch, RejectsValuesItCannotUse) {
+TEST(BattleLaunch, RejectsValuesItCannotUseAndSaysWhatItAccepts) {
+  const std::string levels = ": N is -31 (the introductory level) or 0 to 90";
+  const std::string seconds = ": S is more than 0 and at most 86400 (a day)";
   const struct {
     std::vector<std::string> arguments;
     std::string error;
   } cases[] = {
       {{"--level"}, "--level needs a value: N"},
-      {{"--level", "first"}, "bad value \"first\" for --level N"},
-      {{"--level", "1.5"}, "bad value \"1.5\" for --level N"},
-      {{"--seconds", "0"}, "bad value \"0\" for --seconds S"},
-      {{"--seconds", "-3"}, "bad value \"-3\" for --seconds S"},
-      {{"--seconds", "1e9"}, "bad value \"1e9\" for --seconds S"},
-      {{"--seconds", "nan"}, "bad value \"nan\" for --seconds S"},
+      {{"--level", "first"}, "bad value \"first\" for --level N" + levels},
+      {{"--level", "1.5"}, "bad value \"1.5\" for --level N" + levels},
+      // Numbers that name no level: between the introductory level and the first, and past the King's.
+      {{"--level", "-30"}, "bad value \"-30\" for --level N" + levels},
+      {{"--level", "-1"}, "bad value \"-1\" for --level N" + levels},
+      {{"--level", "91"}, "bad value \"91\" for --level N" + levels},
+      {{"--level", "200"}, "bad value \"200\" for --level N" + levels},
+      {{"--seconds", "0"}, "bad value \"0\" for --seconds S" + seconds},
+      {{"--seconds", "-3"}, "bad value \"-3\" for --seconds S" + seconds},
+      {{"--seconds", "86400.5"}, "bad value \"86400.5\" for --seconds S" + seconds},
+      {{"--seconds", "1e9"}, "bad value \"1e9\" for --seconds S" + seconds},
+      {{"--seconds", "nan"}, "bad value \"nan\" for --seconds S" + seconds},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.arguments).error, c.error) << c.arguments.back();
   const std::string usage = CommandLineUsage();
@@ -86,13 +95,6 @@ TEST(BattleLaunch, AHeadlessRunOfTheFirstLevelEndsWithItsPicture) {
   options.screenshot = (folder.path / "battle.png").string();
   EXPECT_EQ(RunGame(options), 0);
   EXPECT_GT(fs::file_size(options.screenshot), 0u);
-}
-
-TEST(BattleLaunch, ANumberThatNamesNoLevelFailsTheRun) {
-  const ScratchFolder folder;
-  CommandLineOptions options = Parse({"--headless", "--level", "200"}).options;
-  options.dataDir = folder.path.string();
-  EXPECT_NE(RunGame(options), 0);
 }
 
 }  // namespace

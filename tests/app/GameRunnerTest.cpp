@@ -135,18 +135,17 @@ std::vector<std::string> StoredKeys(const std::string& file) {
 
 TEST(GameRunner, ALevelWithoutATextFailsTheRunAndIsNotMarkedAsPlayed) {
   const test::FileStore store("runner-level");
-  // The fourth location has a text for its first level only.
-  constexpr int MISSING_LOCATION = 3, MISSING_INDEX = 5;
-  constexpr int MISSING_LEVEL = 30 * MISSING_LOCATION + MISSING_INDEX;
+  // A damaged copy of the game: its edition settings, but no level texts.
+  const test::ResourceFolder resources("runner-level");
+  resources.CopyFromGame("edition.json");
+  constexpr int MISSING_LEVEL = 5;
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunOn(store, {"--level", std::to_string(MISSING_LEVEL)}), 1);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("level " + std::to_string(MISSING_LEVEL) + " cannot be played"), std::string::npos)
       << said;
   const std::vector<std::string> keys = StoredKeys(store.path());
-  EXPECT_EQ(std::find(keys.begin(), keys.end(),
-                      "points_" + std::to_string(MISSING_LOCATION) + "_" + std::to_string(MISSING_INDEX)),
-            keys.end());
+  EXPECT_EQ(std::find(keys.begin(), keys.end(), "points_0_" + std::to_string(MISSING_LEVEL)), keys.end());
 }
 
 // The disk is full for the game: it may write no file beyond a few kilobytes, and its store is larger.
