@@ -2,22 +2,33 @@
 // presses: the logo, the main menu, the introductory level and its cut-scene, then every level in
 // order from the map and its briefing, the battle fought by the scripted player, the end-of-level
 // screen, the shop when the coins pay for an upgrade, the locations as they open, up to the King's
-// level and the final cut-scene, after which the store must hold a finished campaign. The campaign
-// is cut into parts, each a process of its own that starts the game again on the store the part
-// before it left in the build's folder ROOTMIRE_CAMPAIGN_DIR; each part first checks that the
-// store reads back as that part saw it last, and prints one line per level.
+// level and the final cut-scene, after which the store must hold a finished campaign.
+//
+// The campaign is cut into parts that run side by side, each a process of its own in a data
+// folder of its own under ROOTMIRE_CAMPAIGN_DIR. A part starts the game again on the store the
+// part before it leaves, kept in the source tree (ROOTMIRE_CAMPAIGN_STORES, one text a part:
+// every key, its type and its value): the part writes that text into a new store, checks that the
+// game reads it back exactly, plays its levels, and checks that the store it saves is, key for
+// key, the text the next part starts from. So each part starts where the one before really ends,
+// and the whole campaign from a new player to the final cut-scene is proven. With
+// ROOTMIRE_RECORD_CAMPAIGN set, a part writes the text of the store it leaves instead of
+// comparing it: scripts/record-campaign plays the parts in order that way, when a change of the
+// game changes how the campaign plays. Each part prints one line per level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
@@ -36,6 +47,7 @@
 #include "engine/Object.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/ScrollRect.h"
@@ -82,10 +94,9 @@ constexpr ACHIEVEMENT CAMPAIGN_ACHIEVEMENTS[] = {
     ACHIEVEMENT::TOMATO,  ACHIEVEMENT::PUMPKIN, ACHIEVEMENT::CUCUMBER, ACHIEVEMENT::CORN,
     ACHIEVEMENT::CAPTAIN, ACHIEVEMENT::DRACULA, ACHIEVEMENT::GRENADORN};
 
-const fs::path FOLDER = ROOTMIRE_CAMPAIGN_DIR;
-const fs::path STORE = FOLDER / "prefs.db";
-// The store's contents as the last part saw them before it closed the store.
-const fs::path SNAPSHOT = FOLDER / "last-part.txt";
+const fs::path FOLDERS = ROOTMIRE_CAMPAIGN_DIR;
+const fs::path STORES = ROOTMIRE_CAMPAIGN_STORES;
+constexpr const char* RECORD_VARIABLE = "ROOTMIRE_RECORD_CAMPAIGN";
 
 // "loc2_level05" for level number 34, as the level set names the levels.
 std::string NameOf(int n) {
@@ -142,55 +153,87 @@ std::string Screens() {
          (Shown(popup) ? popup->gameObject()->name : "none");
 }
 
-// Everything the store keeps of the player's campaign, one value a line, to compare two
-// openings of the store.
-std::string StoredState() {
-  std::ostringstream state;
-  state << "coins " << Upgrade::GetCoins() << "\nmedals " << Upgrade::GetMedals() << "\nwas_intro "
-        << engine::Prefs::GetInt(MainMenu::WAS_INTRO_KEY) << "\nstars " << Tovrek_Progress::GetStarCount()
-        << "\n";
-  for (int location = 1; location <= 2; ++location)
-    state << "location " << location << " open " << Upgrade::WasLocationUnlocked(location) << "\n";
-  for (int e = 0; e < Upgrade::PLANT_ENTITY_COUNT; ++e)
-    state << "plant " << e << " level " << Upgrade::GetOwnedValue(static_cast<UPGRADE_ENTITY>(e)) << "\n";
-  for (int n = 0; n <= KINGS_LEVEL; ++n)
-    state << NameOf(n) << " points " << Points(n) << " stars " << Stars(n) << "\n";
-  for (int a = 0; a < static_cast<int>(ACHIEVEMENT::ALL); ++a)
-    state << "achievement " << a << " progress " << Tovrek_Progress::GetAchievementProgress(a) << "\n";
-  return state.str();
+// The store's whole contents, one key a line in key order: "coins int 120", "speed float 0.5",
+// "Discount string \"...\"" (the string as JSON writes it).
+std::string StoreText() {
+  std::string text;
+  for (const auto& [key, value] : engine::Prefs::All()) {
+    text += key;
+    if (const int* number = std::get_if<int>(&value)) {
+      text += " int " + std::to_string(*number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+      text += " float " + engine::text::FormatFloat(*real);
+    } else {
+      text += " string " + nlohmann::json(std::get<std::string>(value)).dump();
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// The lines of a store text kept in a file, without its comments.
+std::string StoreTextOf(const fs::path& file) {
+  std::ifstream in(file);
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') text += line + "\n";
+  }
+  return text;
+}
+
+void KeepStoreText(const fs::path& file, const std::string& text, int next) {
+  std::ofstream(file) << "# The store of a new player's campaign before " << NameOf(next)
+                      << ", one key a line: its name, type and value.\n"
+                      << "# Written by scripts/record-campaign from a play of the campaign, never by hand.\n"
+                      << text;
+}
+
+// Sets every key of a store text in the open store; fails on a line it cannot read.
+void SetStoreText(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t space = line.find(' ');
+    const std::size_t second = line.find(' ', space + 1);
+    ASSERT_TRUE(space != std::string::npos && second != std::string::npos) << "unreadable line: " << line;
+    const std::string key = line.substr(0, space);
+    const std::string type = line.substr(space + 1, second - space - 1);
+    const std::string value = line.substr(second + 1);
+    if (type == "int") {
+      const auto number = engine::text::ParseInt(value);
+      ASSERT_TRUE(number) << "unreadable line: " << line;
+      engine::Prefs::SetInt(key, *number);
+    } else if (type == "float") {
+      const auto real = engine::text::ParseFloat(value);
+      ASSERT_TRUE(real) << "unreadable line: " << line;
+      engine::Prefs::SetFloat(key, *real);
+    } else {
+      ASSERT_EQ(type, "string") << "unreadable line: " << line;
+      engine::Prefs::SetString(key, nlohmann::json::parse(value).get<std::string>());
+    }
+  }
 }
 
 // The game's store and scenes in this process, as the program sets them up: the data folder, the
-// file-backed store in it, the scenes. A new player's folder is emptied first.
-void OpenStore() {
+// file-backed store in it, the scenes.
+void OpenStore(const fs::path& folder) {
   ASSERT_TRUE(Tovrek_Platform::Init());  // the store's signature needs the edition settings
-  ASSERT_TRUE(engine::Prefs::Open(STORE.string())) << engine::Prefs::OpenFailure();
+  ASSERT_TRUE(engine::Prefs::Open((folder / "prefs.db").string())) << engine::Prefs::OpenFailure();
 }
 
-void OpenGame(bool fresh) {
-  if (fresh) fs::remove_all(FOLDER);
-  fs::create_directories(FOLDER);
-  engine::Application::persistentDataPath = FOLDER.string();
-  OpenStore();
+void OpenGame(const fs::path& folder) {
+  engine::Application::persistentDataPath = folder.string();
+  OpenStore(folder);
   StartScenes::Register();
   BattleScene::Register();
 }
 
-// Quits as the program quits and saves; what the store holds is kept beside it, for the next
-// opening to compare.
-void CloseGame(TestApp& test) {
+// Quits as the program quits and saves; answers what the store holds.
+std::string CloseGame(TestApp& test) {
   test.app().Quit();
-  ASSERT_TRUE(engine::Prefs::Save());
-  const std::string saved = StoredState();
+  EXPECT_TRUE(engine::Prefs::Save());
+  std::string saved = StoreText();
   engine::Prefs::Close();
-  std::ofstream(SNAPSHOT) << saved;
-}
-
-std::string ReadSnapshot() {
-  std::ifstream file(SNAPSHOT);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return saved;
 }
 
 // The campaign log's line of a won level.
@@ -626,19 +669,32 @@ void ExpectAFinishedCampaign() {
   }
 }
 
-// One part of the campaign: the game started again on the store of the part before, which must
-// read back as that part left it, then the levels first..last. The store it saves must read back
-// the same at the next opening, which then passes the check, if any.
+// One part of the campaign, the levels first..last: the game started again in a new data folder,
+// for a new player at the introductory level, else on the store the part before leaves. The
+// store it saves must read back the same at the next opening, which then passes the check, if
+// any, and must be the store the next part starts from.
 void PlayPart(int first, int last, const std::function<void()>& checkReopened = {}) {
+  const fs::path folder = FOLDERS / testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
   const bool fresh = first == INTRO;
-  const std::string before = fresh ? "" : ReadSnapshot();
+  const fs::path start = STORES / (NameOf(first) + ".txt");
+  if (!fresh) {
+    const std::string text = StoreTextOf(start);
+    ASSERT_FALSE(text.empty()) << "no store to start from in " << start;
+    const TestApp writer;
+    OpenStore(folder);
+    SetStoreText(text);
+    ASSERT_TRUE(engine::Prefs::Save());
+    engine::Prefs::Close();
+  }
+  std::string saved;
   {
     TestApp test;
-    OpenGame(fresh);
+    OpenGame(folder);
     if (testing::Test::HasFatalFailure()) return;
     if (!fresh) {
-      ASSERT_FALSE(before.empty()) << "no store was left by the part before";
-      EXPECT_EQ(StoredState(), before) << "the store did not read back as it was left";
+      ASSERT_EQ(StoreText(), StoreTextOf(start)) << "the store did not read back as " << start;
     }
     Campaign campaign(test);
     campaign.Start();
@@ -647,25 +703,54 @@ void PlayPart(int first, int last, const std::function<void()>& checkReopened = 
       campaign.PlayLevel(n);
     }
     if (testing::Test::HasFatalFailure()) return;
-    CloseGame(test);
+    saved = CloseGame(test);
   }
-  const TestApp again;
-  OpenStore();
-  EXPECT_EQ(StoredState(), ReadSnapshot()) << "the store did not read back as it was saved";
-  if (checkReopened) checkReopened();
-  engine::Prefs::Close();
+  {
+    const TestApp again;
+    OpenStore(folder);
+    EXPECT_EQ(StoreText(), saved) << "the store did not read back as it was saved";
+    if (checkReopened) checkReopened();
+    engine::Prefs::Close();
+  }
+  if (last == KINGS_LEVEL || testing::Test::HasFailure()) return;
+  const fs::path end = STORES / (NameOf(last + 1) + ".txt");
+  if (std::getenv(RECORD_VARIABLE)) {
+    KeepStoreText(end, saved, last + 1);
+    return;
+  }
+  EXPECT_EQ(saved, StoreTextOf(end))
+      << "the campaign no longer leaves the store its next part starts from, " << end
+      << ". If the game is meant to play differently now, scripts/record-campaign plays the campaign "
+         "through in order and writes the stores of its parts anew.";
 }
 
+// Each part takes about a minute in the sanitizers' build: the later levels are longer.
 TEST(Campaign, TheIntroductionAndTheFirstLocation) {
   PlayPart(INTRO, 29);
 }
 
-TEST(Campaign, TheSecondLocation) {
-  PlayPart(30, 59);
+TEST(Campaign, TheSecondLocationToItsEighteenthLevel) {
+  PlayPart(30, 47);
 }
 
-TEST(Campaign, TheThirdLocation) {
-  PlayPart(60, 89);
+TEST(Campaign, TheSecondLocationFromItsNineteenthLevel) {
+  PlayPart(48, 59);
+}
+
+TEST(Campaign, TheThirdLocationToItsNinthLevel) {
+  PlayPart(60, 68);
+}
+
+TEST(Campaign, TheThirdLocationsTenthToSeventeenthLevels) {
+  PlayPart(69, 76);
+}
+
+TEST(Campaign, TheThirdLocationsEighteenthToTwentyThirdLevels) {
+  PlayPart(77, 82);
+}
+
+TEST(Campaign, TheThirdLocationFromItsTwentyFourthLevel) {
+  PlayPart(83, 89);
 }
 
 TEST(Campaign, TheKingAndTheEnd) {
