@@ -7,6 +7,7 @@
 #include "assets/AchievementsLayout.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
+#include "assets/FriendsLayout.h"
 #include "assets/MapLayout.h"
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
@@ -256,6 +257,7 @@ void MakeMenus(RectTransform* canvas, const std::vector<GameObject*>& underTheMa
   main->waitMenu = MakeWaitMenu(menus);
   map->mainMenu = main;
   map->briefingMenu->loadingMenu = main->loadingMenu;
+  FriendsLayout::Build(menus, *map->briefingMenu);
   auto* click = menus->gameObject()->AddComponent<engine::AudioSource>();
   click->clip = BattleSounds::Click();
   menus->gameObject()->AddComponent<MenuController>();

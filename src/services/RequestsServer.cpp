@@ -33,6 +33,9 @@ constexpr const char* COMMAND_FIELD = "cmd";
 // Where the invitation dialog sends the player when invitations were sent.
 constexpr std::string_view DIALOG_SUCCESS_ADDRESS = "fbconnect://success";
 constexpr std::string_view INVITE_REQUEST_PARAMETER = "request";
+// A post's message names the player where the network would put the user's name.
+constexpr std::string_view USER_NAME_MARK = "%username%";
+constexpr std::string_view USER_NAME_STAND_IN = "#";
 constexpr char NOTIFY_ID_SEPARATOR = '|';
 constexpr int TEXT_CHOICES = 3;  // each notification picks one of three texts
 constexpr double SECONDS_PER_DAY = 24.0 * 60 * 60;
@@ -48,6 +51,12 @@ std::optional<std::int64_t> ClampedInteger(const nlohmann::json& value, std::int
   }
   if (value.is_number_integer()) return std::clamp(value.get<std::int64_t>(), low, high);
   return std::nullopt;
+}
+
+std::string ReplaceAll(std::string text, std::string_view mark, std::string_view by) {
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+    text.replace(at, mark.size(), by);
+  return text;
 }
 
 const std::string& PickText(TEXT_ID first) {
@@ -105,7 +114,9 @@ void RequestsServer::Login(bool /*force*/, bool checkState) {
 
 void RequestsServer::Logout() {
   _userDatas.clear();  // and with them their avatars
-  _accessToken.clear();
+  _fbMessage.clear();
+  _fbImage.clear();
+  _fbLink.clear();
   if (const Callback post = std::exchange(_faceBookWallPostCallback, nullptr)) post(false);
   if (const Callback like = std::exchange(_faceBookLikeCallback, nullptr)) like(false);
   SetState(STATE::OFFLINE);
@@ -129,12 +140,15 @@ void RequestsServer::CheckTwitterFollow(const Callback& callback) {
   if (callback) callback(false);
 }
 
-bool RequestsServer::FaceBookWallPost(const std::string& /*msg*/, const std::string& /*image*/,
-                                      const std::string& /*link*/, Callback callback) {
+bool RequestsServer::FaceBookWallPost(const std::string& msg, const std::string& image,
+                                      const std::string& link, Callback callback) {
   if (!callback || Tovrek_Platform::fbAppId().empty() || _faceBookWallPostCallback ||
       _state == STATE::CONNECTING) {
     return false;
   }
+  _fbMessage = ReplaceAll(msg, USER_NAME_MARK, USER_NAME_STAND_IN);
+  _fbImage = image;
+  _fbLink = link;
   _faceBookWallPostCallback = std::move(callback);
   if (_state == STATE::OFFLINE) SetState(STATE::CONNECTING);
   return false;
@@ -156,21 +170,19 @@ std::string RequestsServer::LevelKey(int location, int level) {
   return engine::text::TwoDigits(location) + "-" + engine::text::TwoDigits(level);
 }
 
-std::string RequestsServer::ToJson(const RequestData& data, const std::string& accessToken) {
+std::string RequestsServer::ToJson(const RequestData& data) {
   nlohmann::ordered_json json;
   json["fbid"] = data.fbid;
   json["friends"] = data.friends;
   json["scores"] = nlohmann::ordered_json::object();
   for (const auto& [key, points] : data.scores) json["scores"][key] = points;
-  json["token"] = accessToken;
   return json.dump();
 }
 
-std::string RequestsServer::ToJson(const RequestInviteData& data, const std::string& accessToken) {
+std::string RequestsServer::ToJson(const RequestInviteData& data) {
   nlohmann::ordered_json json;
   json["fbid"] = data.fbid;
   json["invites"] = data.invites;
-  json["token"] = accessToken;
   return json.dump();
 }
 
@@ -185,20 +197,19 @@ void RequestsServer::GetScores(UserId meId, const std::vector<UserId>& friendIds
     }
   }
   SendCommand(
-      ToJson(data, _accessToken), [this](const std::string& body) { ParseResponse(body); },
-      [this] { _isGetting = false; });
+      ToJson(data), [this](const std::string& body) { ParseResponse(body); }, [this] { _isGetting = false; });
 }
 
 void RequestsServer::InviteFriends(UserId meId, const std::vector<UserId>& friends) {
   SendCommand(
-      ToJson(RequestInviteData{meId, friends}, _accessToken),
-      [this](const std::string& body) { ParseResponse(body); }, [] {});
+      ToJson(RequestInviteData{meId, friends}), [this](const std::string& body) { ParseResponse(body); },
+      [] {});
 }
 
 void RequestsServer::SendCommand(const std::string& command, Reply reply, std::function<void()> done) {
   const std::optional<WebAddress> server = WebAddress::Parse(url);
-  if (!server || !server->secure() || _accessToken.empty()) {
-    engine::LogWarning("RequestsServer: no score request without a login and an https server");
+  if (!server || !server->secure()) {
+    engine::LogWarning("RequestsServer: no score request without an https server");
     done();
     return;
   }
@@ -311,6 +322,10 @@ RequestsServer::TableOfScores RequestsServer::GetScores(int locationNumber, int 
   return table;
 }
 
+void RequestsServer::FacebookInviteFriends() {
+  engine::Log("RequestsServer: no social network to invite friends through");
+}
+
 void RequestsServer::CheckInternet(Callback callback) {
   const auto& links = Tovrek_Platform::social_link();
   if (!links || !WebAddress::Parse((*links)[1])) {
@@ -324,8 +339,7 @@ void RequestsServer::CheckInternet(Callback callback) {
     callback(false);
 }
 
-void RequestsServer::OnLoginSuccess(const std::string& accessToken) {
-  _accessToken = accessToken;
+void RequestsServer::OnLoginSuccess() {
   SetState(STATE::CONNECTING);
 }
 

@@ -33,7 +33,8 @@ namespace rootmire {
 // offline to connecting on the first frame and stays there: no user becomes known, the social
 // button stays disabled, like checks and social-network posts are refused, and microblog posts
 // and follow checks are refused at once. The friends' score records are formed and read as the
-// score server speaks them, though nothing sends them.
+// score server speaks them; they are sent once a login has made the player and friends known
+// and the friends' screen asks for their scores.
 //
 // While the game is away (paused or quitting) it plans a notification for the moment the lives
 // are full and reminders after 1, 3, 7, 15 and 30 days; they are cancelled when it starts or
@@ -108,18 +109,21 @@ class RequestsServer : public Singleton<RequestsServer> {
   bool CheckLike(Callback callback);
   // The follow check: no microblog is connected, so the callback answers false at once.
   void CheckTwitterFollow(const Callback& callback);
-  // The social-network post: always false. Offline keeps its callback (answered by a logout) and
-  // starts connecting; it is refused without a callback, without the network's id, while a post
-  // is pending or while connecting.
+  // The social-network post: always false. Offline keeps the post, with "#" for every
+  // "%username%" of its message, and its callback (answered by a logout) and starts connecting;
+  // it is refused without a callback, without the network's id, while a post is pending or while
+  // connecting.
   bool FaceBookWallPost(const std::string& msg, const std::string& image, const std::string& link,
                         Callback callback);
+  // The pending social-network post's message.
+  const std::string& fbMessage() const { return _fbMessage; }
   // The microblog post: no microblog is connected, so it is refused at once (false) and nothing is
   // kept.
   bool TwitterWallPost(const std::string& msg, const std::string& image, const std::string& link,
                        const Callback& callback);
 
-  // The score request with the player's best points. Sent only to an https server while a login
-  // has given an access token, which goes with it so that the server can check who asks.
+  // The score request with the player's best points, one at a time. Sent only to an https
+  // server, since it names the player and the friends.
   void GetScores(UserId meId, const std::vector<UserId>& friendIds);
   void InviteFriends(UserId meId, const std::vector<UserId>& friends);
   // Reads a reply: the friends' scores of known users, and the accepted invitations, each of
@@ -132,19 +136,20 @@ class RequestsServer : public Singleton<RequestsServer> {
   std::vector<ScoreItem> GetPlaces() const;
   // The friends' table of one level: the best four, with the player and the one above.
   TableOfScores GetScores(int locationNumber, int levelNumber) const;
+  // The social network's dialog that invites friends; none is connected, so it only says so.
+  void FacebookInviteFriends();
   // Asks the network for a public address; the callback tells whether the answer came.
   void CheckInternet(Callback callback);
   UserDatas& userDatas() { return _userDatas; }
 
-  // The score request's and the invitation's JSON, members in field order, with the login's
-  // access token.
-  static std::string ToJson(const RequestData& data, const std::string& accessToken);
-  static std::string ToJson(const RequestInviteData& data, const std::string& accessToken);
+  // The score request's and the invitation's JSON, members in field order.
+  static std::string ToJson(const RequestData& data);
+  static std::string ToJson(const RequestInviteData& data);
   // The key of a level in the score request: location and level in two digits ("01-07").
   static std::string LevelKey(int location, int level);
 
   // Handlers of the social network's events; nothing raises them in this build.
-  void OnLoginSuccess(const std::string& accessToken);
+  void OnLoginSuccess();
   void OnLoginFailed(const std::string& error);
   void OnReauthorizationFailed(const std::string& error);
   // The invitation dialog's answer: "<success address>?request=<id>&to[0]=<id>&...".
@@ -181,8 +186,11 @@ class RequestsServer : public Singleton<RequestsServer> {
   bool _isGetting = false;
   UserDatas _userDatas;
   STATE _state = STATE::OFFLINE;
-  std::string _accessToken;  // a secret: never logged
   Callback _faceBookLikeCallback;
+  // The pending social-network post.
+  std::string _fbMessage;
+  std::string _fbImage;
+  std::string _fbLink;
   Callback _faceBookWallPostCallback;
 };
 

@@ -16,7 +16,9 @@
 #include "engine/Render.h"
 #include "engine/platform/LocalNotifications.h"
 #include "services/RequestsServer.h"
+#include "services/Tovrek_Platform.h"
 #include "support/FakePlatform.h"
+#include "support/ResourceFolder.h"
 #include "support/TestApp.h"
 
 namespace rootmire::test {
@@ -75,8 +77,7 @@ TEST_F(RequestsServerTest, TheStateMovesAsTheSocialButtonAndTheBattleAsk) {
       {"login online", STATE::ONLINE, [](RequestsServer& s) { s.Login(false, false); }, STATE::CONNECTING},
       {"login online, checked", STATE::ONLINE, [](RequestsServer& s) { s.Login(false, true); },
        STATE::ONLINE},
-      {"login success", STATE::OFFLINE, [](RequestsServer& s) { s.OnLoginSuccess("token"); },
-       STATE::CONNECTING},
+      {"login success", STATE::OFFLINE, [](RequestsServer& s) { s.OnLoginSuccess(); }, STATE::CONNECTING},
       {"login failed", STATE::CONNECTING, [](RequestsServer& s) { s.OnLoginFailed("denied"); },
        STATE::OFFLINE},
   };
@@ -94,13 +95,35 @@ TEST_F(RequestsServerTest, ChecksAndPostsAreRefusedAndNothingStaysPending) {
 
   EXPECT_FALSE(server->CheckLike(record));
   EXPECT_FALSE(server->FaceBookWallPost("Done! %username%", "https://example.org/a.png", "", record));
-  EXPECT_TRUE(answers.empty());  // a like check or a post is never answered
+  EXPECT_TRUE(answers.empty());        // a like check or a post is never answered
+  EXPECT_EQ(server->fbMessage(), "");  // refused while connecting, so nothing is kept
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(server->TwitterWallPost("Done!\n#Rootmire", "polkan.png", "", record));
     server->CheckTwitterFollow(record);
   }
   EXPECT_EQ(answers, (std::vector{false, false}));
   EXPECT_EQ(server->state(), STATE::CONNECTING);
+}
+
+TEST_F(RequestsServerTest, AnOfflinePostIsKeptWithTheUserNameMarkedUntilALogoutRefusesIt) {
+  const ResourceFolder resources("requests-server-post");
+  resources.Write("edition.json", R"({"prefix": "mirel", "fbAppId": "fb-app"})");
+  ASSERT_TRUE(Tovrek_Platform::Init());
+  std::vector<bool> answers;
+  const RequestsServer::Callback record = [&answers](bool value) { answers.push_back(value); };
+  server->SetState(STATE::OFFLINE);
+
+  EXPECT_FALSE(server->FaceBookWallPost("%username% did it, %username%!", "a.png", "", record));
+  EXPECT_EQ(server->fbMessage(), "# did it, #!");
+  EXPECT_EQ(server->state(), STATE::CONNECTING);
+  server->SetState(STATE::OFFLINE);
+  EXPECT_FALSE(server->FaceBookWallPost("again", "a.png", "", record));
+  EXPECT_EQ(server->state(), STATE::OFFLINE) << "refused: one post at a time";
+  EXPECT_EQ(server->fbMessage(), "# did it, #!");
+  server->SetState(STATE::ONLINE);
+  server->Logout();
+  EXPECT_EQ(answers, std::vector{false});
+  EXPECT_EQ(server->fbMessage(), "");
 }
 
 TEST_F(RequestsServerTest, TheAvatarIsTheDefaultUntilAUserIsKnown) {
@@ -142,13 +165,11 @@ TEST(RequestsServerRecords, ScoresAreReadByLocationAndLevel) {
   }
 }
 
-TEST(RequestsServerRecords, RequestsCarryTheirMembersInFieldOrderWithTheToken) {
+TEST(RequestsServerRecords, RequestsCarryTheirMembersInFieldOrder) {
   RequestsServer::RequestData scores{42, {7, 9007199254740993}, {{"01-07", 300}, {"00-01", 1500}}};
-  EXPECT_EQ(
-      RequestsServer::ToJson(scores, "t0k"),
-      R"({"fbid":42,"friends":[7,9007199254740993],"scores":{"00-01":1500,"01-07":300},"token":"t0k"})");
-  EXPECT_EQ(RequestsServer::ToJson(RequestsServer::RequestInviteData{42, {}}, ""),
-            R"({"fbid":42,"invites":[],"token":""})");
+  EXPECT_EQ(RequestsServer::ToJson(scores),
+            R"({"fbid":42,"friends":[7,9007199254740993],"scores":{"00-01":1500,"01-07":300}})");
+  EXPECT_EQ(RequestsServer::ToJson(RequestsServer::RequestInviteData{42, {}}), R"({"fbid":42,"invites":[]})");
   EXPECT_EQ(RequestsServer::LevelKey(1, 7), "01-07");
   EXPECT_EQ(RequestsServer::LevelKey(2, 29), "02-29");
 }
@@ -219,25 +240,23 @@ TEST_F(RequestsServerTest, PlacesAreTheHighestLevelEachFriendReached) {
   EXPECT_EQ(places[0].name, "friend 0");
 }
 
-TEST_F(RequestsServerTest, AScoreRequestNeedsALoginAndAnHttpsServer) {
+TEST_F(RequestsServerTest, AScoreRequestGoesOnlyToAnHttpsServer) {
   engine::Prefs::SetInt("points_1_7", 300);
   struct Case {
     const char* name;
     const char* url;
-    const char* token;
     bool sent;
   };
   const Case cases[] = {
-      {"no login", "https://scores.example.org/api", "", false},
-      {"plain http", "http://scores.example.org/api", "t0k", false},
-      {"no server", "", "t0k", false},
-      {"https with a login", "https://scores.example.org/api", "t0k", true},
+      {"plain http", "http://scores.example.org/api", false},
+      {"no server", "", false},
+      {"not an address", "scores", false},
+      {"https", "https://scores.example.org/api", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     network.sent.clear();
     server->url = c.url;
-    server->OnLoginSuccess(c.token);
     server->GetScores(1, {2, 3});
     test.StepFrames(1);
     ASSERT_EQ(network.sent.size(), c.sent ? 1u : 0u);
@@ -246,13 +265,11 @@ TEST_F(RequestsServerTest, AScoreRequestNeedsALoginAndAnHttpsServer) {
   EXPECT_EQ(request.method, engine::platform::WebRequest::METHOD::POST);
   ASSERT_EQ(request.fields.size(), 1u);
   EXPECT_EQ(request.fields[0].first, "cmd");
-  EXPECT_EQ(request.fields[0].second, R"({"fbid":1,"friends":[2,3],"scores":{"01-07":300},"token":"t0k"})");
-  EXPECT_FALSE(test.log().Contains("t0k"));
+  EXPECT_EQ(request.fields[0].second, R"({"fbid":1,"friends":[2,3],"scores":{"01-07":300}})");
 }
 
 TEST_F(RequestsServerTest, OnlyTheServersOwnHttpsReplyIsRead) {
   server->url = "https://scores.example.org/api";
-  server->OnLoginSuccess("t0k");
   network.replyError = "";
   network.replyText = R"({"invited": 1})";
   struct Case {
@@ -281,7 +298,6 @@ TEST_F(RequestsServerTest, OnlyTheServersOwnHttpsReplyIsRead) {
 
 TEST_F(RequestsServerTest, TheInvitationDialogsAnswerInvitesTheNamedFriends) {
   server->url = "https://scores.example.org/api";
-  server->OnLoginSuccess("t0k");
   server->OnDialogCompletedWithUrlEvent("fbconnect://success?request=55&to[0]=7&broken&to[1]=x&to[2]=9");
   EXPECT_TRUE(network.sent.empty());  // no user is known yet
   KnowUsers({});
@@ -292,7 +308,7 @@ TEST_F(RequestsServerTest, TheInvitationDialogsAnswerInvitesTheNamedFriends) {
   EXPECT_TRUE(network.sent.empty());
   server->OnDialogCompletedWithUrlEvent("fbconnect://success?request=55&to[0]=7&broken&to[1]=x&to[2]=9");
   ASSERT_EQ(network.sent.size(), 1u);
-  EXPECT_EQ(network.sent[0].fields[0].second, R"({"fbid":1,"invites":[7,9],"token":"t0k"})");
+  EXPECT_EQ(network.sent[0].fields[0].second, R"({"fbid":1,"invites":[7,9]})");
 }
 
 TEST_F(RequestsServerTest, TheInternetCheckAnswersWhetherTheNetworkAnswered) {
