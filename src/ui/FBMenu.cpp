@@ -24,9 +24,9 @@ void FBMenu::Start() {
 }
 
 void FBMenu::OnDestroy() {
-  if (!RequestsServer::applicationIsQuitting) {
-    if (RequestsServer* social = RequestsServer::Instance()) social->onChangeState.Unsubscribe(_stateToken);
-  }
+  // Only a menu that subscribed asks for the client, which it must not create on its way out.
+  if (_stateToken == 0 || RequestsServer::applicationIsQuitting) return;
+  if (RequestsServer* social = RequestsServer::Instance()) social->onChangeState.Unsubscribe(_stateToken);
 }
 
 void FBMenu::SetActive(bool value) {
