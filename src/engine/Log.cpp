@@ -107,19 +107,46 @@ std::string_view LevelTag(LogLevel level) {
   return "[?] ";
 }
 
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+void AppendHex(std::string& out, char c) {
+  constexpr char HEX[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += HEX[byte >> 4];
+  out += HEX[byte & 0xF];
+}
+
+// The message with its control characters escaped: one line, whatever text it carries.
+std::string OneLine(std::string_view message) {
+  std::string line;
+  line.reserve(message.size());
+  for (const char c : message) {
+    if (IsControl(c)) {
+      AppendHex(line, c);
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 void Write(LogLevel level, std::string_view message) {
+  const std::string line = OneLine(message);
   LogState& state = State();
   LogSink sink;
   {
     std::lock_guard lock(state.mutex);
-    if (state.toStderr) std::cerr << LevelTag(level) << message << '\n';
+    if (state.toStderr) std::cerr << LevelTag(level) << line << '\n';
     if (state.file.IsOpen())
-      state.file.Write(Clock::UtcNow().ToString() + ' ' + std::string(LevelTag(level)) +
-                       std::string(message));
+      state.file.Write(Clock::UtcNow().ToString() + ' ' + std::string(LevelTag(level)) + line);
     sink = state.sink;
   }
   // Called outside the lock: a sink may itself log.
-  if (sink) sink(level, message);
+  if (sink) sink(level, line);
 }
 
 bool IsContinuationByte(char c) {
@@ -127,15 +154,11 @@ bool IsContinuationByte(char c) {
 }
 
 void AppendEscaped(std::string& out, char c) {
-  constexpr char HEX[] = "0123456789abcdef";
-  const auto byte = static_cast<unsigned char>(c);
   if (c == '"' || c == '\\') {
     out += '\\';
     out += c;
-  } else if (byte < 0x20 || byte == 0x7F) {
-    out += "\\x";
-    out += HEX[byte >> 4];
-    out += HEX[byte & 0xF];
+  } else if (IsControl(c)) {
+    AppendHex(out, c);
   } else {
     out += c;
   }

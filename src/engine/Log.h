@@ -10,7 +10,9 @@ namespace engine {
 enum class LogLevel { INFO = 0, WARNING = 1, ERROR = 2 };
 
 // Messages go to standard error and, when a log file is set (window mode), to that file too.
-// Each message is one line: "[info] ", "[warning] " or "[error] " and the text as it stands.
+// Each message is one line: "[info] ", "[warning] " or "[error] " and the text as it stands, save
+// that a control character in it (a line break, a terminal's escape) is written as "\xNN", so that
+// no text a message carries can break the line or drive the terminal.
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);

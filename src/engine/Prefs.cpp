@@ -164,11 +164,14 @@ std::string RowFault(bool keyIsText, const std::optional<Prefs::Value>& value, c
 }
 
 // Every row that holds a valid value; a bad row (a wrong type, a number beyond its range, a key
-// stored twice) is dropped alone and logged by its key, so that one bad row costs only itself.
+// stored twice) is dropped alone, so that one bad row costs only itself. One log line names the
+// first by its key and counts them all, however many there are.
 Opened ReadValues(sqlite3* db) {
   Statement rows(db, "SELECT key, type, value FROM prefs");
   if (!rows.Prepared()) return Failure(db, rows.PrepareCode());
   Opened opened;
+  int dropped = 0;
+  std::string firstDropped;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
     // Asked before the key is read as text, which converts it.
@@ -178,11 +181,14 @@ Opened ReadValues(sqlite3* db) {
     const std::string fault = RowFault(keyIsText, value, opened.values, key);
     if (fault.empty()) {
       opened.values.emplace(std::move(key), std::move(*value));
-    } else {
-      LogWarning("Prefs: dropped the row of key " + QuoteForLog(key) + ": " + fault);
+    } else if (dropped++ == 0) {
+      firstDropped = "the row of key " + QuoteForLog(key) + ": " + fault;
     }
   }
   if (rc != SQLITE_DONE) return Failure(db, rc);
+  if (dropped == 1) LogWarning("Prefs: dropped " + firstDropped);
+  if (dropped > 1)
+    LogWarning("Prefs: dropped " + std::to_string(dropped) + " rows, the first " + firstDropped);
   return opened;
 }
 

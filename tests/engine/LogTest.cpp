@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +73,20 @@ TEST_F(LogFileTest, TheFileIsPrivateAndHoldsEveryMessage) {
   const std::string text = ReadBytes(file);
   EXPECT_NE(text.find("[info] first\n"), std::string::npos);
   EXPECT_NE(text.find("[error] second\n"), std::string::npos);
+}
+
+TEST_F(LogFileTest, AControlCharacterInAMessageIsWrittenEscapedOnTheMessagesLine) {
+  ASSERT_TRUE(engine::SetLogFile(file.string()));
+  engine::SetLogToStderr(true);
+  testing::internal::CaptureStderr();
+  engine::LogWarning("read \"a\rb\x1b[2Jc\n\x7f\"");
+  const std::string said = testing::internal::GetCapturedStderr();
+  engine::SetLogFile("");
+  const std::string line = "[warning] read \"a\\x0db\\x1b[2Jc\\x0a\\x7f\"\n";
+  EXPECT_EQ(said, line);
+  const std::string text = ReadBytes(file);
+  EXPECT_TRUE(text.ends_with(line)) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
 TEST_F(LogFileTest, ALinkPlantedUnderTheNameIsNotFollowed) {

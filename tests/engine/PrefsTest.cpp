@@ -358,6 +358,19 @@ TEST_F(PrefsTest, ABadRowIsDroppedAloneAndTheRestOfTheStoreIsKept) {
   }
 }
 
+TEST_F(PrefsTest, ManyBadRowsMakeOneLogLine) {
+  MakeStore(path,
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999)"
+            "  INSERT INTO prefs SELECT 'key' || i, 'int', 'not a number' FROM n;"
+            "INSERT INTO prefs VALUES ('coins', 'int', 12345);");
+  EXPECT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(
+      warnings[0],
+      "Prefs: dropped 10000 rows, the first the row of key \"key0\": it holds no valid value of its type");
+}
+
 TEST_F(PrefsTest, AStoreWithAnExtraColumnOrWithoutUniqueKeysIsRead) {
   RunSql(path,
          "CREATE TABLE prefs (key TEXT, type TEXT, value, note TEXT);"

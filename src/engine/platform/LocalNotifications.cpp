@@ -1,8 +1,5 @@
 #include "engine/platform/LocalNotifications.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -21,31 +18,23 @@ namespace {
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_END = '\n';
 constexpr std::size_t FIELD_COUNT = 6;
-constexpr std::size_t READ_CHUNK = 4096;
 
-std::string OneLine(std::string text) {
+// Only the two separators would change what the file says; every other character is kept.
+std::string OneField(std::string text) {
   std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == FIELD_SEPARATOR || c == LINE_END || c == '\r'; },
-      ' ');
+      text.begin(), text.end(), [](char c) { return c == FIELD_SEPARATOR || c == LINE_END; }, ' ');
   return text;
 }
 
 // The whole file; empty when it is absent or cannot be read as the game's own file.
-std::string ReadPrivate(const std::string& path) {
+std::string ReadEntries(const std::string& path) {
   std::error_code absent;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, absent))) return {};
-  std::string error;
-  const int fd = files::OpenPrivate(path, O_RDONLY, &error);
-  if (fd < 0) {
+  std::string text;
+  if (std::string error; !files::ReadPrivate(path, text, &error)) {
     LogWarning("Cannot read " + path + ": " + error);
     return {};
   }
-  std::string text;
-  char buffer[READ_CHUNK];
-  ssize_t count = 0;
-  while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(count));
-  ::close(fd);
   return text;
 }
 
@@ -75,7 +64,7 @@ void LocalNotifications::Install(std::unique_ptr<LocalNotifications> notificatio
 
 StoredNotifications::StoredNotifications(std::string path) : _path(std::move(path)) {
   if (_path.empty()) return;
-  _entries = Read(ReadPrivate(_path));
+  _entries = Read(ReadEntries(_path));
   for (const Entry& entry : _entries) _lastId = std::max(_lastId, entry.id);
 }
 
@@ -89,7 +78,8 @@ int StoredNotifications::ScheduleLocalNotification(std::int64_t seconds, const s
   }
   _lastId = id;
   const DateTime due = Clock::UtcNow().AddSeconds(static_cast<double>(seconds));
-  _entries.push_back({id, due, OneLine(title), OneLine(subtitle), OneLine(tickerText), OneLine(extraData)});
+  _entries.push_back(
+      {id, due, OneField(title), OneField(subtitle), OneField(tickerText), OneField(extraData)});
   Log("Notification " + std::to_string(id) + " planned for " + due.ToString() + " UTC: " + subtitle);
   Store();
   return id;
@@ -121,7 +111,7 @@ std::string StoredNotifications::Format(const std::vector<Entry>& entries) {
   for (const Entry& e : entries) {
     text += std::to_string(e.id) + FIELD_SEPARATOR + e.due.ToString();
     for (const std::string* field : {&e.title, &e.subtitle, &e.tickerText, &e.extraData}) {
-      text += FIELD_SEPARATOR + OneLine(*field);
+      text += FIELD_SEPARATOR + OneField(*field);
     }
     text += LINE_END;
   }
@@ -132,12 +122,19 @@ std::vector<StoredNotifications::Entry> StoredNotifications::Read(const std::str
   std::vector<Entry> entries;
   std::vector<std::string> lines = text::Split(text, LINE_END);
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // However many lines are bad, one log line says so.
+  int dropped = 0;
+  std::string first;
   for (const std::string& line : lines) {
     if (std::optional<Entry> entry = ReadEntry(line)) {
       entries.push_back(std::move(*entry));
-    } else {
-      LogWarning("Notification entry unreadable, dropped: " + line.substr(0, 200));
+    } else if (dropped++ == 0) {
+      first = line;
     }
+  }
+  if (dropped > 0) {
+    LogWarning("Notification entries unreadable, dropped: " + std::to_string(dropped) + ", the first " +
+               QuoteForLog(first));
   }
   return entries;
 }

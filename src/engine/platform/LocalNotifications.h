@@ -62,9 +62,10 @@ class StoredNotifications final : public LocalNotifications {
   const std::vector<Entry>& entries() const { return _entries; }
 
   // One entry a line, its fields separated by tabs: id, due moment, title, subtitle, ticker text,
-  // extra data. Tabs and line breaks inside a text are written as blanks.
+  // extra data. Tabs and line feeds inside a text are written as blanks; every other character (a
+  // carriage return too) is kept as it is, so that a rewrite keeps every entry it read.
   static std::string Format(const std::vector<Entry>& entries);
-  // Lines that do not have that form are logged and left out.
+  // Lines that do not have that form are left out; one log line counts them.
   static std::vector<Entry> Read(const std::string& text);
 
  private:

@@ -82,6 +82,7 @@ TEST_F(StoredNotificationsTest, UnreadableLinesAreDroppedAlone) {
       "6\t2026-03-15 09:30:00\ttoo few fields\n"
       "2147483647\t2026-03-16 09:30:00\tRootmire\tlast id\tx\t\n";
   const std::vector<Entry> entries = StoredNotifications::Read(text);
+  EXPECT_EQ(test.log().Count("Notification entries unreadable, dropped: 6, the first \"garbage\""), 1);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].subtitle, "kept");
   EXPECT_EQ(entries[1].id, 2147483647);
@@ -91,6 +92,30 @@ TEST_F(StoredNotificationsTest, UnreadableLinesAreDroppedAlone) {
   StoredNotifications notifications(file.string());
   // After the largest id the count starts again at the first free one.
   EXPECT_EQ(notifications.ScheduleLocalNotification(60, "Rootmire", "a", "a", ""), 2);
+}
+
+TEST_F(StoredNotificationsTest, AFileOfManyBadLinesMakesOneLogLineWithoutItsControlCharacters) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "\x1b[2J\rgarbage " + std::to_string(i) + "\n";
+  test.log().Clear();
+  EXPECT_TRUE(StoredNotifications::Read(text).empty());
+  ASSERT_EQ(test.log().lines().size(), 1u);
+  const std::string& line = test.log().lines()[0].message;
+  EXPECT_EQ(line, "Notification entries unreadable, dropped: 10000, the first \"\\x1b[2J\\x0dgarbage 0\"");
+}
+
+// A text with a carriage return (a file edited elsewhere, lines ended by CR LF) stays as it is.
+TEST_F(StoredNotificationsTest, ARewriteKeepsTheEntriesItReadAsTheyWere) {
+  const std::string kept = "1\t2026-03-15 09:30:00\tRootmire\ttwo\rparts\tticker\textra\r\n";
+  std::ofstream(file, std::ios::binary) << kept << "2\t2026-03-16 09:30:00\tRootmire\tb\tb\t\n";
+  StoredNotifications notifications(file.string());
+  ASSERT_EQ(notifications.entries().size(), 2u);
+  EXPECT_EQ(notifications.entries()[0].subtitle, "two\rparts");
+  notifications.CancelLocalNotification(2);
+  EXPECT_EQ(FileText(), kept);
+
+  notifications.ScheduleLocalNotification(60, "Rootmire", "a\rb", "a", "");
+  EXPECT_EQ(StoredNotifications(file.string()).entries().back().subtitle, "a\rb");
 }
 
 TEST_F(StoredNotificationsTest, ALinkUnderTheFileNameIsNeitherReadNorFollowed) {
