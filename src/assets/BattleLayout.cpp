@@ -78,12 +78,22 @@ constexpr Vector2 CARROT_MARK_PLACE{-MARGIN, -60};
 constexpr float CARROT_MARK = 120;
 
 constexpr Vector2 PAUSE_BOX{1000, 980};
-constexpr Vector2 END_BOX{1400, 1060};
+// The screen widens its layouts to its own width on its first frame: the box is that wide.
+constexpr Vector2 END_BOX{WinLoseMenu::LAYOUT_WIDTH, 1060};
 constexpr Vector2 CONTINUE_BOX{900, 720};
 constexpr Vector2 BUY_BOX{1400, 860};
 constexpr Vector2 QUESTION_BOX{1200, 700};
+// The question box's picture at its left; its text keeps clear of the picture on both sides, so
+// that it is centred when the picture is not shown.
+constexpr float QUESTION_PICTURE = 200;
+constexpr float QUESTION_MARGIN = 60;
 constexpr Vector2 LIVES_BOX{1100, 700};
-constexpr Vector2 OFFER_BOX{1300, 760};
+// The offer box stacks its caption, the offered item's picture and the question.
+constexpr Vector2 OFFER_BOX{1300, 820};
+constexpr float OFFER_PICTURE = 200;
+// The leaving buttons of the end-of-level screen, in a row centred on the box.
+constexpr Vector2 LEAVING_BUTTON{300, 150};
+constexpr float LEAVING_GAP = 40;
 
 constexpr float STAR = 230;
 constexpr float STAMP_GROW = 2.2f;
@@ -199,10 +209,13 @@ WaitMenu* MakeQuestionBox(RectTransform* menus) {
   auto* menu = Popup<WaitMenu>("RestartExitMenu", menus, QUESTION_BOX, box);
   menu->caption =
       Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {QUESTION_BOX.x - 320, 110}), "", TITLE_SIZE);
-  menu->description =
-      Label(Place("Description", box, {0.5f, 0.5f}, {110, 40}, {QUESTION_BOX.x - 380, 280}), "", BODY_SIZE);
-  menu->camoline =
-      Decoration(Place("LifeLost", box, {0, 0.5f}, {60, 40}, {200, 200}), HudArt::Icon(HUD::LIFE_LOST));
+  constexpr float clear = QUESTION_MARGIN + QUESTION_PICTURE + 20;
+  menu->description = Label(
+      Place("Description", box, {0.5f, 0.5f}, {0, 40}, {QUESTION_BOX.x - 2 * clear, 280}), "", BODY_SIZE);
+  Fit(menu->description.get(), BODY_SIZE);
+  menu->camoline = Decoration(
+      Place("LifeLost", box, {0, 0.5f}, {QUESTION_MARGIN, 40}, {QUESTION_PICTURE, QUESTION_PICTURE}),
+      HudArt::Icon(HUD::LIFE_LOST));
   menu->okButton = IconButton(Place("Ok", box, {0.5f, 0}, {-190, 50}, BOX_BUTTON), TINT::GREEN, ICON::CHECK,
                               menu, "Confirm");
   menu->noButton[0] = IconButton(Place("No", box, {0.5f, 0}, {190, 50}, BOX_BUTTON), TINT::RED, ICON::CROSS,
@@ -231,10 +244,13 @@ WaitMenu* MakeLivesBox(RectTransform* menus) {
 WaitMenu* MakeOfferBox(RectTransform* menus) {
   RectTransform* box = nullptr;
   auto* menu = Popup<WaitMenu>("ProposalMenu", menus, OFFER_BOX, box);
-  menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {OFFER_BOX.x - 320, 110}), "", TITLE_SIZE);
+  menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {OFFER_BOX.x - 320, 110}), "", TITLE_SIZE);
+  Fit(menu->caption.get(), TITLE_SIZE);
+  menu->camoline =
+      Decoration(Place("Offer", box, {0.5f, 1}, {0, -170}, {OFFER_PICTURE, OFFER_PICTURE}), nullptr);
   menu->description =
-      Label(Place("Description", box, {0.5f, 0.5f}, {130, 40}, {OFFER_BOX.x - 420, 320}), "", BODY_SIZE);
-  menu->camoline = Decoration(Place("Offer", box, {0, 0.5f}, {60, 40}, {240, 240}), nullptr);
+      Label(Place("Description", box, {0.5f, 1}, {0, -390}, {OFFER_BOX.x - 140, 220}), "", BODY_SIZE);
+  Fit(menu->description.get(), BODY_SIZE);
   menu->okButton = IconButton(Place("Ok", box, {0.5f, 0}, {-190, 50}, BOX_BUTTON), TINT::GREEN, ICON::SHOP,
                               menu, "Confirm");
   menu->noButton[0] = IconButton(Place("No", box, {0.5f, 0}, {190, 50}, BOX_BUTTON), TINT::RED, ICON::CROSS,
@@ -318,12 +334,12 @@ void MakeStar(WinLoseMenu& menu, RectTransform* layout, int index) {
   menu.starFXs.emplace_back(emitter);
 }
 
-// The new-best picture, and the stamp that falls onto it.
+// The new-best picture beside the score, and the stamp that falls onto it.
 void MakeStamp(WinLoseMenu& menu, RectTransform* layout) {
-  const Vector2 place{-200, -260};
-  menu.newHighScore = Decoration(Place("NewHighScore", layout, {1, 1}, place, {200, 200}),
+  const Vector2 place{-560, -30};
+  menu.newHighScore = Decoration(Place("NewHighScore", layout, {0.5f, 0.5f}, place, {200, 200}),
                                  HudArt::Icon(HUD::STAMP), Color::clear());
-  RectTransform* stamp = Place("Stamp", layout, {1, 1}, place, {200, 200});
+  RectTransform* stamp = Place("Stamp", layout, {0.5f, 0.5f}, place, {200, 200});
   Decoration(stamp, HudArt::Icon(HUD::STAMP));
   auto clip = std::make_shared<engine::AnimationClip>("stamp", STAMP_TIME);
   auto& scale = clip->AddCurve("", engine::CurveProperty::LOCAL_SCALE);
@@ -359,12 +375,13 @@ void MakeCounters(WinLoseMenu& menu, RectTransform* layout) {
 
 // The leaving buttons along the foot of a layout; the restart tells whether the level was won.
 void MakeLeavingButtons(WinLoseMenu& menu, RectTransform* layout, bool win) {
-  ButtonOnlyLeft* restart = ScreenButton("Restart", layout, {0.5f, 0}, {-360, 60}, {260, 150}, TINT::WOOD,
-                                         HudArt::Icon(HUD::RESTART), nullptr, "");
+  constexpr float step = LEAVING_BUTTON.x + LEAVING_GAP;
+  ButtonOnlyLeft* restart = ScreenButton("Restart", layout, {0.5f, 0}, {-step, 60}, LEAVING_BUTTON,
+                                         TINT::WOOD, HudArt::Icon(HUD::RESTART), nullptr, "");
   restart->AddCall(&menu, "RestartLevel", win);
-  IconButton(Place("Map", layout, {0.5f, 0}, {-60, 60}, {260, 150}), TINT::RED, ICON::MAP, &menu,
+  IconButton(Place("Map", layout, {0.5f, 0}, {0, 60}, LEAVING_BUTTON), TINT::RED, ICON::MAP, &menu,
              "OpenLevelSelect");
-  ScreenButton("Next", layout, {0.5f, 0}, {300, 60}, {360, 150}, TINT::GREEN, HudArt::Icon(HUD::RESUME),
+  ScreenButton("Next", layout, {0.5f, 0}, {step, 60}, LEAVING_BUTTON, TINT::GREEN, HudArt::Icon(HUD::RESUME),
                &menu, "NextLevel");
 }
 
@@ -374,12 +391,12 @@ WinLoseMenu* MakeWinLoseMenu(RectTransform* menus) {
   RectTransform* box = Place("Box", rect, {0.5f, 0.5f}, {}, END_BOX);
   Picture(box, MenuArt::Panel());
   menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {900, 110}), "", TITLE_SIZE);
-  RectTransform* win = Stretch("Win", box);
+  RectTransform* win = Place("Win", box, {0.5f, 0.5f}, {}, END_BOX);
   for (int i = 0; i < WinLoseMenu::STAR_COUNT; ++i) MakeStar(*menu, win, i);
   MakeStamp(*menu, win);
   MakeCounters(*menu, win);
   MakeLeavingButtons(*menu, win, true);
-  RectTransform* lose = Stretch("Lose", box);
+  RectTransform* lose = Place("Lose", box, {0.5f, 0.5f}, {}, END_BOX);
   Label(Place("Caption", lose, {0.5f, 1}, {0, -190}, {1000, 110}), TEXT_ID::LOSER_CAPTION, TITLE_SIZE,
         Color::Hex(0xC8553A));
   Label(Place("Text", lose, {0.5f, 0.5f}, {0, 40}, {1100, 220}), TEXT_ID::LOSER_TEXT, BODY_SIZE);

@@ -52,6 +52,23 @@ Shape Star(Vector2 c, float outer, float inner) {
   return Union(std::move(wedges));
 }
 
+// A prize rosette: a scalloped disc with a star over two ribbon tails.
+Layers Rosette() {
+  constexpr Vector2 centre{64, 76};
+  constexpr int SCALLOPS = 12;
+  std::vector<Shape> rim{Circle(centre, 40)};
+  for (int k = 0; k < SCALLOPS; ++k) {
+    const float a = TWO_PI * static_cast<float>(k) / SCALLOPS;
+    rim.push_back(Circle(centre + Vector2{std::cos(a), std::sin(a)} * 40, 10));
+  }
+  return {{Union({Polygon({{50, 70}, {28, 6}, {42, 14}, {54, 2}, {66, 62}}),
+                  Polygon({{78, 70}, {100, 6}, {86, 14}, {74, 2}, {62, 62}})}),
+           Painter::Shade(RED, 0.75f)},
+          {Union(std::move(rim)), RED},
+          {Circle(centre, 32), Color::Hex(0xE8553F)},
+          {Star(centre, 24, 10), WHITE, FILL::PLAIN}};
+}
+
 // ---- the kinds of level ----
 
 Layers Helmet() {
@@ -224,9 +241,7 @@ Layers IconLayers(HudArt::ICON icon) {
       return {{Ring(MID, 54, 8), Color::Hex(0xFFF2A8, 0.9f), FILL::PLAIN},
               {Ring(MID, 44, 6), Color::Hex(0xFFFFFF, 0.6f), FILL::PLAIN}};
     case ICON::STAMP:
-      return {{Star(MID, 62, 48), RED},
-              {Circle(MID, 40), Color::Hex(0xE8553F)},
-              {Star(MID, 26, 11), WHITE, FILL::PLAIN}};
+      return Rosette();
     case ICON::KILLED:
       return {{Circle(MID, 56), RED},
               {Union({Segment({38, 38}, {90, 90}, 16), Segment({38, 90}, {90, 38}, 16)}), WHITE,

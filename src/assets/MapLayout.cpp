@@ -60,6 +60,9 @@ constexpr float ROUND = 150;
 constexpr int COUNTER_SIZE = 56;
 constexpr int NUMBER_SIZE = 54;
 constexpr int HEART_COUNT = 5;
+constexpr Vector2 HEART{80, 74};
+constexpr float HEART_GAP = 8;
+constexpr Vector2 LIVES_BOX{1100, 760};
 // The map's world: its pieces in a row behind everything, seen by the map's own camera.
 constexpr float PIECE_DEPTH = 20;
 constexpr float CLOUD_DEPTH = 10;
@@ -344,8 +347,8 @@ HealthBar* MakeLives(RectTransform* parent, Vector2 anchor, Vector2 position) {
   RectTransform* rect = Place("Lives", parent, anchor, position, {450, 150});
   auto* bar = rect->gameObject()->AddComponent<HealthBar>();
   for (int i = 0; i < HEART_COUNT; ++i) {
-    const Vector2 place{8 + 88 * static_cast<float>(i), -4};
-    RectTransform* heart = Place("Heart" + std::to_string(i), rect, {0, 1}, place, {80, 74});
+    const Vector2 place{8 + (HEART.x + HEART_GAP) * static_cast<float>(i), -4};
+    RectTransform* heart = Place("Heart" + std::to_string(i), rect, {0, 1}, place, HEART);
     bar->hearts.emplace_back(Picture(heart, MapArt::Heart()));
     NoTouch(bar->hearts.back().get());
   }
@@ -380,28 +383,39 @@ void AddClose(WaitMenu* box, RectTransform* rect) {
                          ->gameObject();
 }
 
-// The lives box: the hearts, the countdown and the restore button, which spends two medals.
+// The lives box: the hearts and, while lives are missing, the countdown and the restore button,
+// which spends two medals; with every life there it says so and sells nothing.
 WaitMenu* MakeLivesBox(RectTransform* menus) {
   RectTransform* box = nullptr;
-  auto* menu = Popup<WaitMenu>("HealthMenu", menus, {1100, 700}, box);
-  HealthBar* lives = MakeLives(box, {0.5f, 0.5f}, {150, 50});
-  // The map's button opens the box with lives left too: it reads "out of lives" only when none is.
+  auto* menu = Popup<WaitMenu>("HealthMenu", menus, LIVES_BOX, box);
+  auto* lives = box->gameObject()->AddComponent<HealthBar>();
   const auto caption = [box](const std::string& name, TEXT_ID text) {
-    return Label(Place(name, box, {0.5f, 1}, {0, -60}, {800, 110}), text, 80)->gameObject();
+    return Label(Place(name, box, {0.5f, 1}, {0, -50}, {LIVES_BOX.x - 300, 110}), text, 80)->gameObject();
   };
   lives->noLifes.emplace_back(caption("Caption", TEXT_ID::BUY_LIFE_CAPTION));
-  lives->isLifes.emplace_back(caption("RestoreCaption", TEXT_ID::RESTORE_YES));
-  // "Next life in:" left of the countdown, below the hearts, while the countdown runs.
-  lives->showTimers.emplace_back(Label(Place("Next", box, {0.5f, 0.5f}, {-300, -5}, {420, 64}),
-                                       TEXT_ID::BUY_LIFE_TIMER, 40, MenuArt::INK,
-                                       engine::TEXT_ANCHOR::MIDDLE_RIGHT)
-                                     ->gameObject());
-  Label(Place("Question", box, {0.5f, 0}, {0, 210}, {980, 80}), TEXT_ID::BUY_LIFE_TEXT, 48);
+  lives->isLifes.emplace_back(caption("LivesCaption", TEXT_ID::LIVES));
+  RectTransform* hearts = CentredRow("Hearts", box, 180, HEART.y, HEART_GAP);
+  for (int i = 0; i < HEART_COUNT; ++i) {
+    lives->hearts.emplace_back(RowPicture("Heart" + std::to_string(i), hearts, MapArt::Heart(), HEART));
+    NoTouch(lives->hearts.back().get());
+  }
+  // "Next life in:" over the countdown while it runs; the countdown's text says when all are there.
+  RectTransform* next = Place("Next", box, {0.5f, 1}, {0, -280}, {LIVES_BOX.x - 140, 56});
+  Label(next, TEXT_ID::BUY_LIFE_TIMER, 40);
+  lives->showTimers.emplace_back(next->gameObject());
+  RectTransform* frame = Place("TimerFrame", box, {0.5f, 1}, {0, -340}, {300, 64});
+  NoTouch(Picture(frame, MenuArt::Panel()));
+  lives->showTimers.emplace_back(frame->gameObject());
+  lives->timer = Label(Place("Timer", box, {0.5f, 1}, {0, -340}, {LIVES_BOX.x - 140, 64}), "", 44);
+  RectTransform* question = Place("Question", box, {0.5f, 0}, {0, 210}, {LIVES_BOX.x - 120, 80});
+  Fit(Label(question, TEXT_ID::BUY_LIFE_TEXT, 48), 48);
+  lives->showTimers.emplace_back(question->gameObject());
   RectTransform* restore = Place("Restore", box, {0.5f, 0}, {0, 50}, {420, 140});
   Button(restore, MenuArt::TINT::GREEN, menu, "Confirm");
   NoTouch(Picture(Place("Medal", restore, {0, 0.5f}, {20, 0}, {90, 90}), MenuArt::Medal()));
   Label(Place("Label", restore, {1, 0.5f}, {-20, 0}, {280, 100}), TEXT_ID::RESTORE_YES, 56,
         MenuArt::LIGHT_INK);
+  lives->showTimers.emplace_back(restore->gameObject());
   AddClose(menu, box);
   return menu;
 }
@@ -412,9 +426,10 @@ WaitMenu* MakeLocationBox(RectTransform* menus) {
   auto* menu = Popup<WaitMenu>("OpenLocationWindow", menus, {1100, 700}, box);
   menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {800, 110}), "", 80);
   Label(Place("Collect", box, {0.5f, 1}, {0, -190}, {980, 80}), TEXT_ID::OPEN_LOCATION_LABEL, 48);
-  RectTransform* stars = Place("Stars", box, {0.5f, 0.5f}, {0, 20}, {420, 110});
-  NoTouch(Picture(Place("Star", stars, {0, 0.5f}, {}, {100, 100}), MapArt::Star()));
-  menu->description = Label(Place("Count", stars, {1, 0.5f}, {}, {300, 100}), "", 64);
+  // The stars collected over the location's price, beside a star.
+  RectTransform* stars = CentredRow("Stars", box, 280, 110, 24);
+  NoTouch(RowPicture("Star", stars, MapArt::Star(), {100, 100}));
+  menu->description = RowLabel("Count", stars, "", 64);
   Label(Place("Or", box, {0.5f, 0}, {0, 210}, {300, 70}), TEXT_ID::OPEN_LOCATION_OR, 48);
   RectTransform* buy = Place("Buy", box, {0.5f, 0}, {0, 50}, {420, 140});
   menu->okButton = Button(buy, MenuArt::TINT::GOLD, menu, "Confirm");

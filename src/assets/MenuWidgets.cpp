@@ -2,6 +2,8 @@
 
 #include "data/LocalizedUIText.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/LayoutElement.h"
+#include "engine/uikit/LayoutGroup.h"
 #include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Sprite.h"
@@ -28,6 +30,13 @@ constexpr Vector2 TITLE_PLATE{900, 170};
 constexpr Vector2 BOX_BUTTON{300, 140};
 constexpr float CLOSE_DIAMETER = 130;
 constexpr Vector2 WAIT_BOX{1100, 640};
+// The success box stacks its caption, the picture of what was received and its line.
+constexpr Vector2 SUCCESS_BOX{1100, 800};
+constexpr float SUCCESS_PICTURE = 220;
+// The trial box: the caption, the plant, its line, then the confirm or buy button.
+constexpr Vector2 TRIAL_BOX{1100, 820};
+constexpr float TRIAL_PLANT = 240;
+constexpr Vector2 BUY_BUTTON{420, 140};
 constexpr Vector2 HINT_BOX{1000, 900};
 constexpr int HINT_COUNT = 16;
 // The spinner ticks a twelfth of a turn eight times a second.
@@ -117,6 +126,40 @@ engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float
                                  MenuArt::INK, engine::TEXT_ANCHOR::MIDDLE_LEFT);
   Fit(text, size);
   return text;
+}
+
+RectTransform* CentredRow(const std::string& name, RectTransform* parent, float top, float height,
+                          float spacing) {
+  RectTransform* row = Band(name, parent, top, height, 0, 0);
+  auto* group = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  group->childAlignment = engine::TEXT_ANCHOR::MIDDLE_CENTER;
+  group->spacing = spacing;
+  group->childForceExpandWidth = false;
+  group->childForceExpandHeight = false;
+  group->childControlHeight = false;
+  return row;
+}
+
+engine::ui::Image* RowPicture(const std::string& name, RectTransform* row,
+                              std::shared_ptr<engine::ui::Sprite> sprite, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, row);
+  rect->SetSizeDelta(size);
+  rect->gameObject()->AddComponent<engine::ui::LayoutElement>()->preferredWidthValue = size.x;
+  return Decoration(rect, std::move(sprite));
+}
+
+engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, const std::string& text, int size,
+                           engine::Color color) {
+  RectTransform* rect = RectTransform::Create(name, row);
+  rect->SetSizeDelta({0, row->sizeDelta().y});
+  return Label(rect, text, size, color);
+}
+
+engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, TEXT_ID text, int size,
+                           engine::Color color) {
+  engine::ui::Text* label = RowLabel(name, row, std::string(), size, color);
+  label->gameObject()->AddComponent<LocalizedUIText>(text);
+  return label;
 }
 
 engine::ui::ScrollRect* VerticalList(RectTransform* rect) {
@@ -257,41 +300,63 @@ WaitMenu* MakeWaitMenu(RectTransform* parent) {
   Fit(menu->caption.get(), TITLE_SIZE);
   menu->description =
       Label(Place("Description", box, {0.5f, 0.5f}, {0, 30}, {WAIT_BOX.x - 140, 240}), "", BODY_SIZE);
-  menu->camoline = Spinner(Place("Waiting", box, {0.5f, 0}, {0, 70}, {130, 130}));
+  RectTransform* waiting = Place("Waiting", box, {0.5f, 0}, {0, 135}, {130, 130});
+  waiting->SetPivot({0.5f, 0.5f});  // it turns about its middle
+  menu->camoline = Spinner(waiting);
   AddBoxButtons(menu, box);
   return menu;
 }
 
 SuccessMenu* MakeSuccessMenu(RectTransform* parent) {
   RectTransform* box = nullptr;
-  auto* menu = Popup<SuccessMenu>("SuccessMenu", parent, WAIT_BOX, box);
-  menu->caption = Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {WAIT_BOX.x - 300, 110}), "", TITLE_SIZE);
-  menu->description =
-      Label(Place("Description", box, {0.5f, 0.5f}, {120, 20}, {WAIT_BOX.x - 420, 240}), "", BODY_SIZE);
-  RectTransform* icons = Place("Icons", box, {0, 0.5f}, {70, 20}, {220, 220});
+  auto* menu = Popup<SuccessMenu>("SuccessMenu", parent, SUCCESS_BOX, box);
+  menu->caption =
+      Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {SUCCESS_BOX.x - 300, 110}), "", TITLE_SIZE);
+  Fit(menu->caption.get(), TITLE_SIZE);
+  RectTransform* icons = Place("Icons", box, {0.5f, 1}, {0, -170}, {SUCCESS_PICTURE, SUCCESS_PICTURE});
   menu->coinsIcon = Picture(Stretch("Single", icons), MenuArt::Coin());
   for (std::size_t i = 0; i < menu->plantIcons.size(); ++i)
-    menu->plantIcons[i] =
-        Picture(Stretch("Layer" + std::to_string(i), icons), nullptr, engine::Color::clear());
+    menu->plantIcons[i] = Picture(Stretch("Layer" + std::to_string(i), icons), nullptr);
+  menu->description =
+      Label(Place("Description", box, {0.5f, 1}, {0, -410}, {SUCCESS_BOX.x - 140, 150}), "", BODY_SIZE);
+  Fit(menu->description.get(), BODY_SIZE);
   menu->coinsSprites = {MenuArt::Coin()};
   menu->medalsSprites = {MenuArt::Medal()};
   AddBoxButtons(menu, box);
   return menu;
 }
 
+// The notice that a plant plays at its top level in this mission, with the confirm button; or,
+// with a price, the offer to keep that level, whose buy button (the box's camoline part) holds
+// the price.
 TempUpgradeMenu* MakeTempUpgradeMenu(RectTransform* parent) {
   RectTransform* box = nullptr;
-  auto* menu = Popup<TempUpgradeMenu>("TempUpgradeMenu", parent, WAIT_BOX, box);
-  Label(Place("Caption", box, {0.5f, 1}, {0, -60}, {WAIT_BOX.x - 300, 110}), TEXT_ID::TEMP_CAPTION,
+  auto* menu = Popup<TempUpgradeMenu>("TempUpgradeMenu", parent, TRIAL_BOX, box);
+  Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {TRIAL_BOX.x - 300, 110}), TEXT_ID::TEMP_CAPTION,
         TITLE_SIZE);
-  menu->description =
-      Label(Place("Price", box, {0.5f, 0.5f}, {140, 0}, {WAIT_BOX.x - 460, 200}), "", TITLE_SIZE);
-  menu->camoline = Picture(Place("Coin", box, {0.5f, 0.5f}, {-160, 0}, {120, 120}), MenuArt::Coin());
-  RectTransform* single = Place("Single", box, {0, 0.5f}, {70, 0}, {240, 240});
+  RectTransform* single = Place("Single", box, {0.5f, 1}, {0, -170}, {TRIAL_PLANT, TRIAL_PLANT});
   menu->plantIcon[0] = Picture(Stretch("Plant", single), nullptr);
-  RectTransform* pair = Place("Pair", box, {0, 0.5f}, {70, 0}, {240, 240});
-  menu->plantIcon[1] = Picture(Place("Before", pair, {0, 0.5f}, {0, 0}, {140, 140}), nullptr);
-  menu->plantIcon[2] = Picture(Place("After", pair, {1, 0.5f}, {0, 0}, {180, 180}), nullptr);
+  // Before and after: the plant as it is, and grown to its top level.
+  RectTransform* pair = Place("Pair", box, {0.5f, 1}, {0, -170}, {2 * TRIAL_PLANT, TRIAL_PLANT});
+  menu->plantIcon[1] = Picture(Place("Before", pair, {0, 0.5f}, {40, 0}, {160, 160}), nullptr);
+  menu->plantIcon[2] = Picture(Place("After", pair, {1, 0.5f}, {0, 0}, {TRIAL_PLANT, TRIAL_PLANT}), nullptr);
+
+  RectTransform* notice = Place("Notice", box, {0.5f, 1}, {0, -430}, {TRIAL_BOX.x - 140, 150});
+  Fit(Label(notice, TEXT_ID::TEMP_DESCRIPTION_SHOW, BODY_SIZE), BODY_SIZE);
+  menu->noButton[1] = notice->gameObject();
+
+  RectTransform* offer = Stretch("Offer", box);
+  menu->camoline = Picture(offer, nullptr, engine::Color::clear());
+  menu->camoline->raycastTarget = false;
+  Fit(Label(Place("Question", offer, {0.5f, 1}, {0, -430}, {TRIAL_BOX.x - 140, 110}),
+            TEXT_ID::TEMP_DESCRIPTION_BUY, BODY_SIZE),
+      BODY_SIZE);
+  RectTransform* buy = Place("Buy", offer, {0.5f, 0}, {0, 50}, BUY_BUTTON);
+  Button(buy, MenuArt::TINT::GOLD, menu, "Confirm");
+  Decoration(Place("Coin", buy, {0, 0.5f}, {20, 0}, {90, 90}), MenuArt::Coin());
+  menu->description =
+      Label(Place("Price", buy, {1, 0.5f}, {-20, 0}, {280, 100}), "", BODY_SIZE + 4, MenuArt::LIGHT_INK);
+  Fit(menu->description.get(), BODY_SIZE + 4);
   AddBoxButtons(menu, box);
   return menu;
 }

@@ -67,6 +67,19 @@ engine::ui::Text* Label(RectTransform* rect, const std::string& text, int size,
 // A line of text in a band of the parent, from its left, shrinking to fit.
 engine::ui::Text* TextBand(const std::string& name, RectTransform* parent, float top, float height,
                            float left, float right, int size);
+// A row across the parent, height high, at top units below its top edge, whose parts stand side by
+// side, spacing apart, centred in it whatever their widths: a picture beside a count that changes
+// stays a centred pair.
+RectTransform* CentredRow(const std::string& name, RectTransform* parent, float top, float height,
+                          float spacing);
+// A picture of the given size as a part of a centred row.
+engine::ui::Image* RowPicture(const std::string& name, RectTransform* row,
+                              std::shared_ptr<engine::ui::Sprite> sprite, engine::Vector2 size);
+// A line of text as a part of a centred row, as wide as it reads.
+engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, const std::string& text, int size,
+                           engine::Color color = MenuArt::INK);
+engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, TEXT_ID text, int size,
+                           engine::Color color = MenuArt::INK);
 // A list that scrolls up and down inside rect, cut to it: the scroll view on rect, over a content
 // band from the top whose height its rows set. The whole view takes the touch, so that a drag
 // begun on a part of a row that takes none (its texts, its pictures) still moves the list.

@@ -104,7 +104,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::PROC_FAIL,              Text("Error", "错误")},
     {TEXT_ID::SHOP_TIME_HEADER,       Text("It's shopping time!", "购物时间到！")},
     {TEXT_ID::SHOP_TIME_TEXT,         Text("#\nwill help you to win a victory in the\nnext battle! Do you want to buy it?",
-                                           "#\n能帮你在下一场\n战斗中取得胜利！要购买吗？")},
+                                           "#\n能帮你在下一场战斗中\n取得胜利！要购买吗？")},
     {TEXT_ID::HINT_5,                 Text("Shake the device to bring down a rain of rocks!", "摇晃设备，召唤落石雨！")},
     {TEXT_ID::RATE,                   Text("Rate", "评价")},
     {TEXT_ID::LATER,                  Text("Later", "以后再说")},
@@ -128,7 +128,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::SOCIAL_DONE,            Text("Done!", "完成！")},
     {TEXT_ID::THANK_YOU,              Text("Thank you!", "谢谢！")},
     {TEXT_ID::THANK_YOU_TEXT,         Text("Thank you for your purchase!", "感谢你的购买！")},
-    {TEXT_ID::THANK_YOU_TEXT_BREAKED, Text("Thank you for\nyour purchase!", "感谢你的\n购买！")},
+    {TEXT_ID::THANK_YOU_TEXT_BREAKED, Text("Thank you for\nyour purchase!", "感谢\n你的购买！")},
     {TEXT_ID::CREDITS_TEXT,           Text("ROOTMIRE\n"
                                            "\n"
                                            "Game design\nThe Rootmire design team\n"
@@ -186,7 +186,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::POPUP_RESTART_LIFE,     Text("If you restart the level,\nyou'll lose a life!",
                                            "如果重新开始本关，\n你将失去一点体力！")},
     {TEXT_ID::POPUP_EXIT2MAIN_LIFE,   Text("Are you sure you want to leave\nthe level? You'll lose a life!",
-                                           "确定要离开\n本关吗？你将失去一点体力！")},
+                                           "确定要离开本关吗？\n你将失去一点体力！")},
     {TEXT_ID::OPEN_LOCATION_CAPTION,  Text("Open location", "开启区域")},
     {TEXT_ID::OPEN_LOCATION_LABEL,    Text("Collect stars to open the location", "收集星星即可开启该区域")},
     {TEXT_ID::OPEN_LOCATION_OR,       Text("or", "或")},
@@ -220,7 +220,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::DISCOUNT_CONGRATULATIONS,   Text("Congratulations!\nThe offer is yours!", "恭喜！\n优惠已到手！")},
     {TEXT_ID::TEMP_CAPTION,           Text("Trial upgrade", "试用升级")},
     {TEXT_ID::TEMP_DESCRIPTION_SHOW,  Text("In this mission your plant fights\nat its top level!",
-                                           "本关中你的植物将以\n最高等级作战！")},
+                                           "本关中，你的植物\n将以最高等级作战！")},
     {TEXT_ID::TEMP_DESCRIPTION_BUY,   Text("Keep the top level for good?", "要永久保留最高等级吗？")},
     {TEXT_ID::LOADING,                Text("Loading...", "加载中……")},
     {TEXT_ID::CANCEL,                 Text("Cancel", "取消")},
@@ -242,6 +242,7 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::HEART_FULL,             ChineseOnly("体力已满")},
     {TEXT_ID::DISCOUNT_GONE,          Text("This offer is no longer available.", "该优惠已失效。")},
     {TEXT_ID::BUBBLES,                Text("Grr!\nMine!\nOuch!\nEnough!\nReload!", "可恶！\n我的！\n哎哟！\n够了！\n装弹！")},
+    {TEXT_ID::LIVES,                  Text("Lives", "体力")},
 };
 // clang-format on
 

@@ -143,10 +143,12 @@ enum class TEXT_ID : int {
   // Ours: the battle's speech bubbles, one a line by bubble index: the boss's four thoughts (the
   // fourth shown in English only), then the plants' call to reload.
   BUBBLES = 132,
+  // Ours: the lives box's caption while a life is left.
+  LIVES = 133,
 };
 
-inline constexpr int TEXT_ID_COUNT = 133;
-static_assert(static_cast<int>(TEXT_ID::BUBBLES) + 1 == TEXT_ID_COUNT);
+inline constexpr int TEXT_ID_COUNT = 134;
+static_assert(static_cast<int>(TEXT_ID::LIVES) + 1 == TEXT_ID_COUNT);
 
 // True for the ids that name a row of the table (NO and stray numbers do not).
 constexpr bool IsTextRow(TEXT_ID id) {

@@ -15,6 +15,7 @@
 #include "content/AllBriefing.h"
 #include "content/Discount.h"
 #include "data/CONST.h"
+#include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
 #include "engine/Application.h"
@@ -158,23 +159,32 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
 }
 
-TEST_F(MapLayoutTest, TheLivesBoxSaysOutOfLivesOnlyWhenNoneIsLeft) {
+// With every life there the box says so and sells nothing; with lives missing it counts down to
+// the next and offers the refill; it reads "out of lives" only when none is left.
+TEST_F(MapLayoutTest, TheLivesBoxOffersTheRefillOnlyWhileLivesAreMissing) {
   LevelSelectMenu* map = OpenMap();
-  engine::Transform* box = map->healthMenu->transform();
+  engine::Transform* box = map->healthMenu->transform()->Find("Box");
   const auto shown = [box](const char* path) { return box->Find(path)->gameObject()->activeSelf(); };
-  map->ShowLifes();
-  test.StepFrames(1);
-  EXPECT_TRUE(shown("Box/RestoreCaption"));
-  EXPECT_FALSE(shown("Box/Caption"));
-  EXPECT_FALSE(shown("Box/Next")) << "all lives are there";
-  map->healthMenu->ClickBackButton();
-
-  for (int life = 0; life < CONST::MAX_LIFE_COUNT; ++life) Upgrade::SpendLife();
-  map->ShowLifes();
-  test.StepFrames(1);
-  EXPECT_TRUE(shown("Box/Caption"));
-  EXPECT_FALSE(shown("Box/RestoreCaption"));
-  EXPECT_TRUE(shown("Box/Next"));
+  const struct {
+    int spent;
+    bool outOfLives;
+    bool missing;
+  } cases[] = {{0, false, false}, {2, false, true}, {CONST::MAX_LIFE_COUNT, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.spent) + " lives spent");
+    Upgrade::SetMaxLifes();
+    for (int life = 0; life < c.spent; ++life) Upgrade::SpendLife();
+    map->ShowLifes();
+    test.StepFrames(1);
+    EXPECT_EQ(shown("Caption"), c.outOfLives);
+    EXPECT_EQ(shown("LivesCaption"), !c.outOfLives);
+    for (const char* purchase : {"Next", "TimerFrame", "Question", "Restore"})
+      EXPECT_EQ(shown(purchase), c.missing) << purchase;
+    EXPECT_EQ(box->Find("Timer")->gameObject()->GetComponent<engine::ui::Text>()->text() ==
+                  LocalizedTexts::GetValue(TEXT_ID::HEART_FULL),
+              !c.missing);
+    map->healthMenu->ClickBackButton();
+  }
 }
 
 TEST_F(MapLayoutTest, AWalkThatStartsANewOfferShowsItsPopupAndTheBriefingWhenItCloses) {

@@ -66,7 +66,6 @@ constexpr float DOUBLED_SECOND_HALF = 2;
 // The last quarter of the star value counts from the third threshold to the score.
 constexpr float TOP_STAR_SCALE = 4;
 // Layout of the screen's parts, set on its first frame.
-constexpr float LAYOUT_WIDTH = 1400;
 constexpr engine::Vector2 HINT_POINTER{-382, -518};
 // Every third use of the loss rule shows a full-screen video.
 constexpr int FULL_SCREEN_LOSSES = 3;

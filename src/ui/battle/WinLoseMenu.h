@@ -43,6 +43,8 @@ class WinLoseMenu : public BaseMenu {
   // The star value of a score beyond the third threshold.
   static constexpr float MAX_STAR_VALUE = 3.25f;
   using Thresholds = std::array<int, STAR_COUNT>;
+  // The width the screen gives both of its layouts on its first frame.
+  static constexpr float LAYOUT_WIDTH = 1400;
 
   WinLoseMenu();
 
