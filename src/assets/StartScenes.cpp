@@ -24,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Canvas.h"
+#include "engine/uikit/ContentSizeFitter.h"
 #include "engine/uikit/EventSystem.h"
 #include "engine/uikit/GraphicRaycaster.h"
 #include "engine/uikit/Image.h"
@@ -81,6 +82,9 @@ constexpr float ROUND = 190;
 constexpr int TITLE_SIZE = 150;
 constexpr int HEADER_SIZE = 80;
 constexpr int BODY_SIZE = 52;
+constexpr int CREDITS_SIZE = 44;
+constexpr float CREDITS_WIDTH = 1180;
+constexpr float CREDITS_TOP = 40;  // where the first line rests, below the window's top
 // Long enough for the skip button, which comes after 8 s, to be seen in either cut-scene.
 constexpr float SLIDE_SECONDS = 5;
 constexpr Vector2 SKIP_SIZE{260, 130};
@@ -215,10 +219,13 @@ BaseMenu* MakeInfoMenu(RectTransform* menus) {
   Picture(roll, MenuArt::Panel());
   RectTransform* window = Stretch("Window", roll, 40);
   window->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  // The credits rise from below the window and start again at the end of their roll.
-  RectTransform* credits = Place("Credits", window, {0.5f, 0}, {}, {1200, 1100});
-  credits->SetPivot({0.5f, 1});
-  Label(credits, TEXT_ID::CREDITS_TEXT, BODY_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_CENTER);
+  // The credits start at the window's top, so that they read at once, rise through their last line
+  // and start again; their rectangle is as tall as their lines.
+  RectTransform* start = Band("Start", window, CREDITS_TOP, 0, 0, 0);
+  RectTransform* credits = Place("Credits", start, {0.5f, 1}, {}, {CREDITS_WIDTH, 0});
+  Label(credits, TEXT_ID::CREDITS_TEXT, CREDITS_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_CENTER);
+  credits->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+      engine::ui::FIT_MODE::PREFERRED_SIZE;
   credits->gameObject()->AddComponent<CreditsMove>();
   return menu;
 }
