@@ -1,6 +1,7 @@
 // The cost of the busiest battle the game can show, on the level text beside this file: its logic
-// stepped headless, its full frame drawn in software at two screen sizes, and the time from
-// process start to the first drawn frame of a battle and of the game's first scene.
+// stepped headless, its full frame drawn in software at two screen sizes in 1, 2 and 4 bands of
+// rows at once, and the time from process start to the first drawn frame of a battle and of the
+// game's first scene.
 //
 // The level names every enemy kind, a boss and every decoration; kinds that have no template yet
 // are skipped by the timeline and join the benchmark on their own once they land.
@@ -78,7 +79,7 @@ std::string ReadLevelText() {
 // The busiest battle, built as the briefing would open it and stepped until the crowd stands.
 class BusiestBattle {
  public:
-  BusiestBattle(int width, int height, bool drawn) : _game(width, height, SEED) {
+  BusiestBattle(int width, int height, bool drawn, int bands = 1) : _game(width, height, SEED) {
     // Nobody closes a tutorial picture here: none may hold the battle.
     GameMenu::tutorials = false;
     BattleScene::Register();
@@ -92,6 +93,7 @@ class BusiestBattle {
     levels[LEVEL_NUMBER] = ReadLevelText();
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Step();
     _game.backend().SetDrawEveryFrame(drawn);
+    _game.backend().SetDrawingBands(bands);
     if (const char* file = std::getenv(SCREENSHOT_VARIABLE)) {
       _game.backend().RequestCapture();
       Step();
@@ -138,8 +140,8 @@ class BusiestBattle {
   int _frame = 0;
 };
 
-void Battle(benchmark::State& state, int width, int height, bool drawn) {
-  BusiestBattle battle(width, height, drawn);
+void Battle(benchmark::State& state, int width, int height, bool drawn, int bands = 1) {
+  BusiestBattle battle(width, height, drawn, bands);
   double walkers = 0, enemies = 0, explosions = 0;
   for (auto _ : state) {
     battle.Step();
@@ -158,8 +160,10 @@ void Battle(benchmark::State& state, int width, int height, bool drawn) {
 void BM_BattleLogic(benchmark::State& state) {
   Battle(state, 1280, 720, false);
 }
+// Width, height and the bands of rows the frame is drawn in at once.
 void BM_BattleFrameSoftware(benchmark::State& state) {
-  Battle(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+  Battle(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true,
+         static_cast<int>(state.range(2)));
 }
 
 BENCHMARK(BM_BattleLogic)
@@ -168,8 +172,8 @@ BENCHMARK(BM_BattleLogic)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleFrameSoftware)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
+    ->ArgsProduct({{1280}, {720}, {1, 2, 4}})
+    ->ArgsProduct({{1920}, {1080}, {1, 2, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(MEASURED_FRAMES)
     ->Repetitions(REPETITIONS)

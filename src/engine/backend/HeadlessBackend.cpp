@@ -17,9 +17,15 @@ HeadlessBackend::~HeadlessBackend() {
   if (_font && Font::source() == _font.get()) Font::SetSource(nullptr);
 }
 
+void HeadlessBackend::SetDrawingBands(int bands) {
+  _bands = bands;
+  if (_canvas) _canvas->SetBands(bands);
+}
+
 bool HeadlessBackend::PrepareDrawing() {
   if (_canvas) return true;
   _canvas = std::make_unique<SoftwareCanvas>(_width, _height);
+  _canvas->SetBands(_bands);
   // Texts need a font; without one the rest of the picture is still drawn.
   _font = TtfGlyphSource::OpenDefaultWhenNeeded();
   if (_font) Font::SetSource(_font);

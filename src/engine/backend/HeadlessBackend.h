@@ -21,6 +21,8 @@ class HeadlessBackend final : public Backend {
   ~HeadlessBackend() override;
 
   void SetDrawEveryFrame(bool value) { _drawEveryFrame = value; }
+  // Frames are drawn in this many bands of rows at once (1 by default; see SoftwareCanvas).
+  void SetDrawingBands(int bands);
   float FrameTime() override { return FRAME_TIME; }
 
  protected:
@@ -32,6 +34,7 @@ class HeadlessBackend final : public Backend {
   int _width;
   int _height;
   bool _drawEveryFrame = false;
+  int _bands = 1;
   std::unique_ptr<SoftwareCanvas> _canvas;
   std::shared_ptr<GlyphSource> _font;
 };

@@ -7,56 +7,106 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/backend/CanvasSpans.h"
 
 namespace engine {
 
 class Texture;
+class WorkerPool;
 
 // Draws draw lists on the processor into a picture of its own: the headless screenshots and the
-// window where no accelerated renderer exists. Triangles are filled span by span, their texture
-// coordinates and colours stepped across each span in fixed point, texels filtered linearly
-// (clamped to the edges), tinted by the vertex colours and blended as the command asks.
-// The picture matches what SDL's renderers draw of the same list, up to rounding at edges.
+// window where no accelerated renderer is worth having. The triangles are filled by the span
+// fillers of CanvasSpans.h, the widest the processor runs.
+//
+// The picture may be drawn in several bands of rows at once, each on a thread of the canvas's own;
+// each row is drawn alike whichever band holds it, so the picture is the same for any number of
+// bands. Bands are cut where the last frame's work shares out evenly.
 //
 // What does not move is drawn once: the canvas keeps the picture as it stood after the commands
 // that began the last frame the same way as the one before (the backdrop, the board), and a frame
 // that begins with those same commands, on the same texture versions, starts from that picture.
+// Where those commands have all moved alike, as when the camera shakes, the kept picture is moved
+// instead, by whole rows (the drift across, under half a pixel, is left out), and only the rows it
+// uncovers are drawn.
 class SoftwareCanvas {
  public:
-  // The columns [first, end) of a texture row between its first and last texel that is not
-  // clear; first == end for a row that is clear throughout.
-  struct ShownColumns {
-    int first, end;
-  };
+  // Which filler fills the spans: the widest the processor runs, or the baseline (SSE2) one,
+  // which draws the same picture.
+  enum class FILLER { WIDEST = 0, BASELINE = 1 };
+  static constexpr int MAX_BANDS = 16;
 
   SoftwareCanvas(int width, int height);
+  ~SoftwareCanvas();
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
   // Makes the picture this size; what it showed is lost.
   void Resize(int width, int height);
+  // Draws in this many bands at once (clamped to 1 .. MAX_BANDS and the rows of the picture).
+  void SetBands(int bands);
+  int bands() const { return _bands; }
+  void UseFiller(FILLER filler);
   void Draw(const DrawList& list);
   // The picture drawn so far, RGBA8 like every texture.
   const Texture& picture() const { return *_picture; }
   std::shared_ptr<Texture> CopyPicture() const;
 
  private:
-  void DrawCommandAt(const DrawList& list, std::size_t index);
-  void DrawTriangles(const DrawList& list, const DrawCommand& command);
+  // How a frame is drawn: from the kept picture, moved down by `shift` rows, for its first
+  // `keptCommands` commands (none: drawn afresh), and whether the picture after its first
+  // `keepAfter` commands is kept for the frames after it (0: the kept picture stays as it is).
+  struct Plan {
+    std::size_t keptCommands = 0;
+    int shift = 0;
+    std::size_t keepAfter = 0;
+  };
+  // A translation that every corner of some commands underwent.
+  struct Move {
+    bool found = false;
+    bool exact = true;  // the corners did not move at all
+    float x = 0, y = 0;
+  };
+
+  Plan PlanFrame(const DrawList& list);
+  // Whether command i of list draws what command i of then drew, on textures then at the given
+  // versions; with move, also when its corners moved by the translation move finds.
+  static bool SameCommand(const DrawList& list, const DrawList& then,
+                          const std::vector<std::uint64_t>& versions, std::size_t i, Move* move);
   // How many commands of the list begin it as they began the last frame.
   std::size_t UnchangedCommands(const DrawList& list) const;
-  void Remember(const DrawList& list);
+  // The rows the kept picture moves down, when the list's first kept commands are those the kept
+  // picture shows, moved alike; false when they are not.
+  bool KeptShift(const DrawList& list, int& rows, bool& exact) const;
+  void DrawBand(const DrawList& list, const Plan& plan, int band);
+  void DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band);
+  // The rows of band b this frame.
+  canvas::Rows BandRows(int band) const;
+  // Cuts the bands for the next frame where the costs of this one share out evenly.
+  void CutBands();
+  static std::vector<std::uint64_t> VersionsOf(const DrawList& list);
   // The columns of each row of the texture that are not clear, as last drawn.
-  const std::vector<ShownColumns>& ShownColumnsOf(const std::shared_ptr<Texture>& texture);
+  const std::vector<canvas::ShownColumns>& ShownColumnsOf(const std::shared_ptr<Texture>& texture);
 
   std::shared_ptr<Texture> _picture;
+  canvas::Filler _filler;
   DrawList _last;                            // the last frame's list; its commands keep their textures alive
   std::vector<std::uint64_t> _lastVersions;  // of each command's texture, as drawn
-  std::vector<std::uint32_t> _kept;          // the picture after the first _keptCommands commands
+  std::vector<std::uint32_t> _kept;  // the picture after the first _keptCommands commands of _keptList
   std::size_t _keptCommands = 0;
-  std::vector<std::uint32_t> _mixedRow;  // two texture rows mixed for the span being filled
+  DrawList _keptList;
+  std::vector<std::uint64_t> _keptVersions;
+  std::vector<const canvas::ShownColumns*> _shown;  // for each command of the frame drawn, or null
+
+  int _bands = 1;
+  std::vector<int> _bandEnds;                          // the end row of each band; the first begins at row 0
+  std::vector<std::uint32_t> _rowCost;                 // the work each row took in the last frame
+  std::vector<std::vector<std::uint32_t>> _mixedRows;  // one for each band
+  std::unique_ptr<WorkerPool> _workers;                // while there is more than one band
+
   struct Margins {
     std::weak_ptr<const Texture> texture;
     std::uint64_t version = 0;
-    std::vector<ShownColumns> rows;
+    std::vector<canvas::ShownColumns> rows;
   };
   std::unordered_map<const Texture*, Margins> _margins;  // of the textures blended lately
 };

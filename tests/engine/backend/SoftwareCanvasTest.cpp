@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/EngineTestScene.h"
 #include "battle/BattleTestScene.h"
+#include "battle/CameraDebug.h"
 #include "engine/DrawList.h"
 #include "engine/Font.h"
 #include "engine/Render.h"
@@ -254,6 +256,75 @@ TEST(SoftwareCanvasTest, FramesThatBeginAlikeDrawAsIfDrawnAfresh) {
   EXPECT_TRUE(SamePicture(kept, freshOther));
 }
 
+// Frame with its beginning (the backdrop and the rectangle) moved by (dx, dy), as a shaking camera
+// moves it, and the moving square.
+DrawList MovedFrame(const std::shared_ptr<Texture>& backdrop, float dx, float dy, float squareX = 30) {
+  DrawList list;
+  list.Clear(Color::black());
+  AddRect(list, dx, dy, WIDTH + dx, HEIGHT + dy, 0xFFFFFFFFu, BLEND_MODE::OPAQUE, backdrop);
+  AddRect(list, 4 + dx, 4 + dy, 20 + dx, 20 + dy, 0x80FF00FFu);
+  AddRect(list, squareX, 24, squareX + 10, 34, RED);
+  return list;
+}
+
+// A canvas that keeps the picture of MovedFrame's beginning in its place.
+std::unique_ptr<SoftwareCanvas> KeepingCanvas(const std::shared_ptr<Texture>& backdrop) {
+  auto canvas = std::make_unique<SoftwareCanvas>(WIDTH, HEIGHT);
+  for (int frame = 0; frame < 3; ++frame) canvas->Draw(MovedFrame(backdrop, 0, 0, static_cast<float>(frame)));
+  return canvas;
+}
+
+// Rows [first, end) of two pictures.
+bool SameRows(const Texture& a, const Texture& b, int first, int end) {
+  const auto row = [](const Texture& picture, int y) {
+    return picture.pixels().begin() + static_cast<std::ptrdiff_t>(y) * picture.width();
+  };
+  return std::equal(row(a, first), row(a, end), row(b, first));
+}
+
+// The kept beginning of a frame moved alike is the kept picture moved by whole rows, the drift
+// across (under half a pixel) left out; the rows it uncovers show the frame as it is.
+TEST(SoftwareCanvasTest, AKeptBeginningMovedAlikeIsMovedByWholeRows) {
+  const auto backdrop = Labelled(8, 8);
+  const struct {
+    float dx, dy;
+    int rows;  // the whole rows the kept picture moves down
+  } cases[] = {{0, 3, 3}, {0.25f, 2.4f, 2}, {-0.4f, -1.75f, -2}, {0, 0.3f, 0}};
+  for (const auto& c : cases) {
+    const auto kept = KeepingCanvas(backdrop);
+    const SoftwareCanvas& canvas = *kept;
+    const DrawList moved = MovedFrame(backdrop, c.dx, c.dy);
+    kept->Draw(moved);
+    SoftwareCanvas byRows(WIDTH, HEIGHT), asItIs(WIDTH, HEIGHT);
+    byRows.Draw(MovedFrame(backdrop, 0, static_cast<float>(c.rows)));
+    asItIs.Draw(moved);
+    const int first = std::max(c.rows, 0), end = std::min(HEIGHT, HEIGHT + c.rows);
+    EXPECT_TRUE(SameRows(canvas.picture(), byRows.picture(), first, end)) << c.dy;
+    EXPECT_TRUE(SameRows(canvas.picture(), asItIs.picture(), 0, first)) << c.dy;
+    EXPECT_TRUE(SameRows(canvas.picture(), asItIs.picture(), end, HEIGHT)) << c.dy;
+  }
+}
+
+// What moves otherwise, or too far across, is drawn afresh; so is the frame after a move, once
+// the beginning is back in its place.
+TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
+  const auto backdrop = Labelled(8, 8);
+  DrawList rectangleAlone;
+  rectangleAlone.Clear(Color::black());
+  AddRect(rectangleAlone, 0, 0, WIDTH, HEIGHT, 0xFFFFFFFFu, BLEND_MODE::OPAQUE, backdrop);
+  AddRect(rectangleAlone, 4, 5, 20, 21, 0x80FF00FFu);
+  AddRect(rectangleAlone, 30, 24, 40, 34, RED);
+  const DrawList lists[] = {rectangleAlone, MovedFrame(backdrop, 0.6f, 0), MovedFrame(backdrop, 0, 0)};
+  const auto canvas = KeepingCanvas(backdrop);
+  canvas->Draw(MovedFrame(backdrop, 0, 1.2f));
+  for (const DrawList& list : lists) {
+    canvas->Draw(list);
+    SoftwareCanvas fresh(WIDTH, HEIGHT);
+    fresh.Draw(list);
+    EXPECT_TRUE(SamePicture(*canvas, fresh));
+  }
+}
+
 // A sprite whose rows show texels over different stretches, some up to its edges, around clear
 // texels: a clear row, a row shown from the left edge, one shown to the right edge, and a middle
 // part with half-clear texels.
@@ -395,11 +466,8 @@ TEST(SoftwareCanvasFrameTest, TheEngineTestSceneLooksAsSdlDrawsIt) {
   ExpectAlike(backend);
 }
 
-TEST(SoftwareCanvasFrameTest, ABattleLooksAsSdlDrawsIt) {
-  rootmire::test::TestApp app;
-  ComparingBackend backend(rootmire::test::TestApp::SCREEN_WIDTH, rootmire::test::TestApp::SCREEN_HEIGHT);
-  backend.Attach(app.app());
-  ASSERT_NE(rootmire::test::OpenBattle(app, 9, R"(PLANTS
+// A battle with walkers of several kinds, decorations and fog.
+constexpr const char* BATTLE = R"(PLANTS
 PEAS TOMATO CORN
 SHELF_POSITIONS
 8 2 2
@@ -421,12 +489,73 @@ BOSS_TYPE
 NONE
 FOG
 1
-)"),
-            nullptr);
+)";
+
+TEST(SoftwareCanvasFrameTest, ABattleLooksAsSdlDrawsIt) {
+  rootmire::test::TestApp app;
+  ComparingBackend backend(rootmire::test::TestApp::SCREEN_WIDTH, rootmire::test::TestApp::SCREEN_HEIGHT);
+  backend.Attach(app.app());
+  ASSERT_NE(rootmire::test::OpenBattle(app, 9, BATTLE), nullptr);
   app.StepSeconds(6);
   backend.RequestCapture();
   app.StepFrames(1);
   ExpectAlike(backend);
+}
+
+// Draws every frame with canvases that fill it otherwise: the first with one band and the
+// baseline filler, the others with the widest filler the processor runs and 1 to 4 bands; counts
+// the frames whose pictures differ from the first's.
+class BandsBackend final : public Backend {
+ public:
+  static constexpr int MOST_BANDS = 4;
+
+  BandsBackend(int width, int height) : _font(TtfGlyphSource::OpenDefault()) {
+    Font::SetSource(_font);
+    for (int bands = 0; bands <= MOST_BANDS; ++bands) {
+      auto& canvas = _canvases.emplace_back(std::make_unique<SoftwareCanvas>(width, height));
+      canvas->UseFiller(bands == 0 ? SoftwareCanvas::FILLER::BASELINE : SoftwareCanvas::FILLER::WIDEST);
+      canvas->SetBands(std::max(bands, 1));
+    }
+  }
+  ~BandsBackend() override {
+    if (Font::source() == _font.get()) Font::SetSource(nullptr);
+  }
+  float FrameTime() override { return rootmire::test::TestApp::STEP; }
+
+  int frames = 0;
+  int differing = 0;
+
+ protected:
+  bool drawsEveryFrame() const override { return true; }
+  bool PrepareDrawing() override { return true; }
+  std::shared_ptr<Texture> Show(const DrawList& list, bool) override {
+    for (const auto& canvas : _canvases) canvas->Draw(list);
+    ++frames;
+    const auto& first = _canvases.front()->picture().pixels();
+    if (std::any_of(_canvases.begin() + 1, _canvases.end(),
+                    [&first](const auto& canvas) { return canvas->picture().pixels() != first; }))
+      ++differing;
+    return nullptr;
+  }
+
+ private:
+  std::shared_ptr<GlyphSource> _font;
+  std::vector<std::unique_ptr<SoftwareCanvas>> _canvases;
+};
+
+// Bands and fillers change how a picture is filled, never what it shows: over a battle, through
+// a camera shake and back.
+TEST(SoftwareCanvasFrameTest, EveryFillerAndNumberOfBandsDrawsABattleAlike) {
+  rootmire::test::TestApp app;
+  ASSERT_NE(rootmire::test::OpenBattle(app, 9, BATTLE), nullptr);
+  app.StepSeconds(5);
+  BandsBackend backend(rootmire::test::TestApp::SCREEN_WIDTH, rootmire::test::TestApp::SCREEN_HEIGHT);
+  backend.Attach(app.app());
+  app.StepFrames(2);
+  rootmire::CameraDebug::Shake();
+  app.StepSeconds(rootmire::CameraDebug::DEFAULT_SHAKE + 0.1f);
+  EXPECT_GT(backend.frames, 30);
+  EXPECT_EQ(backend.differing, 0);
 }
 
 }  // namespace

@@ -1,0 +1,725 @@
+#pragma once
+
+// This file includes nothing but CanvasSpans.h, and must not: the AVX2 filler reads it under a
+// target pragma, and a header first read there would have its inline functions compiled for
+// AVX2, where the linker might take them for the rest of the program too.
+#include "engine/backend/CanvasSpans.h"
+
+namespace engine::canvas {
+
+// Fills triangles span by span: their texture coordinates and colours stepped across each span in
+// fixed point, texels filtered linearly (clamped to the edges), tinted by the vertex colours and
+// blended as the command asks. The picture matches what SDL's renderers draw of the same list, up
+// to rounding at edges.
+//
+// ISA gives the lanes: LANES pixels go together, in vectors of LANES 32-bit lanes (Pixels,
+// Offsets) or 2 x LANES 16-bit ones (Channels); GatherPairs reads two neighbouring texels for
+// each lane, NoneSet and AllSet test some bits of every lane, and LoadFirst and StoreFirst move
+// the first few lanes alone. Every
+// pixel's arithmetic is the same whatever the lanes, so that both fillers draw the same picture.
+template <class ISA>
+class SpanFiller {
+ public:
+  static void Fill(const FillJob& job) {
+    const Texture2D& texture = job.texture;
+    for (std::size_t i = 0; i + 2 < job.indexCount; i += 3) {
+      const DrawVertex& a = job.vertices[job.indices[i]];
+      const DrawVertex& b = job.vertices[job.indices[i + 1]];
+      const DrawVertex& c = job.vertices[job.indices[i + 2]];
+      if (IsInvisible(job.blend, a, b, c) || !ReachesRows(a, b, c, job.rows)) continue;
+      Triangle triangle;
+      if (!MakeTriangle(a, b, c, static_cast<float>(texture.width), static_cast<float>(texture.height),
+                        triangle))
+        continue;
+      if (!texture.texels) {
+        if (triangle.uniformColor) {
+          FillBlended<PlainColor>(triangle, job);
+        } else {
+          FillBlended<ShadedColor>(triangle, job);
+        }
+      } else if (!triangle.uniformColor) {
+        FillBlended<ShadedTexels>(triangle, job);
+      } else if (IsWhite(a)) {
+        FillBlended<Texels>(triangle, job);
+      } else {
+        FillBlended<TintedTexels>(triangle, job);
+      }
+    }
+  }
+
+ private:
+  static constexpr int LANES = ISA::LANES;
+  using Pixels = typename ISA::Pixels;
+  using Channels = typename ISA::Channels;
+  using Offsets = typename ISA::Offsets;
+
+  // Texture coordinates and colours step across a span in 16.16 fixed point.
+  static constexpr int FRACTION_BITS = 16;
+  static constexpr float ONE = 1 << FRACTION_BITS;
+  static constexpr std::uint32_t PAIR_MASK = 0x00FF00FFu;  // two channels of a pixel, a byte apart
+  static constexpr std::uint32_t OPAQUE_ALPHA = 0xFF000000u;
+
+  // ---- pixels ----
+
+  // Channel times weight / 255, exact at both ends (0 and 255).
+  static std::uint32_t Scale(std::uint32_t channel, std::uint32_t weight) {
+    return (channel * weight + 255) >> 8;
+  }
+
+  // From p toward q by weight / 256, every channel; two channels go with each multiplication.
+  static std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t weight) {
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t rb = ((p & PAIR_MASK) * rest + (q & PAIR_MASK) * weight) >> 8;
+    const std::uint32_t ga = ((p >> 8) & PAIR_MASK) * rest + ((q >> 8) & PAIR_MASK) * weight;
+    return (rb & PAIR_MASK) | (ga & ~PAIR_MASK);
+  }
+
+  // Source over destination: colours mix by the source's alpha, and the alpha becomes
+  // a + (1 - a) x destination alpha, which is mixing it toward 1.
+  static std::uint32_t BlendAlpha(std::uint32_t under, std::uint32_t over) {
+    const std::uint32_t alpha = over >> 24;
+    if (alpha == 0) return under;
+    if (alpha == 255) return over;
+    return Mix(under, over | OPAQUE_ALPHA, alpha + (alpha >> 7));
+  }
+
+  // The source's colour times its alpha added to the destination's, which keeps its alpha.
+  static std::uint32_t BlendAdditive(std::uint32_t under, std::uint32_t over) {
+    const std::uint32_t alpha = over >> 24;
+    if (alpha == 0) return under;
+    std::uint32_t result = under & OPAQUE_ALPHA;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const std::uint32_t sum = ((under >> shift) & 0xFF) + Scale((over >> shift) & 0xFF, alpha);
+      result |= std::min<std::uint32_t>(sum, 255) << shift;
+    }
+    return result;
+  }
+
+  // LANES pixels at a time: each 32-bit lane a pixel, or each 16-bit lane a channel of a pixel
+  // once every other channel is masked off, so that two channels go with each multiplication.
+  static Pixels Broadcast(std::uint32_t value) { return Pixels{} + value; }
+
+  static Pixels Load(const std::uint32_t* pixels) {
+    Pixels loaded;
+    std::memcpy(&loaded, pixels, sizeof loaded);
+    return loaded;
+  }
+
+  static void Store(std::uint32_t* pixels, Pixels values) { std::memcpy(pixels, &values, sizeof values); }
+
+  // The bits of one vector as another type. Written here rather than taken from the library,
+  // whose functions were not read under the filler's instruction set.
+  template <class To, class From>
+  static To As(From from) {
+    return __builtin_bit_cast(To, from);
+  }
+
+  // The channels in every other byte of a times those of b, in 16-bit lanes.
+  static Channels Times(Pixels a, Channels b) { return As<Channels>(a & PAIR_MASK) * b; }
+
+  // Each channel of p times rest plus toward, shifted down by 8, where toward holds a pixel's
+  // share of the mix in the 16-bit lanes of its pairs of channels.
+  static Pixels MixChannels(Pixels p, Channels rest, Channels toward) {
+    return As<Pixels>((Times(p, rest) + toward) >> 8);
+  }
+
+  // Mix for LANES pixels, each with its own weight. (The vector code keeps to functions: lambdas
+  // would not be compiled for the filler's instruction set.)
+  static Pixels MixLanes(Pixels p, Pixels q, Pixels weight) {
+    const auto w = As<Channels>(weight | weight << 16);
+    const Channels rest = 256 - w;
+    return MixChannels(p, rest, Times(q, w)) | MixChannels(p >> 8, rest, Times(q >> 8, w)) << 8;
+  }
+
+  // Each channel of a times the same channel of b, over 255, for every other byte.
+  static Pixels ModulateChannels(Pixels a, Pixels b) {
+    return As<Pixels>((Times(a, As<Channels>(b & PAIR_MASK)) + 255) >> 8);
+  }
+
+  // Each channel of LANES texels times the same channel of LANES colours.
+  static Pixels Modulate(Pixels texels, Pixels colors) {
+    return ModulateChannels(texels, colors) | ModulateChannels(texels >> 8, colors >> 8) << 8;
+  }
+
+  static bool AllClear(Pixels colors) { return ISA::NoneSet(colors, OPAQUE_ALPHA); }
+  static bool AllOpaque(Pixels colors) { return ISA::AllSet(colors, OPAQUE_ALPHA); }
+  static bool AllEqual(Pixels values, std::uint32_t value) {
+    return ISA::AllSet(As<Pixels>(values == Broadcast(value)), ~0u);
+  }
+
+  template <BLEND_MODE MODE>
+  static void Put(std::uint32_t& pixel, std::uint32_t color) {
+    if constexpr (MODE == BLEND_MODE::OPAQUE) {
+      pixel = color;
+    } else if constexpr (MODE == BLEND_MODE::ADDITIVE) {
+      pixel = BlendAdditive(pixel, color);
+    } else {
+      pixel = BlendAlpha(pixel, color);
+    }
+  }
+
+  template <BLEND_MODE MODE>
+  static void PutLanes(std::uint32_t* pixels, Pixels colors) {
+    if constexpr (MODE == BLEND_MODE::OPAQUE) {
+      Store(pixels, colors);
+    } else if constexpr (MODE == BLEND_MODE::ADDITIVE) {
+      for (int i = 0; i < LANES; ++i) Put<MODE>(pixels[i], colors[i]);
+    } else {
+      // Clear texels, as around the shape of most sprites, leave the picture alone; opaque ones,
+      // as inside it, cover it.
+      if (AllClear(colors)) return;
+      if (AllOpaque(colors)) {
+        Store(pixels, colors);
+        return;
+      }
+      Store(pixels, Over(Load(pixels), colors));
+    }
+  }
+
+  // PutLanes for the first count lanes alone, the end of a span.
+  template <BLEND_MODE MODE>
+  static void PutFirst(std::uint32_t* pixels, Pixels colors, int count) {
+    if constexpr (MODE == BLEND_MODE::OPAQUE) {
+      ISA::StoreFirst(pixels, colors, count);
+    } else if constexpr (MODE == BLEND_MODE::ADDITIVE) {
+      for (int i = 0; i < count; ++i) Put<MODE>(pixels[i], colors[i]);
+    } else if (!AllClear(colors)) {
+      ISA::StoreFirst(pixels, Over(ISA::LoadFirst(pixels, count), colors), count);
+    }
+  }
+
+  // BlendAlpha for every lane: with weights of 0 and 256, mixing leaves under or takes over.
+  static Pixels Over(Pixels under, Pixels over) {
+    const Pixels alpha = over >> 24;
+    return MixLanes(under, over | OPAQUE_ALPHA, alpha + (alpha >> 7));
+  }
+
+  // ---- triangle set-up ----
+
+  // What varies over a triangle: texture coordinates in texels, then the colour's channels 0..255.
+  static constexpr int U = 0, V = 1, R = 2, G = 3, B = 4, A = 5, ATTRIBUTES = 6;
+  using Attributes = std::array<float, ATTRIBUTES>;
+
+  struct Corner {
+    float x, y;
+    Attributes values;
+  };
+
+  // A triangle ready to fill: its corners from top to bottom and how each attribute changes per
+  // pixel to the right (dx) and down (dy).
+  struct Triangle {
+    std::array<Corner, 3> corners;
+    Attributes dx{}, dy{};
+    bool uniformColor = true;
+
+    // The attributes at a point, from the plane through the corners. A colour that is the same at
+    // every corner is that colour everywhere: only the texture coordinates need working out.
+    Attributes At(float x, float y) const {
+      Attributes values = corners[0].values;
+      const int varying = uniformColor ? V + 1 : ATTRIBUTES;
+      for (int i = 0; i < varying; ++i) values[i] += dx[i] * (x - corners[0].x) + dy[i] * (y - corners[0].y);
+      return values;
+    }
+  };
+
+  static bool MakeTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, float texelsWide,
+                           float texelsHigh, Triangle& triangle) {
+    auto corner = [&](const DrawVertex& vertex) {
+      return Corner{
+          vertex.x,
+          vertex.y,
+          {vertex.u * texelsWide, vertex.v * texelsHigh, static_cast<float>(vertex.r),
+           static_cast<float>(vertex.g), static_cast<float>(vertex.b), static_cast<float>(vertex.a)}};
+    };
+    std::array<Corner, 3> corners{corner(a), corner(b), corner(c)};
+    const float ex1 = corners[1].x - corners[0].x, ey1 = corners[1].y - corners[0].y;
+    const float ex2 = corners[2].x - corners[0].x, ey2 = corners[2].y - corners[0].y;
+    const float area = ex1 * ey2 - ex2 * ey1;
+    // Also false for corners that are not finite numbers.
+    if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) return false;
+    for (const Corner& placed : corners) {
+      if (!std::all_of(placed.values.begin(), placed.values.end(),
+                       [](float value) { return std::isfinite(value); }))
+        return false;
+    }
+    for (int i = 0; i < ATTRIBUTES; ++i) {
+      const float d1 = corners[1].values[i] - corners[0].values[i];
+      const float d2 = corners[2].values[i] - corners[0].values[i];
+      triangle.dx[i] = (d1 * ey2 - d2 * ey1) / area;
+      triangle.dy[i] = (d2 * ex1 - d1 * ex2) / area;
+    }
+    triangle.uniformColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b &&
+                            a.b == c.b && a.a == b.a && a.a == c.a;
+    std::sort(corners.begin(), corners.end(), [](const Corner& p, const Corner& q) { return p.y < q.y; });
+    triangle.corners = corners;
+    return true;
+  }
+
+  // The first row whose pixel centres lie below y.
+  static float RowFrom(float y) { return std::ceil(y - 0.5f); }
+
+  // Whether a triangle has a pixel centre in the rows, by the rows Fill walks; true for corners
+  // that are not numbers, which MakeTriangle drops.
+  static bool ReachesRows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Rows rows) {
+    return !(RowFrom(std::max({a.y, b.y, c.y})) <= static_cast<float>(rows.first) ||
+             RowFrom(std::min({a.y, b.y, c.y})) >= static_cast<float>(rows.end));
+  }
+
+  // A triangle whose corners are all clear leaves the picture as it was when it is blended: its
+  // colours, and its texels times them, are clear at every pixel. Interfaces lay such graphics
+  // over the whole screen to catch touches.
+  static bool IsInvisible(BLEND_MODE blend, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    return blend != BLEND_MODE::OPAQUE && a.a == 0 && b.a == 0 && c.a == 0;
+  }
+
+  static bool IsWhite(const DrawVertex& vertex) {
+    return vertex.r == 255 && vertex.g == 255 && vertex.b == 255 && vertex.a == 255;
+  }
+
+  // ---- spans ----
+
+  // The value of an attribute and its step per pixel, with 16 bits of fraction. Values and steps
+  // are bounded far beyond any texture, so that the steeply sloped attributes of a sliver of a
+  // triangle stay numbers over a whole span.
+  static constexpr float STEPPER_LIMIT = 0x1p40f;
+
+  struct Stepper {
+    std::int64_t value, step;
+
+    static Stepper Of(float value, float step) {
+      auto fixed = [](float x) {
+        return static_cast<std::int64_t>(std::clamp(x * ONE, -STEPPER_LIMIT, STEPPER_LIMIT));
+      };
+      return {fixed(value), fixed(step)};
+    }
+    int Whole() const { return static_cast<int>(value >> FRACTION_BITS); }
+    void Advance() { value += step; }
+    void Advance(int pixels) { value += step * pixels; }
+    // The values of the next LANES pixels less origin, when they are small enough for 32-bit
+    // lanes to step between them.
+    bool Lanes(std::int64_t origin, Offsets& lanes) const {
+      constexpr std::int64_t LIMIT = std::int64_t{1} << 30;
+      const std::int64_t first = value - origin, last = first + step * (LANES - 1);
+      if (std::min(first, last) <= -LIMIT || std::max(first, last) >= LIMIT) return false;
+      lanes = LanesFrom(first);
+      return true;
+    }
+    // The values of the next LANES pixels, known to be small enough.
+    Offsets Lanes() const { return LanesFrom(value); }
+    Offsets LanesFrom(std::int64_t first) const {
+      return static_cast<std::int32_t>(first) + ISA::LaneNumbers() * static_cast<std::int32_t>(step);
+    }
+  };
+
+  // Texture coordinates are filtered as SDL's renderers do with linear scaling: each pixel mixes
+  // the four texels around its point, with the texels' centres at half-texel positions, and
+  // columns and rows past the edges read the edge.
+  static constexpr int WEIGHT_SHIFT = FRACTION_BITS - 8;
+  static std::uint32_t WeightOf(const Stepper& coordinate) {
+    return static_cast<std::uint32_t>(coordinate.value >> WEIGHT_SHIFT) & 0xFF;
+  }
+  static Pixels WeightsOf(Offsets lanes) { return As<Pixels>(lanes >> WEIGHT_SHIFT) & 0xFF; }
+  static Offsets WholeOf(Offsets lanes) { return lanes >> FRACTION_BITS; }
+
+  // Coordinates inside textures of up to this many texels a side fit in 32-bit lanes.
+  static constexpr int MAX_LANE_SIDE = 1 << 14;
+
+  // Any texels, mixed from two rows.
+  struct ClampedSampler {
+    Texture2D texture;
+    // The next LANES pixels' texels from u and v on.
+    Pixels At(Stepper& u, Stepper& v) const {
+      // Every lane is written below; starting them at zero costs nothing and tells the compiler so.
+      Pixels upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{}, across{}, down{};
+      Offsets us{}, vs{};
+      // Steps are straight, so lanes between two inside ones are inside too, and the coordinates
+      // of inside lanes, within the texture, fit in 32 bits.
+      if (Inside(u, v) && Inside(Ahead(u), Ahead(v)) &&
+          std::max(texture.width, texture.height) <= MAX_LANE_SIDE) {
+        us = u.Lanes();
+        vs = v.Lanes();
+        const Offsets texel = WholeOf(vs) * texture.width + WholeOf(us);
+        ISA::GatherPairs(texture.texels, texel, upperLeft, upperRight);
+        ISA::GatherPairs(texture.texels + texture.width, texel, lowerLeft, lowerRight);
+        across = WeightsOf(us);
+        down = WeightsOf(vs);
+        u.Advance(LANES);
+        v.Advance(LANES);
+      } else {
+        for (int i = 0; i < LANES; ++i) {
+          const int x = u.Whole(), y = v.Whole();
+          const std::uint32_t* upper = Row(y);
+          const std::uint32_t* lower = Row(y + 1);
+          const int x0 = std::clamp(x, 0, texture.width - 1), x1 = std::clamp(x + 1, 0, texture.width - 1);
+          upperLeft[i] = upper[x0];
+          upperRight[i] = upper[x1];
+          lowerLeft[i] = lower[x0];
+          lowerRight[i] = lower[x1];
+          across[i] = WeightOf(u);
+          down[i] = WeightOf(v);
+          u.Advance();
+          v.Advance();
+        }
+      }
+      // Clear texels mix to clear ones, which need not be mixed where they leave the picture alone.
+      if (texture.shown && AllClear(upperLeft | upperRight | lowerLeft | lowerRight)) return Pixels{};
+      return MixLanes(MixLanes(upperLeft, upperRight, across), MixLanes(lowerLeft, lowerRight, across), down);
+    }
+    // Whether all four texels around the point lie in the texture.
+    bool Inside(const Stepper& u, const Stepper& v) const {
+      return u.value >= 0 && v.value >= 0 && (u.value >> FRACTION_BITS) < texture.width - 1 &&
+             (v.value >> FRACTION_BITS) < texture.height - 1;
+    }
+    static Stepper Ahead(Stepper coordinate) {
+      coordinate.value += coordinate.step * (LANES - 1);
+      return coordinate;
+    }
+    int RowIndex(int y) const { return std::clamp(y, 0, texture.height - 1); }
+    const std::uint32_t* Row(int y) const {
+      return texture.texels + static_cast<std::size_t>(RowIndex(y)) * static_cast<std::size_t>(texture.width);
+    }
+  };
+
+  // A span that keeps between two rows, as upright sprites, backdrops and fog do: the rows are
+  // mixed once for the columns it crosses, then each pixel mixes two neighbours of that row.
+  struct RowSampler {
+    const std::uint32_t* mixed;  // column firstColumn first
+    int firstColumn;
+    int from, to;   // the pixels of the span that may show anything
+    int plainFrom;  // the first pixel of those from which all show the texel `plain`
+    std::uint32_t plain;
+    Pixels At(Stepper& u, Stepper&) const {
+      Pixels left{}, right{}, across{};
+      if (Offsets us{}; u.Lanes(static_cast<std::int64_t>(firstColumn) << FRACTION_BITS, us)) {
+        const Offsets column = WholeOf(us);
+        ISA::GatherPairs(mixed, column, left, right);
+        across = WeightsOf(us);
+        u.Advance(LANES);
+      } else {
+        for (int i = 0; i < LANES; ++i) {
+          const std::uint32_t* pair = mixed + (u.Whole() - firstColumn);
+          left[i] = pair[0];
+          right[i] = pair[1];
+          across[i] = WeightOf(u);
+          u.Advance();
+        }
+      }
+      return MixLanes(left, right, across);
+    }
+  };
+
+  // One texel everywhere: the flat part of a span over rows mixed for it.
+  struct PlainSampler {
+    Pixels texels;
+    Pixels At(Stepper&, Stepper&) const { return texels; }
+  };
+
+  static std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+  }
+
+  static std::uint32_t ChannelOf(float value) {
+    return static_cast<std::uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+  }
+
+  // The colours a span shows, LANES pixels at a time from its first; past its end they go on as
+  // they would in a longer span. Each kind is a small value type so that the span loop is
+  // compiled once per kind, sampler and blend mode. CONSTANT kinds show one colour throughout.
+  template <class SAMPLER>
+  struct PlainColor {
+    static constexpr bool CONSTANT = true;
+    Pixels colors;
+    PlainColor(const Triangle&, const Attributes& start, const SAMPLER&)
+        : colors(Broadcast(
+              Pack(ChannelOf(start[R]), ChannelOf(start[G]), ChannelOf(start[B]), ChannelOf(start[A])))) {}
+    Pixels Next() { return colors; }
+    void Skip(int) {}
+  };
+
+  template <class SAMPLER>
+  struct ShadedColor {
+    static constexpr bool CONSTANT = false;
+    std::array<Stepper, 4> channels;
+    ShadedColor(const Triangle& triangle, const Attributes& start, const SAMPLER&) {
+      for (int i = 0; i < 4; ++i) channels[i] = Stepper::Of(start[R + i] + 0.5f, triangle.dx[R + i]);
+    }
+    Pixels Next() {
+      Pixels colors{};
+      for (int lane = 0; lane < LANES; ++lane) {
+        for (int i = 0; i < 4; ++i) {
+          colors[lane] |= static_cast<std::uint32_t>(std::clamp(channels[i].Whole(), 0, 255)) << (8 * i);
+          channels[i].Advance();
+        }
+      }
+      return colors;
+    }
+    void Skip(int pixels) {
+      for (Stepper& channel : channels) channel.Advance(pixels);
+    }
+  };
+
+  template <class SAMPLER>
+  struct Texels {
+    static constexpr bool CONSTANT = std::is_same_v<SAMPLER, PlainSampler>;
+    SAMPLER sampler;
+    Stepper u, v;
+    Texels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
+        : sampler(from),
+          u(Stepper::Of(start[U] - 0.5f, triangle.dx[U])),
+          v(Stepper::Of(start[V] - 0.5f, triangle.dx[V])) {}
+    Pixels Next() { return sampler.At(u, v); }
+    void Skip(int pixels) {
+      u.Advance(pixels);
+      v.Advance(pixels);
+    }
+  };
+
+  template <class SAMPLER>
+  struct TintedTexels : Texels<SAMPLER> {
+    Pixels tint;
+    TintedTexels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
+        : Texels<SAMPLER>(triangle, start, from), tint(PlainColor<SAMPLER>(triangle, start, from).colors) {}
+    Pixels Next() { return Modulate(Texels<SAMPLER>::Next(), tint); }
+  };
+
+  template <class SAMPLER>
+  struct ShadedTexels : Texels<SAMPLER> {
+    static constexpr bool CONSTANT = false;
+    ShadedColor<SAMPLER> shade;
+    ShadedTexels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
+        : Texels<SAMPLER>(triangle, start, from), shade(triangle, start, from) {}
+    Pixels Next() { return Modulate(Texels<SAMPLER>::Next(), shade.Next()); }
+    void Skip(int pixels) {
+      Texels<SAMPLER>::Skip(pixels);
+      shade.Skip(pixels);
+    }
+  };
+
+  // A span's colours from its pixel `first` on, stepped there exactly as the span's own loop would.
+  template <class Source>
+  static Source From(Source source, int first) {
+    source.Skip(first);
+    return source;
+  }
+
+  // One colour over a span, as flat texels (the thick of the fog) and untextured shapes show: its
+  // share of each pixel is worked out once, not for every pixel.
+  template <BLEND_MODE MODE>
+  static void FillColor(std::uint32_t* pixels, int count, std::uint32_t color) {
+    const std::uint32_t alpha = color >> 24;
+    if (MODE == BLEND_MODE::OPAQUE || alpha == 255) {
+      std::fill_n(pixels, count, color);
+      return;
+    }
+    if (alpha == 0) return;
+    // Mix's sums, with the colour's half of them taken once.
+    const std::uint32_t weight = alpha + (alpha >> 7);
+    const std::uint32_t over = color | OPAQUE_ALPHA;
+    const auto rest = As<Channels>(Broadcast((256 - weight) * 0x10001u));
+    const auto overRb = As<Channels>(Broadcast((over & PAIR_MASK) * weight));
+    const auto overGa = As<Channels>(Broadcast(((over >> 8) & PAIR_MASK) * weight));
+    int i = 0;
+    for (; i + LANES <= count; i += LANES) {
+      const Pixels under = Load(pixels + i);
+      Store(pixels + i, MixChannels(under, rest, overRb) | MixChannels(under >> 8, rest, overGa) << 8);
+    }
+    for (; i < count; ++i) pixels[i] = Mix(pixels[i], over, weight);
+  }
+
+  // The loop every pixel goes through: everything it calls is compiled into it.
+  template <BLEND_MODE MODE, class Source>
+  [[gnu::flatten]] static void FillSpan(std::uint32_t* pixels, int count, Source source) {
+    if constexpr (Source::CONSTANT && MODE != BLEND_MODE::ADDITIVE) {
+      FillColor<MODE>(pixels, count, source.Next()[0]);
+    } else {
+      for (int i = 0; i < count; i += LANES) {
+        const Pixels colors = source.Next();
+        if (count - i >= LANES) {
+          PutLanes<MODE>(pixels + i, colors);
+        } else {
+          PutFirst<MODE>(pixels + i, colors, count - i);
+        }
+      }
+    }
+  }
+
+  // Spans that cross more texels than this many per pixel sample all four texels of each pixel.
+  static constexpr int MIXED_TEXELS_PER_PIXEL = 2;
+  // Which spans keep to their rows counts the columns that their pixels and this many beyond
+  // cross, whatever the lanes, so that the choice, and with it the picture, is the same for every
+  // filler.
+  static constexpr int PIXELS_BEYOND = 4;
+  // A span keeps to its rows while its rows drift less than a weight step along it: corners placed
+  // through a camera rarely share a row exactly.
+  static constexpr float ROW_DRIFT = 1.0f / 256;
+
+  // a / b rounded down, for b > 0.
+  static std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+  }
+
+  // Beyond any coordinate a span reaches: the bound of shown columns that run on to the edge.
+  static constexpr std::int64_t UNBOUNDED = std::int64_t{1} << 62;
+
+  // The pixels [from, to) of a span of count pixels, u stepping from its first, that mix a texel
+  // shown in the upper or lower row: the others mix clear texels alone and leave the picture as
+  // it was. A pixel mixes the column its coordinate is in and the next, past the edges the edge.
+  static std::pair<int, int> ShownPixels(const Stepper& u, int count, ShownColumns upper, ShownColumns lower,
+                                         int width) {
+    if (upper.first == upper.end) upper = lower;
+    if (lower.first == lower.end) lower = upper;
+    if (upper.first == upper.end) return {0, 0};
+    const int first = std::min(upper.first, lower.first), end = std::max(upper.end, lower.end);
+    // Coordinates in [low, high) show.
+    const std::int64_t low = first == 0 ? -UNBOUNDED : static_cast<std::int64_t>(first - 1) << FRACTION_BITS;
+    const std::int64_t high = end == width ? UNBOUNDED : static_cast<std::int64_t>(end) << FRACTION_BITS;
+    // Most spans of a sprite lie within its shown columns throughout.
+    if (const std::int64_t last = u.value + u.step * (count - 1);
+        std::min(u.value, last) >= low && std::max(u.value, last) < high)
+      return {0, count};
+    std::int64_t from = 0, to = count;
+    if (u.step > 0) {
+      from = -FloorDivide(u.value - low, u.step);
+      to = -FloorDivide(u.value - high, u.step);
+    } else if (u.step < 0) {
+      from = FloorDivide(u.value - high, -u.step) + 1;
+      to = FloorDivide(u.value - low, -u.step) + 1;
+    } else if (u.value < low || u.value >= high) {
+      return {0, 0};
+    }
+    from = std::clamp<std::int64_t>(from, 0, count);
+    return {static_cast<int>(from), static_cast<int>(std::clamp<std::int64_t>(to, from, count))};
+  }
+
+  // The first column a span's pixels [from, to) and the given number beyond it cross, and how
+  // many columns from there they mix.
+  static int ColumnsCrossed(const Stepper& u, int from, int to, int beyond, int& first) {
+    const std::int64_t begin = u.value + u.step * from, last = u.value + u.step * (to - 1 + beyond);
+    first = static_cast<int>(std::min(begin, last) >> FRACTION_BITS);
+    return static_cast<int>(std::max(begin, last) >> FRACTION_BITS) - first + 2;
+  }
+
+  // Mixes the two rows a span of count pixels from start keeps between, for the columns that its
+  // pixels which may show cross, into mixed, and finds the pixel from which the span crosses only
+  // alike texels (a backdrop's sky, the thick of the fog); false when the span does not keep
+  // between two rows or crosses too many columns.
+  static bool MixRows(const Triangle& triangle, const Attributes& start, int count, const Texture2D& texture,
+                      std::vector<std::uint32_t>& mixed, RowSampler& sampler) {
+    if (!texture.texels || std::fabs(triangle.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
+    const Stepper u = Stepper::Of(start[U] - 0.5f, triangle.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
+    int first = 0;
+    if (ColumnsCrossed(u, 0, count, PIXELS_BEYOND, first) > MIXED_TEXELS_PER_PIXEL * count + 2) return false;
+    const ClampedSampler rows{texture};
+    const int upperRow = rows.RowIndex(v.Whole()), lowerRow = rows.RowIndex(v.Whole() + 1);
+    sampler.from = 0;
+    sampler.to = count;
+    if (texture.shown) {
+      std::tie(sampler.from, sampler.to) =
+          ShownPixels(u, count, texture.shown[upperRow], texture.shown[lowerRow], texture.width);
+    }
+    sampler.plainFrom = sampler.to;
+    if (sampler.from == sampler.to) return true;
+    // Up to a group of lanes past the end is sampled.
+    const int columns = ColumnsCrossed(u, sampler.from, sampler.to, LANES, first);
+    const std::uint32_t* upper = rows.Row(upperRow);
+    const std::uint32_t* lower = rows.Row(lowerRow);
+    const Pixels down = Broadcast(WeightOf(v));
+    mixed.resize(static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES));
+    for (int i = 0; i < columns; i += LANES) {
+      Pixels above, below;
+      if (const int x = first + i; x >= 0 && x + LANES <= texture.width) {
+        above = Load(upper + x);
+        below = Load(lower + x);
+      } else {
+        for (int lane = 0; lane < LANES; ++lane) {
+          const int clamped = std::clamp(x + lane, 0, texture.width - 1);
+          above[lane] = upper[clamped];
+          below[lane] = lower[clamped];
+        }
+      }
+      Store(mixed.data() + i, MixLanes(above, below, down));
+    }
+    const std::uint32_t last = mixed[static_cast<std::size_t>(columns - 1)];
+    int alike = columns - 1;  // columns from here on hold the same texel
+    while (alike >= LANES && AllEqual(Load(mixed.data() + alike - LANES), last)) alike -= LANES;
+    while (alike > 0 && mixed[static_cast<std::size_t>(alike - 1)] == last) --alike;
+    if (alike == 0) {
+      sampler.plainFrom = sampler.from;
+    } else if (u.step > 0) {
+      const std::int64_t distance =
+          (static_cast<std::int64_t>(first + alike) << FRACTION_BITS) - (u.value + u.step * sampler.from);
+      sampler.plainFrom = sampler.from + static_cast<int>(std::clamp<std::int64_t>(
+                                             (distance + u.step - 1) / u.step, 0, sampler.to - sampler.from));
+    }
+    sampler.mixed = mixed.data();
+    sampler.firstColumn = first;
+    sampler.plain = last;
+    return true;
+  }
+
+  // What a span costs to fill beyond its pixels, counted as pixels, for sharing rows out.
+  static constexpr std::uint32_t SPAN_COST = 16;
+
+  // Walks the rows of the job whose pixel centres lie in the triangle and fills the pixels of each
+  // row whose centres lie in it, clipped to the picture. Half-open on the right and bottom, so that
+  // triangles sharing an edge fill each pixel along it once. Each row is filled alike whichever
+  // rows the job holds.
+  template <BLEND_MODE MODE, template <class> class Source>
+  static void FillRows(const Triangle& triangle, const FillJob& job) {
+    const Corner& top = triangle.corners[0];
+    const Corner& middle = triangle.corners[1];
+    const Corner& bottom = triangle.corners[2];
+    const float width = static_cast<float>(job.width);
+    const float firstRow = static_cast<float>(job.rows.first), endRow = static_cast<float>(job.rows.end);
+    const int first = static_cast<int>(std::clamp(RowFrom(top.y), firstRow, endRow));
+    const int end = static_cast<int>(std::clamp(RowFrom(bottom.y), firstRow, endRow));
+    auto slope = [](const Corner& from, const Corner& to) {
+      return to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0f;
+    };
+    const float longSlope = slope(top, bottom), upperSlope = slope(top, middle),
+                lowerSlope = slope(middle, bottom);
+    for (int row = first; row < end; ++row) {
+      const float y = static_cast<float>(row) + 0.5f;
+      const float longX = top.x + (y - top.y) * longSlope;
+      const float shortX =
+          y < middle.y ? top.x + (y - top.y) * upperSlope : middle.x + (y - middle.y) * lowerSlope;
+      const float left = std::min(longX, shortX), right = std::max(longX, shortX);
+      const int from = static_cast<int>(std::clamp(RowFrom(left), 0.0f, width));
+      const int to = static_cast<int>(std::clamp(RowFrom(right), 0.0f, width));
+      if (from >= to) continue;
+      if (job.rowCost) job.rowCost[row] += static_cast<std::uint32_t>(to - from) + SPAN_COST;
+      const Attributes start = triangle.At(static_cast<float>(from) + 0.5f, y);
+      std::uint32_t* span = job.picture +
+                            static_cast<std::size_t>(row) * static_cast<std::size_t>(job.width) +
+                            static_cast<std::size_t>(from);
+      if (RowSampler rows{}; MixRows(triangle, start, to - from, job.texture, *job.mixedRow, rows)) {
+        if (rows.from < rows.plainFrom) {
+          FillSpan<MODE>(span + rows.from, rows.plainFrom - rows.from,
+                         From(Source<RowSampler>(triangle, start, rows), rows.from));
+        }
+        if (rows.plainFrom < rows.to) {
+          FillSpan<MODE>(span + rows.plainFrom, rows.to - rows.plainFrom,
+                         From(Source<PlainSampler>(triangle, start, PlainSampler{Broadcast(rows.plain)}),
+                              rows.plainFrom));
+        }
+      } else {
+        FillSpan<MODE>(span, to - from, Source<ClampedSampler>(triangle, start, ClampedSampler{job.texture}));
+      }
+    }
+  }
+
+  template <template <class> class Source>
+  static void FillBlended(const Triangle& triangle, const FillJob& job) {
+    switch (job.blend) {
+      case BLEND_MODE::OPAQUE:
+        return FillRows<BLEND_MODE::OPAQUE, Source>(triangle, job);
+      case BLEND_MODE::ADDITIVE:
+        return FillRows<BLEND_MODE::ADDITIVE, Source>(triangle, job);
+      case BLEND_MODE::ALPHA:
+        break;
+    }
+    FillRows<BLEND_MODE::ALPHA, Source>(triangle, job);
+  }
+};
+
+}  // namespace engine::canvas
