@@ -124,7 +124,6 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(r
 
 SdlCanvas::~SdlCanvas() {
   for (auto& [key, uploaded] : _textures) SDL_DestroyTexture(uploaded.texture);
-  if (_picture) SDL_DestroyTexture(_picture);
   SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
 }
@@ -166,22 +165,6 @@ void SdlCanvas::Draw(const DrawList& list) {
     DrawTriangles(list, command, texture);
   }
   ForgetUnused();
-}
-
-void SdlCanvas::DrawPicture(const Texture& picture) {
-  if (!_picture || _pictureWidth != picture.width() || _pictureHeight != picture.height()) {
-    if (_picture) SDL_DestroyTexture(_picture);
-    _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                 picture.width(), picture.height());
-    _pictureWidth = picture.width();
-    _pictureHeight = picture.height();
-    if (!_picture) {
-      LogError(std::string("Cannot show the picture: ") + SDL_GetError());
-      return;
-    }
-  }
-  SDL_UpdateTexture(_picture, nullptr, picture.pixels().data(), picture.width() * 4);
-  SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
 }
 
 void SdlCanvas::DrawTriangles(const DrawList& list, const DrawCommand& command, SDL_Texture* texture) {

@@ -33,10 +33,6 @@ class SdlCanvas {
   static std::unique_ptr<SdlCanvas> CreateOffscreen(int width, int height);
 
   void Draw(const DrawList& list);
-  // Shows a picture drawn elsewhere over the whole canvas, stretched to its size.
-  void DrawPicture(const Texture& picture);
-  // Whether the renderer is SDL's software renderer.
-  bool software() const { return _software; }
   // The picture drawn so far; null, with a log line, when it cannot be read.
   std::shared_ptr<Texture> ReadPixels() const;
   // The size of the picture in pixels.
@@ -67,8 +63,6 @@ class SdlCanvas {
   std::vector<DrawVertex> _pieceVertices;
   std::vector<int> _pieceIndices;
   std::unordered_map<const Texture*, Uploaded> _textures;
-  SDL_Texture* _picture = nullptr;  // what DrawPicture shows, at the size of the last picture
-  int _pictureWidth = 0, _pictureHeight = 0;
 };
 
 }  // namespace engine

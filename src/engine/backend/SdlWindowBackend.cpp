@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/Font.h"
@@ -74,11 +79,123 @@ double SecondsBetween(std::uint64_t from, std::uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SDL_strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// SDL's video drivers that show nothing on a screen: SDL falls back on its offscreen driver where
+// it finds no display.
+bool ShowsNothing(std::string_view driver) {
+  return SameName(driver, "offscreen") || SameName(driver, "dummy") || SameName(driver, "evdev");
+}
+
+// The graphics drivers that draw on the processor, slower than the software canvas and with far
+// more memory.
+bool IsSoftwareGraphicsDriver(std::string_view name) {
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+    if (name.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// The OpenGL driver behind an OpenGL renderer (whose context SDL has just made current), or empty.
+std::string GraphicsDriverOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return "";
+  constexpr unsigned GL_RENDERER = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  const std::string name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+  const std::string driver = GraphicsDriverOf(renderer);
+  return driver.empty() ? name : name + " (" + driver + ")";
+}
+
+// Where the kernel offers no graphics processor to render with (no render node), every OpenGL
+// driver draws in software: the canvas draws without loading one, which would take tens of
+// megabytes only to find that out.
+constexpr const char* GRAPHICS_DEVICES = "/dev/dri";
+constexpr std::string_view RENDER_NODE = "renderD";
+
+bool HasGraphicsProcessor() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(GRAPHICS_DEVICES, error)) {
+    if (entry.path().filename().string().starts_with(RENDER_NODE)) return true;
+  }
+  return false;
+}
+
+// The accelerated renderer for the window; null where the software canvas is to draw: where there
+// is none, where its driver draws in software, or where SDL_RENDER_DRIVER asks for software.
+// Says in `chosen` what draws.
+std::unique_ptr<SdlCanvas> AcceleratedCanvas(SDL_Window* window, std::string& chosen) {
+  const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (requested && SameName(requested, "software")) {
+    chosen = "the software canvas, as SDL_RENDER_DRIVER asks";
+    return nullptr;
+  }
+  if (!requested && !HasGraphicsProcessor()) {
+    chosen = std::string("the software canvas: no graphics processor (") + GRAPHICS_DEVICES +
+             " has no render node), so any accelerated renderer would draw in software";
+    return nullptr;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) {
+    chosen = std::string("the software canvas: no accelerated renderer (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  const std::string name = RendererName(renderer);
+  if (!requested && IsSoftwareGraphicsDriver(GraphicsDriverOf(renderer))) {
+    SDL_DestroyRenderer(renderer);
+    chosen = "the software canvas: the accelerated renderer " + name + " draws in software";
+    return nullptr;
+  }
+  chosen = "the renderer " + name;
+  return std::make_unique<SdlCanvas>(renderer);
+}
+
+// Bands of rows the software canvas draws at once in a window: half the processors, up to four,
+// so that the rest of the machine keeps some.
+constexpr int MOST_WINDOW_BANDS = 4;
+int WindowBands() {
+  return std::clamp(SDL_GetCPUCount() / 2, 1, MOST_WINDOW_BANDS);
+}
+
+// The picture's RGBA pixels into a row of the window's surface; a format other than the two that
+// windows use is converted by SDL.
+void CopyRow(const std::uint32_t* from, std::uint32_t* to, int count, Uint32 format) {
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  // Red and blue change places.
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t pixel = from[i];
+    to[i] = (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const Settings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError(std::string("Cannot start SDL video: ") + SDL_GetError());
+    return nullptr;
+  }
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "none";
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (ShowsNothing(driver) && !(requested && SameName(requested, driver))) {
+    LogError(
+        "No display could be opened (no DISPLAY or WAYLAND_DISPLAY answers): SDL chose the video driver " +
+        driver + ", which shows no window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -90,20 +207,21 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const Settings& setting
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) {
-    LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  std::string chosen;
+  std::unique_ptr<SdlCanvas> canvas = AcceleratedCanvas(window, chosen);
+  if (!canvas) {
+    // The picture goes straight into the window's surface; SDL would otherwise show that
+    // surface through a renderer of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window)) {
+      LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return nullptr;
+    }
   }
-  if (!renderer) {
-    LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
-  }
-  return std::unique_ptr<SdlWindowBackend>(
-      new SdlWindowBackend(window, std::make_unique<SdlCanvas>(renderer)));
+  Log("Video driver " + driver + "; drawing with " + chosen);
+  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, std::move(canvas)));
 }
 
 SdlWindowBackend::SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas)
@@ -111,10 +229,9 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, std::unique_ptr<SdlCanvas
   if (_font) Font::SetSource(_font);
   Input::touchSupported = SDL_GetNumTouchDevices() > 0;
   UpdateScreenSize();
-  // SDL's software renderer fills triangles several times slower than the canvas.
-  if (_canvas->software()) {
+  if (!_canvas) {
     _software = std::make_unique<SoftwareCanvas>(Screen::width, Screen::height);
-    Log("Drawing frames in software");
+    _software->SetBands(WindowBands());
   }
   _lastFrame = SDL_GetPerformanceCounter();
 }
@@ -144,7 +261,11 @@ float SdlWindowBackend::FrameTime() {
 
 void SdlWindowBackend::UpdateScreenSize() {
   int width = 0, height = 0, points = 0, unused = 0;
-  _canvas->GetSize(width, height);
+  if (_canvas) {
+    _canvas->GetSize(width, height);
+  } else {
+    SDL_GetWindowSizeInPixels(_window, &width, &height);
+  }
   SDL_GetWindowSize(_window, &points, &unused);
   if (width <= 0 || height <= 0) return;
   Screen::width = width;
@@ -238,20 +359,43 @@ void SdlWindowBackend::InjectFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 std::shared_ptr<Texture> SdlWindowBackend::Show(const DrawList& list, bool capture) {
-  std::shared_ptr<Texture> copy;
   if (_software) {
     if (_software->picture().width() != Screen::width || _software->picture().height() != Screen::height)
       _software->Resize(Screen::width, Screen::height);
     _software->Draw(list);
-    _canvas->DrawPicture(_software->picture());
-    if (capture) copy = _software->CopyPicture();
-  } else {
-    _canvas->Draw(list);
-    // Read before presenting: afterwards the picture belongs to the display.
-    if (capture) copy = _canvas->ReadPixels();
+    ShowPicture();
+    return capture ? _software->CopyPicture() : nullptr;
   }
+  _canvas->Draw(list);
+  // Read before presenting: afterwards the picture belongs to the display.
+  std::shared_ptr<Texture> copy = capture ? _canvas->ReadPixels() : nullptr;
   SDL_RenderPresent(_canvas->renderer());
   return copy;
+}
+
+void SdlWindowBackend::ShowPicture() {
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  const Texture& picture = _software->picture();
+  // While a resize is under way the picture and the surface may differ: the next frame fits.
+  if (!surface || surface->w != picture.width() || surface->h != picture.height()) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const Uint32 format = surface->format->format;
+  if (surface->format->BytesPerPixel == 4 &&
+      (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_ARGB8888 ||
+       format == SDL_PIXELFORMAT_RGB888)) {
+    for (int y = 0; y < picture.height(); ++y) {
+      CopyRow(
+          picture.pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width()),
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * surface->pitch),
+          picture.width(), format);
+    }
+  } else {
+    SDL_ConvertPixels(picture.width(), picture.height(), SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+                      picture.width() * 4, format, surface->pixels, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(_window);
 }
 
 }  // namespace engine
