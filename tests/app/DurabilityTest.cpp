@@ -1,13 +1,18 @@
 // The saved game against a sudden end: the game runs as a process on a data folder and is killed
 // (SIGKILL) at many moments, inside saves too. After every kill the store opens as it is, is not
 // moved aside, holds every value saved before the run, and its wallet still matches its
-// signature. What is asserted holds wherever the kill lands.
+// signature. What is asserted holds wherever the kill lands; that each kill lands while the game
+// runs, and inside a save where it aims at one, is asserted too.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -33,6 +38,8 @@ const std::vector<std::string> LEVEL_RUN = {"--headless", "--level", "0", "--sec
 constexpr int MOMENTS = 16;
 constexpr int GROUPS = 4;
 constexpr auto POLL = std::chrono::microseconds(50);
+// Where an SQLite file keeps the count of its changes, a 32-bit big-endian number.
+constexpr std::streamoff CHANGE_COUNTER_OFFSET = 24;
 
 void Seed(const std::string& file) {
   sqlite3* db = nullptr;
@@ -72,32 +79,67 @@ std::map<std::string, std::string> Rows(const fs::path& folder) {
 
 // A level run saves three times: as it starts, when the life is spent and as it quits.
 constexpr int SAVES_PER_RUN = 3;
+constexpr int KILLED = 128 + SIGKILL;  // the exit code of a process the kill ended
 
-// Kills the run at a moment: the even ones after the game has written a number of lines, the odd
-// ones inside one of its saves, a few milliseconds after the save's journal appears.
-void KillAt(test::GameProcess& game, const fs::path& folder, int moment) {
-  if (moment % 2 == 0) {
-    for (int line = 0; line < moment * 8 && game.ReadLine(); ++line) {
+// How many changes the store file has taken: SQLite counts them in the file's header, so that
+// saves too short to be seen are counted as well.
+std::uint32_t Changes(const fs::path& store) {
+  std::ifstream in(store, std::ios::binary);
+  char bytes[4] = {};
+  in.seekg(CHANGE_COUNTER_OFFSET);
+  in.read(bytes, sizeof bytes);
+  std::uint32_t changes = 0;
+  for (const char byte : bytes) changes = changes << 8 | static_cast<unsigned char>(byte);
+  return changes;
+}
+
+// Waits until the save-th save of the run is under way, lets it go on for a few milliseconds and
+// stops the game there. A save that ended meanwhile was missed: the game goes on, and the next save
+// is stopped as soon as it is seen. Answers whether the game stands inside a save, as the save's
+// journal shows.
+bool StopInsideASave(test::GameProcess& game, const fs::path& folder, int save,
+                     std::chrono::milliseconds into) {
+  const fs::path store = folder / "prefs.db";
+  const fs::path journal = folder / "prefs.db-journal";
+  const std::uint32_t before = Changes(store);
+  while (!game.Ended()) {
+    if (fs::exists(journal) && Changes(store) - before >= static_cast<std::uint32_t>(save - 1)) {
+      std::this_thread::sleep_for(into);
+      if (!game.Stop()) return false;
+      if (fs::exists(journal)) return true;
+      game.Continue();
+      into = std::chrono::milliseconds(0);
     }
+    std::this_thread::sleep_for(POLL);
+  }
+  return false;
+}
+
+// Kills the run at a moment: the even ones after the game has written a share of the lines a whole
+// run writes, and a few milliseconds more, the odd ones inside one of its saves, a few
+// milliseconds after the save's journal appears. Each kill lands while the game runs, where it
+// aims: a run that ended before its kill proves nothing.
+void KillAt(test::GameProcess& game, const fs::path& folder, int moment, int runLines) {
+  const fs::path journal = folder / "prefs.db-journal";
+  const bool inASave = moment % 2 == 1;
+  if (!inASave) {
+    // Short of the last line, after which the game may end at once.
+    const int lines = moment / 2 * runLines / (MOMENTS / 2);
+    int read = 0;
+    while (read < lines && game.ReadLine()) ++read;
+    EXPECT_EQ(read, lines) << "the game ended before its kill";
     std::this_thread::sleep_for(std::chrono::milliseconds(moment));
   } else {
     const int save = moment / 2 % SAVES_PER_RUN + 1;
     const auto into = std::chrono::milliseconds(moment / (2 * SAVES_PER_RUN) * 3);
-    const fs::path journal = folder / "prefs.db-journal";
-    int appeared = 0;
-    bool present = false;
-    while (!game.Ended()) {
-      const bool now = fs::exists(journal);
-      if (now && !present && ++appeared == save) {
-        std::this_thread::sleep_for(into);
-        break;
-      }
-      present = now;
-      std::this_thread::sleep_for(POLL);
-    }
+    EXPECT_TRUE(StopInsideASave(game, folder, save, into)) << "the kill found no save under way";
   }
   game.Kill();
-  game.Wait();
+  EXPECT_EQ(game.Wait(), KILLED) << "the game ended before its kill";
+  // The save the kill cut short leaves its journal, for the next start to roll the save back.
+  if (inASave) {
+    EXPECT_TRUE(fs::exists(journal));
+  }
 }
 
 // After a kill the store opens as it is: the game rolls back a save the kill cut short, and
@@ -139,7 +181,9 @@ TEST_P(Durability, AKilledRunLosesNothingSavedBeforeIt) {
   // shows which values a whole run changes.
   ASSERT_EQ(test::RunGameProgram(WithFolder(first)).code, 0);
   fs::copy(first, finished);
-  ASSERT_EQ(test::RunGameProgram(WithFolder(finished)).code, 0);
+  const test::GameRun whole = test::RunGameProgram(WithFolder(finished));
+  ASSERT_EQ(whole.code, 0);
+  const auto runLines = static_cast<int>(std::count(whole.errors.begin(), whole.errors.end(), '\n'));
   const auto saved = Rows(first);
   const auto ended = Rows(finished);
   ASSERT_GT(saved.size(), static_cast<std::size_t>(FILLER_KEYS));
@@ -150,7 +194,7 @@ TEST_P(Durability, AKilledRunLosesNothingSavedBeforeIt) {
     fs::copy(first, cut);
     {
       test::GameProcess game(WithFolder(cut));
-      KillAt(game, cut, moment);
+      KillAt(game, cut, moment, runLines);
     }
     ExpectNothingLost(cut, saved, ended);
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int EXIT_EXEC_FAILED = 127;
 constexpr int SIGNAL_EXIT_BASE = 128;
+
+int ExitCode(int status) {
+  return WIFSIGNALED(status) ? SIGNAL_EXIT_BASE + WTERMSIG(status) : WEXITSTATUS(status);
+}
 
 }  // namespace
 
@@ -73,12 +78,30 @@ void GameProcess::Kill() {
   if (!_status) ::kill(_pid, SIGKILL);
 }
 
+bool GameProcess::Stop() {
+  if (_status) return false;
+  ::kill(_pid, SIGSTOP);
+  int status = 0;
+  while (::waitpid(_pid, &status, WUNTRACED) < 0) {
+    if (errno != EINTR) {
+      _status = -1;
+      return false;
+    }
+  }
+  if (WIFSTOPPED(status)) return true;
+  _status = ExitCode(status);
+  return false;
+}
+
+void GameProcess::Continue() {
+  if (!_status) ::kill(_pid, SIGCONT);
+}
+
 bool GameProcess::Ended() {
   if (_status) return true;
   int status = 0;
   const pid_t ended = ::waitpid(_pid, &status, WNOHANG);
-  if (ended == _pid)
-    _status = WIFSIGNALED(status) ? SIGNAL_EXIT_BASE + WTERMSIG(status) : WEXITSTATUS(status);
+  if (ended == _pid) _status = ExitCode(status);
   if (ended < 0 && errno != EINTR) _status = -1;
   return _status.has_value();
 }
@@ -90,7 +113,7 @@ int GameProcess::Wait() {
       if (errno == EINTR) continue;
       _status = -1;
     } else {
-      _status = WIFSIGNALED(status) ? SIGNAL_EXIT_BASE + WTERMSIG(status) : WEXITSTATUS(status);
+      _status = ExitCode(status);
     }
   }
   return *_status;

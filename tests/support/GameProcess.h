@@ -24,6 +24,10 @@ class GameProcess {
   std::optional<std::string> ReadLine();
   // Ends the process at once, as a crash or a power cut would (SIGKILL).
   void Kill();
+  // Holds the process where it is (SIGSTOP), so that what it has done so far can be looked at,
+  // and answers once it stands still; false when it had ended. Continue lets it go on (SIGCONT).
+  bool Stop();
+  void Continue();
   // Whether the process has ended, without waiting.
   bool Ended();
   // Waits for the end: the exit code, or 128 + the signal that ended the process.
