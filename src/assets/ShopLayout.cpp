@@ -8,6 +8,7 @@
 #include "assets/MenuWidgets.h"
 #include "assets/ShopArt.h"
 #include "content/SHOP_ITEM.h"
+#include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "data/TEXT_ID.h"
 #include "engine/GameObject.h"
@@ -53,6 +54,7 @@ constexpr float TEXT_RIGHT = 450;
 constexpr float FEATURE_HEIGHT = 56;
 constexpr Vector2 PAD{380, 120};
 constexpr float FOLD_BUTTON = 100;
+constexpr Vector2 CHARGES_MARK{96, 60};
 constexpr Vector2 TAB_BUTTON{300, 150};
 constexpr float TAB_TOP = 250;
 constexpr float TAB_GAP = 165;
@@ -230,6 +232,18 @@ Parts::Sprites PowerupPictures() {
   return pictures;
 }
 
+// The charges purchase v brings, on its picture's corner: the one- and three-charge rows of a
+// power-up tell each other apart at a glance, also while the power-up is locked.
+void ChargesMark(RectTransform* picture, int v) {
+  const int id = ShopArt::POWERUP_COUNT - 1 - v / 2;
+  const int charges =
+      CONST::POWERUP_ADD_COUNT[static_cast<std::size_t>(v + ShopPowerupsTab::SLOT_COUNT * id)];
+  RectTransform* mark = Place("Charges", picture, {1, 0}, {14, -6}, CHARGES_MARK);
+  Decoration(mark, ShopArt::Bar(), SAVING);
+  Fit(Label(Stretch("Count", mark, 4), "×" + std::to_string(charges), COUNT_SIZE - 10, MenuArt::LIGHT_INK),
+      COUNT_SIZE - 10);
+}
+
 void MakePowerupsPage(ShopMenu& shop, RectTransform* pages) {
   RectTransform* content = Page(shop, ShopMenu::POWERUPS, pages);
   auto* tab = content->gameObject()->AddComponent<ShopPowerupsTab>();
@@ -239,7 +253,9 @@ void MakePowerupsPage(ShopMenu& shop, RectTransform* pages) {
   for (int v = 0; v < ShopPowerupsTab::SLOT_COUNT; ++v) {
     auto* slot =
         Row<ShopPowerupsSlot>("Powerup" + std::to_string(v), content, ShopPowerupsSlot::FOLDED_HEIGHT, 2);
-    Decoration(Stretch("Picture", IconArea(slot), 8), PowerupPicture(v));
+    RectTransform* picture = IconArea(slot);
+    Decoration(Stretch("Picture", picture, 8), PowerupPicture(v));
+    if (v != ShopPowerupsTab::PACK) ChargesMark(picture, v);
     Foldable(*slot, &shop, "BuyPowerup", v);
     tab->slots.emplace_back(slot);
   }

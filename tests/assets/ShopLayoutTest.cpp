@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "assets/AchievementsLayout.h"
@@ -39,6 +40,7 @@
 #include "ui/shop/HotDealMenu.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/shop/ShopPlantsTab.h"
+#include "ui/shop/ShopPowerupsTab.h"
 #include "ui/shop/ShopSalesTab.h"
 #include "ui/shop/ShopSlots.h"
 #include "ui/start/MainMenu.h"
@@ -124,6 +126,27 @@ TEST_F(ShopLayoutTest, AListScrollsByADragStartedAnywhereOnARowAndATapStillBuys)
   Tap(row->Find("Buy"));
   EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER), 1);
   EXPECT_EQ(Upgrade::GetCoins(), 0);
+}
+
+// The one- and three-charge rows of a power-up say what they sell on their pictures, locked or
+// open: no two rows of the tab read alike.
+TEST_F(ShopLayoutTest, EveryPowerUpRowSaysHowManyChargesItSells) {
+  MainMenu* main = OpenMenus();
+  Tap(main->transform()->Find("Shop"));
+  auto* shop = MenuController::GetMenu<ShopMenu>();
+  Tap(shop->transform()->Find("Tab1"));
+  ASSERT_TRUE(Shown(shop->tabObjects[ShopMenu::POWERUPS].list[0]));
+  std::set<std::string> rows;
+  for (int v = 0; v < ShopPowerupsTab::PACK; ++v) {
+    const ShopPowerupsSlot& slot = *shop->shopPowerupsTab->slots[static_cast<std::size_t>(v)];
+    const engine::Transform* charges = slot.transform()->Find("Icon/Charges/Count");
+    ASSERT_NE(charges, nullptr) << v;
+    ASSERT_TRUE(charges->gameObject()->activeInHierarchy()) << v;
+    const std::string count = charges->gameObject()->GetComponent<engine::ui::Text>()->text();
+    EXPECT_EQ(count, v % 2 == 0 ? "×1" : "×3") << v;
+    rows.insert(slot.caption->text() + count);
+  }
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(ShopPowerupsTab::PACK));
 }
 
 TEST_F(ShopLayoutTest, TheAchievementsListScrollsByADragOnARowsText) {
