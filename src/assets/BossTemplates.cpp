@@ -453,10 +453,15 @@ constexpr Vector2 CAGE_CENTRE{0, 0.6f};
 constexpr Vector2 CAGE_SIZE{1.1f, 1.2f};
 // The cage stands in front of its captive.
 constexpr float CAGE_NEARER = -0.1f;
+// The cage and its captive stand in front of the walkers, which pass behind them on their way in,
+// and behind the fliers: the walkers' depths run from 0 toward the camera in tenths, the fliers'
+// from -5 (times the boss's scale, about one).
+constexpr float CAGE_FRONT = -4.5f;
 
 BossPlant* BuildCage(engine::Transform* holder) {
   GameObject* root = Prototype("BossCage", holder);
-  GameObject* cage = TemplateKit::Child("Cage", root->transform(), {0, 0, CAGE_NEARER});
+  GameObject* front = TemplateKit::Child("Front", root->transform(), {0, 0, CAGE_FRONT});
+  GameObject* cage = TemplateKit::Child("Cage", front->transform(), {0, 0, CAGE_NEARER});
   engine::MeshRenderer* renderer =
       AddPicture(*cage, "boss_cage", BossArt::CageSheet(), CAGE_CENTRE, CAGE_SIZE);
   renderer->sharedMaterial->mainTextureScale = BossArt::CAGE_SCALE;

@@ -110,16 +110,21 @@ engine::Behaviour* BossPlant::MakeCaptive() {
       return nullptr;
     }
     // The caged frog only sits: no jumps, no taps, no meals.
-    auto* frog = PutInCage(*original->gameObject(), *captive, transform())->GetComponent<Frog>();
+    auto* frog = PutInCage(*original->gameObject(), *captive, CaptiveHolder())->GetComponent<Frog>();
     frog->SetEnabled(false);
     return frog;
   }
   const BasePlant* original = TemplateRegistry::Entry(TemplateRegistry::plantTemplates(),
                                                       static_cast<int>(captive->plant), "plantTemplates");
   if (!original) return nullptr;
-  auto* plant = PutInCage(*original->gameObject(), *captive, transform())->GetComponent<BasePlant>();
+  auto* plant = PutInCage(*original->gameObject(), *captive, CaptiveHolder())->GetComponent<BasePlant>();
   if (plant->glow) engine::Destroy(plant->glow.get());
   return plant;
+}
+
+engine::Transform* BossPlant::CaptiveHolder() {
+  engine::Transform* holder = cage ? cage->transform()->parent() : nullptr;
+  return holder ? holder : transform();
 }
 
 void BossPlant::SetCageLook(Vector2 offset) {

@@ -40,8 +40,11 @@ class BossPlant : public DefaultBoss {
   Gemtrix::Box ComputeCollider() override;
 
  private:
-  // The captive of the level's boss type under the boss; null, with a log line, without one.
+  // The captive of the level's boss type beside its cage; null, with a log line, without one.
   engine::Behaviour* MakeCaptive();
+  // Where the captive sits: under the cage's parent, which the template may set nearer the camera
+  // than the walkers so that they pass behind cage and captive; the boss itself without a cage.
+  engine::Transform* CaptiveHolder();
   void Crack();
   void Free();
   // A copy of original under the boss, in front of the cage.

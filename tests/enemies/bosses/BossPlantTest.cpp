@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/ComicsText.h"
+#include "battle/EnemyDepthSort.h"
 #include "data/CONST.h"
 #include "enemies/bosses/BossBattle.h"
 #include "enemies/bosses/BossPlant.h"
@@ -97,6 +98,22 @@ TEST_F(BossPlantTest, TheFreedEggplantStepsOutAtItsOwnSize) {
   EXPECT_EQ(eggplant->transform()->localScale(), (engine::Vector3{0.8f, 0.8f, 1}));
   EXPECT_EQ(eggplant->transform()->localPosition(), (engine::Vector3{0.17f, 0, 0.3f}));
   EXPECT_TRUE(won());
+}
+
+// Walkers coming in from the right pass behind the cage and its captive, not through them;
+// the fliers pass in front. The frog sits deepest in its cage.
+TEST_F(BossPlantTest, TheCageAndItsCaptiveStandBetweenTheWalkersAndTheFliers) {
+  // Walkers stand a tenth apart from depth 0 toward the camera: the thirtieth at -2.9.
+  constexpr float THIRTY_WALKERS = -2.9f;
+  BossPlant* cage = Cage(BOSS_TYPE::FROGGY);
+  ASSERT_NE(cage->captive(), nullptr);
+  const auto renderers = cage->gameObject()->GetComponentsInChildren<engine::Renderer>(false);
+  ASSERT_GE(renderers.size(), 2u);
+  for (const engine::Renderer* renderer : renderers) {
+    const float z = renderer->transform()->position().z;
+    EXPECT_LT(z, THIRTY_WALKERS) << renderer->gameObject()->name;
+    EXPECT_GT(z, EnemyDepthSort::FLY_DEPTH) << renderer->gameObject()->name;
+  }
 }
 
 TEST_F(BossPlantTest, TheCagedFrogSitsStillTakesNoTapsAndCelebratesWhenFreed) {
