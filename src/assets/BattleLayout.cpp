@@ -70,7 +70,8 @@ constexpr float CLOSE = 130;
 constexpr Vector2 PROGRESS_SIZE{760, 56};
 constexpr float PROGRESS_INSET = 8;
 constexpr float PROGRESS_ICON = 130;
-constexpr Color BAR_BACK = Color::Hex(0x3A2A1A, 0.75f);
+// Opaque, like all of the display: nothing of the battle shows through it.
+constexpr Color BAR_BACK = Color::Hex(0x3A2A1A);
 constexpr Color REMAINING_FILL = Color::Hex(0xD9573A);
 constexpr Color PASSED_FILL = Color::Hex(0x6DBE45);
 constexpr Vector2 WAVE_MARK{48, 76};
@@ -155,17 +156,18 @@ void MakeCarrotMark(GameMenu& hud, RectTransform* rect) {
   frame->gameObject()->SetActive(false);
 }
 
+// A power-up's button: its face carries its picture, a padlock over it while it is locked.
 void MakePowerupButton(GameMenu& hud, RectTransform* rect, int id) {
   const Vector2 place{FIRST_POWERUP + POWERUP_STEP * static_cast<float>(id), -MARGIN};
-  ButtonOnlyLeft* button = RoundButton("Powerup" + std::to_string(id), rect, {0, 1}, place, POWERUP,
-                                       TINT::GREEN, ICON::COUNT, nullptr, "");
+  RectTransform* buttonRect = Place("Powerup" + std::to_string(id), rect, {0, 1}, place, {POWERUP, POWERUP});
+  const Parts::Sprites faces = HudArt::PowerupFaces(id);
+  Picture(buttonRect, faces[1]);
+  auto* button = buttonRect->gameObject()->AddComponent<ButtonOnlyLeft>();
   button->AddCall(&hud, "UsePowerup", id);
-  Pictured(button, ShopArt::Powerups()[static_cast<std::size_t>(id)]);
-  RectTransform* buttonRect = RectOf(button);
   auto* control = button->gameObject()->AddComponent<PowerupButton>();
   control->id = id;
   control->button = button;
-  control->backButtonSprite = {MenuArt::Round(TINT::WOOD), MenuArt::Round(TINT::GREEN)};
+  control->backButtonSprite = {faces[0], faces[1]};
   control->count = Badge(buttonRect);
   RectTransform* flash = Place("Flash", buttonRect, {0.5f, 0.5f}, {}, {POWERUP * 1.35f, POWERUP * 1.35f});
   Decoration(flash, HudArt::Icon(HUD::FLASH));

@@ -252,7 +252,67 @@ Layers IconLayers(HudArt::ICON icon) {
   return {};
 }
 
+// ---- the power-up buttons ----
+
+constexpr Vector2 FACE_MIDDLE{64, 66};
+constexpr float FACE_PICTURE = 0.62f;  // the picture's share of the disc, as on the other buttons
+constexpr Color AVAILABLE_FACE = Color::Hex(0x6DBE45);
+constexpr Color LOCKED_FACE = Color::Hex(0x8C8C8C);
+constexpr float LOCKED_PICTURE_ALPHA = 0.45f;
+
+Layers Disc(Color fill) {
+  return {{Circle({64, 60}, 62), Painter::WithAlpha(OUTLINE, 0.6f), FILL::PLAIN},
+          {Circle(FACE_MIDDLE, 58), fill}};
+}
+
+// The picture's layers shrunk onto the disc, and faded to grey when locked.
+void AddPicture(Layers& face, const Layers& picture, bool locked) {
+  for (const Layer& layer : picture) {
+    Color color = layer.color;
+    if (locked) {
+      const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+      color = {grey, grey, grey, color.a * LOCKED_PICTURE_ALPHA};
+    }
+    const Shape shape = layer.shape;
+    face.push_back({[shape](Vector2 p) {
+                      const Vector2 q = MID + (p - FACE_MIDDLE) * (1 / FACE_PICTURE);
+                      return shape(q) * FACE_PICTURE;
+                    },
+                    color, layer.fill});
+  }
+}
+
+void AddPadlock(Layers& face) {
+  constexpr Color steel = Color::Hex(0x4A4E55);
+  face.push_back({Union({Subtract(Ring({64, 78}, 17, 7), RoundBox({64, 60}, {30, 18}, 0)),
+                         Segment({47, 66}, {47, 78}, 7), Segment({81, 66}, {81, 78}, 7)}),
+                  steel, FILL::FLAT});
+  face.push_back({RoundBox({64, 50}, {28, 20}, 6), Color::Hex(0xD9A52A)});
+  face.push_back({Union({Circle({64, 54}, 6), RoundBox({64, 42}, {3, 8}, 2)}), steel, FILL::PLAIN});
+}
+
+Layers PowerupFace(int id, bool locked) {
+  Layers face = Disc(locked ? LOCKED_FACE : AVAILABLE_FACE);
+  AddPicture(face, ShopArt::PowerupLayers(id), locked);
+  if (locked) AddPadlock(face);
+  return face;
+}
+
 }  // namespace
+
+Parts::Sprites HudArt::PowerupFaces(int id) {
+  static std::array<std::shared_ptr<engine::ui::Sprite>, 2 * ShopArt::POWERUP_COUNT> cache;
+  if (id < 0 || id >= ShopArt::POWERUP_COUNT) return {};
+  Parts::Sprites faces;
+  for (const bool locked : {true, false}) {
+    const int index = 2 * id + (locked ? 0 : 1);
+    faces.push_back(Cached(cache, index, [id, locked] {
+      return Picture("hud_powerup_" + std::to_string(id) + (locked ? "_locked" : ""),
+                     PowerupFace(id, locked));
+    }));
+  }
+  return faces;
+}
 
 Parts::Sprites HudArt::ProgressIcons() {
   static std::array<std::shared_ptr<engine::ui::Sprite>, PROGRESS_ICON_COUNT> cache;

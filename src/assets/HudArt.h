@@ -12,8 +12,8 @@ namespace rootmire {
 
 // The placeholder art of the battle's display and screens: the icon of each kind of level at the
 // progress bar, the pictograms of its buttons, the carrot marks, the stars and the new-best stamp
-// of the end-of-level screen and the continue popup's ring. Painted once per run when first asked
-// for, in the menus' palette.
+// of the end-of-level screen, the continue popup's ring and the power-up buttons' faces. Painted once per run
+// when first asked for, in the menus' palette.
 class HudArt {
  public:
   // The display's icons by its icon number: boss kinds, plant bosses, the box quota and the clock.
@@ -37,6 +37,10 @@ class HudArt {
 
   static Parts::Sprites ProgressIcons();
   static std::shared_ptr<engine::ui::Sprite> Icon(ICON icon);
+  // The faces of power-up id's button (0 the airstrike, 1 untouchable, 2 first aid): [0] while
+  // it is locked, a grey disc whose faded picture lies under a padlock; [1] while it is
+  // available, its picture on a green disc. Empty outside the power-ups.
+  static Parts::Sprites PowerupFaces(int id);
 };
 
 }  // namespace rootmire

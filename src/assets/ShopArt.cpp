@@ -367,12 +367,16 @@ Parts::Sprites ShopArt::RankFronts() {
       cache, [](int level) { return Picture("shop_rank_front_" + std::to_string(level), RankFront(level)); });
 }
 
+MenuPaint::Layers ShopArt::PowerupLayers(int id) {
+  static const std::array<Layers (*)(), POWERUP_COUNT> PAINTERS = {Bomb, Shield, FirstAid};
+  if (id < 0 || id >= POWERUP_COUNT) return {};
+  return PAINTERS[static_cast<std::size_t>(id)]();
+}
+
 Parts::Sprites ShopArt::Powerups() {
   static std::array<std::shared_ptr<engine::ui::Sprite>, POWERUP_COUNT> cache;
-  static const std::array<Layers (*)(), POWERUP_COUNT> PAINTERS = {Bomb, Shield, FirstAid};
-  return Listed(cache, [](int id) {
-    return Picture("shop_powerup_" + std::to_string(id), PAINTERS[static_cast<std::size_t>(id)]());
-  });
+  return Listed(cache,
+                [](int id) { return Picture("shop_powerup_" + std::to_string(id), PowerupLayers(id)); });
 }
 
 std::shared_ptr<engine::ui::Sprite> ShopArt::PowerupPack() {

@@ -51,6 +51,8 @@ class ShopArt {
   static Parts::Sprites RankFronts();
   // By power-up id: the airstrike, untouchable, first aid; then the pack of all three.
   static Parts::Sprites Powerups();
+  // The layers of power-up id's picture, on a grid of 128 x 128; none outside them.
+  static MenuPaint::Layers PowerupLayers(int id);
   static std::shared_ptr<engine::ui::Sprite> PowerupPack();
   // Coin piles by pack 0..4, then double coins; medal packs 0..2.
   static Parts::Sprites CoinPiles();

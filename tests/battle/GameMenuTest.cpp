@@ -16,6 +16,7 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Slider.h"
@@ -123,6 +124,34 @@ TEST_F(GameMenuTest, ACarrotLevelHasAMarkPerCarrotNoTimeBarAndARestartFillsThemA
   GameLogic::SetCarrotKillCount(true);
   EXPECT_TRUE(Shown(display->carrotChecks()[0].get()));
   EXPECT_FALSE(Shown(display->carrotChecks()[1].get()));
+}
+
+// Nothing of the battle shows through the display: a plane crossing under the bar is hidden.
+TEST_F(GameMenuTest, TheProgressBarIsOpaque) {
+  Open();
+  for (const auto& slider : display->sliders) {
+    for (const engine::ui::Image* image :
+         slider->gameObject()->GetComponentsInChildren<engine::ui::Image>(true))
+      EXPECT_EQ(image->color().a, 1) << image->gameObject()->name;
+  }
+}
+
+// Before the level that teaches it is won, a power-up's button wears its locked face, which
+// differs from its open one; once taught, the open face shows.
+TEST_F(GameMenuTest, ALockedPowerUpWearsItsLockedFaceUntilItsLevelIsWon) {
+  // Taught: its level won, its stock lifted from locked by the lesson's free uses.
+  engine::Prefs::SetInt("points_0_" + std::to_string(CONST::UNTOUCHABLE_LEVEL_NUMBER), 1000);
+  Stock(PowerupButton::UNTOUCHABLE, 0);
+  Open();
+  app.StepFrames(1);
+  for (int id = 0; id < GameMenu::POWERUP_COUNT; ++id) {
+    const PowerupButton& button = Button(id);
+    ASSERT_NE(button.backButtonSprite[0], button.backButtonSprite[1]);
+    const bool open = id == PowerupButton::UNTOUCHABLE;
+    EXPECT_EQ(button.button->GetComponent<engine::ui::Image>()->sprite(),
+              button.backButtonSprite[open ? 1 : 0])
+        << id;
+  }
 }
 
 TEST_F(GameMenuTest, ALevelWithoutWaveEntriesHasNoWaveMarks) {
