@@ -59,7 +59,7 @@ constexpr ClipRow ALLY_PLANE_CLIPS[] = {
 };
 // clang-format on
 
-// [0] the ally pilot, [1] the ally Skarvold with the heavier bomb.
+// By ALLY_SLOT: the ally pilot, the ally Skarvold with the heavier bomb.
 struct AllyPlane {
   const char* name;
   PlaneLook look;
@@ -179,9 +179,10 @@ std::span<const ClipRow> AllyTemplates::PlaneClips() {
   return ALLY_PLANE_CLIPS;
 }
 
-GoodPilotBase* AllyTemplates::BuildPlane(int kind, engine::Transform* holder) {
-  if (kind == 0) return MakePlane<PilotGood>(ALLY_PLANES[0], holder);
-  return MakePlane<SkarvoldGood>(ALLY_PLANES[1], holder);
+GoodPilotBase* AllyTemplates::BuildPlane(TemplateRegistry::ALLY_SLOT kind, engine::Transform* holder) {
+  const AllyPlane& plane = ALLY_PLANES[static_cast<std::size_t>(kind)];
+  if (kind == TemplateRegistry::ALLY_SLOT::PILOT) return MakePlane<PilotGood>(plane, holder);
+  return MakePlane<SkarvoldGood>(plane, holder);
 }
 
 PilotAmmoBase* AllyTemplates::BuildBomb(bool heavy, engine::Transform* holder) {
@@ -220,7 +221,8 @@ FlyAmmo* AllyTemplates::BuildFly(engine::Transform* holder) {
 }
 
 void AllyTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
-  templates.goodPilotBase = {BuildPlane(0, holder), BuildPlane(1, holder)};
+  for (const auto kind : {TemplateRegistry::ALLY_SLOT::PILOT, TemplateRegistry::ALLY_SLOT::SKARVOLD})
+    TemplateRegistry::Templates::Put(templates.goodPilotBase, kind, BuildPlane(kind, holder));
   templates.frog = BuildFrog(holder);
 }
 

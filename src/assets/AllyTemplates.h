@@ -29,8 +29,8 @@ class AllyTemplates {
   static std::span<const ClipRow> FrogClips();
   static std::span<const ClipRow> PlaneClips();
 
-  // [0] the ally pilot, [1] the ally Skarvold.
-  static GoodPilotBase* BuildPlane(int kind, engine::Transform* holder);
+  // The ally pilot or the ally Skarvold.
+  static GoodPilotBase* BuildPlane(TemplateRegistry::ALLY_SLOT kind, engine::Transform* holder);
   static PilotAmmoBase* BuildBomb(bool heavy, engine::Transform* holder);
   static Frog* BuildFrog(engine::Transform* holder);
   static FlyAmmo* BuildFly(engine::Transform* holder);

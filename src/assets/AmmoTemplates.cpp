@@ -145,8 +145,8 @@ RockAmmo* AmmoTemplates::BuildRock(engine::Transform* holder) {
 }
 
 void AmmoTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
-  if (templates.fertelizerEffect.size() <= BLAST_EFFECT) templates.fertelizerEffect.resize(BLAST_EFFECT + 1);
-  templates.fertelizerEffect[BLAST_EFFECT] = TemplateKit::Burst(BLAST, holder);
+  TemplateRegistry::Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::BLAST,
+                                   TemplateKit::Burst(BLAST, holder));
 }
 
 }  // namespace rootmire

@@ -26,12 +26,11 @@ class AmmoTemplates {
   static constexpr int PEAS_ID = 4;
   static constexpr int CORN_ID = 5;
   static constexpr int ROCK_ID = 55;
-  static constexpr int BLAST_EFFECT = 4;
 
   // The shot of a plant kind; null for the kinds that throw none.
   static BaseAmmo* Build(PLANT_TYPE type, engine::Transform* holder);
   static RockAmmo* BuildRock(engine::Transform* holder);
-  // Sets fertelizerEffect[4], the super blast, growing the table when it is shorter.
+  // Sets the blast effect of the super shot.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

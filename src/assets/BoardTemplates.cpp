@@ -22,6 +22,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using EFFECT_SLOT = TemplateRegistry::EFFECT_SLOT;
+using Templates = TemplateRegistry::Templates;
 
 // Heights in cells at a record scale of 1: the board multiplies a decoration's scale by 3.2 cell
 // radii, about 3.5 cell heights.
@@ -89,9 +91,9 @@ std::shared_ptr<engine::Material> BoardTemplates::FillBoard(PathClass& board, en
 
 void BoardTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.fertilizerTemplate = BedTemplate(holder)->GetComponent<Fertilizer>();
-  if (templates.fertelizerEffect.size() <= EFFECT_HIT) templates.fertelizerEffect.resize(EFFECT_HIT + 1);
-  templates.fertelizerEffect[EFFECT_RESTORED] = TemplateKit::Burst(RESTORED_LOOK, holder);
-  templates.fertelizerEffect[EFFECT_HIT] = TemplateKit::Burst(HIT_LOOK, holder);
+  Templates::Put(templates.fertelizerEffect, EFFECT_SLOT::BED_RESTORED,
+                 TemplateKit::Burst(RESTORED_LOOK, holder));
+  Templates::Put(templates.fertelizerEffect, EFFECT_SLOT::BED_HIT, TemplateKit::Burst(HIT_LOOK, holder));
 }
 
 }  // namespace rootmire

@@ -19,15 +19,11 @@ class PathClass;
 // prototypes hung under a holder; the board switches its copies on.
 class BoardTemplates {
  public:
-  static constexpr int EFFECT_RESTORED = 0;
-  static constexpr int EFFECT_HIT = 1;
-
   // Sets board.shelfTemplate and board.shelfStuff. Answers the shelves' shared material, showing
   // the first location's atlas: the level controller changes its texture per location
   // (BoardArt::ShelfAtlases()).
   static std::shared_ptr<engine::Material> FillBoard(PathClass& board, engine::Transform* holder);
-  // Sets the bed template and fertelizerEffect[0] (bed restored) and [1] (bed hit), growing that
-  // table when it is shorter.
+  // Sets the bed template and the effects of a bed restored and a bed hit.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

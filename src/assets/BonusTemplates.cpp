@@ -23,6 +23,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using Templates = TemplateRegistry::Templates;
 using engine::Vector2;
 using TemplateKit::BurstLook;
 
@@ -91,11 +92,6 @@ AeroEnemy* TargetBox(engine::Transform* holder) {
   return enemy;
 }
 
-template <class T>
-void Grow(std::vector<T>& table, int index) {
-  if (static_cast<int>(table.size()) <= index) table.resize(static_cast<std::size_t>(index) + 1);
-}
-
 }  // namespace
 
 Bonus* BonusTemplates::BuildPickup(engine::Transform* holder) {
@@ -108,19 +104,17 @@ Bonus* BonusTemplates::BuildPickup(engine::Transform* holder) {
 }
 
 void BonusTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
-  Grow(templates.aeroTemplates, 1);
   Parachute* bomb = nullptr;
   ParachuteWith("BombParachute", BonusArt::Bomb(), holder, bomb)->AddComponent<Aerobomb>();
-  templates.aeroTemplates[0] = bomb;
+  Templates::Put(templates.aeroTemplates, TemplateRegistry::AERO_SLOT::BOMB, bomb);
   Parachute* box = nullptr;
   GameObject* crate = ParachuteWith("BoxParachute", BonusArt::BonusBox(), holder, box);
   crate->AddComponent<Aerobox>()->bonusTemplate = BuildPickup(holder)->gameObject();
   AddGlitter(*crate);
-  templates.aeroTemplates[1] = box;
-  Grow(templates.fertelizerEffect, BOX_BURST_EFFECT);
-  templates.fertelizerEffect[BOX_BURST_EFFECT] = TemplateKit::Burst(BOX_BURST, holder);
-  Grow(templates.enemyTemplates, AIR_DROP_ENEMY);
-  templates.enemyTemplates[AIR_DROP_ENEMY] = TargetBox(holder);
+  Templates::Put(templates.aeroTemplates, TemplateRegistry::AERO_SLOT::BOX, box);
+  Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::BOX_BURST,
+                 TemplateKit::Burst(BOX_BURST, holder));
+  Templates::Put(templates.enemyTemplates, TemplateRegistry::ENEMY_SLOT::AIR_DROP, TargetBox(holder));
 }
 
 }  // namespace rootmire

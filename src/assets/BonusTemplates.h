@@ -15,13 +15,9 @@ class Bonus;
 // are inactive prototypes hung under a holder.
 class BonusTemplates {
  public:
-  static constexpr int BOX_BURST_EFFECT = 3;
-  static constexpr int AIR_DROP_ENEMY = 21;
-
   // The pickup with its atlas look and its burst.
   static Bonus* BuildPickup(engine::Transform* holder);
-  // Sets aeroTemplates [0] and [1], fertelizerEffect[3] and enemyTemplates[21], growing the
-  // tables when they are shorter.
+  // Sets both parachutes, the box-burst effect and the air drop's enemy template.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

@@ -28,6 +28,7 @@ struct BurstLook {
   float grain;  // how ragged the edge is, 0 smooth
 };
 // clang-format off
+// By BOOM_SLOT.
 constexpr std::array<BurstLook, BoomTemplates::COUNT> LOOKS{{
     {.name = "boom_fire", .core = Color::Hex(0xFFF6B0), .rim = Color::Hex(0xE2461B), .ring = Color::Hex(0xFFB347), .grain = 0.08f},
     {.name = "boom_splat", .core = Color::Hex(0xFF6A5A), .rim = Color::Hex(0xA8121E), .ring = Color::Hex(0xE83A3A), .grain = 0.14f},

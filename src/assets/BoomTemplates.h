@@ -8,16 +8,12 @@ class Transform;
 
 namespace rootmire {
 
-// The explosion templates of the battle scene: per explosion number a quad showing a 4 x 4
-// sheet of a short expanding burst. 0 the fiery blast of burning splashes, 1 the tomato's
-// splat, 2 a green splash, 3 the dust puff of rocks and stomps.
+// The explosion templates of the battle scene: per explosion number (BOOM_SLOT) a quad showing a
+// 4 x 4 sheet of a short expanding burst: the fiery blast of burning splashes, the tomato's
+// splat, a green splash, the dust puff of rocks and stomps.
 class BoomTemplates {
  public:
-  static constexpr int FIRE = 0;
-  static constexpr int SPLAT = 1;
-  static constexpr int GREEN = 2;
-  static constexpr int DUST = 3;
-  static constexpr int COUNT = 4;
+  static constexpr int COUNT = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::DUST) + 1;
 
   // Fills templates.boom with COUNT inactive prototypes hung under holder.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);

@@ -38,13 +38,6 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::WrapMode;
 
-// Template indexes of bossTemplates.
-constexpr int CAPTAIN_TEMPLATE = 1;
-constexpr int CAGE_TEMPLATE = 2;
-constexpr int GRENADORN_TEMPLATE = 3;
-constexpr int KING_TEMPLATE = 4;
-constexpr int DRACULA_TEMPLATE = 5;
-
 // ---- poses ----
 
 // What a clip does with the figure's bones.
@@ -476,13 +469,14 @@ BossPlant* BuildCage(engine::Transform* holder) {
 }  // namespace
 
 void BossTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
+  using SLOT = TemplateRegistry::BOSS_SLOT;
   std::vector<engine::Ref<DefaultBoss>>& table = templates.bossTemplates;
-  table.assign(DRACULA_TEMPLATE + 1, nullptr);
-  table[CAPTAIN_TEMPLATE] = BuildCaptain(holder);
-  table[CAGE_TEMPLATE] = BuildCage(holder);
-  table[GRENADORN_TEMPLATE] = BuildGrenadorn(holder);
-  table[KING_TEMPLATE] = BuildKing(holder);
-  table[DRACULA_TEMPLATE] = BuildDracula(holder);
+  table.clear();
+  TemplateRegistry::Templates::Put(table, SLOT::CAPTAIN, BuildCaptain(holder));
+  TemplateRegistry::Templates::Put(table, SLOT::PLANT_BOSS, BuildCage(holder));
+  TemplateRegistry::Templates::Put(table, SLOT::GRENADORN, BuildGrenadorn(holder));
+  TemplateRegistry::Templates::Put(table, SLOT::KING, BuildKing(holder));
+  TemplateRegistry::Templates::Put(table, SLOT::DRACULA, BuildDracula(holder));
 }
 
 }  // namespace rootmire

@@ -87,15 +87,10 @@ constexpr std::array<ENEMY_TYPE, KIND_COUNT> KIND_TYPES = [] {
 }();
 
 // The walkers the planes drop, which hang under a parachute while they land: the paratroopers
-// and the crate carrot, whose template has the registry slot of this type.
-constexpr ENEMY_TYPE PARATROOPERS[] = {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY,
-                                       ENEMY_TYPE::PILOT_GOOD};
-
-// The registry's slot of a kind's template: the crate bomber has the WAVE slot, which no enemy
-// of its own takes.
-std::size_t Slot(ENEMY_TYPE type) {
-  return static_cast<std::size_t>(type == ENEMY_TYPE::CARROT_BOMBER_COIN ? ENEMY_TYPE::WAVE : type);
-}
+// and the crate carrot.
+constexpr int PARATROOPER_SLOTS[] = {TemplateRegistry::EnemySlot(ENEMY_TYPE::INFANTRY),
+                                     TemplateRegistry::EnemySlot(ENEMY_TYPE::HEAVY_INFANTRY),
+                                     TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT)};
 
 // clang-format off
 constexpr FlierTemplates::ClipRow BIRD_CLIPS[] = {
@@ -382,13 +377,10 @@ BaseEnemy* FlierTemplates::Build(ENEMY_TYPE type, engine::Transform* holder) {
 
 void FlierTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   std::vector<engine::Ref<BaseEnemy>>& table = templates.enemyTemplates;
-  for (ENEMY_TYPE type : Kinds()) {
-    const std::size_t index = Slot(type);
-    if (table.size() <= index) table.resize(index + 1);
-    table[index] = Build(type, holder);
-  }
-  for (ENEMY_TYPE type : PARATROOPERS) {
-    const auto index = static_cast<std::size_t>(type);
+  for (ENEMY_TYPE type : Kinds())
+    TemplateRegistry::Templates::Put(table, TemplateRegistry::EnemySlot(type), Build(type, holder));
+  for (int slot : PARATROOPER_SLOTS) {
+    const auto index = static_cast<std::size_t>(slot);
     if (index >= table.size() || !table[index]) continue;
     if (auto* walker = table[index]->GetComponent<JumpEnemy>()) AddChute(*walker);
   }

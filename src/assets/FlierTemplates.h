@@ -47,9 +47,8 @@ class FlierTemplates {
   // flier.
   static BaseEnemy* Build(ENEMY_TYPE type, engine::Transform* holder);
 
-  // Puts every flier template at its type's number of enemyTemplates (growing the table when it
-  // is shorter), and the parachute on the templates of the walkers the planes drop, which must
-  // be in place already.
+  // Puts every flier template in its slot of enemyTemplates, and the parachute on the templates
+  // of the walkers the planes drop, which must be in place already.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

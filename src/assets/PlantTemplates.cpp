@@ -381,9 +381,8 @@ void PlantTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine
                                                 .minSpeed = 0.4f,
                                                 .maxSpeed = 1.2f,
                                                 .gravity = -1};
-  if (templates.fertelizerEffect.size() <= LANDING_EFFECT)
-    templates.fertelizerEffect.resize(LANDING_EFFECT + 1);
-  templates.fertelizerEffect[LANDING_EFFECT] = TemplateKit::Burst(LANDING_DUST, holder);
+  TemplateRegistry::Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::LANDING_DUST,
+                                   TemplateKit::Burst(LANDING_DUST, holder));
 }
 
 void PlantTemplates::FillControl(PlantControl& control, engine::Transform* holder) {

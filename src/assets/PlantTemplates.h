@@ -36,9 +36,8 @@ class PlantTemplates {
   // An inactive template of the kind under holder; null, with a log line, for NONE and ERROR.
   static BasePlant* Build(PLANT_TYPE type, engine::Transform* holder);
 
-  static constexpr int LANDING_EFFECT = 2;
-  // Puts every plant template at its type's number of plantTemplates, sets mat and
-  // fertelizerEffect[2], the landing dust, growing that table when it is shorter.
+  // Puts every plant template at its type's number of plantTemplates, sets mat and the landing
+  // dust.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
   // The plant control's scene data: the arrow, the marker under a finger that cannot aim, the
   // stomp's stones (new objects of the scene, since the control clears its own children), the

@@ -8,11 +8,8 @@
 #include "data/CONST.h"
 #include "enemies/GorillaEnemy.h"
 #include "enemies/Liana.h"
-#include "enemies/walkers/Carrot.h"
-#include "enemies/walkers/CarrotBombNew.h"
 #include "enemies/walkers/CarrotBox.h"
 #include "enemies/walkers/Gravedigger.h"
-#include "enemies/walkers/Infantry.h"
 #include "enemies/walkers/Kamikaze.h"
 #include "enemies/walkers/KamikazeWick.h"
 #include "enemies/walkers/PlateEnemy.h"
@@ -87,7 +84,17 @@ constexpr Color GLOW_COLORS[] = {Color::Hex(0x8CFF6A, 0.8f), Color::Hex(0x6AC8FF
                                  Color::Hex(0xFFD54A, 0.9f)};
 constexpr float GLOW_SIZES[] = {0.45f, 0.6f, 0.75f};
 
-void AddKamikazeWick(Kamikaze& kamikaze, const WalkerLook& look) {
+// The carried rocket, whose burning wick tints it from grey into red: its colours are doubled, so
+// that grey shows the picture as painted (and white, the atlas's own tint, still does).
+void TintableRocket(engine::SkinnedMeshRenderer& renderer, Pyrotechnist& pyrotechnist) {
+  constexpr Color DOUBLED{2, 2, 2, 1};
+  if (renderer.sharedMesh) renderer.sharedMesh->colors.assign(renderer.sharedMesh->vertices.size(), DOUBLED);
+  pyrotechnist.rocketRenderer = &renderer;
+}
+
+}  // namespace
+
+void WalkerSpecials::AddWick(Kamikaze& kamikaze, const WalkerLook& look) {
   // On the tip of the fuse its hat holds.
   GameObject* tip = Child("Wick", Bone(kamikaze, B::HEAD), OnBone(B::HEAD, {0, 0.9f}, look));
   auto* wick = tip->AddComponent<KamikazeWick>();
@@ -103,7 +110,7 @@ void AddKamikazeWick(Kamikaze& kamikaze, const WalkerLook& look) {
   kamikaze.specSound = WalkerArt::Tone("kamikaze_fuse", 0.4f, 900, 1400, 0.7f);
 }
 
-void AddGravePlate(Gravedigger& digger, const WalkerLook& look) {
+void WalkerSpecials::AddGravePlate(Gravedigger& digger, const WalkerLook& look) {
   // Hidden on its back until thrown: the plate on the back is the carrying clips' prop.
   GameObject* plate = Child("Plate", digger.transform(), WalkerArt::Place({0.24f, 0.28f, FAR}, look));
   plate->transform()->SetLocalEulerAngles(FACING);
@@ -111,15 +118,7 @@ void AddGravePlate(Gravedigger& digger, const WalkerLook& look) {
   digger.plate = plate->AddComponent<PlateEnemy>();
 }
 
-// The carried rocket, whose burning wick tints it from grey into red: its colours are doubled, so
-// that grey shows the picture as painted (and white, the atlas's own tint, still does).
-void TintableRocket(engine::SkinnedMeshRenderer& renderer, Pyrotechnist& pyrotechnist) {
-  constexpr Color DOUBLED{2, 2, 2, 1};
-  if (renderer.sharedMesh) renderer.sharedMesh->colors.assign(renderer.sharedMesh->vertices.size(), DOUBLED);
-  pyrotechnist.rocketRenderer = &renderer;
-}
-
-void AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& look) {
+void WalkerSpecials::AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& look) {
   engine::Transform* carried = Bone(pyrotechnist, B::ROCKET);
   pyrotechnist.itemBones = {carried};
   if (!pyrotechnist.smrAdd.empty()) TintableRocket(*pyrotechnist.smrAdd[0], pyrotechnist);
@@ -146,7 +145,7 @@ void AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& look) {
                               WalkerArt::Tone("rocket_plant", 0.2f, 160, 120, 0.4f)};
 }
 
-void AddCrate(CarrotBox& crate) {
+void WalkerSpecials::AddCrate(CarrotBox& crate, const WalkerLook& /*look*/) {
   engine::Transform* bone = Bone(crate, B::CRATE);
   crate.box = AddQuad(*Child("Face", bone, {0, 0, NEAR}), EnemyPropArt::CrateFaceMesh(),
                       Textured(EnemyPropArt::CrateFace()));
@@ -160,7 +159,7 @@ void AddCrate(CarrotBox& crate) {
   }
 }
 
-void AddLiana(GorillaEnemy& gorilla, const WalkerLook& look) {
+void WalkerSpecials::AddLiana(GorillaEnemy& gorilla, const WalkerLook& look) {
   // From the raised hand up to the pivot the swing turns about, ten cell radii above.
   GameObject* rope = Child("Liana", gorilla.transform(), WalkerArt::Place({-0.06f, 0.78f, FAR}, look));
   AddQuad(*rope, EnemyPropArt::RopeMesh(10 * RadiusInWalkerUnits()), Textured(EnemyPropArt::Rope()));
@@ -172,70 +171,13 @@ void AddLiana(GorillaEnemy& gorilla, const WalkerLook& look) {
   gorilla.specSound = WalkerArt::Tone("gorilla_drums", 0.5f, 140, 90, 0.6f);
 }
 
-}  // namespace
-
-BaseEnemy* WalkerSpecials::AddBehaviour(WALKER_KIND kind, GameObject& root) {
-  switch (kind) {
-    case WALKER_KIND::INFANTRY:
-      return root.AddComponent<Infantry>();
-    case WALKER_KIND::HEAVY_INFANTRY:
-      return root.AddComponent<HeavyInfantry>();
-    case WALKER_KIND::KAMIKAZE:
-      return root.AddComponent<Kamikaze>();
-    case WALKER_KIND::QUORLAN:
-      return root.AddComponent<Quorlan>();
-    case WALKER_KIND::GRAVEDIGGER:
-      return root.AddComponent<Gravedigger>();
-    case WALKER_KIND::SENIOR_GRAVEDIGGER:
-      return root.AddComponent<SeniorGravedigger>();
-    case WALKER_KIND::PYROTECHNIST:
-      return root.AddComponent<Pyrotechnist>();
-    case WALKER_KIND::CARROT:
-      return root.AddComponent<Carrot>();
-    case WALKER_KIND::CARROT_BOMB:
-      return root.AddComponent<CarrotBombNew>();
-    case WALKER_KIND::CARROT_BOX:
-      return root.AddComponent<CarrotBox>();
-    case WALKER_KIND::SLURVANE:
-      return root.AddComponent<Slurvane>();
-    case WALKER_KIND::GORILLA:
-      return root.AddComponent<GorillaEnemy>();
-  }
-  return nullptr;
+void WalkerSpecials::AddRoar(Quorlan& quorlan, const WalkerLook& /*look*/) {
+  quorlan.specSound = WalkerArt::Tone("quorlan_roar", 0.6f, 170, 80, 0.5f);
 }
 
-void WalkerSpecials::AddSpecials(WALKER_KIND kind, BaseEnemy& enemy, const WalkerLook& look) {
-  GameObject& root = *enemy.gameObject();
-  switch (kind) {
-    case WALKER_KIND::KAMIKAZE:
-      AddKamikazeWick(*root.GetComponent<Kamikaze>(), look);
-      break;
-    case WALKER_KIND::QUORLAN:
-      root.GetComponent<Quorlan>()->specSound = WalkerArt::Tone("quorlan_roar", 0.6f, 170, 80, 0.5f);
-      break;
-    case WALKER_KIND::GRAVEDIGGER:
-    case WALKER_KIND::SENIOR_GRAVEDIGGER:
-      AddGravePlate(*root.GetComponent<Gravedigger>(), look);
-      break;
-    case WALKER_KIND::PYROTECHNIST:
-      AddRocket(*root.GetComponent<Pyrotechnist>(), look);
-      break;
-    case WALKER_KIND::CARROT_BOX:
-      AddCrate(*root.GetComponent<CarrotBox>());
-      break;
-    case WALKER_KIND::SLURVANE:
-      root.GetComponent<Slurvane>()->sounds = {WalkerArt::Tone("slurvane_landing", 0.5f, 70, 40, 0.8f),
-                                               WalkerArt::Tone("slurvane_special", 0.8f, 220, 110, 0.3f)};
-      break;
-    case WALKER_KIND::GORILLA:
-      AddLiana(*root.GetComponent<GorillaEnemy>(), look);
-      break;
-    case WALKER_KIND::INFANTRY:
-    case WALKER_KIND::HEAVY_INFANTRY:
-    case WALKER_KIND::CARROT:
-    case WALKER_KIND::CARROT_BOMB:
-      break;
-  }
+void WalkerSpecials::AddStompSounds(Slurvane& slurvane, const WalkerLook& /*look*/) {
+  slurvane.sounds = {WalkerArt::Tone("slurvane_landing", 0.5f, 70, 40, 0.8f),
+                     WalkerArt::Tone("slurvane_special", 0.8f, 220, 110, 0.3f)};
 }
 
 }  // namespace rootmire

@@ -2,39 +2,30 @@
 
 #include "assets/WalkerArt.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace rootmire {
 
-class BaseEnemy;
+class CarrotBox;
+class GorillaEnemy;
+class Gravedigger;
+class Kamikaze;
+class Pyrotechnist;
+class Quorlan;
+class Slurvane;
 
-// Which behaviour a ground enemy's template carries.
-enum class WALKER_KIND : int {
-  INFANTRY,
-  HEAVY_INFANTRY,
-  KAMIKAZE,
-  QUORLAN,
-  GRAVEDIGGER,
-  SENIOR_GRAVEDIGGER,
-  PYROTECHNIST,
-  CARROT,
-  CARROT_BOMB,
-  CARROT_BOX,
-  SLURVANE,
-  GORILLA,
-};
-
-// The kinds' behaviours and what each carries beyond a walker's body: the kamikaze's wick and
-// flame, the diggers' grave plate, the pyrotechnist's rocket with its wick, sparks and fire, the
-// crate carrot's crate face and glows, the gorilla's liana, and the sounds of their specials.
+// What the walker kinds carry beyond a walker's body, each named by its kind's row of
+// WalkerTemplates: the kamikaze's wick and flame, the diggers' grave plate, the pyrotechnist's
+// rocket with its wick, sparks and fire, the crate carrot's crate face and glows, the gorilla's
+// liana, and the sounds of their specials. Each runs on a template whose body, clips, effects and
+// common fields are set.
 class WalkerSpecials {
  public:
-  // The kind's behaviour on root, still without its fields.
-  static BaseEnemy* AddBehaviour(WALKER_KIND kind, engine::GameObject& root);
-  // The kind's specials on a template whose body, clips, effects and common fields are set.
-  static void AddSpecials(WALKER_KIND kind, BaseEnemy& enemy, const WalkerLook& look);
+  static void AddWick(Kamikaze& kamikaze, const WalkerLook& look);
+  static void AddRoar(Quorlan& quorlan, const WalkerLook& look);
+  static void AddGravePlate(Gravedigger& digger, const WalkerLook& look);
+  static void AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& look);
+  static void AddCrate(CarrotBox& crate, const WalkerLook& look);
+  static void AddStompSounds(Slurvane& slurvane, const WalkerLook& look);
+  static void AddLiana(GorillaEnemy& gorilla, const WalkerLook& look);
 };
 
 }  // namespace rootmire

@@ -14,8 +14,14 @@
 #include "data/ENEMY_TYPE.h"
 #include "enemies/GorillaEnemy.h"
 #include "enemies/JumpEnemy.h"
+#include "enemies/walkers/Carrot.h"
+#include "enemies/walkers/CarrotBombNew.h"
 #include "enemies/walkers/CarrotBox.h"
-#include "enemies/walkers/PlateEnemy.h"
+#include "enemies/walkers/Gravedigger.h"
+#include "enemies/walkers/Infantry.h"
+#include "enemies/walkers/Kamikaze.h"
+#include "enemies/walkers/Pyrotechnist.h"
+#include "enemies/walkers/Quorlan.h"
 #include "enemies/walkers/Slurvane.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
@@ -196,10 +202,31 @@ constexpr ClipRow BIG_GORILLA_CLIPS[] = {
 
 // ---- the kinds ----
 
+// A kind's class, as its row names it: how its behaviour joins the template, the names it plays
+// its clips by, and what it carries beyond a walker's body.
+struct WalkerClass {
+  BaseEnemy* (*add)(GameObject& root);
+  std::span<const std::string_view> (*clipNames)();
+  // On a template whose body, clips, effects and common fields are set.
+  void (*specials)(BaseEnemy& enemy, const WalkerLook& look);
+};
+
+void NoSpecials(BaseEnemy& /*enemy*/, const WalkerLook& /*look*/) {}
+
+// The class KIND with its specials (a function of WalkerSpecials taking a KIND or a base of it).
+template <class KIND, auto SPECIALS = &NoSpecials>
+constexpr WalkerClass Class() {
+  return {.add = [](GameObject& root) -> BaseEnemy* { return root.AddComponent<KIND>(); },
+          .clipNames = &KIND::ClipNames,
+          // The enemy is the one add made: a KIND.
+          .specials = [](BaseEnemy& enemy,
+                         const WalkerLook& look) { SPECIALS(static_cast<KIND&>(enemy), look); }};
+}
+
 struct WalkerKindRow {
   int slot;          // in enemyTemplates
   const char* name;  // the template's
-  WALKER_KIND kind;
+  WalkerClass kind;
   int priority;  // drawing class among the walkers
   bool effects;  // carries the slow, freeze and poison visuals; friends refuse the effects
   std::span<const ClipRow> clips;
@@ -207,7 +234,10 @@ struct WalkerKindRow {
 };
 
 constexpr int T(ENEMY_TYPE type) {
-  return static_cast<int>(type);
+  return TemplateRegistry::EnemySlot(type);
+}
+constexpr int S(TemplateRegistry::ENEMY_SLOT slot) {
+  return TemplateRegistry::Slot(slot);
 }
 constexpr unsigned P(WALKER_PROP prop) {
   return WalkerLook::PropBit(prop);
@@ -215,60 +245,76 @@ constexpr unsigned P(WALKER_PROP prop) {
 
 // clang-format off
 const WalkerKindRow KINDS[] = {
-    {.slot = T(ENEMY_TYPE::INFANTRY), .name = "Infantry", .kind = WALKER_KIND::INFANTRY, .priority = 0, .effects = true,
-     .clips = BLASTER_CLIPS,
+    {.slot = T(ENEMY_TYPE::INFANTRY), .name = "Infantry",
+     .kind = Class<Infantry>(),
+     .priority = 0, .effects = true, .clips = BLASTER_CLIPS,
      .look = {.body = Color::Hex(0x6B8E3A), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x4B6A27),
               .hatShape = WALKER_HAT::HELMET}},
-    {.slot = T(ENEMY_TYPE::HEAVY_INFANTRY), .name = "HeavyInfantry", .kind = WALKER_KIND::HEAVY_INFANTRY, .priority = 0,
-     .effects = true, .clips = SOLDIER_CLIPS,
+    {.slot = T(ENEMY_TYPE::HEAVY_INFANTRY), .name = "HeavyInfantry",
+     .kind = Class<HeavyInfantry>(),
+     .priority = 0, .effects = true, .clips = SOLDIER_CLIPS,
      .look = {.body = Color::Hex(0x5D6D7E), .skin = Color::Hex(0xE0AC69), .hat = Color::Hex(0x34495E),
               .hatShape = WALKER_HAT::VISOR, .height = 1.12f, .width = 1.2f}},
-    {.slot = T(ENEMY_TYPE::KAMIKAZE), .name = "Kamikaze", .kind = WALKER_KIND::KAMIKAZE, .priority = 1, .effects = true,
-     .clips = BLASTER_CLIPS,
+    {.slot = T(ENEMY_TYPE::KAMIKAZE), .name = "Kamikaze",
+     .kind = Class<Kamikaze, WalkerSpecials::AddWick>(),
+     .priority = 1, .effects = true, .clips = BLASTER_CLIPS,
      .look = {.body = Color::Hex(0xC0392B), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x2C2C2C),
               .hatShape = WALKER_HAT::FUSE, .height = 0.95f, .width = 1.05f}},
-    {.slot = T(ENEMY_TYPE::CARROT), .name = "Carrot", .kind = WALKER_KIND::CARROT, .priority = 0, .effects = false,
-     .clips = CARROT_CLIPS,
+    {.slot = T(ENEMY_TYPE::CARROT), .name = "Carrot",
+     .kind = Class<Carrot>(),
+     .priority = 0, .effects = false, .clips = CARROT_CLIPS,
      .look = {.body = Color::Hex(0xF08A24), .skin = Color::Hex(0xF6A340), .hat = Color::Hex(0x4CAF3A),
-              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f, .bodyShape = WALKER_BODY::ROOT}},
-    {.slot = T(ENEMY_TYPE::GRAVEDIGGER), .name = "Gravedigger", .kind = WALKER_KIND::GRAVEDIGGER, .priority = 0,
-     .effects = true, .clips = DIGGER_CLIPS,
+              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f,
+              .bodyShape = WALKER_BODY::ROOT}},
+    {.slot = T(ENEMY_TYPE::GRAVEDIGGER), .name = "Gravedigger",
+     .kind = Class<Gravedigger, WalkerSpecials::AddGravePlate>(),
+     .priority = 0, .effects = true, .clips = DIGGER_CLIPS,
      .look = {.body = Color::Hex(0x7B5B3A), .skin = Color::Hex(0xD9B99B), .hat = Color::Hex(0x2B2B2B),
               .hatShape = WALKER_HAT::TOP_HAT, .height = 1.05f, .width = 1,
               .props = P(WALKER_PROP::SHOVEL) | P(WALKER_PROP::BACK_PLATE)}},
-    {.slot = WalkerTemplates::CRATE_CARROT_SLOT, .name = "CarrotBox", .kind = WALKER_KIND::CARROT_BOX, .priority = 0,
-     .effects = false, .clips = CRATE_CARROT_CLIPS,
+    {.slot = S(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT), .name = "CarrotBox",
+     .kind = Class<CarrotBox, WalkerSpecials::AddCrate>(),
+     .priority = 0, .effects = false, .clips = CRATE_CARROT_CLIPS,
      .look = {.body = Color::Hex(0xF5A54A), .skin = Color::Hex(0xF8B860), .hat = Color::Hex(0x4CAF3A),
-              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f, .bodyShape = WALKER_BODY::ROOT,
-              .facesRight = true, .props = P(WALKER_PROP::CRATE)}},
-    {.slot = T(ENEMY_TYPE::PYROTECHNIST), .name = "Pyrotechnist", .kind = WALKER_KIND::PYROTECHNIST, .priority = 0,
-     .effects = true, .clips = PYROTECHNIST_CLIPS,
+              .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f,
+              .bodyShape = WALKER_BODY::ROOT, .facesRight = true, .props = P(WALKER_PROP::CRATE)}},
+    {.slot = T(ENEMY_TYPE::PYROTECHNIST), .name = "Pyrotechnist",
+     .kind = Class<Pyrotechnist, WalkerSpecials::AddRocket>(),
+     .priority = 0, .effects = true, .clips = PYROTECHNIST_CLIPS,
      .look = {.body = Color::Hex(0xE67E22), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x8E5A2B),
-              .hatShape = WALKER_HAT::GOGGLES, .height = 1, .width = 1.05f, .props = P(WALKER_PROP::ROCKET)}},
-    {.slot = T(ENEMY_TYPE::SENIOR_GRAVEDIGGER), .name = "SeniorGravedigger", .kind = WALKER_KIND::SENIOR_GRAVEDIGGER,
+              .hatShape = WALKER_HAT::GOGGLES, .height = 1, .width = 1.05f,
+              .props = P(WALKER_PROP::ROCKET)}},
+    {.slot = T(ENEMY_TYPE::SENIOR_GRAVEDIGGER), .name = "SeniorGravedigger",
+     .kind = Class<SeniorGravedigger, WalkerSpecials::AddGravePlate>(),
      .priority = 0, .effects = true, .clips = DIGGER_CLIPS,
      .look = {.body = Color::Hex(0x5B3A6B), .skin = Color::Hex(0xC8B8A8), .hat = Color::Hex(0x1A1A1A),
               .hatShape = WALKER_HAT::TOP_HAT, .height = 1.15f, .width = 1.1f,
               .props = P(WALKER_PROP::SHOVEL) | P(WALKER_PROP::BACK_PLATE)}},
-    {.slot = T(ENEMY_TYPE::CARROT_BOMB), .name = "CarrotBombNew", .kind = WALKER_KIND::CARROT_BOMB, .priority = 0,
-     .effects = false, .clips = CARROT_BOMB_CLIPS,
+    {.slot = T(ENEMY_TYPE::CARROT_BOMB), .name = "CarrotBombNew",
+     .kind = Class<CarrotBombNew>(),
+     .priority = 0, .effects = false, .clips = CARROT_BOMB_CLIPS,
      .look = {.body = Color::Hex(0xD9541E), .skin = Color::Hex(0xE86A2C), .hat = Color::Hex(0x3E8E2E),
               .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 1, .bodyShape = WALKER_BODY::ROOT,
               .belt = Color::Hex(0x222222), .facesRight = true}},
-    {.slot = T(ENEMY_TYPE::QUORLAN), .name = "Quorlan", .kind = WALKER_KIND::QUORLAN, .priority = 0, .effects = true,
-     .clips = QUORLAN_CLIPS,
+    {.slot = T(ENEMY_TYPE::QUORLAN), .name = "Quorlan",
+     .kind = Class<Quorlan, WalkerSpecials::AddRoar>(),
+     .priority = 0, .effects = true, .clips = QUORLAN_CLIPS,
      .look = {.body = Color::Hex(0x6C3483), .skin = Color::Hex(0xA99BC4), .hat = Color::Hex(0xE8DCC2),
               .hatShape = WALKER_HAT::HORNS, .height = 1.3f, .width = 1.35f}},
-    {.slot = WalkerTemplates::SLURVANE_SLOT, .name = "Slurvane", .kind = WALKER_KIND::SLURVANE, .priority = 2,
-     .effects = true, .clips = SLURVANE_CLIPS,
+    {.slot = S(TemplateRegistry::ENEMY_SLOT::SLURVANE), .name = "Slurvane",
+     .kind = Class<Slurvane, WalkerSpecials::AddStompSounds>(),
+     .priority = 2, .effects = true, .clips = SLURVANE_CLIPS,
      .look = {.body = Color::Hex(0x3F6B2A), .skin = Color::Hex(0x9BC46A), .hat = Color::Hex(0xF4C542),
               .hatShape = WALKER_HAT::CROWN, .height = 1.9f, .width = 1.7f, .belt = Color::Hex(0x8E2C48)}},
-    {.slot = T(ENEMY_TYPE::GORILLA), .name = "Gorilla", .kind = WALKER_KIND::GORILLA, .priority = 0, .effects = true,
-     .clips = GORILLA_CLIPS,
+    {.slot = T(ENEMY_TYPE::GORILLA), .name = "Gorilla",
+     .kind = Class<GorillaEnemy, WalkerSpecials::AddLiana>(),
+     .priority = 0, .effects = true, .clips = GORILLA_CLIPS,
      .look = {.body = Color::Hex(0x3B2F2A), .skin = Color::Hex(0x8A7566), .hat = Color::Hex(0x3B2F2A),
-              .hatShape = WALKER_HAT::BROW, .height = 1.05f, .width = 1.45f, .bodyShape = WALKER_BODY::FUR}},
-    {.slot = T(ENEMY_TYPE::GORILLA_BIG), .name = "GorillaBig", .kind = WALKER_KIND::GORILLA, .priority = 0,
-     .effects = true, .clips = BIG_GORILLA_CLIPS,
+              .hatShape = WALKER_HAT::BROW, .height = 1.05f, .width = 1.45f,
+              .bodyShape = WALKER_BODY::FUR}},
+    {.slot = T(ENEMY_TYPE::GORILLA_BIG), .name = "GorillaBig",
+     .kind = Class<GorillaEnemy, WalkerSpecials::AddLiana>(),
+     .priority = 0, .effects = true, .clips = BIG_GORILLA_CLIPS,
      .look = {.body = Color::Hex(0x4A4A4F), .skin = Color::Hex(0x9A9AA2), .hat = Color::Hex(0x4A4A4F),
               .hatShape = WALKER_HAT::BROW, .height = 1.3f, .width = 1.75f, .bodyShape = WALKER_BODY::FUR}},
 };
@@ -286,18 +332,6 @@ const WalkerKindRow* FindKind(int slot) {
   const auto* found = std::find_if(std::begin(KINDS), std::end(KINDS),
                                    [slot](const WalkerKindRow& kind) { return kind.slot == slot; });
   return found == std::end(KINDS) ? nullptr : found;
-}
-
-std::span<const std::string_view> NamesOf(WALKER_KIND kind) {
-  if (kind == WALKER_KIND::SLURVANE) return Slurvane::ClipNames();
-  if (kind == WALKER_KIND::GORILLA) return GorillaEnemy::ClipNames();
-  static const std::array<std::string_view, JumpEnemy::CLIP_COUNT> walker = [] {
-    std::array<std::string_view, JumpEnemy::CLIP_COUNT> names{};
-    for (int i = 0; i < JumpEnemy::CLIP_COUNT; ++i)
-      names[static_cast<std::size_t>(i)] = JumpEnemy::ClipName(static_cast<ANIM>(i));
-    return names;
-  }();
-  return walker;
 }
 
 // ---- poses ----
@@ -483,7 +517,7 @@ void PoseProps(engine::AnimationClip& clip, const ClipRow& row, const WalkerLook
 }
 
 void AddClips(engine::Animation& animation, const WalkerKindRow& kind) {
-  const std::span<const std::string_view> names = NamesOf(kind.kind);
+  const std::span<const std::string_view> names = kind.kind.clipNames();
   for (const ClipRow& row : kind.clips) {
     auto clip = std::make_shared<engine::AnimationClip>(
         std::string(names[static_cast<std::size_t>(row.clip)]), row.length, row.wrapMode);
@@ -634,7 +668,7 @@ std::span<const WalkerTemplates::ClipRow> WalkerTemplates::ClipTable(int slot) {
 
 std::span<const std::string_view> WalkerTemplates::ClipNames(int slot) {
   const WalkerKindRow* kind = FindKind(slot);
-  return kind != nullptr ? NamesOf(kind->kind) : std::span<const std::string_view>();
+  return kind != nullptr ? kind->kind.clipNames() : std::span<const std::string_view>();
 }
 
 BaseEnemy* WalkerTemplates::Build(int slot, engine::Transform* holder) {
@@ -648,14 +682,14 @@ BaseEnemy* WalkerTemplates::Build(int slot, engine::Transform* holder) {
   auto* animation = root->AddComponent<engine::Animation>();
   animation->playAutomatically = false;
   AddClips(*animation, *kind);
-  BaseEnemy* enemy = WalkerSpecials::AddBehaviour(kind->kind, *root);
+  BaseEnemy* enemy = kind->kind.add(*root);
   enemy->anim = animation;
   AddBody(*root, *kind, *enemy);
   if (auto* walker = root->GetComponent<JumpEnemy>()) walker->priority = kind->priority;
   enemy->deathSound = WalkerArt::DeathSound();
   enemy->attackSound = WalkerArt::AttackSound();
   if (kind->effects) AddEffects(*root, *enemy);
-  WalkerSpecials::AddSpecials(kind->kind, *enemy, kind->look);
+  kind->kind.specials(*enemy, kind->look);
   return enemy;
 }
 
@@ -670,12 +704,8 @@ std::shared_ptr<engine::Material> WalkerTemplates::BurnShader() {
 }
 
 void WalkerTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
-  std::vector<engine::Ref<BaseEnemy>>& table = templates.enemyTemplates;
-  for (int slot : Slots()) {
-    const auto index = static_cast<std::size_t>(slot);
-    if (table.size() <= index) table.resize(index + 1);
-    table[index] = Build(slot, holder);
-  }
+  for (int slot : Slots())
+    TemplateRegistry::Templates::Put(templates.enemyTemplates, slot, Build(slot, holder));
   FillEffects(templates, holder);
 }
 
@@ -683,15 +713,13 @@ void WalkerTemplates::FillEffects(TemplateRegistry::Templates& templates, engine
   templates.burnShader = BurnShader();
   templates.burnTexture = WalkerArt::BurnTexture();
   templates.burnFX = BuildBurnFX(holder);
-  auto& effects = templates.fertelizerEffect;
-  const auto set = [&](int index, const TemplateKit::BurstLook& look) {
-    if (effects.size() <= static_cast<std::size_t>(index))
-      effects.resize(static_cast<std::size_t>(index) + 1);
-    effects[static_cast<std::size_t>(index)] = TemplateKit::Burst(look, holder);
+  using EFFECT_SLOT = TemplateRegistry::EFFECT_SLOT;
+  const auto put = [&](EFFECT_SLOT slot, const TemplateKit::BurstLook& look) {
+    TemplateRegistry::Templates::Put(templates.fertelizerEffect, slot, TemplateKit::Burst(look, holder));
   };
-  set(CarrotBox::CRATE_BURST_EFFECT, CRATE_BURST_LOOK);
-  set(PlateEnemy::BREAK_EFFECT, PLATE_BREAK_LOOK);
-  set(PlateEnemy::LANDING_EFFECT, PLATE_LANDING_LOOK);
+  put(EFFECT_SLOT::BOX_BURST, CRATE_BURST_LOOK);
+  put(EFFECT_SLOT::PLATE_BREAK, PLATE_BREAK_LOOK);
+  put(EFFECT_SLOT::PLATE_LANDING, PLATE_LANDING_LOOK);
 }
 
 }  // namespace rootmire

@@ -44,16 +44,13 @@ enum class WALKER_POSE : int {
 };
 
 // The ground enemies' templates for the battle scene: one per slot of the enemy templates that a
-// ground kind fills (the walker kinds of ENEMY_TYPE, the crate carrot in the PILOT_GOOD slot,
-// the walking boss in slot 18, the two gorillas), each with its kind's behaviour, body, bones,
-// clips, effect visuals, sounds and specials; and the burning look every walker shares.
-// Templates are inactive prototypes hung under a holder; the timeline switches its copies on.
+// ground kind fills (the walker kinds of ENEMY_TYPE, the crate carrot, the walking boss, the two
+// gorillas), each with its kind's behaviour, body, bones, clips, effect visuals, sounds and
+// specials; and the burning look every walker shares. A kind is one row of the table in the
+// source: its slot, its class with its specials, its clips and its look. Templates are inactive
+// prototypes hung under a holder; the timeline switches its copies on.
 class WalkerTemplates {
  public:
-  // The crate carrot's slot and the walking boss's.
-  static constexpr int CRATE_CARROT_SLOT = 9;
-  static constexpr int SLURVANE_SLOT = 18;
-
   // One clip of a kind's clip table, by its index in the kind's clip names. Walking and jumping
   // lengths are natural lengths: the kinds fit them to their pace (a half cell per "mov", 0.6 s
   // per "jump", the boss's and the gorilla's swing by the level); the others set the rhythm of
@@ -79,12 +76,10 @@ class WalkerTemplates {
   // The material a burning walker copies for the burn drawn over its body.
   static std::shared_ptr<engine::Material> BurnShader();
 
-  // Puts every ground kind's template in its slot of enemyTemplates (growing the table when it
-  // is shorter), then FillEffects.
+  // Puts every ground kind's template in its slot of enemyTemplates, then FillEffects.
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
-  // Sets burnShader, burnTexture and burnFX, and the one-shot effects of the kinds:
-  // fertelizerEffect [3] the crate's burst, [5] a plate breaking, [6] a plate landing (growing
-  // that table when it is shorter).
+  // Sets burnShader, burnTexture and burnFX, and the one-shot effects of the kinds: the crate's
+  // burst, a plate breaking, a plate landing.
   static void FillEffects(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };
 

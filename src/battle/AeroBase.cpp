@@ -14,8 +14,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int BOX_BURST_EFFECT = 3;
-constexpr int BLAST_EFFECT = 4;
 constexpr float BLAST_NEARER = 0.1f;
 // The pickup starts just behind its box.
 constexpr float PICKUP_FARTHER = 0.2f;
@@ -58,15 +56,6 @@ engine::Transform* AeroBase::dropper() const {
   return parachute ? parachute->parent() : nullptr;
 }
 
-void AeroBase::ShowEffect(int index, engine::Vector3 position) const {
-  const engine::GameObject* original =
-      TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), index, "fertelizerEffect");
-  if (!original) return;
-  engine::GameObject* effect = engine::Instantiate(original, dropper());
-  effect->transform()->SetPosition(position);
-  effect->SetActive(true);
-}
-
 void AeroBase::DestroyParachute() {
   engine::Transform* parachute = transform()->parent();
   engine::Destroy(parachute ? parachute->gameObject() : gameObject());
@@ -74,7 +63,8 @@ void AeroBase::DestroyParachute() {
 
 void Aerobomb::Activate(bool notGameOver) {
   const engine::Vector3 here = transform()->position();
-  ShowEffect(BLAST_EFFECT, here - engine::Vector3{0, 0, BLAST_NEARER});
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BLAST,
+                               here - engine::Vector3{0, 0, BLAST_NEARER}, dropper());
   if (notGameOver) {
     ComicsText::Appearance({here.x, here.y}, COMICS_TEXT::KABOOM);
     Boom::MakeDamage(here, RADIUS * CONST::CELL_RADIUS, DAMAGE, true);
@@ -91,7 +81,7 @@ void Aerobox::Activate(bool notGameOver) {
     pickup->transform()->SetPosition(here + engine::Vector3{0, 0, PICKUP_FARTHER});
     pickup->SetActive(true);
   }
-  ShowEffect(BOX_BURST_EFFECT, here);
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BOX_BURST, here, dropper());
   DestroyParachute();
 }
 

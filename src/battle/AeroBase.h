@@ -38,8 +38,6 @@ class AeroBase : public InputElementBase {
 
   // The dropper's object, where what the drop leaves behind goes.
   engine::Transform* dropper() const;
-  // An effect from the registry's one-shot effects at position, under the dropper.
-  void ShowEffect(int index, engine::Vector3 position) const;
   // The parachute, and with it this drop.
   void DestroyParachute();
 

@@ -23,7 +23,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int BOX_BURST_EFFECT = 3;
 // The box's cell in its atlas: four boxes a row, the first row a quarter up.
 constexpr int BOXES_PER_ROW = 4;
 constexpr float ATLAS_CELL = 0.25f;
@@ -92,12 +91,7 @@ void AeroEnemy::PhaseUpdate() {
 
 void AeroEnemy::StartDeath(bool /*burn*/) {
   const engine::Vector3 at = boxPosition();
-  if (const engine::GameObject* burst = TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(),
-                                                                BOX_BURST_EFFECT, "fertelizerEffect")) {
-    engine::GameObject* effect = engine::Instantiate(burst, transform()->parent());
-    effect->transform()->SetPosition(at);
-    effect->SetActive(true);
-  }
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BOX_BURST, at, transform()->parent());
   const auto kind = static_cast<std::size_t>(_id);
   if (BaseAmmo::ammo() == _id) {
     GameLogic::AddBoxPoints(_points);

@@ -17,8 +17,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int BOMB_TEMPLATE = 0;
-constexpr int BOX_TEMPLATE = 1;
 // Well off the screen: the parachute places itself on its first frame.
 constexpr engine::Vector3 DROP_POSITION{50, 0, 0};
 constexpr int FULL_BEDS = Fertilizer::ALL_POINTS;
@@ -72,7 +70,8 @@ void Bonuses::DropParachute() {
     engine::Log("no need bonus");
     return;
   }
-  const int kind = engine::Random::value() >= chances.aerobomb ? BOX_TEMPLATE : BOMB_TEMPLATE;
+  const auto kind = engine::Random::value() >= chances.aerobomb ? TemplateRegistry::AERO_SLOT::BOX
+                                                                : TemplateRegistry::AERO_SLOT::BOMB;
   const Parachute* original =
       TemplateRegistry::Entry(TemplateRegistry::aeroTemplates(), kind, "aeroTemplates");
   if (!original) return;

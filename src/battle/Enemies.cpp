@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/AeroBase.h"
@@ -38,12 +39,13 @@ constexpr float AMBIENT_PAUSE_SPREAD = 5;
 // Levels that keep their own quiet.
 constexpr std::array QUIET_LEVELS = {12, 28, 33, 41};
 
-// The walking boss has no timeline name; it comes from this template once the main list is done.
-constexpr auto SLURVANE_TEMPLATE = static_cast<ENEMY_TYPE>(18);
-// The six box types share the air drop's template; the box kind is the type's distance from it.
-// Both crate bombers share the one in the WAVE slot.
-constexpr int AIR_DROP_TEMPLATE = 21;
-constexpr int CRATE_BOMBER_TEMPLATE = static_cast<int>(ENEMY_TYPE::WAVE);
+using ENEMY_SLOT = TemplateRegistry::ENEMY_SLOT;
+using BOSS_SLOT = TemplateRegistry::BOSS_SLOT;
+using ALLY_SLOT = TemplateRegistry::ALLY_SLOT;
+
+// The walking boss has no timeline name: he is the type of his template's number, brought in
+// once the main list is done.
+constexpr auto SLURVANE_TYPE = static_cast<ENEMY_TYPE>(TemplateRegistry::Slot(ENEMY_SLOT::SLURVANE));
 // Where a SECRET level's boxes stand in place of a boss.
 constexpr float SECRET_BOXES_COLUMN = 10.75f;
 constexpr float SECRET_BOXES_ROW = 4;
@@ -87,9 +89,6 @@ constexpr std::array<int, 29> ENEMY_POINTS = {
 };
 // clang-format on
 constexpr int PARATROOPER_POINTS = 80;
-// The ally planes' templates.
-constexpr int GOOD_PILOT_TEMPLATE = 0;
-constexpr int GOOD_BARON_TEMPLATE = 1;
 
 bool IsBox(ENEMY_TYPE type) {
   return type >= ENEMY_TYPE::BOX_PEPPER && type <= ENEMY_TYPE::BOX_CORN;
@@ -132,11 +131,11 @@ FrogParameter Frogs() {
   return frogs ? *frogs : FrogParameter{};
 }
 
-// Bosses that have a template of their own, by the template's index.
-int BossTemplateIndex(BOSS_TYPE type) {
+// The template of each boss that stands from the level start.
+std::optional<BOSS_SLOT> BossSlot(BOSS_TYPE type) {
   switch (type) {
     case BOSS_TYPE::DEFAULT:
-      return 1;
+      return BOSS_SLOT::CAPTAIN;
     case BOSS_TYPE::TOMATO:
     case BOSS_TYPE::CORN:
     case BOSS_TYPE::EGGPLANT:
@@ -145,19 +144,19 @@ int BossTemplateIndex(BOSS_TYPE type) {
     case BOSS_TYPE::PEPPER:
     case BOSS_TYPE::PEAS:
     case BOSS_TYPE::FROGGY:
-      return 2;
+      return BOSS_SLOT::PLANT_BOSS;
     case BOSS_TYPE::GRENADORN:
-      return 3;
+      return BOSS_SLOT::GRENADORN;
     case BOSS_TYPE::KING:
-      return 4;
+      return BOSS_SLOT::KING;
     case BOSS_TYPE::DRACULA:
-      return 5;
+      return BOSS_SLOT::DRACULA;
     case BOSS_TYPE::NONE:
     case BOSS_TYPE::SLURVANE:
     case BOSS_TYPE::SECRET:
       break;
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -217,10 +216,10 @@ void Enemies::PlaceBoss() {
     PlaceSecretBoxes();
     return;
   }
-  const int index = BossTemplateIndex(type);
-  if (index < 0) return;
+  const std::optional<BOSS_SLOT> slot = BossSlot(type);
+  if (!slot) return;
   const DefaultBoss* original =
-      TemplateRegistry::Entry(TemplateRegistry::bossTemplates(), index, "bossTemplates");
+      TemplateRegistry::Entry(TemplateRegistry::bossTemplates(), *slot, "bossTemplates");
   if (!original) return;
   // The boss places itself on its first frame.
   engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
@@ -264,16 +263,14 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     PlaySound(WAVE_SOUND);
     return nullptr;
   }
-  const int index = IsBox(type)           ? AIR_DROP_TEMPLATE
-                    : IsCrateBomber(type) ? CRATE_BOMBER_TEMPLATE
-                                          : static_cast<int>(type);
-  const BaseEnemy* original =
-      TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(), index, "enemyTemplates");
+  const BaseEnemy* original = TemplateRegistry::Entry(TemplateRegistry::enemyTemplates(),
+                                                      TemplateRegistry::EnemySlot(type), "enemyTemplates");
   if (!original) return nullptr;
   engine::GameObject* copy = engine::Instantiate(original->gameObject(), transform());
   copy->SetActive(true);  // templates are inactive prototypes: the enemy registers here
   auto* enemy = copy->GetComponent<BaseEnemy>();
-  if (auto* drop = copy->GetComponent<AeroEnemy>()) drop->SetId(static_cast<int>(type) - AIR_DROP_TEMPLATE);
+  if (auto* drop = copy->GetComponent<AeroEnemy>())
+    drop->SetId(static_cast<int>(type) - static_cast<int>(ENEMY_TYPE::BOX_PEPPER));
   enemy->pointsMul = pointsMul;
   enemy->speedScale = speedScale;
   if (IsCrateBomber(type)) LoadCrate(*enemy, type);
@@ -366,7 +363,7 @@ void Enemies::UpdateAfterMainList() {
   // The walking boss comes once a level: a level whose scene lacks him logs that once.
   if (GameLogic::bossType() == BOSS_TYPE::SLURVANE && !_slurvaneCalled) {
     _slurvaneCalled = true;
-    _boss = NewEnemy(SLURVANE_TEMPLATE, true, 1);
+    _boss = NewEnemy(SLURVANE_TYPE, true, 1);
     if (_boss) _boss->Appearance();
   }
   // A boss that waits for the main list (the King of the introductory level) joins in now.
@@ -411,9 +408,9 @@ void Enemies::ReleaseLoopEntries() {
 void Enemies::SendAllies() {
   const GoodPilotParameter pilots = Pilots();
   if (_isGoodPilot && _timePilot < 0)
-    SendGoodPilot(GOOD_PILOT_TEMPLATE, pilots.pilotMinTime, pilots.pilotMaxTime, _timePilot);
+    SendGoodPilot(ALLY_SLOT::PILOT, pilots.pilotMinTime, pilots.pilotMaxTime, _timePilot);
   if (_isGoodBaron && _timeBaron < 0)
-    SendGoodPilot(GOOD_BARON_TEMPLATE, pilots.baronMinTime, pilots.baronMaxTime, _timeBaron);
+    SendGoodPilot(ALLY_SLOT::SKARVOLD, pilots.baronMinTime, pilots.baronMaxTime, _timeBaron);
   if (!_isFrog || _timeFrog >= 0) return;
   const FrogParameter frogs = Frogs();
   _timeFrog = engine::Random::Range(frogs.frogMinTime, frogs.frogMaxTime);
@@ -425,7 +422,7 @@ void Enemies::SendAllies() {
 }
 
 // The first ally plane of a level enters from the left.
-void Enemies::SendGoodPilot(int kind, float minTime, float maxTime, float& timer) {
+void Enemies::SendGoodPilot(TemplateRegistry::ALLY_SLOT kind, float minTime, float maxTime, float& timer) {
   timer = engine::Random::Range(minTime, maxTime);
   const GoodPilotBase* original =
       TemplateRegistry::Entry(TemplateRegistry::goodPilotBase(), kind, "goodPilotBase");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/TemplateRegistry.h"
 #include "data/ENEMY_TYPE.h"
 #include "data/EnemyAppearance.h"
 #include "engine/Behaviour.h"
@@ -103,7 +104,7 @@ class Enemies : public engine::Behaviour {
   void ReleaseLoopEntries();
   // The ally planes and the frog, each on its own random timer.
   void SendAllies();
-  void SendGoodPilot(int kind, float minTime, float maxTime, float& timer);
+  void SendGoodPilot(TemplateRegistry::ALLY_SLOT kind, float minTime, float maxTime, float& timer);
   void UpdateProgress() const;
   void PlaySound(int index);
   // Enemies alive besides the grave plates.

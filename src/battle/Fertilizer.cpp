@@ -41,9 +41,6 @@ constexpr float STRIP_ROW = 0.5f;
 constexpr float INDICATOR_DROP_CELLS = 8;
 constexpr float RESTORE_STEP_TIME = 1;
 
-constexpr int EFFECT_RESTORED = 0;
-constexpr int EFFECT_HIT = 1;
-
 constexpr const char* DAMAGE_REASON = "DAMAGE FERTILIZER";
 
 bool StartsInactive(int level) {
@@ -113,7 +110,7 @@ void Fertilizer::ApplyDamage(int value) {
   ++_deathFertilizerCount;
   _health -= value;
   GameLogic::AddPoints(-CONST::FERTILIZER_POINTS * value, DAMAGE_REASON);
-  ShowEffect(EFFECT_HIT);
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BED_HIT, transform()->position(), transform());
   if (_health <= 0) CheckForGameOver();
   SetHealth();
   // The introductory level calls an airstrike on every second point lost.
@@ -148,21 +145,13 @@ void Fertilizer::FinishRestoreStep() {
   _health = std::min(_health + 1, FULL);
   if (bonus) bonus->gameObject()->SetActive(false);
   SetHealth();
-  ShowEffect(EFFECT_RESTORED);
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BED_RESTORED, transform()->position(),
+                               transform());
   if (_health < _restoreTo) {
     StartRestoreStep();
   } else {
     _restoreTo = 0;
   }
-}
-
-void Fertilizer::ShowEffect(int index) {
-  engine::GameObject* effect =
-      TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), index, "fertelizerEffect");
-  if (!effect) return;
-  engine::GameObject* copy = engine::Instantiate(effect, transform());
-  copy->transform()->SetPosition(transform()->position());
-  copy->SetActive(true);
 }
 
 bool Fertilizer::CanAttack(int bed) {

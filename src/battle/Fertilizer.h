@@ -72,7 +72,6 @@ class Fertilizer : public engine::Behaviour {
   void StartRestoreStep();
   void FinishRestoreStep();
   void PlaceIndicator() const;
-  void ShowEffect(int index);
   static int PromiseRestore(bool toFull);
 
   int _health = CONST::FERTILIZER_HEALTH;

@@ -43,7 +43,6 @@ constexpr float SLOT_COLUMN = 0.5f;
 constexpr float PLANT_DEPTH = 0.8f;
 constexpr float DROP_ROWS = 8;     // a plant starts this far above its slot
 constexpr float DROP_TIME = 0.5f;  // seconds in the air
-constexpr int LANDING_EFFECT = 2;  // TemplateRegistry::fertelizerEffect
 constexpr float LANDING_ROW_BELOW = 0.5f;
 
 // The arrow beside the active plant, and its and the marker's sizes (times the character size).
@@ -66,7 +65,7 @@ constexpr float STOMP_FALL_RATE = 2;  // the stones fall for half a second
 constexpr float STONE_ROW = 1.75f;    // above the slot's row, where the stones land
 constexpr float STONE_FALL_ROWS = 8;
 constexpr float DUST_RADIUS = 0.5f;
-constexpr int DUST_EXPLOSION = 3;
+constexpr int DUST_EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::DUST);
 
 constexpr float BED_POINTS_DELAY = 1;
 
@@ -210,8 +209,7 @@ void PlantControl::UpdateDrop() {
 void PlantControl::Land(int slot) {
   BasePlant* landed = plant(slot);
   landed->transform()->SetPosition(SlotPosition(slot) + Vector3{0, 0, PLANT_DEPTH});
-  if (engine::GameObject* dust =
-          TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), LANDING_EFFECT, "fertelizerEffect")) {
+  if (engine::GameObject* dust = TemplateRegistry::Effect(TemplateRegistry::EFFECT_SLOT::LANDING_DUST)) {
     engine::GameObject* copy = engine::Instantiate(dust, transform());
     copy->transform()->SetPosition(
         PathClass::XYToCellCenter(SLOT_COLUMN, static_cast<float>(2 * slot) + 2 + LANDING_ROW_BELOW));

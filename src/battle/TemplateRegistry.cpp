@@ -36,9 +36,13 @@ void TemplateRegistry::OnDestroy() {
   if (_this == this) _this = nullptr;
 }
 
-engine::GameObject* TemplateRegistry::ShowEffect(int index, engine::Vector3 position,
+engine::GameObject* TemplateRegistry::Effect(EFFECT_SLOT slot) {
+  return Entry(fertelizerEffect(), slot, "fertelizerEffect");
+}
+
+engine::GameObject* TemplateRegistry::ShowEffect(EFFECT_SLOT slot, engine::Vector3 position,
                                                  engine::Transform* parent) {
-  engine::GameObject* effect = Entry(fertelizerEffect(), index, "fertelizerEffect");
+  engine::GameObject* effect = Effect(slot);
   if (!effect) return nullptr;
   engine::GameObject* copy = engine::Instantiate(effect, parent);
   copy->transform()->SetPosition(position);

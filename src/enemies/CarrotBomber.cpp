@@ -2,6 +2,7 @@
 
 #include "battle/Enemies.h"
 #include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "data/ENEMY_TYPE.h"
 #include "engine/GameObject.h"
@@ -20,8 +21,9 @@ constexpr int CRATES = 1;
 constexpr float HEALTH = 5;
 // The next window, slot d_num + 1, lies between the columns d_num + 4.25 and d_num + 5.25.
 constexpr float WINDOW_OFFSET = 4.25f;
-// The crate's template sits in the registry's slot of this type.
-constexpr ENEMY_TYPE CRATE = ENEMY_TYPE::PILOT_GOOD;
+// The crate has no timeline name: it is the type of its template's number.
+constexpr auto CRATE =
+    static_cast<ENEMY_TYPE>(TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT));
 
 }  // namespace
 

@@ -87,6 +87,8 @@ class JumpEnemy : public BaseEnemy {
   static constexpr float JUMP_TIME = 0.6f;
   // The name of a clip of the walker table; empty for NO and ALL.
   static std::string_view ClipName(JUMP_ENEMY_ANIM clip);
+  // The walker table's clip names, by JUMP_ENEMY_ANIM.
+  static std::span<const std::string_view> ClipNames() { return _animName; }
 
   // Live walkers sorted by (priority, row) ascending: later entries are drawn nearer.
   static const engine::LiveList<JumpEnemy>& all() { return _all; }

@@ -8,6 +8,7 @@
 #include "battle/EnemyDepthSort.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -39,7 +40,7 @@ constexpr float WRECK_DROP = 0.125f;
 // The wreck's crash circle, a little behind its nose, in cell radii.
 constexpr float WRECK_CIRCLE_BACK = 0.2f;
 constexpr float WRECK_CIRCLE_RADIUS = 0.4f;
-constexpr int WRECK_BOOM = 0;
+constexpr int WRECK_BOOM = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 constexpr float SLOWED_COEF = 0.5f;
 
 int Index(ANIM clip) {

@@ -38,8 +38,7 @@ constexpr float FLIGHT_DEPTH = -7;                 // in front of the board whil
 constexpr float RELOAD_LOOP_STRETCH = 1.5f;
 constexpr float BLEND_SHARE = 0.125f;
 constexpr float RELOAD_BUBBLE_TIME = 2.5f;
-constexpr int BLAST_EFFECT = 4;
-constexpr int EXPLOSION = 0;
+constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 constexpr int SUPER_LEVEL = 2;
 constexpr int RED_PUMPKIN_KILLS = 4;
 
@@ -231,8 +230,7 @@ void Pumpkin::Burst() {
     const int kills =
         Boom::MakeDamage(at, r * CONST::PUMPKIN_DAMAGE_RADIUS * CONST::PUMPKIN_SUPER_DAMAGE_RADIUS_COEF,
                          damage * CONST::PUMPKIN_SUPER_DAMAGE_COEF, true, hits);
-    if (engine::GameObject* blast =
-            TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), BLAST_EFFECT, "fertelizerEffect")) {
+    if (engine::GameObject* blast = TemplateRegistry::Effect(TemplateRegistry::EFFECT_SLOT::BLAST)) {
       engine::GameObject* copy = engine::Instantiate(blast, transform()->parent());
       copy->transform()->SetPosition(at);
       copy->SetActive(true);

@@ -130,7 +130,8 @@ TEST(BoardTemplatesTest, TheRegistryGetsTheBedAndItsTwoEffects) {
   ASSERT_TRUE(templates.fertilizerTemplate->bonus);
   EXPECT_EQ(templates.fertilizerTemplate->bonus->parent(), templates.fertilizerTemplate->transform());
   EXPECT_EQ(templates.fertelizerEffect.size(), 7u);
-  for (int effect : {BoardTemplates::EFFECT_RESTORED, BoardTemplates::EFFECT_HIT}) {
+  for (int effect : {TemplateRegistry::Slot(TemplateRegistry::EFFECT_SLOT::BED_RESTORED),
+                     TemplateRegistry::Slot(TemplateRegistry::EFFECT_SLOT::BED_HIT)}) {
     const auto& entry = templates.fertelizerEffect[static_cast<std::size_t>(effect)];
     ASSERT_TRUE(entry);
     EXPECT_NE(entry->GetComponent<engine::ParticleEmitter>(), nullptr);

@@ -106,29 +106,33 @@ TEST_F(FlierTemplatesTest, TheDroppedWalkersHangUnderAParachuteWhileTheyLand) {
   TemplateRegistry::Templates templates;
   WalkerTemplates::FillRegistry(templates, holder->transform());
   FlierTemplates::FillRegistry(templates, holder->transform());
-  for (ENEMY_TYPE type : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY, ENEMY_TYPE::PILOT_GOOD}) {
-    const BaseEnemy* walker = templates.enemyTemplates.at(static_cast<std::size_t>(type)).get();
+  for (int slot : {TemplateRegistry::EnemySlot(ENEMY_TYPE::INFANTRY),
+                   TemplateRegistry::EnemySlot(ENEMY_TYPE::HEAVY_INFANTRY),
+                   TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT)}) {
+    const BaseEnemy* walker = templates.enemyTemplates.at(static_cast<std::size_t>(slot)).get();
     ASSERT_NE(walker, nullptr);
-    EXPECT_NE(walker->transform()->Find("Chute"), nullptr) << EnumName(type);
+    EXPECT_NE(walker->transform()->Find("Chute"), nullptr) << slot;
   }
   for (ENEMY_TYPE type : FlierTemplates::Kinds()) {
-    if (type == ENEMY_TYPE::CARROT_BOMBER_COIN) continue;
-    EXPECT_TRUE(templates.enemyTemplates.at(static_cast<std::size_t>(type))) << EnumName(type);
+    EXPECT_TRUE(templates.enemyTemplates.at(static_cast<std::size_t>(TemplateRegistry::EnemySlot(type))))
+        << EnumName(type);
   }
-  // Both crate bombers fly the template in the slot that no enemy of its own takes.
-  const BaseEnemy* bomber = templates.enemyTemplates.at(static_cast<std::size_t>(ENEMY_TYPE::WAVE)).get();
+  // Both crate bombers fly the template in the crate bomber's slot.
+  const BaseEnemy* bomber =
+      templates.enemyTemplates.at(TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_BOMBER)).get();
   ASSERT_NE(bomber, nullptr);
   EXPECT_NE(bomber->GetComponent<CarrotBomber>(), nullptr);
 }
 
 TEST_F(FlierTemplatesTest, AllyPlanesCarryTheirBombAndATapTargetOnThemselves) {
-  for (int kind : {0, 1}) {
-    SCOPED_TRACE(kind);
+  using SLOT = TemplateRegistry::ALLY_SLOT;
+  for (SLOT kind : {SLOT::PILOT, SLOT::SKARVOLD}) {
+    SCOPED_TRACE(static_cast<int>(kind));
     GoodPilotBase* plane = AllyTemplates::BuildPlane(kind, holder->transform());
     ASSERT_NE(plane, nullptr);
-    EXPECT_EQ(plane->GetComponent<PilotGood>() != nullptr, kind == 0);
+    EXPECT_EQ(plane->GetComponent<PilotGood>() != nullptr, kind == SLOT::PILOT);
     ASSERT_TRUE(plane->ammo);
-    EXPECT_EQ(plane->ammo->GetComponent<SkarvoldAmmo>() != nullptr, kind == 1)
+    EXPECT_EQ(plane->ammo->GetComponent<SkarvoldAmmo>() != nullptr, kind == SLOT::SKARVOLD)
         << "the Skarvold's is the heavy one";
     const auto* click = plane->GetComponent<GoodPilotClick>();
     ASSERT_NE(click, nullptr);

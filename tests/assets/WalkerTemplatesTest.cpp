@@ -37,13 +37,14 @@ namespace {
 using ANIM = JUMP_ENEMY_ANIM;
 
 constexpr int T(ENEMY_TYPE type) {
-  return static_cast<int>(type);
+  return TemplateRegistry::EnemySlot(type);
 }
+constexpr int CRATE_CARROT = TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT);
+constexpr int SLURVANE = TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::SLURVANE);
 
 // The friends refuse slowdown, freeze and poison: they carry none of their visuals.
 bool IsFriend(int slot) {
-  return slot == T(ENEMY_TYPE::CARROT) || slot == T(ENEMY_TYPE::CARROT_BOMB) ||
-         slot == WalkerTemplates::CRATE_CARROT_SLOT;
+  return slot == T(ENEMY_TYPE::CARROT) || slot == T(ENEMY_TYPE::CARROT_BOMB) || slot == CRATE_CARROT;
 }
 
 bool Opaque(const engine::Texture& texture, engine::Vector2 uv) {
@@ -122,7 +123,8 @@ TEST_F(WalkerTemplatesTest, EveryWalkerKindHasTheClipsOfTheWalkersRoad) {
 }
 
 TEST_F(WalkerTemplatesTest, SlotsThatHoldNoGroundKindHaveNoTemplate) {
-  for (int slot : {T(ENEMY_TYPE::WAVE), T(ENEMY_TYPE::PILOT), 0, 21, -1}) {
+  for (int slot : {TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_BOMBER), T(ENEMY_TYPE::PILOT),
+                   0, TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::AIR_DROP), -1}) {
     EXPECT_EQ(WalkerTemplates::Build(slot, holder->transform()), nullptr);
     EXPECT_TRUE(app.log().Contains(engine::LogLevel::ERROR,
                                    "slot " + std::to_string(slot) + " holds no ground kind"));
@@ -141,17 +143,20 @@ TEST_F(WalkerTemplatesTest, TheRegistryGetsEveryKindInItsSlotTheBurningLookAndTh
     ASSERT_TRUE(templates.enemyTemplates[index]) << slot;
   }
   EXPECT_EQ(templates.enemyTemplates[T(ENEMY_TYPE::QUORLAN)]->GetType(), EnemyClass::QUORLAN);
-  EXPECT_EQ(templates.enemyTemplates[WalkerTemplates::CRATE_CARROT_SLOT]->GetType(), EnemyClass::CARROT_BOX);
-  EXPECT_EQ(templates.enemyTemplates[WalkerTemplates::SLURVANE_SLOT]->GetType(), EnemyClass::SLURVANE);
-  EXPECT_FALSE(templates.enemyTemplates[T(ENEMY_TYPE::WAVE)]);
+  EXPECT_EQ(templates.enemyTemplates[CRATE_CARROT]->GetType(), EnemyClass::CARROT_BOX);
+  EXPECT_EQ(templates.enemyTemplates[SLURVANE]->GetType(), EnemyClass::SLURVANE);
+  EXPECT_FALSE(templates.enemyTemplates[TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_BOMBER)]);
   EXPECT_TRUE(templates.burnShader);
   EXPECT_EQ(templates.burnTexture, WalkerArt::BurnTexture());
   ASSERT_TRUE(templates.burnFX);
   EXPECT_FALSE(templates.burnFX->gameObject()->activeSelf());
   EXPECT_TRUE(templates.burnFX->playOnAwake) << "a copy burns as soon as it is switched on";
-  ASSERT_GT(templates.fertelizerEffect.size(), static_cast<std::size_t>(PlateEnemy::LANDING_EFFECT));
-  for (int effect : {CarrotBox::CRATE_BURST_EFFECT, PlateEnemy::BREAK_EFFECT, PlateEnemy::LANDING_EFFECT})
-    EXPECT_TRUE(templates.fertelizerEffect[static_cast<std::size_t>(effect)]) << effect;
+  using EFFECT_SLOT = TemplateRegistry::EFFECT_SLOT;
+  for (EFFECT_SLOT effect : {EFFECT_SLOT::BOX_BURST, EFFECT_SLOT::PLATE_BREAK, EFFECT_SLOT::PLATE_LANDING}) {
+    const auto index = static_cast<std::size_t>(effect);
+    ASSERT_LT(index, templates.fertelizerEffect.size());
+    EXPECT_TRUE(templates.fertelizerEffect[index]) << index;
+  }
 }
 
 TEST_F(WalkerTemplatesTest, BodyAtlasHoldsTheDamagedLookAQuarterToTheRight) {
@@ -178,11 +183,11 @@ TEST_F(WalkerTemplatesTest, BodyAtlasHoldsTheDamagedLookAQuarterToTheRight) {
 // Wherever a body quad shows the healthy look, the kind's damaged shift lands on the damaged one:
 // a quarter to the right for the enemies and a crate, (0.497, -0.069) for a carrot's own body.
 TEST_F(WalkerTemplatesTest, EveryKindsDamagedLookLiesWhereItsShiftPoints) {
-  for (int slot : {T(ENEMY_TYPE::GRAVEDIGGER), T(ENEMY_TYPE::CARROT), WalkerTemplates::CRATE_CARROT_SLOT}) {
+  for (int slot : {T(ENEMY_TYPE::GRAVEDIGGER), T(ENEMY_TYPE::CARROT), CRATE_CARROT}) {
     SCOPED_TRACE(slot);
     BaseEnemy* enemy = WalkerTemplates::Build(slot, holder->transform());
     const engine::Texture& atlas = *enemy->smr->sharedMaterial->mainTexture;
-    const std::size_t crate = slot == WalkerTemplates::CRATE_CARROT_SLOT ? WalkerArt::CRATE_VERTEX_COUNT : 0;
+    const std::size_t crate = slot == CRATE_CARROT ? WalkerArt::CRATE_VERTEX_COUNT : 0;
     const bool carrot = slot != T(ENEMY_TYPE::GRAVEDIGGER);
     const auto check = [&](const engine::Mesh& mesh, bool carrotBody) {
       for (std::size_t quad = 0; quad + 3 < mesh.uv.size(); quad += 4) {
@@ -245,7 +250,7 @@ TEST_F(WalkerTemplatesTest, TheSpecialsHangOnTheirKindsAndCopyWithThem) {
   ASSERT_NE(wick, nullptr);
   EXPECT_EQ(wick->pyrotechnist.get(), pyrotechnist);
 
-  auto* crate = Build<CarrotBox>(WalkerTemplates::CRATE_CARROT_SLOT);
+  auto* crate = Build<CarrotBox>(CRATE_CARROT);
   EXPECT_TRUE(crate->box);
   EXPECT_EQ(crate->glows.size(), 3u);
 

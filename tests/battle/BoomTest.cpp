@@ -24,6 +24,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+constexpr int FIRE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
+constexpr int SPLAT = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::SPLAT);
+constexpr int DUST = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::DUST);
 constexpr float EPSILON = 1e-4f;
 constexpr float HALF_BOX = 0.5f;  // the test enemies' boxes are one unit square
 
@@ -173,7 +176,7 @@ TEST_F(BoomTest, AfterTheLevelEndsEnemiesIgnoreSplashesBelowTheDeathDamage) {
 TEST_F(BoomTest, AShowWithoutSplashOnlyShowsTheSprite) {
   SplashTarget* enemy = Targets({{0, 0}}).front();
   int hits = -1;
-  EXPECT_EQ(Boom::Show({1, 2, 0}, 0.5f, 5.1f, false, BoomTemplates::FIRE, true, hits), 0);
+  EXPECT_EQ(Boom::Show({1, 2, 0}, 0.5f, 5.1f, false, FIRE, true, hits), 0);
   EXPECT_EQ(hits, 0);
   EXPECT_NEAR(enemy->health(), 5, EPSILON);
   ASSERT_EQ(Boom::all().size(), 1u);
@@ -191,7 +194,7 @@ TEST_F(BoomTest, AShowWithoutSplashOnlyShowsTheSprite) {
 TEST_F(BoomTest, AShowWithSplashDamagesAndAnswersItsKills) {
   Targets({{0, 0}, {0.2f, 0}});
   int hits = -1;
-  EXPECT_EQ(Boom::Show({0, 0, 0}, 1, 5.1f, true, BoomTemplates::DUST, false, hits), 2);
+  EXPECT_EQ(Boom::Show({0, 0, 0}, 1, 5.1f, true, DUST, false, hits), 2);
   EXPECT_EQ(hits, 2);
   EXPECT_EQ(Boom::all().size(), 1u);
 }
@@ -229,7 +232,7 @@ void ExpectUv(const Boom& boom, const std::vector<Vector2>& expected) {
 }
 
 TEST_F(BoomTest, TheSpritePlaysItsSheetLeftToRightTopRowFirstAndVanishes) {
-  Boom::Show({0, 0, 0}, 1, 0, false, BoomTemplates::FIRE, false);
+  Boom::Show({0, 0, 0}, 1, 0, false, FIRE, false);
   engine::Ref<Boom> boom = Boom::all().front();
   ExpectUv(*boom, CellUv(0, 0.75f));  // already before its first step
   app.StepFrames(1);
@@ -250,7 +253,7 @@ TEST_F(BoomTest, TheSpritePlaysItsSheetLeftToRightTopRowFirstAndVanishes) {
 }
 
 TEST_F(BoomTest, ThePausedSpriteStopsOnItsFrame) {
-  Boom::Show({0, 0, 0}, 1, 0, false, BoomTemplates::SPLAT, false);
+  Boom::Show({0, 0, 0}, 1, 0, false, SPLAT, false);
   engine::Ref<Boom> boom = Boom::all().front();
   app.StepSeconds(0.2f);
   const int frame = boom->frame();
@@ -267,9 +270,9 @@ TEST_F(BoomTest, ThePausedSpriteStopsOnItsFrame) {
 }
 
 TEST_F(BoomTest, CopiesShowTheirOwnFrames) {
-  Boom::Show({0, 0, 0}, 1, 0, false, BoomTemplates::FIRE, false);
+  Boom::Show({0, 0, 0}, 1, 0, false, FIRE, false);
   app.StepSeconds(0.3f);
-  Boom::Show({0, 0, 0}, 1, 0, false, BoomTemplates::FIRE, false);
+  Boom::Show({0, 0, 0}, 1, 0, false, FIRE, false);
   app.StepFrames(1);
   ASSERT_EQ(Boom::all().size(), 2u);
   EXPECT_LT(Boom::all()[0]->frame(), Boom::all()[1]->frame());

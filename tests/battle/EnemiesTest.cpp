@@ -248,15 +248,17 @@ TEST_F(EnemiesTest, CrateBombersComeFromTheTemplateTheyShareWithTheCrateTheirTyp
               type == ENEMY_TYPE::CARROT_BOMBER_COIN ? CARROT_BOX_TYPE::COINS : CARROT_BOX_TYPE::GADGET);
   }
   // Another kind in the bombers' slot is reported and flies as it is.
-  TemplateRegistry::instance()->templates.enemyTemplates[static_cast<std::size_t>(ENEMY_TYPE::WAVE)] =
-      TemplateRegistry::instance()->templates.enemyTemplates[static_cast<std::size_t>(ENEMY_TYPE::PILOT)];
+  auto& templates = TemplateRegistry::instance()->templates.enemyTemplates;
+  templates[TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_BOMBER)] =
+      templates[TemplateRegistry::EnemySlot(ENEMY_TYPE::PILOT)];
   EXPECT_NE(timeline->NewEnemy(ENEMY_TYPE::CARROT_BOMBER_COIN, 1), nullptr);
   EXPECT_TRUE(app.log().Contains("CRITICAL ERROR!!!!"));
 }
 
 TEST_F(EnemiesTest, AWalkingBossLevelWhoseSceneLacksHimSaysSoOnceAndEndsByTheTimelinesRules) {
   Open(Level("INFANTRY 0\n", "BOSS_TYPE\nSLURVANE"));
-  TemplateRegistry::instance()->templates.enemyTemplates[18] = nullptr;
+  TemplateRegistry::instance()
+      ->templates.enemyTemplates[TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::SLURVANE)] = nullptr;
   app.StepFrames(1);
   ASSERT_EQ(Alive(), 1u);
   app.StepSeconds(1);

@@ -124,8 +124,8 @@ TEST_F(CarrotBomberTest, AnEarlyWinDoesNotStopTheDrop) {
 TEST_F(CarrotBomberTest, AWalkerOfAnotherKindInTheCratesSlotIsReportedAndLandsAsItIs) {
   Open("CARROT_BOMBER_COIN");
   TemplateRegistry::Templates* templates = &TemplateRegistry::instance()->templates;
-  templates->enemyTemplates.at(static_cast<std::size_t>(ENEMY_TYPE::PILOT_GOOD)) =
-      templates->enemyTemplates.at(static_cast<std::size_t>(ENEMY_TYPE::INFANTRY));
+  templates->enemyTemplates.at(TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::CRATE_CARROT)) =
+      templates->enemyTemplates.at(TemplateRegistry::EnemySlot(ENEMY_TYPE::INFANTRY));
   StepToTheDrop();
   EXPECT_TRUE(app.log().Contains("CRITICAL ERROR!!!!"));
   EXPECT_EQ(Crate(), nullptr);

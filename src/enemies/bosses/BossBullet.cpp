@@ -6,6 +6,7 @@
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -26,7 +27,7 @@ constexpr int BED_ROW_STEP = 2;
 // The landing's explosion is a picture only: no splash, no burn.
 constexpr float BOOM_RADIUS = 2;
 constexpr float BOOM_DAMAGE = 4.1f;
-constexpr int BOOM_SPRITE = 0;
+constexpr int BOOM_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 constexpr engine::Vector3 UP{0, 1, 0};
 constexpr engine::Vector3 RIGHT{1, 0, 0};
 

@@ -65,7 +65,6 @@ constexpr float BOX_HALF_WIDTH = 0.65f, BOX_TOP = 1.5f;
 // Effects rise from the middle of the cage, well in front of the board.
 constexpr Vector3 EFFECT_POSITION{0, 0.62f, 0};
 constexpr float EFFECT_NEARER = 8.6f;
-constexpr int DUST = 2;
 constexpr float WORD_LEFT = 0.75f;
 constexpr float WORD_ROTATION = 30;
 
@@ -168,7 +167,7 @@ void BossPlant::Free() {
       if (auto* frog = _plant->GetComponent<Frog>(); frog && frog->anim) frog->anim->Play(FROG_VICTORY);
     }
   }
-  ShowEffect(TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), DUST, "fertelizerEffect"));
+  ShowEffect(TemplateRegistry::Effect(TemplateRegistry::EFFECT_SLOT::LANDING_DUST));
   Shake();
 }
 

@@ -28,7 +28,6 @@ constexpr KingBoss::Tuning INTRO{.idleMin = CONST::INTRO_KING_IDLE_MIN, .idleMax
 // clang-format on
 
 constexpr float CRY_CHANCE = 0.5f;
-constexpr int LANDING_DUST = 2;
 // The landing's dust rises just in front of the king.
 constexpr float DUST_NEARER = 0.33f;
 
@@ -202,8 +201,7 @@ void KingBoss::Shot() {
 void KingBoss::Land() {
   Shake();
   transform()->SetPosition({PathClass::XToCellCenterX(COLUMN), PathClass::YToCellBottomY(ROW), DEPTH});
-  const engine::GameObject* dust =
-      TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), LANDING_DUST, "fertelizerEffect");
+  const engine::GameObject* dust = TemplateRegistry::Effect(TemplateRegistry::EFFECT_SLOT::LANDING_DUST);
   if (!dust) return;
   engine::GameObject* copy = engine::Instantiate(dust, transform());
   copy->transform()->SetPosition(transform()->position());

@@ -2,6 +2,7 @@
 
 #include "battle/Boom.h"
 #include "battle/Node.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "enemies/walkers/Carrot.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 
 using ANIM = JUMP_ENEMY_ANIM;
 
-constexpr int BLAST_SPRITE = 0;
+constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 }  // namespace
 

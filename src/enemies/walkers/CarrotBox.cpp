@@ -156,7 +156,7 @@ void CarrotBox::StartDeath(bool /*burn*/) {
   if (!_back) {
     engine::Vector3 at = box ? box->transform()->position() : transform()->position();
     at.z = CRATE_BURST_DEPTH;
-    TemplateRegistry::ShowEffect(CRATE_BURST_EFFECT, at, Enemies::GetTransform());
+    TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BOX_BURST, at, Enemies::GetTransform());
     if (box) box->gameObject()->SetActive(false);
   }
   HideGlows();

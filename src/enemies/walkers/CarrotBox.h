@@ -39,7 +39,6 @@ class CarrotBox : public JumpEnemy {
   static constexpr int GOAL_COUNT = 3;
   static constexpr int MAX_GADGET_LEVEL = 3;
   // The registry's one-shot effect of a crate bursting.
-  static constexpr int CRATE_BURST_EFFECT = 3;
 
   // The gadget levels carried home this level, by goal index.
   static const std::array<int, GOAL_COUNT>& gadgetLevels() { return _gadgetLevels; }

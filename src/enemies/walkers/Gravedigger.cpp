@@ -181,7 +181,7 @@ void SeniorGravedigger::LosePlate() {
   }
   const float r = CONST::CELL_RADIUS;
   TemplateRegistry::ShowEffect(
-      PlateEnemy::BREAK_EFFECT,
+      TemplateRegistry::EFFECT_SLOT::PLATE_BREAK,
       transform()->position() + engine::Vector3{BREAK_X * r, BREAK_Y * r, BREAK_DEPTH},
       transform()->parent());
 }

@@ -1,6 +1,7 @@
 #include "enemies/walkers/Infantry.h"
 
 #include "battle/Boom.h"
+#include "battle/TemplateRegistry.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -16,7 +17,7 @@ using ANIM = JUMP_ENEMY_ANIM;
 // The blast at the bed: a picture only, in radii of the cell, with the shared explosion sprite.
 constexpr float SELF_BLAST_RADIUS = 2;
 constexpr float SELF_BLAST_DAMAGE = 4.1f;
-constexpr int BLAST_SPRITE = 0;
+constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "battle/Boom.h"
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "data/LevelParameters.h"
 #include "enemies/walkers/KamikazeWick.h"
@@ -17,7 +18,7 @@ using ANIM = JUMP_ENEMY_ANIM;
 
 // Its blast at the bed is a picture; the tap's blast hurts and burns.
 constexpr float BED_BLAST_DAMAGE = 4.1f;
-constexpr int BLAST_SPRITE = 0;
+constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 // The beds' column: the last jump toward it puts the wick out.
 constexpr int BEDS_COLUMN = 2;
 // A burning kamikaze's flame fades out over one wick second per second.

@@ -104,7 +104,8 @@ void PlateEnemy::PhaseUpdate() {
 void PlateEnemy::Land() {
   _phase = PLATE_PHASE::STAY;
   CameraDebug::Shake();
-  TemplateRegistry::ShowEffect(LANDING_EFFECT, transform()->position(), transform());
+  TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::PLATE_LANDING, transform()->position(),
+                               transform());
 }
 
 Gemtrix::Box PlateEnemy::ComputeCollider() {
@@ -129,7 +130,7 @@ void PlateEnemy::StartDeath(bool /*burn*/) {
   if (_phase != PLATE_PHASE::NO) {
     const engine::Vector3 at =
         transform()->position() + engine::Vector3{0, BREAK_EFFECT_HEIGHT * CONST::CELL_RADIUS, 0};
-    TemplateRegistry::ShowEffect(BREAK_EFFECT, at, transform()->parent());
+    TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::PLATE_BREAK, at, transform()->parent());
   }
   GameLogic::DeathEnemy(GetType(), pointsMul);
   engine::Destroy(gameObject());

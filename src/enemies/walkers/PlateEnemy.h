@@ -21,8 +21,6 @@ class PlateEnemy : public BaseEnemy {
   // The throw's duration in seconds.
   static constexpr float TIME = 1.0f;
   // The registry's one-shot effects of a plate: breaking and landing.
-  static constexpr int BREAK_EFFECT = 5;
-  static constexpr int LANDING_EFFECT = 6;
 
   // Every plate alive, carried or thrown, in creation order.
   static const engine::LiveList<PlateEnemy>& all() { return _all; }

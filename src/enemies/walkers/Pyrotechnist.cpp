@@ -5,6 +5,7 @@
 #include "battle/Boom.h"
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
+#include "battle/TemplateRegistry.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -37,7 +38,7 @@ constexpr float SPARK_CHANCE = 0.05f;
 // rocket's colours, so that grey shows it as painted).
 constexpr engine::Color BURNING_TINT = engine::Color(1, 0, 0, 1);
 constexpr engine::Color WICK_REST_TINT = engine::Color(0.5f, 0.5f, 0.5f, 1);
-constexpr int BLAST_SPRITE = 0;
+constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
 #include "battle/PathClass.h"
+#include "battle/TemplateRegistry.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -22,7 +23,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr int BLAST_SPRITE = 0;
+constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 // Standing, its width swells between 1 and 1.4 times, four and a half times over its stay.
 constexpr float SWELL_MIDDLE = 1.2f;
 constexpr float SWELL_AMPLITUDE = 0.2f;

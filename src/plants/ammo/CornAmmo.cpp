@@ -14,8 +14,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr int EXPLOSION = 0;
-constexpr int BLAST_EFFECT = 4;
+constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 constexpr float TIP = 0.3f;  // ahead of the centre, times CONST::CHARACTER_SIZE_MULTIPLIER
 constexpr float SUPER_SHAKE = 0.5f;
 constexpr engine::Color SUPER_SMOKE{0.5f, 0, 0, 1};
@@ -49,8 +48,7 @@ void CornAmmo::Impact(BaseEnemy* enemy) {
   if (isSuper) {
     _damageRadius = CONST::CORN_DAMAGE_RADIUS * CONST::CORN_SUPER_DAMAGE_RADIUS_COEF;
     CameraDebug::Shake(SUPER_SHAKE);
-    if (engine::GameObject* blast =
-            TemplateRegistry::Entry(TemplateRegistry::fertelizerEffect(), BLAST_EFFECT, "fertelizerEffect")) {
+    if (engine::GameObject* blast = TemplateRegistry::Effect(TemplateRegistry::EFFECT_SLOT::BLAST)) {
       engine::GameObject* copy = engine::Instantiate(blast, transform()->parent());
       copy->transform()->SetPosition(position());
       copy->SetActive(true);

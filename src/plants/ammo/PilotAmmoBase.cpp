@@ -4,6 +4,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/Shelf.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Transform.h"
@@ -19,7 +20,7 @@ constexpr float FALL_SHARE = 0.2f;
 // It grows to its full size in 0.8 s.
 constexpr float GROWTH = 0.5f;
 constexpr float FULL_SIZE = 0.4f;
-constexpr int EXPLOSION = 0;
+constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 constexpr BombKind PILOT_BOMB{.damage = CONST::PILOT_AMMO_DAMAGE,
                               .damageRadius = CONST::PILOT_AMMO_DAMAGE_RADIUS};

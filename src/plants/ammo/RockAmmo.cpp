@@ -1,6 +1,7 @@
 #include "plants/ammo/RockAmmo.h"
 
 #include "battle/ComicsText.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -9,7 +10,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr int EXPLOSION = 3;
+constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::DUST);
 // The nominal fall speed gives size 1: size = speed / EARTHQUAKE_VELOCITY.
 constexpr float SIZE_PER_SPEED = 1.0f / CONST::EARTHQUAKE_VELOCITY;
 // The model's scale for a hit radius of EARTHQUAKE_RADIUS against its natural 0.3.

@@ -1,5 +1,6 @@
 #include "plants/ammo/TomatoAmmo.h"
 
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "data/Upgrade.h"
 
@@ -7,7 +8,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr int EXPLOSION = 1;
+constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::SPLAT);
 constexpr int SLOWDOWN_LEVEL = 2;
 
 }  // namespace
