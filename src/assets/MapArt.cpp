@@ -188,6 +188,30 @@ void Decorate(engine::Texture& texture, int location, Vector2 at, float size) {
   });
 }
 
+// A decoration of the map: where it stands in its own piece's pixels, its size and location.
+struct Decoration {
+  Vector2 at;
+  float size;
+  int location;
+};
+
+// The decorations that stand on piece: off the path, in the lower and upper bands.
+std::vector<Decoration> DecorationsOf(int piece) {
+  const float scale = static_cast<float>(PIECE);
+  const std::vector<Vector2> road = RoadPoints(piece);
+  std::vector<Decoration> decorations;
+  for (int k = 0; k < DECORATIONS; ++k) {
+    const Vector2 at{Painter::Noise(piece, k * 2) * scale,
+                     (0.08f + 0.84f * Painter::Noise(piece, k * 2 + 1)) * scale};
+    const float size = scale * (0.035f + 0.02f * Painter::Noise(k, piece));
+    const bool onRoad = std::any_of(road.begin(), road.end(), [&](Vector2 r) {
+      return Length(r - at) < size * 2.6f + EDGE_WIDTH * scale;
+    });
+    if (!onRoad) decorations.push_back({at, size, LocationAt(static_cast<float>(piece) + at.x / scale)});
+  }
+  return decorations;
+}
+
 std::shared_ptr<engine::Texture> PaintPiece(int piece) {
   auto texture = Painter::ClearTexture(LocationMapNew::PiecePath(piece), PIECE, PIECE);
   const float scale = static_cast<float>(PIECE);
@@ -203,15 +227,15 @@ std::shared_ptr<engine::Texture> PaintPiece(int piece) {
   const std::vector<Vector2> road = RoadPoints(piece);
   for (const Vector2& at : road) Stamp(*texture, at, EDGE_WIDTH * scale / 2, ROAD_EDGE);
   for (const Vector2& at : road) Stamp(*texture, at, ROAD_WIDTH * scale / 2, ROAD);
-  // Decorations off the path, in the lower and upper bands.
-  for (int k = 0; k < DECORATIONS; ++k) {
-    const Vector2 at{Painter::Noise(piece, k * 2) * scale,
-                     (0.08f + 0.84f * Painter::Noise(piece, k * 2 + 1)) * scale};
-    const float size = scale * (0.035f + 0.02f * Painter::Noise(k, piece));
-    const bool onRoad = std::any_of(road.begin(), road.end(), [&](Vector2 r) {
-      return Length(r - at) < size * 2.6f + EDGE_WIDTH * scale;
-    });
-    if (!onRoad) Decorate(*texture, LocationAt(static_cast<float>(piece) + at.x / scale), at, size);
+  // A decoration near a seam reaches into the next piece, which paints its part too, in the same
+  // order: the two halves meet without a cut.
+  for (int owner = piece - 1; owner <= piece + 1; ++owner) {
+    if (owner < 0 || owner >= MapArt::PIECE_COUNT) continue;
+    const float shift = static_cast<float>((owner - piece) * PIECE);
+    for (const Decoration& d : DecorationsOf(owner)) {
+      const Vector2 at{d.at.x + shift, d.at.y};
+      if (at.x + d.size > 0 && at.x - d.size < scale) Decorate(*texture, d.location, at, d.size);
+    }
   }
   return texture;
 }
@@ -479,9 +503,11 @@ std::shared_ptr<engine::Texture> MapArt::Hole() {
 std::shared_ptr<engine::Texture> MapArt::Cloud() {
   static std::shared_ptr<engine::Texture> cache;
   if (!cache)
-    cache = Painted("map_cloud", 128, 64, [](Vector2 p, float) {
+    // Round puffs all over, its foot too, so that no edge of it reads as a straight cut.
+    cache = Painted("map_cloud", 256, 128, [](Vector2 p, float) {
       const Shape puffs =
-          Union({Circle({40, 28}, 22), Circle({70, 36}, 26), Circle({96, 26}, 18), Box({66, 16}, {44, 10})});
+          Union({Circle({64, 54}, 30), Circle({108, 72}, 40), Circle({160, 78}, 36), Circle({200, 56}, 28),
+                 Circle({70, 36}, 22), Circle({110, 32}, 26), Circle({156, 32}, 26), Circle({196, 38}, 22)});
       return Blob(Color::clear(), Painter::WithAlpha(WHITE, 0.75f), puffs(p));
     });
   return cache;

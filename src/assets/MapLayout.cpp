@@ -126,7 +126,9 @@ LocationMapNew* MakeWorld(const std::vector<GameObject*>& covered) {
     map->mapMaterials.push_back(piece->sharedMaterial);
   }
   for (int k = 0; k < CLOUD_COUNT; ++k) {
-    const float scale = 1.6f + 0.5f * static_cast<float>(k % 3);
+    // The map shows a decoration only within 11 units of the screen's middle: a cloud at most
+    // 3.8 units wide has left even a 16:9 screen (9.1 units to its side) before it is hidden.
+    const float scale = 1.3f + 0.3f * static_cast<float>(k % 3);
     engine::MeshRenderer* cloud =
         Sheet("Cloud" + std::to_string(k), root->transform(), {scale * 2, scale}, MapArt::Cloud());
     // Spread along the map and up and down over the top half, where the path does not run.

@@ -1,12 +1,15 @@
 // The location map as the menu scene builds it, and the way from the map into a battle and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/BattleScene.h"
+#include "assets/MapArt.h"
 #include "assets/MapPath.h"
 #include "assets/StartScenes.h"
 #include "battle/GAME_PHASE.h"
@@ -157,6 +160,33 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   test.StepFrames(1);
   Tap(map->buttons[1].get());
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
+}
+
+// The map's long picture is cut into pieces, but nothing painted on it is: along every seam the
+// edge columns of the two pieces agree, trees and houses near a seam included. An outline that
+// crosses the seam (the path's edge) changes colour there for a few rows; a tree cut by the seam
+// would for all the rows of its crown.
+TEST(MapArt, ThePiecesMeetWithoutASeam) {
+  TestApp test;
+  MapArt::RegisterPictures();
+  // Neighbouring pixels of the ground differ by its grain; a cut tree against grass differs far more.
+  constexpr float JUMP = 0.2f;
+  constexpr int CROSSING_ROWS = 5;
+  std::shared_ptr<engine::Texture> left = engine::Texture::Load(LocationMapNew::PiecePath(0));
+  for (int piece = 1; piece < MapArt::PIECE_COUNT; ++piece) {
+    std::shared_ptr<engine::Texture> right = engine::Texture::Load(LocationMapNew::PiecePath(piece));
+    ASSERT_TRUE(left && right);
+    int run = 0;
+    int longest = 0;
+    for (int y = 0; y < right->height(); ++y) {
+      const engine::Color a = engine::Texture::UnpackColor(left->GetPixel(left->width() - 1, y));
+      const engine::Color b = engine::Texture::UnpackColor(right->GetPixel(0, y));
+      run = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > JUMP ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, CROSSING_ROWS) << "between pieces " << piece - 1 << " and " << piece;
+    left = right;
+  }
 }
 
 // With every life there the box says so and sells nothing; with lives missing it counts down to
