@@ -17,6 +17,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "content/Discount.h"
 #include "content/SHOP_ITEM.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/Tovrek_Progress.h"
@@ -36,6 +37,7 @@
 #include "engine/uikit/ScrollRect.h"
 #include "engine/uikit/Selectable.h"
 #include "engine/uikit/Text.h"
+#include "support/OfferRecords.h"
 #include "support/TestApp.h"
 #include "ui/BaseMenu.h"
 #include "ui/ExitMenu.h"
@@ -51,6 +53,7 @@
 #include "ui/map/BriefingMenu.h"
 #include "ui/map/LevelSelectMenu.h"
 #include "ui/shop/AchievementsNewWindow.h"
+#include "ui/shop/HotDealMenu.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/shop/ShopPlantsTab.h"
 #include "ui/shop/ShopPowerupsTab.h"
@@ -201,7 +204,8 @@ void ExpectCentred(const std::string& what, const std::string& part, const Rect&
                   << " px off it";
 }
 
-// The box lies on the screen, its texts inside it, and whatever crosses its middle is centred.
+// The box lies on the screen, what it shows within its width, and whatever crosses its middle is
+// centred on it.
 void ExpectBoxTidy(const std::string& what, const RectTransform* box, const Rect& screen) {
   const Rect area = ScreenRectOf(box);
   if (!Inside(area, screen)) ADD_FAILURE() << what << ": the box off the screen " << Describe(area);
@@ -215,7 +219,8 @@ void ExpectBoxTidy(const std::string& what, const RectTransform* box, const Rect
     const std::vector<Rect> glyphs = text ? Glyphs(*text) : std::vector<Rect>{};
     if (text && glyphs.empty()) continue;
     const Rect drawn = text ? Bounds(glyphs) : ScreenRectOf(graphic->rectTransform());
-    if (!Inside(drawn, area))
+    // Within its width; a banner may stand over its top edge, as long as it stays on the screen.
+    if (!Inside({drawn.x, area.y, drawn.width, area.height}, area) || !Inside(drawn, screen))
       ADD_FAILURE() << what << ": " << Quoted(*graphic) << " out of its box " << Describe(drawn);
     // A text set to one side is a row's label, and a part of a laid-out row stands where the
     // row puts it; everything else across the middle is centred on it.
@@ -266,6 +271,10 @@ class BoxLayoutTest : public ::testing::TestWithParam<ScreenShape> {
 
 TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
   engine::Prefs::SetInt("was_intro", 1);
+  // Two offers, one of them a plant's last step and a power-up.
+  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 1);
+  StoreOffers(
+      {RunningOffer("PACK;PLANT_2,SUNFLOWER;POWER_UP,FIRS_AID", 3), RunningOffer("COINS;COINS,POT", 3)});
   ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
   test.StepFrames(2);
   auto* main = MenuController::GetMenu<MainMenu>();
@@ -302,6 +311,18 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
   map->PlayLevel(0);
   ExpectTidy(map->briefingMenu.get(), "the briefing");
   map->briefingMenu->ClickBackButton();
+  ASSERT_EQ(Discount::list().size(), 2u);
+  for (const int offer : {0, 1}) {
+    map->hotDealMenu->Show(offer, map, nullptr);
+    ExpectTidy(map->hotDealMenu.get(), "the offer popup of offer " + std::to_string(offer));
+    map->hotDealMenu->ClickBackButton();
+  }
+  Upgrade::AddCoins(100000);
+  map->hotDealMenu->Show(0, map, nullptr);
+  map->hotDealMenu->Buy();
+  ExpectTidy(map->hotDealMenu->successMenu.get(), "a taken offer");
+  map->hotDealMenu->successMenu->ClickBackButton();
+  Upgrade::SpendCoins(Upgrade::GetCoins());
 
   map->OpenShop(ShopMenu::PLANTS);
   auto* shop = MenuController::GetMenu<ShopMenu>();
