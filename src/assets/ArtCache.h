@@ -29,7 +29,7 @@ extern const char* const ART_SOURCE_VERSION;
 class ArtCache {
  public:
   // Keeps entries in folder (made when missing) for code of that version; a folder that is a
-  // symbolic link is not used. Removes the unfinished entries a run left that ended while writing.
+  // symbolic link is not used. Removes the unfinished entries of runs that ended while writing them.
   static void Open(const std::string& folder, std::string version = ART_SOURCE_VERSION);
   static void Close();
   static bool IsOpen() { return !_folder.empty(); }

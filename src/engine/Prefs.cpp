@@ -278,7 +278,7 @@ std::string FreeAsideName(const std::string& path, std::string_view tag) {
 // when the store itself could not be moved.
 std::string MoveAside(const std::string& path) {
   namespace fs = std::filesystem;
-  const std::string aside = FreeAsideName(path, "damaged");
+  std::string aside = FreeAsideName(path, "damaged");
   if (aside.empty()) return {};
   std::error_code error;
   fs::rename(path, aside, error);
@@ -294,7 +294,7 @@ std::string MoveAside(const std::string& path) {
 // Copies the file, with its companions, to a free name beside it, each copy written whole; answers
 // the name, or empty with the reason (and no copy left).
 std::string CopyAside(const std::string& path, std::string_view tag, std::string& reason) {
-  const std::string aside = FreeAsideName(path, tag);
+  std::string aside = FreeAsideName(path, tag);
   if (aside.empty()) {
     reason = "every name for a copy is taken";
     return {};

@@ -18,11 +18,11 @@ namespace engine {
 // files under a time-stamped name ("<file>.damaged-YYYYMMDD-HHMMSS", local time), reported in the
 // log, and replaced by an empty store: never silently overwritten. A file that cannot be used for
 // any other reason (no right to open it, read-only, a link, another program's database) is left
-// exactly as it is, and OpenFailure() says why. A row that holds no valid value is dropped alone,
-// with a warning naming its key. Each key holds one type: a get of another type answers the
-// default. The store file is private (0600); neither it nor its journals are opened through a
-// symbolic link, while the folders above it may be links. The store starts in memory; ResetRunState closes
-// any store and opens a fresh in-memory one.
+// exactly as it is, and OpenFailure() says why. A row that holds no valid value is dropped alone;
+// one warning names the first such row by its key and counts them all. Each key holds one type: a
+// get of another type answers the default. The store file is private (0600); neither it nor its
+// journals are opened through a symbolic link, while the folders above it may be links. The store
+// starts in memory; ResetRunState closes any store and opens a fresh in-memory one.
 class Prefs {
  public:
   // Opens (or creates) the store file and the folders above it. Answers false when the file had
