@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "assets/MenuPaint.h"
 #include "assets/Painter.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
-#include "ui/HintMenu.h"
 
 namespace rootmire {
 
@@ -18,7 +16,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using Painter::Region;
 using namespace Painter::Shapes;
 using namespace MenuPaint;
 
@@ -29,8 +26,6 @@ constexpr int LOGO_WIDTH = 512;
 constexpr int LOGO_HEIGHT = 384;
 // The game icon's corner radius, a share of half its side.
 constexpr float ICON_CORNER = 0.35f;
-constexpr int HINT_CELL = 256;
-constexpr int HINT_COLUMNS = 4;
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
 
 // clang-format off
@@ -90,13 +85,6 @@ Shape IconShape(MenuArt::ICON icon) {
   return [](Vector2) { return 1e9f; };
 }
 
-// The tutorial pictures, one cell each: the hint's number and what it shows.
-struct HintPicture {
-  int hint;
-  const char* name;
-  std::function<Color(Vector2 p)> paint;
-};
-
 Color Sunflower(Color c, Vector2 p, Vector2 at, float scale) {
   for (int k = 0; k < 10; ++k) {
     const float a = TWO_PI * static_cast<float>(k) / 10;
@@ -117,112 +105,6 @@ Color TitlePicture(Vector2 p, float v) {
   col = Blob(col, Color::Hex(0x86BC78), Circle({120, -300}, 380)(p));
   col = Blob(col, Color::Hex(0x6C9E5E), Circle({420, -420}, 480)(p));
   return Sunflower(col, p, {170, 150}, 1.2f);
-}
-
-Color Tomato(Color c, Vector2 p, Vector2 at) {
-  c = Blob(c, Color::Hex(0xD93A2B), Circle(at, 52)(p));
-  return Blob(
-      c, Color::Hex(0x4E8A2F),
-      Polygon({at + Vector2{-24, 48}, at + Vector2{0, 36}, at + Vector2{24, 48}, at + Vector2{0, 62}})(p));
-}
-
-Color Walker(Color c, Vector2 p, Vector2 at) {
-  c = Blob(c, Color::Hex(0x7FA05A), RoundBox(at, {22, 34}, 10)(p));
-  return Blob(c, Color::Hex(0x9DBF73), Circle(at + Vector2{0, 48}, 20)(p));
-}
-
-Color Plane(Color c, Vector2 p, Vector2 at) {
-  c = Blob(c, Color::Hex(0x8C9BA8), RoundBox(at, {60, 14}, 12)(p));
-  return Blob(
-      c, Color::Hex(0x6C7B88),
-      Polygon({at + Vector2{-10, 0}, at + Vector2{20, 0}, at + Vector2{0, 44}, at + Vector2{-24, 44}})(p));
-}
-
-Color Bomb(Color c, Vector2 p, Vector2 at) {
-  c = Blob(c, Color::Hex(0x2F2F36), Circle(at, 30)(p));
-  return Blob(c, Color::Hex(0xF28C28), Segment(at + Vector2{18, 22}, at + Vector2{34, 44}, 6)(p));
-}
-
-std::vector<HintPicture> HintPictures() {
-  const Vector2 mid{128, 128};
-  const auto down = [](Color c, Vector2 p) {
-    return Blob(c, Color::Hex(0xC8553A),
-                Polygon({{112, 96}, {144, 96}, {144, 64}, {160, 64}, {128, 30}, {96, 64}, {112, 64}})(p));
-  };
-  return {
-      {0, "hint_sunflower",
-       [=](Vector2 p) {
-         return Sunflower(PAPER, p, mid + Vector2{0, 30}, 1);
-       }},
-      {1, "hint_tomato", [=](Vector2 p) { return Tomato(PAPER, p, mid); }},
-      {2, "hint_bombing",
-       [=](Vector2 p) {
-         return Bomb(Plane(PAPER, p, {128, 190}), p, {128, 90});
-       }},
-      {3, "hint_airfall",
-       [=](Vector2 p) {
-         Color c = Blob(PAPER, Color::Hex(0xE8E0C8),
-                        Intersect(Circle({128, 150}, 70), HalfPlane({0, 150}, {256, 150}))(p));
-         c = Blob(c, Color::Hex(0x6B4423),
-                  Union({Segment({62, 150}, {128, 70}, 4), Segment({194, 150}, {128, 70}, 4)})(p));
-         return Blob(c, Color::Hex(0xA8733F), RoundBox({128, 60}, {26, 22}, 4)(p));
-       }},
-      {4, "hint_air_support",
-       [=](Vector2 p) {
-         return Plane(Walker(PAPER, p, {128, 70}), p, {128, 180});
-       }},
-      {5, "hint_kamikaze",
-       [=](Vector2 p) {
-         return Blob(PAPER, Color::Hex(0x3A3A44),
-                     Union({Segment({70, 180}, {128, 130}, 16), Segment({186, 180}, {128, 130}, 16),
-                            Circle({128, 122}, 16)})(p));
-       }},
-      {6, "hint_nosedive",
-       [=](Vector2 p) {
-         return down(Plane(PAPER, p, {128, 190}), p);
-       }},
-      {7, "hint_frog",
-       [=](Vector2 p) {
-         Color c = Blob(PAPER, Color::Hex(0x5FA83A), RoundBox({128, 100}, {70, 46}, 40)(p));
-         c = Blob(c, WHITE, Union({Circle({96, 150}, 18), Circle({160, 150}, 18)})(p));
-         return Blob(c, Color::Hex(0x222222), Union({Circle({96, 150}, 7), Circle({160, 150}, 7)})(p));
-       }},
-      {8, "hint_pyrotechnist",
-       [=](Vector2 p) {
-         Color c = Walker(PAPER, p, {100, 90});
-         return Blob(c, Color::Hex(0xC8553A), Segment({150, 80}, {200, 200}, 16)(p));
-       }},
-      {10, "hint_avalanche",
-       [=](Vector2 p) {
-         return Blob(PAPER, Color::Hex(0x8A8A8A),
-                     Union({Circle({80, 170}, 28), Circle({150, 140}, 34), Circle({110, 80}, 24),
-                            Circle({190, 200}, 20)})(p));
-       }},
-      {11, "hint_pumpkin",
-       [=](Vector2 p) {
-         Color c = Blob(PAPER, Color::Hex(0xE8782A), RoundBox({128, 110}, {80, 60}, 56)(p));
-         return Blob(c, Color::Hex(0x4E8A2F), Segment({128, 170}, {140, 200}, 12)(p));
-       }},
-      {12, "hint_carrot",
-       [=](Vector2 p) {
-         Color c = Blob(PAPER, Color::Hex(0xF08A24), Polygon({{100, 190}, {156, 190}, {128, 50}})(p));
-         return Blob(c, Color::Hex(0x4E8A2F),
-                     Union({Segment({128, 190}, {110, 230}, 10), Segment({128, 190}, {146, 230}, 10)})(p));
-       }},
-      {13, "hint_plant_boss",
-       [=](Vector2 p) {
-         Color c = Blob(PAPER, Color::Hex(0x3F6E2A), RoundBox({128, 110}, {70, 80}, 40)(p));
-         c = Blob(c, Color::Hex(0xC8553A), RoundBox({128, 96}, {40, 10}, 8)(p));
-         return Blob(c, Color::Hex(0xF2E36A), Union({Circle({100, 150}, 12), Circle({156, 150}, 12)})(p));
-       }},
-      {14, "hint_sunflower_zero",
-       [=](Vector2 p) {
-         return Blob(Sunflower(PAPER, p, mid + Vector2{0, 30}, 0.8f), Color::Hex(0xC8553A),
-                     Ring(mid, 100, 10)(p));
-       }},
-      {15, "hint_tomato_zero",
-       [=](Vector2 p) { return Blob(Tomato(PAPER, p, mid), Color::Hex(0xC8553A), Ring(mid, 100, 10)(p)); }},
-  };
 }
 
 }  // namespace
@@ -379,38 +261,6 @@ std::shared_ptr<engine::Texture> MenuArt::Spinner() {
     return col;
   });
   return spinner;
-}
-
-namespace {
-
-std::vector<std::shared_ptr<engine::ui::Sprite>> PaintTutorialAtlas() {
-  const int size = HINT_CELL * HINT_COLUMNS;
-  auto atlas = Painter::ClearTexture(std::string(HintMenu::ATLAS), size, size);
-  std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
-  for (const HintPicture& picture : HintPictures()) {
-    const int column = picture.hint % HINT_COLUMNS, row = picture.hint / HINT_COLUMNS;
-    const Region cell{column * HINT_CELL, row * HINT_CELL, HINT_CELL, HINT_CELL};
-    const Shape frame = RoundBox({128, 128}, {124, 124}, 24);
-    Painter::Paint(*atlas, cell, [&](float u, float v, int, int) {
-      const Vector2 p = PixelOf(u, v, cell);
-      return Painter::WithAlpha(picture.paint(p), Painter::Cover(frame(p)));
-    });
-    auto sprite = std::make_shared<engine::ui::Sprite>();
-    sprite->name = picture.name;
-    sprite->texture = atlas;
-    // Sprite rectangles count rows from the texture's bottom.
-    sprite->rect = {static_cast<float>(cell.x0), static_cast<float>(size - cell.y0 - HINT_CELL),
-                    static_cast<float>(HINT_CELL), static_cast<float>(HINT_CELL)};
-    sprites.push_back(sprite);
-  }
-  return sprites;
-}
-
-}  // namespace
-
-// Painted when a hint is first shown: a battle that shows none never paints the sheet.
-void MenuArt::RegisterTutorialAtlas() {
-  engine::ui::Sprite::RegisterSheetPainter(std::string(HintMenu::ATLAS), PaintTutorialAtlas);
 }
 
 }  // namespace rootmire

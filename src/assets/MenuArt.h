@@ -15,8 +15,8 @@ struct Sprite;
 namespace rootmire {
 
 // The placeholder art of the menus, painted once per run when first asked for: wooden boxes on
-// paper, rounded buttons, round icon buttons with white pictograms, the coin and medal, the
-// logos and the tutorial pictures. The colours follow the battle's soft garden palette.
+// paper, rounded buttons, round icon buttons with white pictograms, the coin and medal and the
+// logos. The colours follow the battle's soft garden palette.
 class MenuArt {
  public:
   enum class ICON : int {
@@ -55,8 +55,6 @@ class MenuArt {
   static std::shared_ptr<engine::Texture> GameIcon(int size);
   // The loading indicator: twelve spokes, brightest at the top.
   static std::shared_ptr<engine::Texture> Spinner();
-  // Registers the tutorial pictures as the sheet the hint box loads, painted on its first load.
-  static void RegisterTutorialAtlas();
 };
 
 }  // namespace rootmire

@@ -1,5 +1,6 @@
 #include "assets/MenuWidgets.h"
 
+#include "assets/TutorialArt.h"
 #include "data/LocalizedUIText.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/LayoutElement.h"
@@ -38,7 +39,6 @@ constexpr Vector2 TRIAL_BOX{1100, 820};
 constexpr float TRIAL_PLANT = 240;
 constexpr Vector2 BUY_BUTTON{420, 140};
 constexpr Vector2 HINT_BOX{1000, 900};
-constexpr int HINT_COUNT = 16;
 // The spinner ticks a twelfth of a turn eight times a second.
 constexpr float SPINNER_TICKS = 8;
 
@@ -362,15 +362,14 @@ TempUpgradeMenu* MakeTempUpgradeMenu(RectTransform* parent) {
 }
 
 HintMenu* MakeHintMenu(RectTransform* parent) {
-  MenuArt::RegisterTutorialAtlas();
+  TutorialArt::Register();
   RectTransform* box = nullptr;
   auto* menu = Popup<HintMenu>("HintMenu", parent, HINT_BOX, box);
   Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {HINT_BOX.x - 300, 100}), TEXT_ID::HINT, TITLE_SIZE);
-  for (int i = 0; i < HINT_COUNT; ++i) {
-    RectTransform* hint = Place("Hint" + std::to_string(i), box, {0.5f, 0.5f}, {0, -40}, {620, 620});
+  for (int i = 0; i < TutorialArt::HINT_COUNT; ++i) {
+    RectTransform* hint = Place("Hint" + std::to_string(i), box, {0.5f, 0.5f}, {0, -70}, {720, 720});
     // Hint 9 has no picture in the atlas: the box shows its own.
-    Picture(hint, i == 9 ? MenuArt::Icon(MenuArt::ICON::INFO) : nullptr,
-            i == 9 ? MenuArt::INK : engine::Color::white());
+    Picture(hint, i == TutorialArt::UNNAMED_HINT ? TutorialArt::UnnamedPicture() : nullptr);
     menu->hintList.emplace_back(hint->gameObject());
   }
   AddBoxButtons(menu, box);

@@ -7,6 +7,7 @@
 #include "assets/AchievementsLayout.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
+#include "assets/CutsceneArt.h"
 #include "assets/FriendsLayout.h"
 #include "assets/MapLayout.h"
 #include "assets/MenuArt.h"
@@ -30,7 +31,6 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RawImage.h"
 #include "engine/uikit/RectMask2D.h"
-#include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
 #include "engine/uikit/Toggle.h"
 #include "services/QWAlerts.h"
@@ -38,7 +38,6 @@
 #include "services/VEX_Test.h"
 #include "services/VEX_Test2.h"
 #include "ui/ExitMenu.h"
-#include "ui/HintMenu.h"
 #include "ui/MenuController.h"
 #include "ui/SingleTouchInputModule.h"
 #include "ui/WaitMenu.h"
@@ -270,28 +269,6 @@ void MakeMenus(RectTransform* canvas, const std::vector<GameObject*>& underTheMa
   menus->gameObject()->AddComponent<MenuController>();
 }
 
-// A cut-scene's pictures: a location's sky with a tutorial picture, and a caption.
-struct Slide {
-  int backdrop;
-  const char* picture;
-  TEXT_ID caption;
-};
-
-void MakeSlide(RectTransform* slides, int index, const Slide& slide,
-               const std::vector<std::shared_ptr<engine::ui::Sprite>>& pictures) {
-  RectTransform* rect = Stretch("Slide" + std::to_string(index), slides);
-  rect->gameObject()->AddComponent<engine::ui::RawImage>()->SetTexture(
-      BattleBackgrounds::Backdrop(slide.backdrop));
-  for (const auto& sprite : pictures) {
-    if (sprite->name == slide.picture)
-      Picture(Place("Picture", rect, {0.5f, 0.5f}, {0, 120}, {620, 620}), sprite);
-  }
-  RectTransform* plate = Place("Caption", rect, {0.5f, 0}, {0, 60}, {1500, 300});
-  Picture(plate, MenuArt::Panel());
-  Label(Stretch("Text", plate, 40), slide.caption, BODY_SIZE);
-  rect->gameObject()->SetActive(index == 0);
-}
-
 // One slide after the other, then the cut-scene ends by itself.
 std::shared_ptr<engine::AnimationClip> SlideClip(int count) {
   auto clip = std::make_shared<engine::AnimationClip>("cutscene", SLIDE_SECONDS * static_cast<float>(count));
@@ -347,14 +324,7 @@ void StartScenes::BuildCutScene(bool intro) {
   GameObject* object = MakeCamera("CutSceneCamera", Color::black(), LOGO_VIEW);
   MakeEventSystem();
   RectTransform* canvas = MakeCanvas("Slides", object->transform());
-  const std::vector<Slide> slides = intro ? std::vector<Slide>{{3, "hint_sunflower", TEXT_ID::MOVIE1},
-                                                               {2, "hint_kamikaze", TEXT_ID::MOVIE1},
-                                                               {0, "hint_tomato", TEXT_ID::MOVIE1}}
-                                          : std::vector<Slide>{{2, "hint_avalanche", TEXT_ID::MOVIE4_1},
-                                                               {3, "hint_sunflower", TEXT_ID::MOVIE4_2}};
-  MenuArt::RegisterTutorialAtlas();
-  const auto pictures = engine::ui::Sprite::LoadAll(std::string(HintMenu::ATLAS));
-  for (std::size_t k = 0; k < slides.size(); ++k) MakeSlide(canvas, static_cast<int>(k), slides[k], pictures);
+  const int slides = CutsceneArt::MakeSlides(canvas, intro);
 
   auto* scene = object->AddComponent<CameraHorFOV>();
   RectTransform* skip = Place("Skip", canvas, {1, 0}, CameraHorFOV::SKIP_HIDDEN, SKIP_SIZE);
@@ -371,7 +341,7 @@ void StartScenes::BuildCutScene(bool intro) {
   scene->fade = fade;
 
   auto* animation = object->AddComponent<engine::Animation>();
-  const auto clip = SlideClip(static_cast<int>(slides.size()));
+  const auto clip = SlideClip(slides);
   animation->AddClip(clip);
   animation->clip = clip->name;
   MakeDeveloperObjects();

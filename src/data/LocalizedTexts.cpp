@@ -243,6 +243,10 @@ constexpr TextRow ROWS[] = {
     {TEXT_ID::DISCOUNT_GONE,          Text("This offer is no longer available.", "该优惠已失效。")},
     {TEXT_ID::BUBBLES,                Text("Grr!\nMine!\nOuch!\nEnough!\nReload!", "可恶！\n我的！\n哎哟！\n够了！\n装弹！")},
     {TEXT_ID::LIVES,                  Text("Lives", "体力")},
+    {TEXT_ID::MOVIE1_2,               Text("Sunflower, tomato and pumpkin\nstand guard over the garden's beds.",
+                                           "向日葵、番茄和南瓜\n守护着菜园的苗床。")},
+    {TEXT_ID::MOVIE1_3,               Text("Win battle after battle, land after land,\nall the way to their king!",
+                                           "打赢一场又一场战斗，穿越一片又一片土地，\n一直打到它们的国王面前！")},
 };
 // clang-format on
 

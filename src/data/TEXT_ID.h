@@ -145,10 +145,13 @@ enum class TEXT_ID : int {
   BUBBLES = 132,
   // Ours: the lives box's caption while a life is left.
   LIVES = 133,
+  // Ours: the introductory cut-scene's second and third captions, after MOVIE1.
+  MOVIE1_2 = 134,
+  MOVIE1_3 = 135,
 };
 
-inline constexpr int TEXT_ID_COUNT = 134;
-static_assert(static_cast<int>(TEXT_ID::LIVES) + 1 == TEXT_ID_COUNT);
+inline constexpr int TEXT_ID_COUNT = 136;
+static_assert(static_cast<int>(TEXT_ID::MOVIE1_3) + 1 == TEXT_ID_COUNT);
 
 // True for the ids that name a row of the table (NO and stray numbers do not).
 constexpr bool IsTextRow(TEXT_ID id) {

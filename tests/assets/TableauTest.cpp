@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "assets/Tableau.h"
+#include "data/CONST.h"
+#include "data/ScreenMetrics.h"
+#include "engine/Random.h"
+#include "engine/Render.h"
+#include "support/TestApp.h"
+
+namespace rootmire::test {
+namespace {
+
+constexpr int SIDE = 200;
+constexpr float CELL = 50;  // four cells across
+
+// Whether the picture shows something other than the clear it starts from in the box of cells.
+bool ShowsIn(const engine::Texture& picture, engine::Rect cells) {
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) {
+      const engine::Vector2 at{(static_cast<float>(x) + 0.5f) / CELL,
+                               (static_cast<float>(SIDE - y) - 0.5f) / CELL};
+      if (cells.Contains(at) && (picture.GetPixel(x, y) >> 24) != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(TableauTest, AFigureStandsWhereItIsPlaced) {
+  TestApp test;
+  Cast cast;
+  Tableau left(cast, SIDE, SIDE, CELL);
+  left.Enemy(ENEMY_TYPE::INFANTRY, {1, 0.5f});
+  const auto picture = left.Paint();
+  EXPECT_TRUE(ShowsIn(*picture, {0.7f, 0.5f, 0.6f, 1.0f}));  // its body, above its feet
+  EXPECT_FALSE(ShowsIn(*picture, {2, 0, 2, 4}));             // nothing to the right
+  EXPECT_FALSE(ShowsIn(*picture, {0, 2, 4, 2}));             // nor above it
+}
+
+// The pictures are the same whatever screen the game runs on and whenever they are painted:
+// a cast measures the board as on the screen they are made for, gives the screen's metrics back,
+// and draws nothing from the game's random numbers.
+TEST(TableauTest, PaintingLeavesTheBattlesStateAsItWas) {
+  TestApp test;
+  const auto screen = ScreenMetrics::Compute(1920, 1080);
+  ASSERT_TRUE(screen);
+  CONST::SetBoardMetrics(*screen);
+  engine::Random::InitState(7);
+  const float expected = engine::Random::value();
+  engine::Random::InitState(7);
+  {
+    Cast cast;
+    EXPECT_NE(CONST::CELL_SIZE.x, screen->cellSize.x);
+    Tableau tableau(cast, SIDE, SIDE, CELL);
+    tableau.Backdrop(0);
+    tableau.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.5f, 2});
+    tableau.Enemy(ENEMY_TYPE::STURDY_FELLOW, {2, 3});
+    tableau.Bed({1, 0.5f});
+    tableau.Draw(cast.Frog(), {.at = {3, 0.5f}});
+    EXPECT_NE(tableau.Paint(), nullptr);
+  }
+  EXPECT_EQ(engine::Random::value(), expected);
+  EXPECT_EQ(CONST::CELL_SIZE.x, screen->cellSize.x);
+  EXPECT_EQ(CONST::CHARACTER_SIZE_MULTIPLIER, screen->characterSizeMultiplier);
+}
+
+}  // namespace
+}  // namespace rootmire::test
