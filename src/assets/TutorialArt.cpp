@@ -184,12 +184,12 @@ void Tomato(Tableau& t) {
 void AllyBombing(Tableau& t) {
   t.Backdrop(0);
   t.Shelf({2.0f, 0.9f}, 3, 0);
-  const Vector2 plane{1.7f, 4.0f};
+  const Vector2 plane{1.6f, 3.5f};
   t.Draw(t.cast().AllyPlane(TemplateRegistry::ALLY_SLOT::PILOT),
          {.at = plane, .mirrored = true, .clip = "mov"});
   Tap(t, plane + Vector2{0, 0.15f}, 0.5f, FROM_ABOVE);
-  t.Draw(t.cast().AllyBomb(), {.at = {2.8f, 2.7f}, .angle = 60});
-  t.Arrow({{2.3f, 3.4f}, {2.75f, 3.05f}}, GO);
+  t.Draw(t.cast().AllyBomb(), {.at = {2.8f, 2.4f}, .angle = 60});
+  t.Arrow({{2.2f, 3.0f}, {2.7f, 2.75f}}, GO);
   t.Knocked(ENEMY_TYPE::INFANTRY, {2.8f, 1.0f}, 20);
   t.Knocked(ENEMY_TYPE::HEAVY_INFANTRY, {4.0f, 1.0f}, -15);
   t.Blast({3.4f, 1.5f}, 0.6f, BOOM::FIRE);
