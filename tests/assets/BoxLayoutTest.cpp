@@ -266,6 +266,13 @@ class BoxLayoutTest : public ::testing::TestWithParam<ScreenShape> {
     if (box) ExpectBoxTidy(where, box->gameObject()->GetComponent<RectTransform>(), screen());
   }
 
+  // The same, then closes it as its back or close button does.
+  void ExpectTidyAndClose(BaseMenu* shown, const std::string& what) {
+    const engine::Ref<BaseMenu> menu = shown;
+    ExpectTidy(shown, what);
+    if (menu) menu->ClickBackButton();
+  }
+
   TestApp test;
 };
 
@@ -281,11 +288,9 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
   ASSERT_NE(main, nullptr);
   ExpectTidy(main, "the main menu");
   main->ExitPrompt();
-  ExpectTidy(main->exitMenu.get(), "the exit question");
-  main->exitMenu->ClickBackButton();
+  ExpectTidyAndClose(main->exitMenu.get(), "the exit question");
   main->OpenInfo();
-  ExpectTidy(main->infoMenu.get(), "the credits");
-  main->infoMenu->ClickBackButton();
+  ExpectTidyAndClose(main->infoMenu.get(), "the credits");
   main->EnterPromoCode();
   ExpectTidy(main->waitMenu.get(), "the promotion code's wait");
   main->waitMenu->SetActive(false);
@@ -297,31 +302,26 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
     Upgrade::SetMaxLifes();
     for (int i = 0; i < spent; ++i) Upgrade::SpendLife();
     map->ShowLifes();
-    ExpectTidy(map->healthMenu.get(), "the lives box with " + std::to_string(spent) + " lives spent");
-    map->healthMenu->ClickBackButton();
+    ExpectTidyAndClose(map->healthMenu.get(), "the lives box with " + std::to_string(spent) + " lives spent");
   }
   Upgrade::SetMaxLifes();
   for (const int location : {1, 2}) {
     map->OpenLocation(location);
     ExpectTidy(map->openLocationWindow.get(), "the purchase of location " + std::to_string(location));
     map->openLocationWindow->Confirm();
-    ExpectTidy(map->waitMenu.get(), "the coins short for a location");
-    map->waitMenu->ClickBackButton();
+    ExpectTidyAndClose(map->waitMenu.get(), "the coins short for a location");
   }
   map->PlayLevel(0);
-  ExpectTidy(map->briefingMenu.get(), "the briefing");
-  map->briefingMenu->ClickBackButton();
+  ExpectTidyAndClose(map->briefingMenu.get(), "the briefing");
   ASSERT_EQ(Discount::list().size(), 2u);
   for (const int offer : {0, 1}) {
     map->hotDealMenu->Show(offer, map, nullptr);
-    ExpectTidy(map->hotDealMenu.get(), "the offer popup of offer " + std::to_string(offer));
-    map->hotDealMenu->ClickBackButton();
+    ExpectTidyAndClose(map->hotDealMenu.get(), "the offer popup of offer " + std::to_string(offer));
   }
   Upgrade::AddCoins(100000);
   map->hotDealMenu->Show(0, map, nullptr);
   map->hotDealMenu->Buy();
-  ExpectTidy(map->hotDealMenu->successMenu.get(), "a taken offer");
-  map->hotDealMenu->successMenu->ClickBackButton();
+  ExpectTidyAndClose(map->hotDealMenu->successMenu.get(), "a taken offer");
   Upgrade::SpendCoins(Upgrade::GetCoins());
 
   map->OpenShop(ShopMenu::PLANTS);
@@ -333,39 +333,30 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
   for (const auto entity : {UPGRADE_ENTITY::SUNFLOWER, UPGRADE_ENTITY::PUMPKIN, UPGRADE_ENTITY::PEPPER})
     Upgrade::SetValue(entity, 0);
   shop->BuyPlant(0);
-  ExpectTidy(shop->waitMenu.get(), "the coins short for a plant");
-  shop->waitMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->waitMenu.get(), "the coins short for a plant");
   Upgrade::AddCoins(500000);
   for (const int slot : {0, 2, 6, 0}) {
     shop->BuyPlant(slot);
-    ExpectTidy(shop->successMenu.get(), "the upgrade of plant slot " + std::to_string(slot));
-    shop->successMenu->ClickBackButton();
+    ExpectTidyAndClose(shop->successMenu.get(), "the upgrade of plant slot " + std::to_string(slot));
   }
   for (const int variant : {0, 3, 5, 6}) {
     shop->BuyPowerup(variant);
-    ExpectTidy(shop->successMenu.get(), "the power-up purchase " + std::to_string(variant));
-    shop->successMenu->ClickBackButton();
+    ExpectTidyAndClose(shop->successMenu.get(), "the power-up purchase " + std::to_string(variant));
   }
   for (const int value : {ShopPlantsTab::UPGRADE_ALL, ShopPlantsTab::ADD_DAMAGE}) {
     shop->BuyPlant(value);
-    ExpectTidy(shop->successMenu.get(), "the purchase " + std::to_string(value));
-    shop->successMenu->ClickBackButton();
+    ExpectTidyAndClose(shop->successMenu.get(), "the purchase " + std::to_string(value));
   }
   shop->BuyCoins(4);
-  ExpectTidy(shop->successMenu.get(), "a coin pack");
-  shop->successMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->successMenu.get(), "a coin pack");
   shop->BuyCoins(0);
-  ExpectTidy(shop->waitMenu.get(), "the second coin pack of a day");
-  shop->waitMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->waitMenu.get(), "the second coin pack of a day");
   shop->BuyMedals(2);
-  ExpectTidy(shop->successMenu.get(), "a medal pack");
-  shop->successMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->successMenu.get(), "a medal pack");
   shop->BuyDoubleCoins();
-  ExpectTidy(shop->successMenu.get(), "the double coins");
-  shop->successMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->successMenu.get(), "the double coins");
   shop->GetFreeCoins();
-  ExpectTidy(shop->waitMenu.get(), "free coins without a network");
-  shop->waitMenu->ClickBackButton();
+  ExpectTidyAndClose(shop->waitMenu.get(), "free coins without a network");
 }
 
 // The credits name the game, its makers and every library it ships with, read from their first
@@ -423,17 +414,14 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
   CloseHint(*hud);
   ExpectTidy(hud, "the battle's display");
   hud->hintMenu->Show(3, hud, nullptr);
-  ExpectTidy(hud->hintMenu.get(), "a tutorial picture");
-  hud->hintMenu->ClickBackButton();
+  ExpectTidyAndClose(hud->hintMenu.get(), "a tutorial picture");
   for (const int value : {0, 1}) {
     hud->tempUpgradeMenu->Show(static_cast<int>(UPGRADE_ENTITY::CUCUMBER), value, "", hud, nullptr);
-    ExpectTidy(hud->tempUpgradeMenu.get(), "the trial notice at level " + std::to_string(value));
-    hud->tempUpgradeMenu->ClickBackButton();
+    ExpectTidyAndClose(hud->tempUpgradeMenu.get(), "the trial notice at level " + std::to_string(value));
   }
   for (int powerup = 0; powerup < GameMenu::POWERUP_COUNT; ++powerup) {
     hud->buyPowerupMenu->Show(powerup, hud, nullptr);
-    ExpectTidy(hud->buyPowerupMenu.get(), "the charges of power-up " + std::to_string(powerup));
-    hud->buyPowerupMenu->ClickBackButton();
+    ExpectTidyAndClose(hud->buyPowerupMenu.get(), "the charges of power-up " + std::to_string(powerup));
   }
   hud->additionalLifeMenu->OpenWithBack(hud);
   ExpectTidy(hud->additionalLifeMenu.get(), "the continue offer");
@@ -447,17 +435,14 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
     if (afterALife) test.StepSeconds(11);  // the level takes its life after ten seconds of play
     const std::string when = afterALife ? " once a life is at stake" : "";
     pause->Restart();
-    ExpectTidy(pause->restartExitMenu.get(), "the restart question" + when);
-    pause->restartExitMenu->ClickBackButton();
+    ExpectTidyAndClose(pause->restartExitMenu.get(), "the restart question" + when);
     pause->OpenLevelSelect();
-    ExpectTidy(pause->restartExitMenu.get(), "the leaving question" + when);
-    pause->restartExitMenu->ClickBackButton();
+    ExpectTidyAndClose(pause->restartExitMenu.get(), "the leaving question" + when);
   }
   while (Upgrade::GetLifes() > 0) Upgrade::SpendLife();
   pause->Restart();
   pause->restartExitMenu->Confirm();
-  ExpectTidy(pause->healthMenu.get(), "the lives box of a restart");
-  pause->healthMenu->ClickBackButton();
+  ExpectTidyAndClose(pause->healthMenu.get(), "the lives box of a restart");
   Upgrade::SetMaxLifes();
   pause->Resume();
 
@@ -467,8 +452,7 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
   Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::TOMATO);
   end->Setup(99999, 12345, true);
   hud->ShowGotAchievement();
-  ExpectTidy(hud->achievementsNewWindow.get(), "a new achievement");
-  hud->achievementsNewWindow->ClickBackButton();
+  ExpectTidyAndClose(hud->achievementsNewWindow.get(), "a new achievement");
   ExpectTidy(end, "the end of a won level");
   test.StepSeconds(3);
   ExpectTidy(end, "the end of a won level, counted");
@@ -476,8 +460,7 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
     Upgrade::AddSpec(powerup, 1 - Upgrade::GetSpec(powerup));
   WinLoseMenu::SetWinCount(3);
   end->NextLevel();
-  ExpectTidy(end->proposalMenu.get(), "the shop's offer after a win");
-  end->proposalMenu->ClickBackButton();
+  ExpectTidyAndClose(end->proposalMenu.get(), "the shop's offer after a win");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoxLayoutTest,
