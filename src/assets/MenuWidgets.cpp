@@ -155,13 +155,6 @@ engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, const st
   return Label(rect, text, size, color);
 }
 
-engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, TEXT_ID text, int size,
-                           engine::Color color) {
-  engine::ui::Text* label = RowLabel(name, row, std::string(), size, color);
-  label->gameObject()->AddComponent<LocalizedUIText>(text);
-  return label;
-}
-
 engine::ui::ScrollRect* VerticalList(RectTransform* rect) {
   auto* scroll = rect->gameObject()->AddComponent<engine::ui::ScrollRect>();
   RectTransform* viewport = Stretch("Viewport", rect);

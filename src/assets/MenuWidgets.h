@@ -78,8 +78,6 @@ engine::ui::Image* RowPicture(const std::string& name, RectTransform* row,
 // A line of text as a part of a centred row, as wide as it reads.
 engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, const std::string& text, int size,
                            engine::Color color = MenuArt::INK);
-engine::ui::Text* RowLabel(const std::string& name, RectTransform* row, TEXT_ID text, int size,
-                           engine::Color color = MenuArt::INK);
 // A list that scrolls up and down inside rect, cut to it: the scroll view on rect, over a content
 // band from the top whose height its rows set. The whole view takes the touch, so that a drag
 // begun on a part of a row that takes none (its texts, its pictures) still moves the list.
