@@ -24,8 +24,8 @@ struct SortEntry {
 
 std::vector<Renderer*> FrameRenderer::SortedRenderers() {
   std::vector<SortEntry> entries;
-  for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
-    if (renderer->enabled)
+  for (Renderer* renderer : Renderer::all()) {
+    if (renderer->enabled && renderer->gameObject() && renderer->gameObject()->activeInHierarchy())
       entries.push_back({renderer->transform()->position().z, renderer->GetInstanceID(), renderer});
   }
   std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {

@@ -121,11 +121,17 @@ void Material::SetFloat(std::string_view name, float value) {
   _floats.insert_or_assign(std::string(name), value);
 }
 
+Renderer::Renderer() {
+  _liveEntry.Join(_live, this);
+}
+
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       sharedMaterial(other.sharedMaterial),
       enabled(other.enabled),
-      _subMeshMaterials(other._subMeshMaterials) {}
+      _subMeshMaterials(other._subMeshMaterials) {
+  _liveEntry.Join(_live, this);
+}
 
 Renderer::~Renderer() = default;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -93,10 +94,13 @@ class Material {
 // first, since smaller z is nearer; equal z keeps creation order.
 class Renderer : public Component {
  public:
-  Renderer() = default;
+  Renderer();
   // The copy shares the materials; its first material() call gives it a copy of its own.
   Renderer(const Renderer& other);
   ~Renderer() override;
+
+  // Every renderer that lives, active or not, in no particular order.
+  static const LiveList<Renderer>& all() { return _live; }
 
   std::shared_ptr<Material> sharedMaterial;  // also the material of sub-meshes without their own
   bool enabled = true;                       // the renderer's own switch; inactive objects are never drawn
@@ -116,6 +120,8 @@ class Renderer : public Component {
  private:
   std::weak_ptr<Material> _ownMaterial;  // the copy made by material(), while it is still in use
   std::vector<std::shared_ptr<Material>> _subMeshMaterials;  // entry i for sub-mesh i + 1
+  LiveList<Renderer>::Entry _liveEntry;
+  static inline LiveList<Renderer> _live;
 };
 
 }  // namespace engine
