@@ -13,8 +13,8 @@ namespace engine::canvas {
 // to rounding at edges.
 //
 // ISA gives the lanes: LANES pixels go together, in vectors of LANES 32-bit lanes (Pixels,
-// Offsets) or 2 x LANES 16-bit ones (Channels); GatherPairs reads two neighbouring texels for
-// each lane, NoneSet and AllSet test some bits of every lane, and LoadFirst and StoreFirst move
+// Offsets) or 2 x LANES 16-bit ones (Channels); Gather reads a texel for each lane, GatherPairs
+// two neighbouring ones, NoneSet and AllSet test some bits of every lane, and LoadFirst and StoreFirst move
 // the first few lanes alone. Every
 // pixel's arithmetic is the same whatever the lanes, so that both fillers draw the same picture.
 template <class ISA>
@@ -320,6 +320,11 @@ class SpanFiller {
   }
   static Pixels WeightsOf(Offsets lanes) { return As<Pixels>(lanes >> WEIGHT_SHIFT) & 0xFF; }
   static Offsets WholeOf(Offsets lanes) { return lanes >> FRACTION_BITS; }
+  // Each lane clamped to [0, most].
+  static Offsets ClampLanes(Offsets lanes, int most) {
+    const Offsets low = lanes < 0 ? 0 : lanes;
+    return low > most ? most : low;
+  }
 
   // Coordinates inside textures of up to this many texels a side fit in 32-bit lanes.
   static constexpr int MAX_LANE_SIDE = 1 << 14;
@@ -341,6 +346,21 @@ class SpanFiller {
         const Offsets texel = WholeOf(vs) * texture.width + WholeOf(us);
         ISA::GatherPairs(texture.texels, texel, upperLeft, upperRight);
         ISA::GatherPairs(texture.texels + texture.width, texel, lowerLeft, lowerRight);
+        across = WeightsOf(us);
+        down = WeightsOf(vs);
+        u.Advance(LANES);
+        v.Advance(LANES);
+      } else if (std::max(texture.width, texture.height) <= MAX_LANE_SIDE && u.Lanes(0, us) &&
+                 v.Lanes(0, vs)) {
+        // Near the edges columns and rows past them read the edge.
+        const Offsets x = WholeOf(us), y = WholeOf(vs);
+        const Offsets left = ClampLanes(x, texture.width - 1), right = ClampLanes(x + 1, texture.width - 1);
+        const Offsets upper = ClampLanes(y, texture.height - 1) * texture.width;
+        const Offsets lower = ClampLanes(y + 1, texture.height - 1) * texture.width;
+        upperLeft = ISA::Gather(texture.texels, upper + left);
+        upperRight = ISA::Gather(texture.texels, upper + right);
+        lowerLeft = ISA::Gather(texture.texels, lower + left);
+        lowerRight = ISA::Gather(texture.texels, lower + right);
         across = WeightsOf(us);
         down = WeightsOf(vs);
         u.Advance(LANES);

@@ -47,8 +47,16 @@ struct Avx2 {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(pixels), FirstLanes(count),
                            __builtin_bit_cast(__m256i, values));
   }
+  // The texels at base + offsets, lane by lane: gathers are slower than that.
+  static Pixels Gather(const std::uint32_t* base, Offsets offsets) {
+    return __builtin_bit_cast(
+        Pixels, _mm256_setr_epi32(static_cast<int>(base[offsets[0]]), static_cast<int>(base[offsets[1]]),
+                                  static_cast<int>(base[offsets[2]]), static_cast<int>(base[offsets[3]]),
+                                  static_cast<int>(base[offsets[4]]), static_cast<int>(base[offsets[5]]),
+                                  static_cast<int>(base[offsets[6]]), static_cast<int>(base[offsets[7]])));
+  }
   // The texels at base + offsets and those after them: each pair read as one 64-bit value, then
-  // taken apart. (This processor's gathers are slower than reading the lanes one by one.)
+  // taken apart.
   static void GatherPairs(const std::uint32_t* base, Offsets offsets, Pixels& first, Pixels& second) {
     const __m256 low =
         _mm256_castsi256_ps(_mm256_set_epi64x(PairAt(base, offsets[3]), PairAt(base, offsets[2]),

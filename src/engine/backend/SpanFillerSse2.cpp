@@ -31,7 +31,13 @@ struct Sse2 {
   static void StoreFirst(std::uint32_t* pixels, Pixels values, int count) {
     for (int i = 0; i < count; ++i) pixels[i] = values[i];
   }
-  // The texels at base + offsets and those after them; SSE2 has no gather, so lane by lane.
+  // The texels at base + offsets; SSE2 has no gather, so lane by lane.
+  static Pixels Gather(const std::uint32_t* base, Offsets offsets) {
+    Pixels read;
+    for (int i = 0; i < LANES; ++i) read[i] = base[offsets[i]];
+    return read;
+  }
+  // The texels at base + offsets and those after them.
   static void GatherPairs(const std::uint32_t* base, Offsets offsets, Pixels& first, Pixels& second) {
     for (int i = 0; i < LANES; ++i) {
       first[i] = base[offsets[i]];
