@@ -1,7 +1,9 @@
 // The cost of one engine frame with 500 animated, depth-sorted objects: headless (nothing drawn)
-// and drawn offscreen by the software canvas.
+// and drawn offscreen by the software canvas; and the floor the busiest battle's frame is measured
+// against.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
@@ -16,6 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Render.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SoftwareCanvas.h"
 
 namespace {
 
@@ -97,5 +101,56 @@ void BM_FrameSoftwareRendered(benchmark::State& state) {
 
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSoftwareRendered)->Unit(benchmark::kMicrosecond);
+
+// ---- the floor ----
+
+// The busiest battle's frame (BattleBench) at 1280 x 720 copies about 0.75 M opaque pixels and
+// blends 0.96 M, 0.71 M of them the fog's: these shares of the screen.
+constexpr double COPIED_SHARE = 0.75 / 0.9216;
+constexpr double BLENDED_SHARE = 0.96 / 0.9216;
+
+void AddRows(DrawList& list, float width, float from, float to, std::uint8_t alpha, std::uint8_t shade,
+             BLEND_MODE blend) {
+  list.BeginTriangles(nullptr, blend);
+  const DrawVertex corner{.r = shade, .g = 96, .b = 160, .a = alpha};
+  const auto at = [&](float x, float y) {
+    DrawVertex vertex = corner;
+    vertex.x = x;
+    vertex.y = y;
+    return list.AddVertex(vertex);
+  };
+  const int a = at(0, from), b = at(width, from), c = at(width, to), d = at(0, to);
+  list.AddTriangle(a, b, c);
+  list.AddTriangle(c, d, a);
+}
+
+// As many pixels copied and blended as that frame's, with flat colours: what the frame costs
+// without sampling a texel, which no canvas drawing the same picture goes below. The colours
+// change every frame, so that nothing is kept.
+void BM_FloorOfTheBusiestFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  SoftwareCanvas canvas(width, height);
+  canvas.SetBands(static_cast<int>(state.range(2)));
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  const float copied = h * static_cast<float>(COPIED_SHARE);
+  const float blended = h * static_cast<float>(BLENDED_SHARE - 1);
+  constexpr std::uint8_t HALF = 128;
+  std::uint8_t shade = 0;
+  for (auto _ : state) {
+    DrawList list;
+    list.Clear(Color::black());
+    AddRows(list, w, 0, copied, 255, ++shade, BLEND_MODE::OPAQUE);
+    AddRows(list, w, 0, h, HALF, shade, BLEND_MODE::ALPHA);
+    AddRows(list, w, 0, blended, HALF, shade, BLEND_MODE::ALPHA);
+    canvas.Draw(list);
+    benchmark::DoNotOptimize(canvas.picture().pixels().data());
+  }
+}
+
+// Width, height and bands of rows drawn at once, as BM_BattleFrameSoftware.
+BENCHMARK(BM_FloorOfTheBusiestFrame)
+    ->ArgsProduct({{1280}, {720}, {1, 4}})
+    ->ArgsProduct({{1920}, {1080}, {1, 4}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
