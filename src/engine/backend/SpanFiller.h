@@ -644,7 +644,9 @@ class SpanFiller {
     const std::uint32_t* upper = rows.Row(upperRow);
     const std::uint32_t* lower = rows.Row(lowerRow);
     const Pixels down = Broadcast(WeightOf(v));
-    mixed.resize(static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES));
+    // Grown, never shrunk: what lies past the columns of this span is never read.
+    if (const auto room = static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES); mixed.size() < room)
+      mixed.resize(room);
     for (int i = 0; i < columns; i += LANES) {
       Pixels above, below;
       if (const int x = first + i; x >= 0 && x + LANES <= texture.width) {
