@@ -645,7 +645,8 @@ class SpanFiller {
     const std::uint32_t* lower = rows.Row(lowerRow);
     const Pixels down = Broadcast(WeightOf(v));
     // Grown, never shrunk: what lies past the columns of this span is never read.
-    if (const auto room = static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES); mixed.size() < room)
+    if (const auto room = static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES);
+        mixed.size() < room)
       mixed.resize(room);
     for (int i = 0; i < columns; i += LANES) {
       Pixels above, below;
@@ -677,6 +678,14 @@ class SpanFiller {
     sampler.firstColumn = first;
     sampler.plain = last;
     return true;
+  }
+
+  // Pixels of the picture in one cache line.
+  static constexpr int PIXELS_PER_LINE = 64 / sizeof(std::uint32_t);
+
+  static void Prefetch(const std::uint32_t* pixels, int count) {
+    constexpr int FOR_WRITING = 1;
+    for (int i = 0; i < count; i += PIXELS_PER_LINE) __builtin_prefetch(pixels + i, FOR_WRITING);
   }
 
   // What a span costs to fill beyond its pixels, counted as pixels, for sharing rows out.
@@ -714,6 +723,8 @@ class SpanFiller {
       std::uint32_t* span = job.picture +
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(job.width) +
                             static_cast<std::size_t>(from);
+      // The row below comes next: its pixels are asked for now, to be on hand by then.
+      if (row + 1 < end) Prefetch(span + job.width, to - from);
       if (RowSampler rows{}; MixRows(triangle, start, to - from, job.texture, *job.mixedRow, rows)) {
         if (rows.from < rows.plainFrom) {
           FillSpan<MODE>(span + rows.from, rows.plainFrom - rows.from,
