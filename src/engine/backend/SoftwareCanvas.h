@@ -44,7 +44,6 @@ class SoftwareCanvas {
   void Resize(int width, int height);
   // Draws in this many bands at once (clamped to 1 .. MAX_BANDS and the rows of the picture).
   void SetBands(int bands);
-  int bands() const { return _bands; }
   void UseFiller(FILLER filler);
   void Draw(const DrawList& list);
   // The picture drawn so far, RGBA8 like every texture.
