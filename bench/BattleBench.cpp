@@ -1,7 +1,7 @@
 // The cost of the busiest battle the game can show, on the level text beside this file: its logic
 // stepped headless, its full frame drawn in software at two screen sizes in 1, 2 and 4 bands of
-// rows at once, and the time from process start to the first drawn frame of a battle and of the
-// game's first scene.
+// rows at once, the battle's own screens drawn over it, and the time from process start to the
+// first drawn frame of a battle and of the game's first scene.
 //
 // The level names every enemy kind, a boss and every decoration; kinds that have no template yet
 // are skipped by the timeline and join the benchmark on their own once they land.
@@ -106,6 +106,8 @@ class BusiestBattle {
     _game.Step();
     ++_frame;
   }
+  // A frame without the player's touches, which would press the buttons of a screen over it.
+  void StepUntouched() { _game.Step(); }
 
   static double walkers() { return static_cast<double>(JumpEnemy::all().size()); }
   static double enemies() { return static_cast<double>(BaseEnemy::all().size()); }
@@ -174,6 +176,39 @@ BENCHMARK(BM_BattleLogic)
 BENCHMARK(BM_BattleFrameSoftware)
     ->ArgsProduct({{1280}, {720}, {1, 2, 4}})
     ->ArgsProduct({{1920}, {1080}, {1, 2, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(MEASURED_FRAMES)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true);
+
+// The battle's own screens over it, at 1280 x 720, opened as the battle opens them: the pause
+// screen, the continue popup of a lost level (play goes on under it) and the end-of-level screen
+// of a level lost for good.
+enum class BATTLE_SCREEN { PAUSE = 0, CONTINUE = 1, END = 2 };
+constexpr int SCREEN_WARM_UP_FRAMES = 60;  // for the screen to scale in and start counting
+
+void BM_BattleScreenSoftware(benchmark::State& state) {
+  BusiestBattle battle(1280, 720, true);
+  switch (static_cast<BATTLE_SCREEN>(state.range(0))) {
+    case BATTLE_SCREEN::PAUSE:
+      state.SetLabel("pause");
+      GameLogic::instance()->gameMenu->Pause();
+      break;
+    case BATTLE_SCREEN::CONTINUE:
+      state.SetLabel("continue");
+      GameLogic::GameOver(false);
+      break;
+    case BATTLE_SCREEN::END:
+      state.SetLabel("end of level");
+      GameLogic::ForceLose();
+      break;
+  }
+  for (int frame = 0; frame < SCREEN_WARM_UP_FRAMES; ++frame) battle.StepUntouched();
+  for (auto _ : state) battle.StepUntouched();
+}
+
+BENCHMARK(BM_BattleScreenSoftware)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(MEASURED_FRAMES)
     ->Repetitions(REPETITIONS)
