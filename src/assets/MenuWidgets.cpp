@@ -221,15 +221,14 @@ engine::ui::Toggle* SoundToggle(RectTransform* parent, Vector2 anchor, Vector2 p
       Decoration(Place("Off", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND_OFF));
   auto* on =
       Decoration(Place("On", rect, {0.5f, 0.5f}, {}, {side, side}), MenuArt::Icon(MenuArt::ICON::SOUND));
-  off->gameObject()->SetActive(false);
   toggle->graphic = on;
+  toggle->offGraphic = off;
+  toggle->SetIsOnWithoutNotify(true);
   engine::ui::MessageBinding toTarget;
   toTarget.target = target;
   toTarget.method = "ToggleSound";
   toTarget.passValue = true;
   toggle->onValueChangedCalls.push_back(toTarget);
-  toggle->onValueChanged.Subscribe([offIcon = engine::Ref<engine::GameObject>(off->gameObject())](
-                                       bool value) { offIcon->SetActive(!value); });
   return toggle;
 }
 

@@ -51,6 +51,7 @@ void Toggle::Set(bool value, bool notify) {
 
 void Toggle::ShowCheck() {
   if (Graphic* check = graphic.get()) check->SetEnabled(_isOn);
+  if (Graphic* off = offGraphic.get()) off->SetEnabled(!_isOn);
 }
 
 }  // namespace engine::ui

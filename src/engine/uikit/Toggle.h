@@ -12,10 +12,12 @@ class Graphic;
 class ToggleGroup;
 
 // A control that is on or off. A left-button click flips it; the check graphic is shown while it
-// is on. In a group, switching one on switches the others off.
+// is on, the off graphic (if any) while it is off, however the state was set. In a group,
+// switching one on switches the others off.
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
-  Ref<Graphic> graphic;  // the check mark
+  Ref<Graphic> graphic;     // the check mark
+  Ref<Graphic> offGraphic;  // the face of the off state
   ControlEvent<bool> onValueChanged;
   std::vector<MessageBinding> onValueChangedCalls;
 

@@ -51,6 +51,18 @@ TEST_F(ToggleTest, SwitchingOneOnSwitchesTheOthersOff) {
   EXPECT_TRUE(toggles[2]->graphic->enabled());
 }
 
+TEST_F(ToggleTest, TheOffGraphicShowsWhileOffHoweverTheStateWasSet) {
+  Image* off = ui.Image("off", {10, 10, 20, 20}, Color::black(), toggles[0]->GetComponent<RectTransform>());
+  toggles[0]->offGraphic = off;
+  toggles[0]->SetGroup(nullptr);
+  toggles[0]->SetIsOnWithoutNotify(false);
+  EXPECT_TRUE(off->enabled());
+  EXPECT_FALSE(toggles[0]->graphic->enabled());
+  TapToggle(0);
+  EXPECT_FALSE(off->enabled());
+  EXPECT_TRUE(toggles[0]->graphic->enabled());
+}
+
 TEST_F(ToggleTest, TheLastOneOnStaysOnUnlessSwitchingOffIsAllowed) {
   TapToggle(0);
   EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));

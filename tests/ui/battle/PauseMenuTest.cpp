@@ -182,6 +182,18 @@ TEST_F(PauseMenuTest, TheSoundSwitchTheShopAndItsBadge) {
   EXPECT_EQ(logic->phase(), GAME_PHASE::PAUSE);
 }
 
+// The button shows the face of the state it opens in, also when nothing switched it on screen.
+TEST_F(PauseMenuTest, OpenedWithTheSoundOffTheSoundButtonShowsItsOffFace) {
+  SoundMusic::SetIsOnSound(false);
+  Open();
+  const engine::ui::Toggle& button = *pause->toggleSoundButton;
+  EXPECT_FALSE(button.isOn());
+  ASSERT_NE(button.offGraphic.get(), nullptr);
+  EXPECT_TRUE(button.offGraphic->enabled());
+  EXPECT_TRUE(button.offGraphic->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(button.graphic->enabled());
+}
+
 TEST_F(PauseMenuTest, AParticleEmitterWithItsPauseRuleStopsWhileTheBattleIsPaused) {
   Open();
   engine::GameObject* object = engine::GameObject::Create("Sparks");
