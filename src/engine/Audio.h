@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ class AudioClip {
   std::string name;
   float length = 0;            // seconds
   std::vector<float> samples;  // mono, SAMPLE_RATE per second, -1..1; may be empty (silent)
+  // A long clip may leave its samples to this, made when a device that plays them first needs
+  // them (Audio::Prepare): a run that plays no sound never makes them.
+  std::function<std::vector<float>()> makeSamples;
 };
 
 // The one listener: its volume scales every source (0 mutes the game).
@@ -38,9 +43,14 @@ class AudioDevice {
   virtual void Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
+  // Whether it plays the samples, rather than only taking note of the plays.
+  virtual bool hearsSamples() const { return true; }
 };
 
-// The headless device: it plays nothing and keeps a list of what was played, for tests.
+class AudioMixer;
+
+// The headless device: it keeps a list of what was played, for tests, and plays nothing, unless a
+// test listens: then it also mixes the sounds as the window's output would.
 class AudioRecorder final : public AudioDevice {
  public:
   struct Play {
@@ -50,15 +60,36 @@ class AudioRecorder final : public AudioDevice {
     int frame = 0;     // Time::frameCount when it started
     bool loop = false;
     Voice voice = 0;
+    std::size_t sample = 0;  // where it starts in mixed(), while listening
   };
 
   std::vector<Play> plays;
   std::vector<Voice> stops;
 
+  AudioRecorder();
+  ~AudioRecorder() override;
+  AudioRecorder(const AudioRecorder&) = delete;
+  AudioRecorder& operator=(const AudioRecorder&) = delete;
+
   void Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
   void Stop(Voice voice) override;
   void SetVolume(Voice voice, float volume) override;
+  bool hearsSamples() const override { return _mixer != nullptr; }
   int Count(std::string_view clipName) const;
+
+  // From now on what plays is mixed too, AudioClip::SAMPLE_RATE samples per second of real time
+  // (Time::realtimeSinceStartup), so that a test hears what a player would.
+  void Listen();
+  // The mix from Listen() to the current real time; empty when nobody listens.
+  const std::vector<float>& mixed();
+
+ private:
+  // Mixes on up to the current real time.
+  void CatchUp();
+
+  std::unique_ptr<AudioMixer> _mixer;
+  std::vector<float> _mixed;
+  double _listenedSince = 0;
 };
 
 // The device in use. Headless runs (and every test) have a recorder; the window backend
@@ -72,6 +103,8 @@ class Audio {
   // The device when it is the recorder, else nullptr.
   static AudioRecorder* recorder();
   static AudioDevice::Voice NextVoice();
+  // Makes the clip's samples when they are still to be made and the device plays them.
+  static void Prepare(AudioClip& clip);
 };
 
 // Plays a clip from an object. isPlaying turns false once the clip's length has passed in real
@@ -101,13 +134,14 @@ class AudioSource : public Behaviour {
 
  protected:
   void Awake() override;
-  void Update() override;  // follows changes of the source's and the listener's volume
+  void Update() override;  // follows changes of the source's and the listener's volume, one-shots too
   void OnDisable() override;
 
  private:
   struct Sound {
     AudioDevice::Voice voice = 0;
     float endsAt = 0;  // real time
+    float scale = 1;   // of the source's volume
   };
 
   float Loudness() const { return volume * AudioListener::volume; }

@@ -84,6 +84,15 @@ TEST_F(AudioTest, MutingTheListenerReachesASoundThatIsPlaying) {
   EXPECT_EQ(app.audio().plays[0].volume, 0);
 }
 
+TEST_F(AudioTest, MutingTheListenerReachesAOneShotToo) {
+  AudioSource* source = MakeSource(Clip("idle", 1));
+  source->PlayOneShot(Clip("click", 1), 0.5f);
+  AudioListener::volume = 0.5f;
+  app.StepFrames(1);
+
+  EXPECT_FLOAT_EQ(app.audio().plays[0].volume, 0.25f);
+}
+
 TEST_F(AudioTest, ASourceWithoutAClipPlaysNothing) {
   AudioSource* source = MakeSource(nullptr);
   source->Play();

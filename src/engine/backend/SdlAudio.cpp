@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioMixer.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -47,71 +46,39 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
-    if (clip->samples.empty()) return;  // silent clips cost nothing
     SDL_LockAudioDevice(_device);
-    _voices.push_back(Playing{voice, std::move(clip), 0, volume, loop});
+    _mixer.Start(voice, std::move(clip), volume, loop);
     SDL_UnlockAudioDevice(_device);
   }
 
   void Stop(Voice voice) override {
     SDL_LockAudioDevice(_device);
-    std::erase_if(_voices, [voice](const Playing& playing) { return playing.voice == voice; });
+    _mixer.Stop(voice);
     SDL_UnlockAudioDevice(_device);
   }
 
   void SetVolume(Voice voice, float volume) override {
     SDL_LockAudioDevice(_device);
-    for (Playing& playing : _voices) {
-      if (playing.voice == voice) playing.volume = volume;
-    }
+    _mixer.SetVolume(voice, volume);
     SDL_UnlockAudioDevice(_device);
   }
 
  private:
-  struct Playing {
-    Voice voice;
-    std::shared_ptr<const AudioClip> clip;
-    std::size_t position;
-    float volume;
-    bool loop;
-  };
-
   static bool Fail(const std::string& what) {
     LogWarning(std::string("Audio: ") + what + ": " + SDL_GetError() + "; playing silently");
     return false;
   }
 
-  // Runs on SDL's audio thread with the device locked; adds every voice into the buffer.
+  // Runs on SDL's audio thread with the device locked.
   static void Mix(void* self, Uint8* stream, int bytes) {
     auto& device = *static_cast<SdlAudioDevice*>(self);
-    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
-    std::vector<float>& mixed = device._buffer;
-    mixed.assign(count, 0.0f);
-    for (Playing& playing : device._voices) device.Add(playing, mixed);
-    std::erase_if(device._voices, [](const Playing& playing) { return playing.clip == nullptr; });
-    for (float& sample : mixed) sample = std::clamp(sample, -1.0f, 1.0f);
-    SDL_memcpy(stream, mixed.data(), count * sizeof(float));
-  }
-
-  // A voice that ran out is marked by dropping its clip.
-  void Add(Playing& playing, std::vector<float>& mixed) const {
-    const std::vector<float>& samples = playing.clip->samples;
-    for (float& sample : mixed) {
-      if (playing.position >= samples.size()) {
-        if (!playing.loop) {
-          playing.clip = nullptr;
-          return;
-        }
-        playing.position = 0;
-      }
-      sample += samples[playing.position++] * playing.volume;
-    }
+    // SDL hands out buffers of whole samples, aligned for them.
+    device._mixer.Mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
   }
 
   SDL_AudioDeviceID _device = 0;
   bool _ownsSubsystem = false;
-  std::vector<Playing> _voices;
-  std::vector<float> _buffer;  // reused by the callback
+  AudioMixer _mixer;
 };
 
 }  // namespace
