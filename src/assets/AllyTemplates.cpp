@@ -204,10 +204,10 @@ Frog* AllyTemplates::BuildFrog(engine::Transform* holder) {
   frog->anim = AddClips(*root, FROG_CLIPS);
   frog->mouth = mouth->transform();
   frog->tongue = tongue->transform();
-  frog->jumpSound = BattleSounds::FrogJump();
-  frog->attackSound = BattleSounds::FrogTongue();
-  frog->chewSound = BattleSounds::FrogChew();
-  frog->splitSound = BattleSounds::FrogSpit();
+  frog->jumpSound = BattleSounds::Get(SOUND::FROG_JUMP);
+  frog->attackSound = BattleSounds::Get(SOUND::FROG_TONGUE);
+  frog->chewSound = BattleSounds::Get(SOUND::FROG_CHEW);
+  frog->splitSound = BattleSounds::Get(SOUND::FROG_SPIT);
   frog->bonusTemplate = BonusTemplates::BuildPickup(holder);
   return frog;
 }
@@ -216,7 +216,7 @@ FlyAmmo* AllyTemplates::BuildFly(engine::Transform* holder) {
   GameObject* root = TemplateKit::Prototype("FlyAmmo", holder);
   Picture(*root, FlierArt::Fly(), FLY_SIZE);
   auto* fly = root->AddComponent<FlyAmmo>();
-  fly->effect = TemplateKit::Burst(FLY_HIT, holder);
+  fly->effect = TemplateKit::Burst(FLY_HIT, holder, BattleSounds::Get(SOUND::PEA_HIT));
   return fly;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/AmmoArt.h"
+#include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/PlantArt.h"
 #include "assets/TemplateKit.h"
@@ -61,6 +62,14 @@ Ammo* Shot(const char* name, int ammoId, engine::Transform* holder) {
   return ammo;
 }
 
+// A shot made for one flight is heard as it leaves the plant (the peas' volley sounds on the plant).
+template <class Ammo>
+Ammo* SoundingShot(const char* name, int ammoId, SOUND sound, engine::Transform* holder) {
+  Ammo* ammo = Shot<Ammo>(name, ammoId, holder);
+  TemplateKit::SoundOnWake(*ammo->gameObject(), BattleSounds::Get(sound));
+  return ammo;
+}
+
 engine::Renderer* AddSmoke(GameObject& root) {
   GameObject* smoke = TemplateKit::Child("Smoke", root.transform(), {-COB_SIZE.x / 2, 0, 0.01f});
   auto* emitter = smoke->AddComponent<engine::ParticleEmitter>();
@@ -79,7 +88,7 @@ engine::Renderer* AddSmoke(GameObject& root) {
 }
 
 CornAmmo* BuildCorn(engine::Transform* holder) {
-  auto* corn = Shot<CornAmmo>("CornAmmo", AmmoTemplates::CORN_ID, holder);
+  auto* corn = SoundingShot<CornAmmo>("CornAmmo", AmmoTemplates::CORN_ID, SOUND::CORN_SHOT, holder);
   GameObject& root = *corn->gameObject();
   const engine::Rect cob = PlantArt::CobRect();
   auto mesh = TemplateKit::Quad("cob", {0, 0}, COB_SIZE);
@@ -92,13 +101,14 @@ CornAmmo* BuildCorn(engine::Transform* holder) {
 }
 
 PepperAmmo* BuildPepper(engine::Transform* holder) {
-  auto* pepper = Shot<PepperAmmo>("PepperAmmo", AmmoTemplates::PEPPER_ID, holder);
+  auto* pepper = SoundingShot<PepperAmmo>("PepperAmmo", AmmoTemplates::PEPPER_ID, SOUND::PEPPER_SHOT, holder);
   AddPicture(*pepper->gameObject(), AmmoArt::Pepper(), PEPPER_SIZE);
   // The burning ground: vertex positions are world units, so its scale stays 1.
   GameObject* ground = TemplateKit::Prototype("Fire", holder);
   auto* renderer = ground->AddComponent<engine::MeshRenderer>();
   renderer->sharedMaterial = TemplateKit::Textured(AmmoArt::FlameAtlas(), engine::BLEND_MODE::ADDITIVE);
   pepper->fire = ground->AddComponent<Fire>();
+  TemplateKit::SoundOnWake(*ground, BattleSounds::Get(SOUND::FIRE));
   return pepper;
 }
 
@@ -109,24 +119,24 @@ BaseAmmo* AmmoTemplates::Build(PLANT_TYPE type, engine::Transform* holder) {
     case PLANT_TYPE::PEAS: {
       auto* pea = Shot<PeasAmmo>("PeasAmmo", PEAS_ID, holder);
       AddPicture(*pea->gameObject(), AmmoArt::Pea(), PEA_SIZE);
-      pea->effect = TemplateKit::Burst(PEA_HIT, holder);
+      pea->effect = TemplateKit::Burst(PEA_HIT, holder, BattleSounds::Get(SOUND::PEA_HIT));
       return pea;
     }
     case PLANT_TYPE::SUNFLOWER_AG: {
-      auto* seed = Shot<SunflowerAmmo>("SunflowerAmmo", SUNFLOWER_ID, holder);
+      auto* seed = SoundingShot<SunflowerAmmo>("SunflowerAmmo", SUNFLOWER_ID, SOUND::SUNFLOWER_SHOT, holder);
       AddPicture(*seed->gameObject(), AmmoArt::Seed(), SEED_SIZE);
-      seed->effect = TemplateKit::Burst(SEED_HIT, holder);
+      seed->effect = TemplateKit::Burst(SEED_HIT, holder, BattleSounds::Get(SOUND::SEED_HIT));
       return seed;
     }
     case PLANT_TYPE::TOMATO: {
-      auto* tomato = Shot<TomatoAmmo>("TomatoAmmo", TOMATO_ID, holder);
+      auto* tomato = SoundingShot<TomatoAmmo>("TomatoAmmo", TOMATO_ID, SOUND::TOMATO_SHOT, holder);
       AddPicture(*tomato->gameObject(), AmmoArt::Tomato(), TOMATO_SIZE);
       return tomato;
     }
     case PLANT_TYPE::CUCUMBER: {
-      auto* cucumber = Shot<CucumberAmmo>("CucumberAmmo", CUCUMBER_ID, holder);
+      auto* cucumber = SoundingShot<CucumberAmmo>("CucumberAmmo", CUCUMBER_ID, SOUND::CUCUMBER_SHOT, holder);
       AddPicture(*cucumber->gameObject(), AmmoArt::Cucumber(), CUCUMBER_SIZE);
-      cucumber->effect = TemplateKit::Burst(CUCUMBER_HIT, holder);
+      cucumber->effect = TemplateKit::Burst(CUCUMBER_HIT, holder, BattleSounds::Get(SOUND::CUCUMBER_HIT));
       return cucumber;
     }
     case PLANT_TYPE::PEPPER:
@@ -146,7 +156,7 @@ RockAmmo* AmmoTemplates::BuildRock(engine::Transform* holder) {
 
 void AmmoTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   TemplateRegistry::Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::BLAST,
-                                   TemplateKit::Burst(BLAST, holder));
+                                   TemplateKit::Burst(BLAST, holder, BattleSounds::Get(SOUND::BLAST)));
 }
 
 }  // namespace rootmire

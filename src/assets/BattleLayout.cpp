@@ -332,7 +332,7 @@ void MakeStar(WinLoseMenu& menu, RectTransform* layout, int index) {
   emitter->burstCount = 24;
   emitter->startColor = STAR_BURST;
   auto* chime = burst->AddComponent<engine::AudioSource>();
-  chime->clip = BattleSounds::StarChime();
+  chime->clip = BattleSounds::Get(SOUND::STAR_CHIME);
   menu.starFXs.emplace_back(emitter);
 }
 
@@ -349,7 +349,7 @@ void MakeStamp(WinLoseMenu& menu, RectTransform* layout) {
   scale.Key(STAMP_TIME, engine::Vector3{1, 1, 1});
   auto* animation = stamp->gameObject()->AddComponent<engine::Animation>();
   animation->AddClip(clip);
-  stamp->gameObject()->AddComponent<engine::AudioSource>()->clip = BattleSounds::Stamp();
+  stamp->gameObject()->AddComponent<engine::AudioSource>()->clip = BattleSounds::Get(SOUND::STAMP);
   stamp->gameObject()->SetActive(false);
   menu.stampAnim = animation;
 }

@@ -7,6 +7,7 @@
 #include "assets/AmmoTemplates.h"
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleLayout.h"
+#include "assets/BattleMusic.h"
 #include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/BoardTemplates.h"
@@ -63,6 +64,11 @@ constexpr float FADE_DEPTH = -9;
 constexpr float FADE_OVERFILL = 1.5f;
 // Under every canvas of the battle's display and menus.
 constexpr int TOUCH_CANVAS_ORDER = -100;
+
+// The backdrop of level number n: its location's, or the introductory level's.
+int BackdropOf(int n) {
+  return n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::LocationOf(n);
+}
 
 GameObject* MakeCamera() {
   GameObject* object = GameObject::Create("Main Camera");
@@ -150,7 +156,10 @@ void SetUpController(GameLogic& logic, std::shared_ptr<engine::Material> shelfMa
   const auto atlases = BoardArt::ShelfAtlases();
   std::copy(atlases.begin(), atlases.end(), logic.shelfTextures.begin());
   logic.shelfMaterial = std::move(shelfMaterial);
-  logic.musics = {BattleSounds::LevelLoop(), BattleSounds::WinJingle(), BattleSounds::LossJingle()};
+  logic.musics = {BattleMusic::Loop(BackdropOf(GameLogic::levelLocationNumber())), BattleMusic::WinJingle(),
+                  BattleMusic::LossJingle()};
+  // Where it is heard the loop is made (or read back) while the scene loads, not as play begins.
+  if (logic.musics[0]) engine::Audio::Prepare(*logic.musics[0]);
 }
 
 }  // namespace
@@ -193,8 +202,7 @@ bool BattleScene::Open(int levelLocationNumber) {
   BaseMenu::Init();
   if (!BaseMenu::inited()) return false;
   GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
-  const int backdrop = n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::locationNumber();
-  return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(backdrop));
+  return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(BackdropOf(n)));
 }
 
 engine::MeshRenderer* BattleScene::CoverView(const char* objectName, const char* meshName, float depth,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/TemplateKit.h"
 #include "battle/Fertilizer.h"
@@ -92,7 +93,7 @@ std::shared_ptr<engine::Material> BoardTemplates::FillBoard(PathClass& board, en
 void BoardTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   templates.fertilizerTemplate = BedTemplate(holder)->GetComponent<Fertilizer>();
   Templates::Put(templates.fertelizerEffect, EFFECT_SLOT::BED_RESTORED,
-                 TemplateKit::Burst(RESTORED_LOOK, holder));
+                 TemplateKit::Burst(RESTORED_LOOK, holder, BattleSounds::Get(SOUND::BED_RESTORED)));
   Templates::Put(templates.fertelizerEffect, EFFECT_SLOT::BED_HIT, TemplateKit::Burst(HIT_LOOK, holder));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/BattleSounds.h"
 #include "assets/BoardArt.h"
 #include "assets/BonusArt.h"
 #include "assets/TemplateKit.h"
@@ -99,7 +100,7 @@ Bonus* BonusTemplates::BuildPickup(engine::Transform* holder) {
   TemplateKit::AddQuad(*root, TemplateKit::Quad("pickup", {0, 0}, PICKUP_SIZE),
                        AtlasCell(BonusArt::PickupAtlas()));
   auto* pickup = root->AddComponent<Bonus>();
-  pickup->effect = TemplateKit::Burst(PICKUP_TAKEN, holder);
+  pickup->effect = TemplateKit::Burst(PICKUP_TAKEN, holder, BattleSounds::Get(SOUND::PICKUP));
   return pickup;
 }
 
@@ -113,7 +114,7 @@ void BonusTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine
   AddGlitter(*crate);
   Templates::Put(templates.aeroTemplates, TemplateRegistry::AERO_SLOT::BOX, box);
   Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::BOX_BURST,
-                 TemplateKit::Burst(BOX_BURST, holder));
+                 TemplateKit::Burst(BOX_BURST, holder, BattleSounds::Get(SOUND::BOX_OPEN)));
   Templates::Put(templates.enemyTemplates, TemplateRegistry::ENEMY_SLOT::AIR_DROP, TargetBox(holder));
 }
 

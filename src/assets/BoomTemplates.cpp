@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "assets/BattleSounds.h"
 #include "assets/Painter.h"
+#include "assets/TemplateKit.h"
 #include "battle/Boom.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
@@ -22,6 +24,7 @@ using Painter::Region;
 
 struct BurstLook {
   const char* name;
+  SOUND sound;
   Color core;   // the hot centre
   Color rim;    // the burst's outer edge
   Color ring;   // the thin shock ring ahead of it
@@ -30,10 +33,10 @@ struct BurstLook {
 // clang-format off
 // By BOOM_SLOT.
 constexpr std::array<BurstLook, BoomTemplates::COUNT> LOOKS{{
-    {.name = "boom_fire", .core = Color::Hex(0xFFF6B0), .rim = Color::Hex(0xE2461B), .ring = Color::Hex(0xFFB347), .grain = 0.08f},
-    {.name = "boom_splat", .core = Color::Hex(0xFF6A5A), .rim = Color::Hex(0xA8121E), .ring = Color::Hex(0xE83A3A), .grain = 0.14f},
-    {.name = "boom_green", .core = Color::Hex(0xD8FF9A), .rim = Color::Hex(0x3D9A2B), .ring = Color::Hex(0x8CE05A), .grain = 0.1f},
-    {.name = "boom_dust", .core = Color::Hex(0xD9C7A3), .rim = Color::Hex(0x7A6246), .ring = Color::Hex(0xB39B78), .grain = 0.12f},
+    {.name = "boom_fire", .sound = SOUND::BOOM_FIRE, .core = Color::Hex(0xFFF6B0), .rim = Color::Hex(0xE2461B), .ring = Color::Hex(0xFFB347), .grain = 0.08f},
+    {.name = "boom_splat", .sound = SOUND::BOOM_SPLAT, .core = Color::Hex(0xFF6A5A), .rim = Color::Hex(0xA8121E), .ring = Color::Hex(0xE83A3A), .grain = 0.14f},
+    {.name = "boom_green", .sound = SOUND::BOOM_GREEN, .core = Color::Hex(0xD8FF9A), .rim = Color::Hex(0x3D9A2B), .ring = Color::Hex(0x8CE05A), .grain = 0.1f},
+    {.name = "boom_dust", .sound = SOUND::BOOM_DUST, .core = Color::Hex(0xD9C7A3), .rim = Color::Hex(0x7A6246), .ring = Color::Hex(0xB39B78), .grain = 0.12f},
 }};
 // clang-format on
 
@@ -113,6 +116,7 @@ Boom* Prototype(int index, engine::Transform* holder) {
   renderer->sharedMesh = Quad();
   renderer->sharedMaterial = std::make_shared<engine::Material>();
   renderer->sharedMaterial->mainTexture = CachedSheet(index);
+  TemplateKit::SoundOnWake(*object, BattleSounds::Get(look.sound));
   return object->AddComponent<Boom>();
 }
 

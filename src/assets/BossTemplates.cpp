@@ -306,14 +306,8 @@ Kind* AddBoss(GameObject& root, engine::Animation* animation) {
   auto* boss = root.AddComponent<Kind>();
   boss->anim = animation;
   boss->smr = root.GetComponent<engine::SkinnedMeshRenderer>();
-  boss->deathSound = BattleSounds::BossCall(BOSS_CALL::DEATH);
+  boss->deathSound = BattleSounds::Get(SOUND::BOSS_DEATH);
   return boss;
-}
-
-std::vector<std::shared_ptr<engine::AudioClip>> Calls(std::initializer_list<BOSS_CALL> calls) {
-  std::vector<std::shared_ptr<engine::AudioClip>> clips;
-  for (BOSS_CALL call : calls) clips.push_back(BattleSounds::BossCall(call));
-  return clips;
 }
 
 // A flat picture on its own object.
@@ -375,15 +369,16 @@ Bullet* BuildBullet(const char* name, std::shared_ptr<engine::Texture> texture, 
 Captain* BuildCaptain(engine::Transform* holder) {
   GameObject* root = BuildFigure("BossCaptain", BOSS_FIGURE::CAPTAIN, holder);
   auto* captain = AddBoss<Captain>(*root, AddClips(*root, BOSS_FIGURE::CAPTAIN, CAPTAIN_CLIPS, false));
-  captain->sounds = Calls({BOSS_CALL::HORN, BOSS_CALL::LAUGH, BOSS_CALL::GROAN});
+  captain->sounds = BattleSounds::Get({SOUND::CAPTAIN_HORN, SOUND::CAPTAIN_LAUGH, SOUND::CAPTAIN_GROAN});
   return captain;
 }
 
 KingBoss* BuildKing(engine::Transform* holder) {
   GameObject* root = BuildFigure("BossKing", BOSS_FIGURE::KING, holder);
   auto* king = AddBoss<KingBoss>(*root, AddClips(*root, BOSS_FIGURE::KING, KING_CLIPS, false));
-  king->sounds = Calls({BOSS_CALL::SHOUT, BOSS_CALL::SHOUT, BOSS_CALL::GROAN, BOSS_CALL::THROW,
-                        BOSS_CALL::GROAN, BOSS_CALL::STAMP, BOSS_CALL::DEATH, BOSS_CALL::DEATH});
+  king->sounds =
+      BattleSounds::Get({SOUND::KING_CRY, SOUND::KING_JUMP, SOUND::KING_FLINCH, SOUND::KING_THROW,
+                         SOUND::KING_MISS, SOUND::KING_STAMP, SOUND::KING_DEATH, SOUND::KING_LAST_DEATH});
   // The hand at the end of the throwing arm.
   engine::Transform* arm = root->transform()->Find("Body/Arm");
   king->bulletPosition =
@@ -404,7 +399,8 @@ constexpr TemplateKit::BurstLook DRACULA_MIST{.name = "DraculaMist",
 Dracula* BuildDracula(engine::Transform* holder) {
   GameObject* root = BuildFigure("BossDracula", BOSS_FIGURE::DRACULA, holder);
   auto* dracula = AddBoss<Dracula>(*root, AddClips(*root, BOSS_FIGURE::DRACULA, DRACULA_CLIPS, false));
-  dracula->sounds = Calls({BOSS_CALL::LAUGH, BOSS_CALL::LAUGH, BOSS_CALL::GROAN, BOSS_CALL::SHOUT});
+  dracula->sounds = BattleSounds::Get(
+      {SOUND::VAMPIRE_LAUGH, SOUND::VAMPIRE_HISS, SOUND::VAMPIRE_FLINCH, SOUND::VAMPIRE_BATS});
   dracula->fx = TemplateKit::Burst(DRACULA_MIST, holder)->GetComponent<engine::ParticleEmitter>();
   return dracula;
 }
@@ -415,7 +411,7 @@ constexpr Vector3 LOOSE_BALL{-0.42f, 0.1f, -0.02f};
 Grenadorn* BuildGrenadorn(engine::Transform* holder) {
   GameObject* root = BuildFigure("BossGrenadorn", BOSS_FIGURE::GRENADORN, holder);
   auto* boss = AddBoss<Grenadorn>(*root, AddClips(*root, BOSS_FIGURE::GRENADORN, GRENADORN_CLIPS, true));
-  boss->sounds = Calls({BOSS_CALL::LAUGH, BOSS_CALL::THROW, BOSS_CALL::SHOUT});
+  boss->sounds = BattleSounds::Get({SOUND::CANNON_CHUCKLE, SOUND::CANNON_FIZZLE, SOUND::CANNON_SHOUT});
   GameObject* cannon = TemplateKit::Child("Cannon", root->transform(), {0, 0, 0.02f});
   auto* cannonRenderer = cannon->AddComponent<engine::SkinnedMeshRenderer>();
   cannonRenderer->sharedMesh = BossArt::CannonMesh();
@@ -428,7 +424,7 @@ Grenadorn* BuildGrenadorn(engine::Transform* holder) {
   boss->stars = AddStars(*TemplateKit::Child("Stars", root->transform(), {0, 1.2f * height, -0.05f}));
   boss->boomFx = AddFlash(*TemplateKit::Child("Muzzle", root->transform(), BossArt::MuzzleAt()));
   auto* boom = TemplateKit::Child("Boom", root->transform())->AddComponent<engine::AudioSource>();
-  boom->clip = BattleSounds::BossCall(BOSS_CALL::BOOM);
+  boom->clip = BattleSounds::Get(SOUND::CANNON_BOOM);
   boss->boomSound = boom;
   boss->bullet = BuildBullet<GrenadornBullet>("GrenadornBullet", BossArt::CannonBall(), BALL_SIZE, holder);
   return boss;
@@ -461,8 +457,8 @@ BossPlant* BuildCage(engine::Transform* holder) {
   auto* boss = root->AddComponent<BossPlant>();
   boss->cage = cage;
   boss->cageMat = renderer->sharedMaterial;
-  boss->effect = TemplateKit::Burst(CAGE_CRACK, holder);
-  boss->deathSound = BattleSounds::BossCall(BOSS_CALL::CLINK);
+  boss->effect = TemplateKit::Burst(CAGE_CRACK, holder, BattleSounds::Get(SOUND::CAGE_CRACK));
+  boss->deathSound = BattleSounds::Get(SOUND::CAGE_OPEN);
   return boss;
 }
 

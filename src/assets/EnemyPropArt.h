@@ -3,7 +3,6 @@
 #include <memory>
 
 namespace engine {
-class AudioClip;
 class Mesh;
 class Texture;
 }  // namespace engine
@@ -12,8 +11,8 @@ namespace rootmire {
 
 // Placeholder art of what the ground enemies throw, plant, light and swing on, drawn in code:
 // the grave plate, the firework rocket, the kamikaze's flame, the gorilla's liana, the crate
-// carrot's crate face and glow, and the sounds of their specials. Sizes are in the units of the
-// walker that carries them (before the character size).
+// carrot's crate face and glow. Sizes are in the units of the walker that carries them (before
+// the character size).
 class EnemyPropArt {
  public:
   // Four columns across u, the healthy plate in the first and the cracked one a quarter to the

@@ -280,13 +280,13 @@ BaseEnemy* AddKind(GameObject& root, ENEMY_TYPE type) {
 
 void SetSounds(BaseEnemy& enemy, const FlierKind& kind) {
   if (kind.family == FAMILY::PLANE) {
-    enemy.attackSound = BattleSounds::PlaneDrop();
-    enemy.deathSound = BattleSounds::PlaneCrash();
+    enemy.attackSound = BattleSounds::Get(SOUND::PLANE_DROP);
+    enemy.deathSound = BattleSounds::Get(SOUND::PLANE_CRASH);
     return;
   }
-  enemy.attackSound = BattleSounds::BirdDive();
-  enemy.deathSound = BattleSounds::BirdDeath();
-  enemy.GetComponent<BirdEnemy>()->specSound = BattleSounds::BirdHover();
+  enemy.attackSound = BattleSounds::Get(SOUND::BIRD_DIVE);
+  enemy.deathSound = BattleSounds::Get(SOUND::BIRD_DEATH);
+  enemy.GetComponent<BirdEnemy>()->specSound = BattleSounds::Get(SOUND::BIRD_HOVER);
 }
 
 // Shows its parachute while its walker is still landing.

@@ -295,7 +295,8 @@ BasePlant* AddKind(GameObject& root, PLANT_TYPE type) {
 // own head, the pumpkin's looks, marker and jump sounds.
 void AddKindParts(BasePlant& plant, PLANT_TYPE type, const Skeleton& skeleton) {
   GameObject& root = *plant.gameObject();
-  if (type == PLANT_TYPE::PEAS) root.AddComponent<engine::AudioSource>()->clip = BattleSounds::PeasVolley();
+  if (type == PLANT_TYPE::PEAS)
+    root.AddComponent<engine::AudioSource>()->clip = BattleSounds::Get(SOUND::PEAS_VOLLEY);
   if (type == PLANT_TYPE::TOMATO) {
     GameObject* held = Child("Held", skeleton.mouth, {-0.02f, 0, -0.01f});
     TemplateKit::AddQuad(*held, PlantArt::HeldMesh(), TemplateKit::Textured(PlantArt::Atlas(type)));
@@ -315,8 +316,8 @@ void AddKindParts(BasePlant& plant, PLANT_TYPE type, const Skeleton& skeleton) {
         TemplateKit::AddQuad(*marker, TemplateKit::Quad("pumpkin_target", {0, 0.1f}, {0.7f, 0.7f}),
                              TemplateKit::Textured(PlantArt::CellMarker()));
     marker->SetActive(false);
-    pumpkin->jumpStart = BattleSounds::JumpStart();
-    pumpkin->jumpEnd = BattleSounds::JumpEnd();
+    pumpkin->jumpStart = BattleSounds::Get(SOUND::PUMPKIN_JUMP);
+    pumpkin->jumpEnd = BattleSounds::Get(SOUND::PUMPKIN_LAND);
   }
 }
 
@@ -357,7 +358,7 @@ BasePlant* PlantTemplates::Build(PLANT_TYPE type, engine::Transform* holder) {
   BasePlant* plant = AddKind(*root, type);
   plant->anim = animation;
   plant->upgradeEntity = EntityOf(type);
-  plant->relSound = BattleSounds::PlantReload();
+  plant->relSound = BattleSounds::Get(SOUND::PLANT_RELOAD);
   plant->head_ = skeleton.bones[static_cast<std::size_t>(PLANT_BONE::HEAD)];
   plant->mouth = skeleton.mouth;
   plant->upgrade = {skeleton.bones[static_cast<std::size_t>(PLANT_BONE::DECO_LEAVES)],
@@ -381,8 +382,9 @@ void PlantTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine
                                                 .minSpeed = 0.4f,
                                                 .maxSpeed = 1.2f,
                                                 .gravity = -1};
-  TemplateRegistry::Templates::Put(templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::LANDING_DUST,
-                                   TemplateKit::Burst(LANDING_DUST, holder));
+  TemplateRegistry::Templates::Put(
+      templates.fertelizerEffect, TemplateRegistry::EFFECT_SLOT::LANDING_DUST,
+      TemplateKit::Burst(LANDING_DUST, holder, BattleSounds::Get(SOUND::PLANT_LANDING)));
 }
 
 void PlantTemplates::FillControl(PlantControl& control, engine::Transform* holder) {
@@ -396,7 +398,7 @@ void PlantTemplates::FillControl(PlantControl& control, engine::Transform* holde
   GameObject* look = Child("Look", marker->transform());
   TemplateKit::AddQuad(*look, TemplateKit::Quad("no_cursor", {0, 0}, {0.6f, 0.6f}),
                        TemplateKit::Textured(PlantArt::NoCursor()));
-  marker->AddComponent<engine::AudioSource>()->clip = BattleSounds::NoCursor();
+  marker->AddComponent<engine::AudioSource>()->clip = BattleSounds::Get(SOUND::NO_CURSOR);
   control.noCursor = marker;
 
   for (std::size_t k = 0; k < control.stones.size(); ++k) {
@@ -408,7 +410,7 @@ void PlantTemplates::FillControl(PlantControl& control, engine::Transform* holde
     control.stones[k] = stone->transform();
   }
   control.rockAmmo = AmmoTemplates::BuildRock(holder);
-  control.sounds = {BattleSounds::Earthquake(), BattleSounds::BedReward()};
+  control.sounds = {BattleSounds::Get(SOUND::EARTHQUAKE), BattleSounds::Get(SOUND::BED_REWARD)};
 }
 
 }  // namespace rootmire

@@ -265,7 +265,7 @@ void MakeMenus(RectTransform* canvas, const std::vector<GameObject*>& underTheMa
   map->briefingMenu->loadingMenu = main->loadingMenu;
   FriendsLayout::Build(menus, *map->briefingMenu);
   auto* click = menus->gameObject()->AddComponent<engine::AudioSource>();
-  click->clip = BattleSounds::Click();
+  click->clip = BattleSounds::Get(SOUND::CLICK);
   menus->gameObject()->AddComponent<MenuController>();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/BoardArt.h"
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
@@ -72,7 +73,14 @@ engine::MeshRenderer* AddQuad(GameObject& object, std::shared_ptr<engine::Mesh> 
   return renderer;
 }
 
-GameObject* Burst(const BurstLook& look, engine::Transform* holder) {
+void SoundOnWake(GameObject& object, std::shared_ptr<engine::AudioClip> clip) {
+  auto* source = object.AddComponent<engine::AudioSource>();
+  source->clip = std::move(clip);
+  source->playOnAwake = true;
+}
+
+GameObject* Burst(const BurstLook& look, engine::Transform* holder,
+                  std::shared_ptr<engine::AudioClip> sound) {
   GameObject* object = Prototype(look.name, holder);
   auto* emitter = object->AddComponent<engine::ParticleEmitter>();
   emitter->burstCount = look.burst;
@@ -88,6 +96,7 @@ GameObject* Burst(const BurstLook& look, engine::Transform* holder) {
   emitter->gravity = {0, look.gravity, 0};
   object->AddComponent<engine::ParticleRenderer>()->sharedMaterial = Textured(BoardArt::Spark());
   object->AddComponent<OneShotEffect>();
+  if (sound) SoundOnWake(*object, std::move(sound));
   return object;
 }
 

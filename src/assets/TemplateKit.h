@@ -7,6 +7,7 @@
 #include "engine/Render.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Mesh;
 class MeshRenderer;
@@ -30,6 +31,9 @@ std::shared_ptr<engine::Mesh> Quad(const std::string& name, engine::Vector2 cent
 engine::MeshRenderer* AddQuad(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                               std::shared_ptr<engine::Material> material);
 
+// Each copy of the template plays the sound as it wakes.
+void SoundOnWake(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip);
+
 // A burst of particles that fly out once and fade; the copy goes a second after it wakes.
 struct BurstLook {
   const char* name;
@@ -38,7 +42,9 @@ struct BurstLook {
   float minSpeed, maxSpeed;
   float gravity;
 };
-engine::GameObject* Burst(const BurstLook& look, engine::Transform* holder);
+// A burst that makes a sound plays it as it goes off.
+engine::GameObject* Burst(const BurstLook& look, engine::Transform* holder,
+                          std::shared_ptr<engine::AudioClip> sound = nullptr);
 
 // The settings of a particle effect that runs while it plays.
 struct Sparks {

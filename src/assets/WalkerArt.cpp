@@ -1,14 +1,11 @@
 #include "assets/WalkerArt.h"
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
-#include "assets/ArtCache.h"
 #include "assets/Painter.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/walkers/Carrot.h"
-#include "engine/Audio.h"
 #include "engine/Mesh.h"
 #include "engine/Render.h"
 
@@ -429,27 +426,6 @@ void AddQuad(engine::Mesh& mesh, std::vector<int>& triangles, const Quad& quad, 
   triangles.insert(triangles.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
-// ---- sounds ----
-
-constexpr float TWO_PI = 2 * engine::Mathf::PI;
-
-std::shared_ptr<engine::AudioClip> Synthesise(const char* name, float seconds, float fromHz, float toHz,
-                                              float noise) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  clip->length = seconds;
-  const int count = static_cast<int>(seconds * engine::AudioClip::SAMPLE_RATE);
-  clip->samples.resize(static_cast<std::size_t>(count));
-  float phase = 0;
-  for (int i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(count);
-    phase += TWO_PI * (fromHz + (toHz - fromHz) * t) / engine::AudioClip::SAMPLE_RATE;
-    const float grain = noise * (2 * Painter::Noise(i, count) - 1);
-    clip->samples[static_cast<std::size_t>(i)] = 0.5f * (1 - t) * (1 - t) * (std::sin(phase) + grain);
-  }
-  return clip;
-}
-
 // ---- the burn ----
 
 constexpr int BURN_WIDTH = 16;
@@ -526,21 +502,6 @@ std::shared_ptr<Texture> WalkerArt::BurnTexture() {
     return texture;
   }();
   return burn;
-}
-
-std::shared_ptr<engine::AudioClip> WalkerArt::Tone(const char* name, float seconds, float fromHz, float toHz,
-                                                   float noise) {
-  return ArtCache::Sound(name, [&] { return Synthesise(name, seconds, fromHz, toHz, noise); });
-}
-
-std::shared_ptr<engine::AudioClip> WalkerArt::DeathSound() {
-  static const std::shared_ptr<engine::AudioClip> sound = Tone("walker_death", 0.35f, 420, 110, 0.2f);
-  return sound;
-}
-
-std::shared_ptr<engine::AudioClip> WalkerArt::AttackSound() {
-  static const std::shared_ptr<engine::AudioClip> sound = Tone("walker_attack", 0.15f, 180, 90, 0.6f);
-  return sound;
 }
 
 }  // namespace rootmire

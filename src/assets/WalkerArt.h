@@ -7,7 +7,6 @@
 #include "engine/Math.h"
 
 namespace engine {
-class AudioClip;
 class Mesh;
 class Texture;
 }  // namespace engine
@@ -76,7 +75,7 @@ struct WalkerLook {
 
 // Placeholder art of the walkers, drawn in code: a body atlas per look, the mesh of five parts
 // (two legs, torso, head, arm) that follows the walker's bones, the props some kinds carry, the
-// burn texture and the sounds.
+// burn texture.
 //
 // Body atlas of the enemies (256 x 128): four columns across u; the first (u 0..0.25) holds the
 // healthy look and the second the damaged one, so that moving every texture coordinate 0.25 to
@@ -108,13 +107,6 @@ class WalkerArt {
   // Three bands over v: clear above 0.666, charred below 0.333 and a glowing front between, so
   // that scrolling a third-high window down across it burns a body from the feet up.
   static std::shared_ptr<engine::Texture> BurnTexture();
-
-  static std::shared_ptr<engine::AudioClip> DeathSound();
-  static std::shared_ptr<engine::AudioClip> AttackSound();
-  // A short synthesised sound, kept in the art cache: a tone gliding from fromHz to toHz over
-  // seconds, with noise (0..1) mixed in.
-  static std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds, float fromHz, float toHz,
-                                                 float noise);
 };
 
 }  // namespace rootmire

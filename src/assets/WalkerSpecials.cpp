@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "assets/BattleSounds.h"
 #include "assets/EnemyPropArt.h"
 #include "assets/TemplateKit.h"
 #include "data/CONST.h"
 #include "enemies/GorillaEnemy.h"
 #include "enemies/Liana.h"
+#include "enemies/walkers/Carrot.h"
 #include "enemies/walkers/CarrotBox.h"
 #include "enemies/walkers/Gravedigger.h"
 #include "enemies/walkers/Kamikaze.h"
@@ -107,7 +109,7 @@ void WalkerSpecials::AddWick(Kamikaze& kamikaze, const WalkerLook& look) {
   wick->shader = std::move(flameLook);
   wick->mr = flame;
   kamikaze.wick = wick;
-  kamikaze.specSound = WalkerArt::Tone("kamikaze_fuse", 0.4f, 900, 1400, 0.7f);
+  kamikaze.specSound = BattleSounds::Get(SOUND::KAMIKAZE_FUSE);
 }
 
 void WalkerSpecials::AddGravePlate(Gravedigger& digger, const WalkerLook& look) {
@@ -138,11 +140,10 @@ void WalkerSpecials::AddRocket(Pyrotechnist& pyrotechnist, const WalkerLook& loo
   // Along the rocket runs its -x.
   rocket->stars = AddSparks(*Child("Stars", planted->transform(), {-0.5f, 0, 0}), STARS);
   rocket->fire = AddSparks(*Child("Exhaust", planted->transform(), {0, 0, 0}), ROCKET_FIRE);
-  rocket->sound = WalkerArt::Tone("rocket_launch", 0.7f, 300, 1600, 0.5f);
+  rocket->sound = BattleSounds::Get(SOUND::ROCKET_LAUNCH);
   pyrotechnist.rocket = rocket;
-  pyrotechnist.spec_sounds = {WalkerArt::Tone("rocket_wick", 0.5f, 2200, 1800, 0.9f),
-                              WalkerArt::Tone("rocket_burst", 0.6f, 240, 60, 0.9f),
-                              WalkerArt::Tone("rocket_plant", 0.2f, 160, 120, 0.4f)};
+  pyrotechnist.spec_sounds =
+      BattleSounds::Get({SOUND::ROCKET_WICK, SOUND::ROCKET_BURST, SOUND::ROCKET_PLANT});
 }
 
 void WalkerSpecials::AddCrate(CarrotBox& crate, const WalkerLook& /*look*/) {
@@ -157,6 +158,7 @@ void WalkerSpecials::AddCrate(CarrotBox& crate, const WalkerLook& /*look*/) {
     glow->SetActive(false);
     crate.glows.emplace_back(glow);
   }
+  crate.attackSound = BattleSounds::Get(SOUND::CARROT_HOME);  // its arrival home
 }
 
 void WalkerSpecials::AddLiana(GorillaEnemy& gorilla, const WalkerLook& look) {
@@ -167,17 +169,21 @@ void WalkerSpecials::AddLiana(GorillaEnemy& gorilla, const WalkerLook& look) {
   liana->isBig = gorilla.anim && gorilla.anim->GetClip(GorillaEnemy::ClipName(GORILLA_PHASE::SPECIAL_START));
   liana->SetEnabled(false);
   gorilla.liana = liana;
-  gorilla.jumpEndSound = WalkerArt::Tone("gorilla_landing", 0.35f, 110, 50, 0.8f);
-  gorilla.specSound = WalkerArt::Tone("gorilla_drums", 0.5f, 140, 90, 0.6f);
+  gorilla.jumpEndSound = BattleSounds::Get(SOUND::GORILLA_LANDING);
+  gorilla.specSound = BattleSounds::Get(SOUND::GORILLA_DRUMS);
 }
 
 void WalkerSpecials::AddRoar(Quorlan& quorlan, const WalkerLook& /*look*/) {
-  quorlan.specSound = WalkerArt::Tone("quorlan_roar", 0.6f, 170, 80, 0.5f);
+  quorlan.specSound = BattleSounds::Get(SOUND::QUORLAN_ROAR);
 }
 
 void WalkerSpecials::AddStompSounds(Slurvane& slurvane, const WalkerLook& /*look*/) {
-  slurvane.sounds = {WalkerArt::Tone("slurvane_landing", 0.5f, 70, 40, 0.8f),
-                     WalkerArt::Tone("slurvane_special", 0.8f, 220, 110, 0.3f)};
+  slurvane.sounds = BattleSounds::Get({SOUND::SLURVANE_LANDING, SOUND::SLURVANE_SPECIAL});
+}
+
+// A carrot's "attack" is its arrival home.
+void WalkerSpecials::AddHomeCall(Carrot& carrot, const WalkerLook& /*look*/) {
+  carrot.attackSound = BattleSounds::Get(SOUND::CARROT_HOME);
 }
 
 }  // namespace rootmire

@@ -4,6 +4,7 @@
 
 namespace rootmire {
 
+class Carrot;
 class CarrotBox;
 class GorillaEnemy;
 class Gravedigger;
@@ -15,8 +16,8 @@ class Slurvane;
 // What the walker kinds carry beyond a walker's body, each named by its kind's row of
 // WalkerTemplates: the kamikaze's wick and flame, the diggers' grave plate, the pyrotechnist's
 // rocket with its wick, sparks and fire, the crate carrot's crate face and glows, the gorilla's
-// liana, and the sounds of their specials. Each runs on a template whose body, clips, effects and
-// common fields are set.
+// liana, the sounds of their specials and the carrots' call home. Each runs on a template whose body, clips,
+// effects and common fields are set.
 class WalkerSpecials {
  public:
   static void AddWick(Kamikaze& kamikaze, const WalkerLook& look);
@@ -26,6 +27,7 @@ class WalkerSpecials {
   static void AddCrate(CarrotBox& crate, const WalkerLook& look);
   static void AddStompSounds(Slurvane& slurvane, const WalkerLook& look);
   static void AddLiana(GorillaEnemy& gorilla, const WalkerLook& look);
+  static void AddHomeCall(Carrot& carrot, const WalkerLook& look);
 };
 
 }  // namespace rootmire

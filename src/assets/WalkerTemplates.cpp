@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BattleSounds.h"
 #include "assets/TemplateKit.h"
 #include "assets/WalkerArt.h"
 #include "assets/WalkerSpecials.h"
@@ -261,7 +262,7 @@ const WalkerKindRow KINDS[] = {
      .look = {.body = Color::Hex(0xC0392B), .skin = Color::Hex(0xF1C27D), .hat = Color::Hex(0x2C2C2C),
               .hatShape = WALKER_HAT::FUSE, .height = 0.95f, .width = 1.05f}},
     {.slot = T(ENEMY_TYPE::CARROT), .name = "Carrot",
-     .kind = Class<Carrot>(),
+     .kind = Class<Carrot, WalkerSpecials::AddHomeCall>(),
      .priority = 0, .effects = false, .clips = CARROT_CLIPS,
      .look = {.body = Color::Hex(0xF08A24), .skin = Color::Hex(0xF6A340), .hat = Color::Hex(0x4CAF3A),
               .hatShape = WALKER_HAT::LEAVES, .height = 0.9f, .width = 0.95f,
@@ -686,8 +687,8 @@ BaseEnemy* WalkerTemplates::Build(int slot, engine::Transform* holder) {
   enemy->anim = animation;
   AddBody(*root, *kind, *enemy);
   if (auto* walker = root->GetComponent<JumpEnemy>()) walker->priority = kind->priority;
-  enemy->deathSound = WalkerArt::DeathSound();
-  enemy->attackSound = WalkerArt::AttackSound();
+  enemy->deathSound = BattleSounds::Get(SOUND::WALKER_DEATH);
+  enemy->attackSound = BattleSounds::Get(SOUND::WALKER_ATTACK);
   if (kind->effects) AddEffects(*root, *enemy);
   kind->kind.specials(*enemy, kind->look);
   return enemy;

@@ -1,0 +1,185 @@
+// The game's sounds, one by one and as a player hears them in a busy battle: the mix never
+// clips, keeps little energy above 8 kHz, and the player's shots and the walkers' deaths are heard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assets/BattleMusic.h"
+#include "assets/BattleSounds.h"
+#include "battle/BattleTestScene.h"
+#include "battle/GameLogic.h"
+#include "data/PLANT_TYPE.h"
+#include "data/StringExt.h"
+#include "enemies/BaseEnemy.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "support/ScriptedPlayer.h"
+#include "support/SoundMeasure.h"
+#include "support/TestApp.h"
+
+namespace rootmire {
+namespace {
+
+namespace measure = test::SoundMeasure;
+
+constexpr float EFFECT_CEILING_DB = -6;
+constexpr float MIX_CEILING_DB = -1;
+constexpr double HIGH_HZ = 8000;
+constexpr double MIX_HIGH_SHARE = 0.05;
+// Enough of a clip's energy where it plays that a player picks it out of the battle.
+constexpr double HEARD = 0.5;
+
+std::span<const float> Samples(const std::shared_ptr<engine::AudioClip>& clip) {
+  return clip->samples;
+}
+
+TEST(BattleSounds, EverySoundIsItsOwnQuietEnoughAndStartsAndEndsInSilence) {
+  test::TestApp app;
+  std::set<std::string> names;
+  for (int i = 0; i < static_cast<int>(SOUND::COUNT); ++i) {
+    const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(static_cast<SOUND>(i));
+    ASSERT_NE(clip, nullptr) << i;
+    EXPECT_TRUE(names.insert(clip->name).second) << clip->name;
+    ASSERT_FALSE(clip->samples.empty()) << clip->name;
+    EXPECT_NEAR(static_cast<float>(clip->samples.size()), clip->length * engine::AudioClip::SAMPLE_RATE, 1)
+        << clip->name;
+    EXPECT_LE(measure::Decibels(measure::Peak(Samples(clip))), EFFECT_CEILING_DB + 0.01f) << clip->name;
+    EXPECT_LT(std::abs(clip->samples.front()), 1e-3f) << clip->name;
+    EXPECT_LT(std::abs(clip->samples.back()), 1e-3f) << clip->name;
+    EXPECT_LT(measure::EnergyAbove(Samples(clip), HIGH_HZ), 0.1) << clip->name;
+  }
+  EXPECT_EQ(BattleSounds::Get(SOUND::COUNT), nullptr);
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::ERROR, "BattleSounds: no sound"));
+}
+
+// The walkers' blows and the fuses come often: they stay under a death and keep their hiss down.
+TEST(BattleSounds, TheEnemiesAttacksAndFusesAreTamedBelowADeath) {
+  test::TestApp app;
+  const float death = measure::Peak(Samples(BattleSounds::Get(SOUND::WALKER_DEATH)));
+  for (SOUND sound : {SOUND::WALKER_ATTACK, SOUND::KAMIKAZE_FUSE, SOUND::ROCKET_WICK}) {
+    const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(sound);
+    EXPECT_LE(measure::Peak(Samples(clip)), death) << clip->name;
+    EXPECT_LT(measure::EnergyAbove(Samples(clip), HIGH_HZ), 0.02) << clip->name;
+  }
+}
+
+// The burst plants fire often; their shots sit well above the music's register, not in its tune.
+TEST(BattleSounds, TheBurstPlantsShotsSitAboveTheMusic) {
+  test::TestApp app;
+  app.audio().Listen();
+  const std::shared_ptr<engine::AudioClip> music = BattleMusic::Loop(0);
+  engine::Audio::Prepare(*music);
+  const double register_ = measure::Centroid(Samples(music));
+  for (SOUND sound : {SOUND::PEAS_VOLLEY, SOUND::SUNFLOWER_SHOT}) {
+    const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(sound);
+    EXPECT_GT(measure::Centroid(Samples(clip)), 2 * register_) << clip->name;
+  }
+}
+
+// ---- a player's ears ----
+
+// Walkers, fliers and planes one after another for over a minute, on a board of many shelves.
+std::string BusyLevel(const std::string& plants) {
+  std::string text =
+      "PLANTS\n" + plants +
+      "\nBONUS_CHANCES\n1 1 1 1 1 1 1 0.5 1 0 0 0 1 1\n"
+      "SHELF_POSITIONS\n9 1 3\n5 1 3\n2 2 2\n7 2 2\n10 3 2\n4 3 3\n8 4 2\n2 4 2\n6 5 3\n10 5 2\n"
+      "3 6 3\n8 6 3\nENEMY_APPEARANCE\n";
+  constexpr std::array<const char*, 10> KINDS{"INFANTRY",     "KAMIKAZE",     "HEAVY_INFANTRY", "INTELLIGENT",
+                                              "GRAVEDIGGER",  "SKARVOLD",     "QUORLAN",        "ELUSIVE",
+                                              "PYROTECHNIST", "STURDY_FELLOW"};
+  constexpr int ENTRIES = 70;
+  for (int i = 0; i < ENTRIES; ++i)
+    text += std::string(KINDS[static_cast<std::size_t>(i) % KINDS.size()]) + " 1 0 False 0.8\n";
+  return text;
+}
+
+// Each plant's shot as a player hears it: its volley, its shot leaving, the pumpkin's jump.
+SOUND ShotOf(PLANT_TYPE plant) {
+  switch (plant) {
+    case PLANT_TYPE::PEAS:
+      return SOUND::PEAS_VOLLEY;
+    case PLANT_TYPE::SUNFLOWER_AG:
+      return SOUND::SUNFLOWER_SHOT;
+    case PLANT_TYPE::TOMATO:
+      return SOUND::TOMATO_SHOT;
+    case PLANT_TYPE::CUCUMBER:
+      return SOUND::CUCUMBER_SHOT;
+    case PLANT_TYPE::CORN:
+      return SOUND::CORN_SHOT;
+    case PLANT_TYPE::PEPPER:
+      return SOUND::PEPPER_SHOT;
+    default:
+      return SOUND::PUMPKIN_JUMP;
+  }
+}
+
+// A battle fought by the scripted player while the headless output mixes what plays.
+class ListeningBattle : public ::testing::Test {
+ protected:
+  void Fight(int n, const std::vector<PLANT_TYPE>& plants, float seconds) {
+    std::string names;
+    for (PLANT_TYPE plant : plants) names += std::string(names.empty() ? "" : " ") + EnumName(plant);
+    app.audio().Listen();
+    ASSERT_NE(test::OpenBattle(app, n, BusyLevel(names)), nullptr);
+    test::ScriptedPlayer player(app);
+    player.PlayToEnd(seconds);
+  }
+
+  // How well the clip is heard at its best play: its correlation with the mix where it starts.
+  double Heard(SOUND sound) {
+    const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(sound);
+    const std::vector<float>& mix = app.audio().mixed();
+    double best = 0;
+    for (const engine::AudioRecorder::Play& play : app.audio().plays) {
+      if (play.clip == clip->name) best = std::max(best, measure::Presence(mix, play.sample, clip->samples));
+    }
+    return best;
+  }
+
+  test::TestApp app;
+};
+
+TEST_F(ListeningBattle, AMinuteOfABusyBattleNeverClipsStaysSoftAboveAndEveryShotAndDeathIsHeard) {
+  constexpr float MINUTE = 60;
+  const std::vector<PLANT_TYPE> plants{PLANT_TYPE::PEAS, PLANT_TYPE::TOMATO, PLANT_TYPE::CORN};
+  Fight(0, plants, MINUTE);
+
+  const std::vector<float>& mix = app.audio().mixed();
+  ASSERT_GE(mix.size(), static_cast<std::size_t>(MINUTE * engine::AudioClip::SAMPLE_RATE));
+  EXPECT_FALSE(GameLogic::isEnd());  // still a battle all along
+  EXPECT_GT(app.audio().Count("walker_death"), 10);
+  EXPECT_TRUE(std::none_of(mix.begin(), mix.end(), [](float sample) { return std::abs(sample) >= 1; }));
+  EXPECT_LT(measure::Decibels(measure::Peak(mix)), MIX_CEILING_DB);
+  EXPECT_LT(measure::EnergyAbove(mix, HIGH_HZ), MIX_HIGH_SHARE);
+  for (PLANT_TYPE plant : plants) EXPECT_GT(Heard(ShotOf(plant)), HEARD) << EnumName(plant);
+  EXPECT_GT(Heard(SOUND::WALKER_DEATH), HEARD);
+}
+
+// The plants the minute above does not field, a short battle each.
+class OtherPlants : public ListeningBattle, public ::testing::WithParamInterface<std::vector<PLANT_TYPE>> {};
+
+TEST_P(OtherPlants, FireShotsThatAreHeard) {
+  constexpr float SECONDS = 25;
+  Fight(GameLogic::LevelLocationNumber(0, 2), GetParam(), SECONDS);
+  for (PLANT_TYPE plant : GetParam()) EXPECT_GT(Heard(ShotOf(plant)), HEARD) << EnumName(plant);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleSounds, OtherPlants,
+                         ::testing::Values(std::vector<PLANT_TYPE>{PLANT_TYPE::SUNFLOWER_AG,
+                                                                   PLANT_TYPE::CUCUMBER, PLANT_TYPE::PEPPER},
+                                           std::vector<PLANT_TYPE>{PLANT_TYPE::PUMPKIN}),
+                         [](const ::testing::TestParamInfo<std::vector<PLANT_TYPE>>& set) {
+                           std::string name;
+                           for (PLANT_TYPE plant : set.param) name += EnumName(plant);
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace rootmire
