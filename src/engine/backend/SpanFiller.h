@@ -688,8 +688,17 @@ class SpanFiller {
     for (int i = 0; i < count; i += PIXELS_PER_LINE) __builtin_prefetch(pixels + i, FOR_WRITING);
   }
 
-  // What a span costs to fill beyond its pixels, counted as pixels, for sharing rows out.
+  // What filling costs, for sharing rows out, in pixels of one colour: a span beyond its pixels,
+  // and a pixel filtered from two mixed rows or from four texels (as measured in a battle's
+  // frame: bands cut by pixels alone came out up to a sixth apart). Clear pixels left alone cost
+  // nothing.
   static constexpr std::uint32_t SPAN_COST = 16;
+  static constexpr std::uint32_t ROW_FILTERED_COST = 3;
+  static constexpr std::uint32_t FILTERED_COST = 6;
+
+  static void AddCost(const FillJob& job, int row, int pixels, std::uint32_t each) {
+    if (job.rowCost) job.rowCost[row] += static_cast<std::uint32_t>(pixels) * each;
+  }
 
   // Walks the rows of the job whose pixel centres lie in the triangle and fills the pixels of each
   // row whose centres lie in it, clipped to the picture. Half-open on the right and bottom, so that
@@ -718,7 +727,7 @@ class SpanFiller {
       const int from = static_cast<int>(std::clamp(RowFrom(left), 0.0f, width));
       const int to = static_cast<int>(std::clamp(RowFrom(right), 0.0f, width));
       if (from >= to) continue;
-      if (job.rowCost) job.rowCost[row] += static_cast<std::uint32_t>(to - from) + SPAN_COST;
+      if (job.rowCost) job.rowCost[row] += SPAN_COST;
       const Attributes start = triangle.At(static_cast<float>(from) + 0.5f, y);
       std::uint32_t* span = job.picture +
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(job.width) +
@@ -726,6 +735,8 @@ class SpanFiller {
       // The row below comes next: its pixels are asked for now, to be on hand by then.
       if (row + 1 < end) Prefetch(span + job.width, to - from);
       if (RowSampler rows{}; MixRows(triangle, start, to - from, job.texture, *job.mixedRow, rows)) {
+        AddCost(job, row, rows.plainFrom - rows.from, ROW_FILTERED_COST);
+        AddCost(job, row, rows.to - rows.plainFrom, 1);
         if (rows.from < rows.plainFrom) {
           FillSpan<MODE>(span + rows.from, rows.plainFrom - rows.from,
                          From(Source<RowSampler>(triangle, start, rows), rows.from));
@@ -736,6 +747,7 @@ class SpanFiller {
                               rows.plainFrom));
         }
       } else {
+        AddCost(job, row, to - from, Source<ClampedSampler>::CONSTANT ? 1 : FILTERED_COST);
         FillSpan<MODE>(span, to - from, Source<ClampedSampler>(triangle, start, ClampedSampler{job.texture}));
       }
     }
