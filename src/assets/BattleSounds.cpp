@@ -28,10 +28,10 @@ struct Recipe {
 };
 
 // Levels of the mix, as peaks in dBFS. The music runs at about -20 dBFS RMS.
-constexpr float SHOT = -9;      // the player's own shots stand above the music
-constexpr float HIT = -11;      // a shot's impact
-constexpr float BOOM = -8;      // explosions, the loudest common sounds
-constexpr float REWARD = -8;    // coins, pickups, stars
+constexpr float SHOT = -7;      // the player's own shots stand above the music
+constexpr float HIT = -8;       // a shot's impact, heard over the music too
+constexpr float BOOM = -8;      // explosions
+constexpr float REWARD = -7;    // coins, pickups, stars
 constexpr float DEATH = -9;     // an enemy's end
 constexpr float CALL = -11;     // enemies' and bosses' calls: under a death
 constexpr float ATTACK = -14;   // a walker's blow on a bed: frequent, so kept down
