@@ -4,24 +4,55 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BattleMusic.h"
 #include "assets/BattleSounds.h"
+#include "battle/AeroBase.h"
+#include "battle/AeroEnemy.h"
 #include "battle/BattleTestScene.h"
+#include "battle/Bonus.h"
+#include "battle/Boom.h"
+#include "battle/Enemies.h"
 #include "battle/GameLogic.h"
+#include "battle/GameMenu.h"
+#include "battle/PlantControl.h"
+#include "battle/TemplateRegistry.h"
 #include "data/PLANT_TYPE.h"
 #include "data/StringExt.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/BirdEnemy.h"
+#include "enemies/GorillaEnemy.h"
+#include "enemies/bosses/Captain.h"
+#include "enemies/bosses/DefaultBoss.h"
+#include "enemies/bosses/Dracula.h"
+#include "enemies/bosses/Grenadorn.h"
+#include "enemies/bosses/KingBoss.h"
+#include "enemies/walkers/Kamikaze.h"
+#include "enemies/walkers/Pyrotechnist.h"
+#include "enemies/walkers/PyrotechnistRocket.h"
+#include "enemies/walkers/Quorlan.h"
+#include "enemies/walkers/Slurvane.h"
+#include "engine/Animation.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
+#include "plants/BasePlant.h"
+#include "plants/Frog.h"
+#include "plants/Peas.h"
+#include "plants/Pumpkin.h"
+#include "plants/ammo/BaseAmmo.h"
 #include "support/ScriptedPlayer.h"
 #include "support/SoundMeasure.h"
 #include "support/TestApp.h"
+#include "ui/battle/WinLoseMenu.h"
 
 namespace rootmire {
 namespace {
@@ -180,6 +211,127 @@ INSTANTIATE_TEST_SUITE_P(BattleSounds, OtherPlants,
                            for (PLANT_TYPE plant : set.param) name += EnumName(plant);
                            return name;
                          });
+
+// ---- every event its own sound ----
+
+// The sound fields of the battle's templates and scene, by their owner: each field holds a clip a
+// player hears, and no owner plays one clip for two of its events.
+class SoundFields {
+ public:
+  void Add(const std::string& owner, const char* field, const std::shared_ptr<engine::AudioClip>& clip) {
+    const std::string where = owner + "." + field;
+    ++_count;
+    if (!clip) {
+      ADD_FAILURE() << where << " has no clip";
+      return;
+    }
+    EXPECT_GT(measure::Decibels(measure::Peak(Samples(clip))), AUDIBLE_DB) << where << ": " << clip->name;
+    EXPECT_TRUE(_names[owner].insert(clip->name).second) << where << " repeats " << clip->name;
+  }
+  void Add(const std::string& owner, const char* field, const engine::AudioSource* source) {
+    Add(owner, field, source ? source->clip : nullptr);
+  }
+  void Add(const std::string& owner, const char* field,
+           const std::vector<std::shared_ptr<engine::AudioClip>>& clips, std::size_t count) {
+    EXPECT_EQ(clips.size(), count) << owner << "." << field;
+    for (const auto& clip : clips) Add(owner, field, clip);
+  }
+  int count() const { return _count; }
+
+ private:
+  static constexpr float AUDIBLE_DB = -30;
+  std::map<std::string, std::set<std::string>> _names;
+  int _count = 0;
+};
+
+template <class T>
+const T* Kind(const engine::Ref<BaseEnemy>& enemy) {
+  return enemy ? enemy->GetComponent<T>() : nullptr;
+}
+
+TEST(BattleSounds, EverySoundFieldOfTheBattlePlaysAnAudibleClipOfItsOwn) {
+  test::TestApp app;
+  GameLogic* logic = test::OpenBattle(app, 0, BusyLevel("PEAS"), false);
+  ASSERT_NE(logic, nullptr);
+  SoundFields fields;
+
+  for (const engine::Ref<BasePlant>& plant : TemplateRegistry::plantTemplates()) {
+    if (!plant) continue;
+    const std::string owner = plant->gameObject()->name;
+    fields.Add(owner, "relSound", plant->relSound);
+    // The peas' volley sounds on the plant, every other shot as it leaves; a hit with a look of its
+    // own sounds with it.
+    if (plant->GetComponent<Peas>())
+      fields.Add(owner, "shot", plant->GetComponent<engine::AudioSource>());
+    else if (plant->ammo)
+      fields.Add(owner, "ammo", plant->ammo->GetComponent<engine::AudioSource>());
+    if (plant->ammo && plant->ammo->effect)
+      fields.Add(owner, "ammo.effect", plant->ammo->effect->GetComponent<engine::AudioSource>());
+    if (const auto* pumpkin = plant->GetComponent<Pumpkin>()) {
+      fields.Add(owner, "jumpStart", pumpkin->jumpStart);
+      fields.Add(owner, "jumpEnd", pumpkin->jumpEnd);
+    }
+  }
+  const Frog& frog = *TemplateRegistry::frog();
+  for (const auto& [field, clip] :
+       {std::pair{"jumpSound", frog.jumpSound}, std::pair{"attackSound", frog.attackSound},
+        std::pair{"chewSound", frog.chewSound}, std::pair{"splitSound", frog.splitSound}})
+    fields.Add("Frog", field, clip);
+  fields.Add("Enemies", "sounds", Enemies::instance()->sounds, 9);
+  PlantControl& control = *logic->plants;
+  fields.Add("PlantControl", "earthquake", control.sounds[0]);
+  fields.Add("PlantControl", "bed reward", control.sounds[1]);
+  fields.Add("PlantControl", "noCursor", control.noCursor->GetComponent<engine::AudioSource>());
+
+  std::vector<engine::Ref<BaseEnemy>> enemies = TemplateRegistry::enemyTemplates();
+  for (const engine::Ref<DefaultBoss>& boss : TemplateRegistry::bossTemplates())
+    enemies.emplace_back(boss.get());
+  for (const engine::Ref<BaseEnemy>& enemy : enemies) {
+    // A box dropped from the sky is heard through the burst it leaves.
+    if (!enemy || Kind<AeroEnemy>(enemy)) continue;
+    const std::string owner = enemy->gameObject()->name;
+    fields.Add(owner, "deathSound", enemy->deathSound);
+    // A boss's own calls stand in for its blows.
+    if (!Kind<DefaultBoss>(enemy)) fields.Add(owner, "attackSound", enemy->attackSound);
+    if (const auto* quorlan = Kind<Quorlan>(enemy)) fields.Add(owner, "specSound", quorlan->specSound);
+    if (const auto* kamikaze = Kind<Kamikaze>(enemy)) fields.Add(owner, "specSound", kamikaze->specSound);
+    if (const auto* pyrotechnist = Kind<Pyrotechnist>(enemy)) {
+      fields.Add(owner, "spec_sounds", pyrotechnist->spec_sounds, 3);
+      fields.Add(owner, "rocket.sound", pyrotechnist->rocket->sound);
+    }
+    if (const auto* gorilla = Kind<GorillaEnemy>(enemy)) {
+      fields.Add(owner, "jumpEndSound", gorilla->jumpEndSound);
+      fields.Add(owner, "specSound", gorilla->specSound);
+    }
+    if (const auto* slurvane = Kind<Slurvane>(enemy)) fields.Add(owner, "sounds", slurvane->sounds, 2);
+    if (const auto* bird = Kind<BirdEnemy>(enemy)) fields.Add(owner, "specSound", bird->specSound);
+    if (const auto* captain = Kind<Captain>(enemy)) fields.Add(owner, "sounds", captain->sounds, 3);
+    if (const auto* king = Kind<KingBoss>(enemy)) fields.Add(owner, "sounds", king->sounds, 8);
+    if (const auto* vampire = Kind<Dracula>(enemy)) fields.Add(owner, "sounds", vampire->sounds, 4);
+    if (const auto* cannon = Kind<Grenadorn>(enemy)) {
+      fields.Add(owner, "sounds", cannon->sounds, 3);
+      fields.Add(owner, "boomSound", cannon->boomSound.get());
+    }
+  }
+
+  for (const engine::Ref<Boom>& boom : TemplateRegistry::boom())
+    fields.Add("Boom", "sound", boom->GetComponent<engine::AudioSource>());
+  using SLOT = TemplateRegistry::EFFECT_SLOT;
+  for (SLOT slot : {SLOT::BED_RESTORED, SLOT::LANDING_DUST, SLOT::BOX_BURST, SLOT::BLAST})
+    fields.Add("effects", "sound", TemplateRegistry::Effect(slot)->GetComponent<engine::AudioSource>());
+  const Aerobox& box =
+      *TemplateRegistry::aeroTemplates()[TemplateRegistry::Slot(TemplateRegistry::AERO_SLOT::BOX)]
+           ->gameObject()
+           ->GetComponentInChildren<Aerobox>(true);
+  fields.Add("Bonus", "effect",
+             box.bonusTemplate->GetComponent<Bonus>()->effect->GetComponent<engine::AudioSource>());
+
+  const WinLoseMenu& end = *logic->gameMenu->winLoseMenu;
+  for (std::size_t i = 0; i < end.starFXs.size(); ++i)
+    fields.Add("star " + std::to_string(i), "sound", end.starFXs[i]->GetComponent<engine::AudioSource>());
+  fields.Add("WinLoseMenu", "stamp", end.stampAnim->GetComponent<engine::AudioSource>());
+  EXPECT_GT(fields.count(), 100);
+}
 
 }  // namespace
 }  // namespace rootmire
