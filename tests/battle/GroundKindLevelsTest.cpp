@@ -1,5 +1,6 @@
-// The first location's levels 10 to 19, which bring in the ground kinds one by one. That each is
-// lost undefended and won by a player is the level set's test.
+// The first location's levels 10 to 19, which bring in the ground kinds one by one (all but the
+// pyrotechnist, whom the second location brings). That each is lost undefended and won by a player
+// is the level set's test.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,7 +17,7 @@ namespace {
 constexpr int FIRST = 10;
 constexpr int LAST = 19;
 
-// Between them they show every ground kind and a carrot level.
+// Between them they show every ground kind of the first location and a carrot level.
 TEST(GroundKindLevelsContent, TheyShowEveryGroundKindAndACarrotLevel) {
   std::set<ENEMY_TYPE> seen;
   bool carrotLevel = false;
@@ -30,7 +31,7 @@ TEST(GroundKindLevelsContent, TheyShowEveryGroundKindAndACarrotLevel) {
   for (ENEMY_TYPE kind :
        {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY, ENEMY_TYPE::QUORLAN, ENEMY_TYPE::KAMIKAZE,
         ENEMY_TYPE::CARROT, ENEMY_TYPE::CARROT_BOMB, ENEMY_TYPE::GRAVEDIGGER, ENEMY_TYPE::SENIOR_GRAVEDIGGER,
-        ENEMY_TYPE::PYROTECHNIST, ENEMY_TYPE::GORILLA, ENEMY_TYPE::GORILLA_BIG})
+        ENEMY_TYPE::GORILLA, ENEMY_TYPE::GORILLA_BIG})
     EXPECT_TRUE(seen.contains(kind)) << EnumName(kind);
   EXPECT_TRUE(carrotLevel);
 }

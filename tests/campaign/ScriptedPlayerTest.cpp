@@ -1,9 +1,14 @@
-// The scripted player's taps in the game's battle scene: what it taps, when, and what it leaves.
-// Its plants are left out here, so that every touch it makes is a tap.
+// The scripted players in the game's battle scene. The expert's taps: what it taps, when, and
+// what it leaves, with its plants left out, so that every touch it makes is a tap. The novice's
+// ways: it taps nothing, turns to an enemy only after its reaction time and fires one plant until
+// its load is spent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "battle/AeroBase.h"
 #include "battle/BattleTestScene.h"
@@ -24,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/uikit/RectTransform.h"
+#include "plants/BasePlant.h"
 #include "plants/GoodPilotBase.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
@@ -39,6 +45,9 @@ constexpr int LEVEL = 3;
 // No plants, one shelf row across the board and a timeline that sends nothing for a long while.
 constexpr const char* NO_PLANTS_LEVEL =
     "PLANTS\nNONE NONE NONE\nSHELF_POSITIONS\n3 4 9\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0\nBOSS_TYPE\nNONE";
+// Two plants on the same shelf row, and no enemy for a long while.
+constexpr const char* TWO_PLANTS_LEVEL =
+    "PLANTS\nPEAS CORN NONE\nSHELF_POSITIONS\n3 4 9\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0\nBOSS_TYPE\nNONE";
 constexpr int BOMB = 0;
 constexpr int BOX = 1;
 constexpr float HEALTH = 12;
@@ -47,10 +56,11 @@ constexpr float HEALTH = 12;
 class StandingEnemy : public BaseEnemy {
  public:
   std::string_view kind = EnemyClass::BASE_ENEMY;
+  float startHealth = HEALTH;
   std::string_view GetType() const override { return kind; }
 
  protected:
-  void Init() override { _health = _healthMax = HEALTH; }
+  void Init() override { _health = _healthMax = startHealth; }
 };
 
 bool Shown(const BaseMenu* menu) {
@@ -85,9 +95,12 @@ class ScriptedPlayerTest : public ::testing::Test {
   }
   // Plays until done or seconds have passed; answers done.
   bool PlayUntil(const std::function<bool()>& done, float seconds) {
+    return PlayUntil(done, seconds, player);
+  }
+  bool PlayUntil(const std::function<bool()>& done, float seconds, test::ScriptedPlayer& who) {
     for (int frame = 0; frame < static_cast<int>(seconds / test::TestApp::STEP); ++frame) {
       if (done()) return true;
-      player.Step();
+      who.Step();
     }
     return done();
   }
@@ -95,6 +108,12 @@ class ScriptedPlayerTest : public ::testing::Test {
   test::TestApp app;
   GameLogic* logic = nullptr;
   test::ScriptedPlayer player{app};
+};
+
+// The same board with the novice to play it.
+class NovicePlayerTest : public ScriptedPlayerTest {
+ protected:
+  test::ScriptedPlayer novice{app, test::ScriptedPlayer::NOVICE};
 };
 
 TEST_F(ScriptedPlayerTest, TapsABonusBoxAndThenThePickupItReleases) {
@@ -219,6 +238,96 @@ TEST_F(ScriptedPlayerTest, TapsAPickupOnlyWhereNoButtonOfTheDisplayLiesOverIt) {
     EXPECT_EQ(player.taps(), taps + 1) << c.name;
     if (pickup) engine::Destroy(pickup->gameObject());
   }
+}
+
+TEST_F(NovicePlayerTest, LeavesTheBoxesBombsPickupsAndWicksThatTheExpertTaps) {
+  const float r = CONST::CELL_RADIUS;
+  for (test::ScriptedPlayer* who : {&player, &novice}) {
+    const engine::Ref<Parachute> box = Drop(BOX);
+    const engine::Ref<Parachute> bomb = Drop(BOMB);
+    const Vector2 at = bomb->GetComponentInChildren<AeroBase>()->transform()->position().xy();
+    const engine::Ref<StandingEnemy> foe =
+        Stand(at - Vector2{0, 1.5f * bomb->speed() * CONST::CELL_SIZE.y} + Vector2{r, -r});
+    const engine::Ref<Bonus> pickup = PlacePickup({640, 360});
+    const engine::Ref<Kamikaze> kamikaze =
+        Enemies::instance()->NewEnemy(ENEMY_TYPE::KAMIKAZE, 1)->GetComponent<Kamikaze>();
+    kamikaze->Appearance(false, 1);
+    app.StepFrames(1);
+    kamikaze->wick->_MustFire();
+    PlayUntil([] { return false; }, 3, *who);
+    const bool expert = who == &player;
+    EXPECT_EQ(who->taps() > 0, expert);
+    EXPECT_EQ(!box, expert) << "the box";
+    EXPECT_EQ(!bomb, expert) << "the bomb";
+    EXPECT_EQ(!pickup, expert) << "the pickup";
+    EXPECT_EQ(!kamikaze, expert) << "the kamikaze's wick";
+    for (engine::Component* left : std::initializer_list<engine::Component*>{box.get(), bomb.get(), foe.get(),
+                                                                             pickup.get(), kamikaze.get()}) {
+      if (left) engine::Destroy(left->gameObject());
+    }
+    app.StepFrames(1);
+  }
+  EXPECT_EQ(novice.turns(), 0) << "it has no plant to fire";
+}
+
+// A board with two plants and a standing enemy in their reach.
+class PlayerSkillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logic = test::OpenBattle(app, LEVEL, TWO_PLANTS_LEVEL);
+    ASSERT_NE(logic, nullptr);
+    control = logic->plants.get();
+    ASSERT_NE(control, nullptr);
+  }
+  // A foe on the shelf, sturdy enough to outlast many shots.
+  void StandAFoe() {
+    engine::GameObject* object = engine::GameObject::Create("Enemy");
+    object->SetActive(false);
+    object->transform()->SetPosition({PathClass::XToCellCenterX(8), PathClass::YToCellBottomY(4), 0});
+    object->AddComponent<StandingEnemy>()->startHealth = 1000;
+    object->SetActive(true);
+  }
+  // Plays seconds; answers the slot that fired each shot, in turn.
+  std::vector<int> FiringSlots(test::ScriptedPlayer& who, float seconds) {
+    std::vector<int> slots;
+    for (int frame = 0; frame < static_cast<int>(seconds / test::TestApp::STEP); ++frame) {
+      const int before = who.turns();
+      const int active = control->activePlant();
+      who.Step();
+      if (who.turns() > before) slots.push_back(active);
+    }
+    return slots;
+  }
+
+  test::TestApp app;
+  GameLogic* logic = nullptr;
+  PlantControl* control = nullptr;
+};
+
+TEST_F(PlayerSkillTest, TurnsToAnEnemyOnlyOnceItsReactionTimeHasPassed) {
+  for (const test::PlayerSkill& skill : {test::ScriptedPlayer::EXPERT, test::ScriptedPlayer::NOVICE}) {
+    test::ScriptedPlayer who(app, skill);
+    StandAFoe();
+    float seconds = 0;
+    while (who.turns() == 0 && seconds < 5) {
+      who.Step();
+      seconds += test::TestApp::STEP;
+    }
+    EXPECT_GE(seconds, skill.reaction);
+    EXPECT_LT(seconds, skill.reaction + 0.25f);
+    who.Step();  // the finger lifts: the shot is away
+  }
+}
+
+TEST_F(PlayerSkillTest, TheNoviceFiresOnePlantUntilItsLoadIsSpent) {
+  StandAFoe();
+  test::ScriptedPlayer novice(app, test::ScriptedPlayer::NOVICE);
+  const std::vector<int> slots = FiringSlots(novice, 20);
+  ASSERT_GE(slots.size(), 4u);
+  // Its first plant fires its whole load before the other takes a turn.
+  const auto first = std::ranges::find_if(slots, [&](int slot) { return slot != slots.front(); });
+  ASSERT_NE(first, slots.end()) << "it never took up the second plant";
+  EXPECT_EQ(first - slots.begin(), control->plant(slots.front())->param.ammoCount);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/ScriptedPlayer.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "plants/GoodPilotClick.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
+#include "ui/BaseMenu.h"
 #include "ui/HintMenu.h"
 #include "ui/TempUpgradeMenu.h"
 
@@ -71,6 +73,11 @@ constexpr float BOMB_GRAVITY = 0.2f;
 
 Vector2 Flat(Vector3 v) {
   return {v.x, v.y};
+}
+
+// The right edge of the plants' reach: what lies beyond it is still coming in.
+float ReachEdge() {
+  return PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
 }
 
 // The straight kinds' shot speed; 0 for the lobbing kinds and the pumpkin.
@@ -173,33 +180,29 @@ std::optional<Tap> TapOf(const InputElementBase& target) {
   return std::nullopt;
 }
 
+// A plant in hand is put down once its load is spent: it reloads, or it is a pumpkin that has
+// jumped.
+bool HasShotsLeft(const BasePlant* plant) {
+  if (!plant || plant->ammoCount() <= 0 || plant->phase() >= PLANT_PHASE::RELOAD_START) return false;
+  return plant->type() != PLANT_TYPE::PUMPKIN || plant->phase() == PLANT_PHASE::IDLE;
+}
+
 bool Shown(const BaseMenu* menu) {
   return menu && menu->gameObject()->activeSelf();
 }
 
-// Closes what holds the battle for the player: a tutorial picture or the trial notice by their
-// close buttons, the power-up tutorial by using the power-up it shows.
-void CloseTutorial(GameMenu& display) {
-  if (Shown(display.hintMenu.get())) {
-    display.hintMenu->ClickBackButton();
-    return;
+// The tutorial picture the hint box shows, or -1.
+int ShownPicture(const HintMenu& hints) {
+  for (std::size_t i = 0; i < hints.hintList.size(); ++i) {
+    if (hints.hintList[i] && hints.hintList[i]->activeSelf()) return static_cast<int>(i);
   }
-  if (Shown(display.tempUpgradeMenu.get())) {
-    display.tempUpgradeMenu->ClickBackButton();
-    return;
-  }
-  for (int i = 0; i < GameMenu::POWERUP_COUNT; ++i) {
-    const PowerupButton* button = display.powerupButton[static_cast<std::size_t>(i)].get();
-    if (button && button->hint && button->hint->activeSelf()) {
-      display.UsePowerup(i);
-      return;
-    }
-  }
+  return -1;
 }
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(TestApp& app) : _app(app) {}
+ScriptedPlayer::ScriptedPlayer(TestApp& app, const Skill& skill, std::uint32_t seed)
+    : _app(app), _skill(skill), _random(seed) {}
 
 bool ScriptedPlayer::PlayToEnd(float seconds) {
   const int frames = static_cast<int>(seconds / TestApp::STEP);
@@ -208,6 +211,7 @@ bool ScriptedPlayer::PlayToEnd(float seconds) {
 }
 
 void ScriptedPlayer::Step() {
+  _clock += TestApp::STEP;
   TrackPaces();
   GameLogic* logic = GameLogic::instance();
   PlantControl* control = logic ? logic->plants.get() : nullptr;
@@ -217,16 +221,43 @@ void ScriptedPlayer::Step() {
     Release();
     return;
   }
-  if (logic && logic->gameMenu && GameLogic::isPause()) CloseTutorial(*logic->gameMenu);
-  if (!control || GameLogic::isPause() || GameLogic::isEnd()) {
+  if (GameLogic::isPause()) CloseTutorial();
+  // The continue offer after a loss it lets run out: a medal is no part of a battle's play.
+  const bool offer = Shown(BaseMenu::activePopupMenu());
+  if (!control || offer || GameLogic::isPause() || GameLogic::isEnd() || _clock < _nextTurn) {
     _app.StepFrames(1);
     return;
   }
   Choose(*control);
 }
 
+// Closes what holds the battle for the player: a tutorial picture or the trial notice by their
+// close buttons, the power-up tutorial by using the power-up it shows.
+void ScriptedPlayer::CloseTutorial() {
+  GameLogic* logic = GameLogic::instance();
+  GameMenu* display = logic ? logic->gameMenu.get() : nullptr;
+  if (!display) return;
+  if (Shown(display->hintMenu.get())) {
+    _pictures.push_back(ShownPicture(*display->hintMenu));
+    display->hintMenu->ClickBackButton();
+    return;
+  }
+  if (Shown(display->tempUpgradeMenu.get())) {
+    display->tempUpgradeMenu->ClickBackButton();
+    return;
+  }
+  for (int i = 0; i < GameMenu::POWERUP_COUNT; ++i) {
+    const PowerupButton* button = display->powerupButton[static_cast<std::size_t>(i)].get();
+    if (button && button->hint && button->hint->activeSelf()) {
+      _powerupTutorials.push_back(i);
+      display->UsePowerup(i);
+      return;
+    }
+  }
+}
+
 void ScriptedPlayer::Choose(PlantControl& control) {
-  const std::optional<Tap> tap = NextTap();
+  const std::optional<Tap> tap = _skill.taps ? NextTap() : std::nullopt;
   if (tap && tap->kind == Tap::KIND::STRIKE) {
     TapAt(tap->point);
     return;
@@ -244,19 +275,26 @@ void ScriptedPlayer::Choose(PlantControl& control) {
   _app.StepFrames(1);
 }
 
-bool ScriptedPlayer::Shoot(PlantControl& control, const BaseEnemy& enemy) {
+std::vector<int> ScriptedPlayer::PlantsInHand(const PlantControl& control) const {
   // The active plant first, so that no tap is wasted on selecting.
-  std::vector<int> order{control.activePlant()};
+  const int active = control.activePlant();
+  std::vector<int> order{active};
+  if (!_skill.anyPlant && HasShotsLeft(control.plant(active))) return order;
   for (int slot = 0; slot < PlantControl::SLOT_COUNT; ++slot)
-    if (slot != control.activePlant()) order.push_back(slot);
-  for (int slot : order) {
+    if (slot != active) order.push_back(slot);
+  return order;
+}
+
+bool ScriptedPlayer::Shoot(PlantControl& control, const BaseEnemy& enemy) {
+  for (int slot : PlantsInHand(control)) {
     const BasePlant* plant = control.plant(slot);
     if (!plant || plant->phase() != PLANT_PHASE::IDLE) continue;
-    const Vector2 aim = AimPoint(*plant, enemy);
+    const Vector2 aim = Miss(AimPoint(*plant, enemy));
     if (!Aimable(*plant, aim) || FriendInTheWay(*plant, aim)) continue;
     if (slot == control.activePlant()) {
       ++_turns;
       _stage = STAGE::PRESSED;
+      _nextTurn = _clock + _skill.pause;
       Press(aim);
     } else {
       _stage = STAGE::SELECTED;
@@ -268,11 +306,11 @@ bool ScriptedPlayer::Shoot(PlantControl& control, const BaseEnemy& enemy) {
 }
 
 ScriptedPlayer::Threat ScriptedPlayer::FindThreat() const {
-  const float rightEdge = PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
+  const float rightEdge = ReachEdge();
   const float beds = PathClass::XToCellCenterX(FIRST_JUMP_COLUMN);
   Threat nearest;
   for (BaseEnemy* enemy : BaseEnemy::all()) {
-    if (!enemy->CanCollide() || enemy->health() <= 0 || IsFriend(*enemy)) continue;
+    if (!enemy->CanCollide() || enemy->health() <= 0 || IsFriend(*enemy) || !Noticed(*enemy)) continue;
     const float x = enemy->GetCollider().center().x;
     if (x > rightEdge) continue;
     // How soon it reaches the beds at its pace: a runner comes before a nearer walker.
@@ -326,7 +364,7 @@ std::optional<ScriptedPlayer::Tap> ScriptedPlayer::PlaneTap(const GoodPilotClick
 Vector2 ScriptedPlayer::AimPoint(const BasePlant& plant, const BaseEnemy& enemy) const {
   const Vector2 at = enemy.GetCollider().center();
   const auto pace = _pace.find(enemy.GetInstanceID());
-  const Vector2 velocity = pace == _pace.end() ? Vector2{} : pace->second;
+  const Vector2 velocity = pace == _pace.end() || !_skill.leads ? Vector2{} : pace->second;
   if (plant.type() == PLANT_TYPE::PUMPKIN) return at + velocity * PUMPKIN_LEAD;
   const Vector2 mouth = Flat(plant.mouth ? plant.mouth->position() : plant.transform()->position());
   const float g = -CONST::GRAVITY.y;
@@ -339,6 +377,15 @@ Vector2 ScriptedPlayer::AimPoint(const BasePlant& plant, const BaseEnemy& enemy)
     aim = at + velocity * flight;
   }
   return aim;
+}
+
+Vector2 ScriptedPlayer::Miss(Vector2 point) {
+  if (_skill.aimSpread <= 0) return point;
+  // Uniform over the disc: the distance goes as the root of a uniform draw.
+  std::uniform_real_distribution<float> unit(0, 1);
+  const float distance = _skill.aimSpread * CONST::CELL_RADIUS * std::sqrt(unit(_random));
+  const float angle = 2 * std::numbers::pi_v<float> * unit(_random);
+  return point + Vector2{distance * std::cos(angle), distance * std::sin(angle)};
 }
 
 bool ScriptedPlayer::FriendInTheWay(const BasePlant& plant, Vector2 aim) {
@@ -369,16 +416,22 @@ bool ScriptedPlayer::Aimable(const BasePlant& plant, Vector2 point) {
   }
   const Vector2 head = own + Vector2{0, r};
   return point.x - own.x >= AIM_RIGHT * r &&
-         (point - head).SqrMagnitude() >= AIM_DISTANCE * AIM_DISTANCE * r * r &&
-         point.x <= PathClass::XToCellCenterX(LAST_JUMP_COLUMN + 0.5f);
+         (point - head).SqrMagnitude() >= AIM_DISTANCE * AIM_DISTANCE * r * r && point.x <= ReachEdge();
+}
+
+bool ScriptedPlayer::Noticed(const BaseEnemy& enemy) const {
+  const auto since = _inReachSince.find(enemy.GetInstanceID());
+  return since != _inReachSince.end() && _clock - since->second >= _skill.reaction;
 }
 
 void ScriptedPlayer::TrackPaces() {
+  const float rightEdge = ReachEdge();
   std::set<std::uint64_t> live;
-  for (const BaseEnemy* enemy : BaseEnemy::all()) {
+  for (BaseEnemy* enemy : BaseEnemy::all()) {
     const std::uint64_t id = enemy->GetInstanceID();
     live.insert(id);
     const Vector2 at = enemy->GetCollider().center();
+    if (enemy->CanCollide() && at.x <= rightEdge) _inReachSince.try_emplace(id, _clock);
     const auto last = _lastSeen.find(id);
     if (last != _lastSeen.end()) {
       const Vector2 step = (at - last->second) / TestApp::STEP;
@@ -389,6 +442,7 @@ void ScriptedPlayer::TrackPaces() {
   }
   std::erase_if(_lastSeen, [&](const auto& entry) { return !live.contains(entry.first); });
   std::erase_if(_pace, [&](const auto& entry) { return !live.contains(entry.first); });
+  std::erase_if(_inReachSince, [&](const auto& entry) { return !live.contains(entry.first); });
 }
 
 void ScriptedPlayer::Press(Vector2 world) {
