@@ -55,16 +55,17 @@ inline int CloseHint(GameMenu& display) {
 
 // Opens the battle of level number n with the game's own level text, as the briefing opens it
 // (the location's backdrop, then the battle on top), and runs the frames until play begins once
-// the plants have landed and the player has closed the level's opening hint; false when it does
-// not.
-inline bool OpenGameBattle(TestApp& app, int n) {
+// the plants have landed and the player has closed the level's opening hint, whose picture goes
+// to openingHint when it is given (-1 for none); false when it does not.
+inline bool OpenGameBattle(TestApp& app, int n, int* openingHint = nullptr) {
   constexpr int LOAD_FRAMES = 10;  // the backdrop, then the battle on top of it
   BattleScene::Register();
   if (!BattleScene::Open(n)) return false;
   for (int frame = 0; frame < LOAD_FRAMES && !GameLogic::instance(); ++frame) app.StepFrames(1);
   GameLogic* logic = GameLogic::instance();
   if (!logic || !StepUntilPlay(app, *logic)) return false;
-  CloseHint(*logic->gameMenu);
+  const int shown = CloseHint(*logic->gameMenu);
+  if (openingHint) *openingHint = shown;
   return logic->phase() == GAME_PHASE::PLAY;
 }
 

@@ -159,6 +159,11 @@ bool FieldsPlant(const GameLevel& level, PLANT_TYPE plant) {
   return std::ranges::find(level.plants, plant) != level.plants.end();
 }
 
+// A caged plant stands in the boss's place; its boss bears the plant's name.
+std::optional<PLANT_TYPE> Captive(const GameLevel& level) {
+  return EnumParse<PLANT_TYPE>(EnumName(level.bossType));
+}
+
 // The spawns of the main list that the power-up hint counts (the wave horns are none).
 int CountedSpawns(const GameLevel& level) {
   return static_cast<int>(std::ranges::count_if(
@@ -182,6 +187,7 @@ struct Lesson {
 constexpr Lesson LESSONS[] = {
     {"the carrot", {CONST::TUTORIAL_CARROT_LEVEL_NUMBER, -1},
      [](const GameLevel& l) { return Fields(l, {ENEMY_TYPE::CARROT}); }, 12},
+    {"the ally plane", {CONST::TUTORIAL_BOMBER_LEVEL_NUMBER, -1}, SendsAllyPilots, 2},
     {"the kamikaze", {CONST::TUTORIAL_KAMIKAZE_1_LEVEL_NUMBER, CONST::TUTORIAL_KAMIKAZE_2_LEVEL_NUMBER},
      [](const GameLevel& l) { return Fields(l, {ENEMY_TYPE::KAMIKAZE}); }, 5},
     {"the bonus drops", {CONST::TUTORIAL_PARACHUTE_LEVEL_NUMBER, -1}, DropsBonuses, 4},
@@ -390,9 +396,7 @@ TEST(LevelOrder, FieldsOnlyThePlantsFreedBeforeIt) {
     for (const PLANT_TYPE plant : level.plants)
       EXPECT_TRUE(freed.contains(plant))
           << FileOf(n) << " fields " << EnumName(plant) << " before its rescue";
-    // A caged boss bears the name of the plant it holds.
-    if (const std::optional<PLANT_TYPE> captive = EnumParse<PLANT_TYPE>(EnumName(level.bossType)))
-      freed.insert(*captive);
+    if (const std::optional<PLANT_TYPE> captive = Captive(level)) freed.insert(*captive);
   }
 }
 
@@ -414,6 +418,17 @@ TEST(LevelOrder, TeachesEachFirstSightingOnItsLevelAndNotBefore) {
   }
   // The frog is freed from its cage the level before it first comes to help.
   EXPECT_EQ(ReadLevel(CONST::TUTORIAL_FROG_LEVEL_NUMBER - 1).bossType, BOSS_TYPE::FROGGY);
+}
+
+// The pictures that open the first levels, whatever comes first, teach what those levels field:
+// the first rescue a caged plant, the tomato's and the pumpkin's lessons the plant freed before.
+TEST(LevelOrder, FieldsWhatEachOpeningPictureShows) {
+  const GameLevel rescue = ReadLevel(CONST::TUTORIAL_RELEASE_LEVEL_NUMBER);
+  EXPECT_TRUE(Captive(rescue).has_value())
+      << FileOf(CONST::TUTORIAL_RELEASE_LEVEL_NUMBER) << " cages no plant";
+  for (const auto& [n, plant] : {std::pair{CONST::TUTORIAL_TOMATO_LEVEL_NUMBER, PLANT_TYPE::TOMATO},
+                                 std::pair{CONST::TUTORIAL_PUMPKIN_LEVEL_NUMBER, PLANT_TYPE::PUMPKIN}})
+    EXPECT_TRUE(FieldsPlant(ReadLevel(n), plant)) << FileOf(n) << " does not field " << EnumName(plant);
 }
 
 // No briefing tells of a weakened boss: each keeps at least half of its kind's health, and the
@@ -621,7 +636,8 @@ TEST_P(LevelPlay, IsPlayedToItsEnd) {
   test::TestApp app;
   const auto draws = static_cast<std::uint32_t>(test::TestApp::SEED + static_cast<std::uint64_t>(seed()));
   engine::Random::InitState(draws);
-  ASSERT_TRUE(test::OpenGameBattle(app, n()));
+  int opening = -1;
+  ASSERT_TRUE(test::OpenGameBattle(app, n(), &opening));
   test::ScriptedPlayer scripted(
       app, player() == PLAYER::EXPERT ? test::ScriptedPlayer::EXPERT : test::ScriptedPlayer::NOVICE, draws);
   Row row{.level = NameOf(n()), .player = std::string(PlayerName(player())), .seed = seed(), .tutorials = {}};
@@ -632,6 +648,7 @@ TEST_P(LevelPlay, IsPlayedToItsEnd) {
   row.bedPointsLost = Fertilizer::GetDeathFertilizerCount();
   if (!GameLogic::IsIntroNumber(n()))
     row.stars = Tovrek_Progress::GetLevelStars(GameLogic::LocationOf(n()), GameLogic::LevelOf(n()));
+  if (opening >= 0) row.tutorials.insert(Picture(opening));
   for (const int picture : scripted.pictures()) row.tutorials.insert(Picture(picture));
   for (const int powerup : scripted.powerupTutorials()) row.tutorials.insert(Powerup(powerup));
   std::cout << "[ row      ] " << Line(row) << "\n";
