@@ -107,8 +107,9 @@ constexpr Words GUARD_UNDER_FIRE{"\nThe carrots are heading \nhome under fire. K
                                  "losses - 2 soldiers.",
                                  "\n胡萝卜们正冒着炮火回家。\n别让僵尸靠近他们！\n可接受伤员-2个士兵"};
 
-constexpr Words AIR_PLANES{"\nEnemy planes are coming! \nShoot down the pilots before \nthey drop their bombs.",
-                           "\n敌机来了！\n在飞行员投弹之前把他们击落。"};
+constexpr Words AIR_PLANES{"\nEnemy planes are coming! \nShoot them down, and tap \nour own planes: they bomb \n"
+                           "the zombies below.",
+                           "\n敌机来了！\n把它们击落，再点击我们自己的飞机，\n它们会轰炸下面的僵尸。"};
 constexpr Words AIR_BOMBERS{"\nThe sky is full of enemy \nbombers today. Keep an eye \non the clouds!",
                             "\n今天天上满是敌人的轰炸机。\n注意云层！"};
 constexpr Words AIR_PARATROOPERS{"\nParatroopers! Hit them \nwhile they are still in \nthe air.",
