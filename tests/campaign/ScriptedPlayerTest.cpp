@@ -1,7 +1,7 @@
 // The scripted players in the game's battle scene. The expert's taps: what it taps, when, and
 // what it leaves, with its plants left out, so that every touch it makes is a tap. The novice's
-// ways: it taps nothing, turns to an enemy only after its reaction time and fires one plant until
-// its load is spent.
+// ways: it taps nothing, turns to an enemy only after its reaction time, fires one plant until its
+// load is spent, misses by up to its spread and pauses after each shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -280,23 +280,32 @@ class PlayerSkillTest : public ::testing::Test {
     ASSERT_NE(control, nullptr);
   }
   // A foe on the shelf, sturdy enough to outlast many shots.
-  void StandAFoe() {
+  StandingEnemy* StandAFoe() {
     engine::GameObject* object = engine::GameObject::Create("Enemy");
     object->SetActive(false);
     object->transform()->SetPosition({PathClass::XToCellCenterX(8), PathClass::YToCellBottomY(4), 0});
-    object->AddComponent<StandingEnemy>()->startHealth = 1000;
+    auto* foe = object->AddComponent<StandingEnemy>();
+    foe->startHealth = 1000;
     object->SetActive(true);
+    return foe;
   }
-  // Plays seconds; answers the slot that fired each shot, in turn.
-  std::vector<int> FiringSlots(test::ScriptedPlayer& who, float seconds) {
-    std::vector<int> slots;
+  // One shot of a player: when its aiming press came, which slot it aimed and where.
+  struct Shot {
+    float seconds;
+    int slot;
+    Vector2 aim;
+  };
+  // Plays seconds; answers the shots, in turn.
+  std::vector<Shot> Shots(test::ScriptedPlayer& who, float seconds) {
+    std::vector<Shot> shots;
     for (int frame = 0; frame < static_cast<int>(seconds / test::TestApp::STEP); ++frame) {
       const int before = who.turns();
       const int active = control->activePlant();
       who.Step();
-      if (who.turns() > before) slots.push_back(active);
+      if (who.turns() > before)
+        shots.push_back({frame * test::TestApp::STEP, active, control->plant(active)->aimPosition()});
     }
-    return slots;
+    return shots;
   }
 
   test::TestApp app;
@@ -322,12 +331,42 @@ TEST_F(PlayerSkillTest, TurnsToAnEnemyOnlyOnceItsReactionTimeHasPassed) {
 TEST_F(PlayerSkillTest, TheNoviceFiresOnePlantUntilItsLoadIsSpent) {
   StandAFoe();
   test::ScriptedPlayer novice(app, test::ScriptedPlayer::NOVICE);
-  const std::vector<int> slots = FiringSlots(novice, 20);
-  ASSERT_GE(slots.size(), 4u);
+  const std::vector<Shot> shots = Shots(novice, 20);
+  ASSERT_GE(shots.size(), 4u);
   // Its first plant fires its whole load before the other takes a turn.
-  const auto first = std::ranges::find_if(slots, [&](int slot) { return slot != slots.front(); });
-  ASSERT_NE(first, slots.end()) << "it never took up the second plant";
-  EXPECT_EQ(first - slots.begin(), control->plant(slots.front())->param.ammoCount);
+  const int firstSlot = shots.front().slot;
+  const auto other = std::ranges::find_if(shots, [&](const Shot& shot) { return shot.slot != firstSlot; });
+  ASSERT_NE(other, shots.end()) << "it never took up the second plant";
+  EXPECT_EQ(other - shots.begin(), control->plant(firstSlot)->param.ammoCount);
+}
+
+// The expert presses on the standing foe's middle every time; the novice misses it by up to its
+// spread and waits its pause after each shot.
+TEST_F(PlayerSkillTest, TheNoviceMissesByUpToItsSpreadAndPausesAfterEachShot) {
+  // A press lands on a pixel: the aim is off the meant point by less than a pixel's width.
+  const float pixel = PlantControl::ScreenToWorld({1, 0}).x - PlantControl::ScreenToWorld({0, 0}).x;
+  const float r = CONST::CELL_RADIUS;
+  const engine::Ref<StandingEnemy> foe = StandAFoe();
+  app.StepFrames(2);  // its box is computed at its first step, and holds still from then on
+  ASSERT_TRUE(foe);
+  const Vector2 middle = foe->GetCollider().center();
+  for (const test::PlayerSkill& skill : {test::ScriptedPlayer::EXPERT, test::ScriptedPlayer::NOVICE}) {
+    test::ScriptedPlayer who(app, skill, 1);
+    const std::vector<Shot> shots = Shots(who, 15);
+    ASSERT_GE(shots.size(), 4u);
+    float widest = 0;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+      const float off = (shots[i].aim - middle).Magnitude();
+      widest = std::max(widest, off);
+      EXPECT_LE(off, skill.aimSpread * r + pixel) << "shot " << i;
+      if (i > 0) {
+        EXPECT_GE(shots[i].seconds - shots[i - 1].seconds, skill.pause - test::TestApp::STEP) << "shot " << i;
+      }
+    }
+    if (skill.aimSpread > 0) {
+      EXPECT_GT(widest, skill.aimSpread * r / 2) << "it never missed by much";
+    }
+  }
 }
 
 }  // namespace
