@@ -1,12 +1,15 @@
 // The game as the benchmark programs run it: a headless application of a given screen size with
-// preferences in memory, a fixed clock and seed, the animation stage and a silent log, stepped
-// at 60 frames per second. Header-only, since every .cpp here is a benchmark program of its own.
+// preferences in memory, the player's services as the game gives them, a fixed clock and seed,
+// the animation stage and a silent log, stepped at 60 frames per second. Header-only, since
+// every .cpp here is a benchmark program of its own.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "app/PlayerServiceWiring.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -24,6 +27,7 @@ class HeadlessGame {
   HeadlessGame(int width, int height, std::uint64_t seed) : _backend(width, height) {
     engine::SetLogToStderr(false);
     engine::Prefs::OpenInMemory();
+    rootmire::PlayerServices::Give(std::make_unique<rootmire::PlayerServiceWiring>());
     engine::Clock::SetFixed(engine::DateTime::FromDate(2026, 3, 14, 9, 30, 0));
     engine::Random::InitState(seed);
     _backend.Attach(_app);

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/PlayerServiceWiring.h"
 #include "assets/ArtCache.h"
 #include "assets/BattleScene.h"
 #include "assets/EngineTestScene.h"
@@ -56,6 +57,7 @@ void RunFrames(engine::Application& app, engine::Backend& backend, const Command
 
 int RunGame(const CommandLineOptions& options) {
   engine::Application app;
+  PlayerServices::Give(std::make_unique<PlayerServiceWiring>());
   engine::Application::isDebugBuild = options.debug;
   // Nobody plays a headless run: nothing may wait for a player to close it.
   GameMenu::tutorials = !options.headless;

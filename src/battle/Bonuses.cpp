@@ -19,7 +19,7 @@ namespace {
 
 // Well off the screen: the parachute places itself on its first frame.
 constexpr engine::Vector3 DROP_POSITION{50, 0, 0};
-constexpr int FULL_BEDS = Fertilizer::ALL_POINTS;
+constexpr int FULL_BEDS = CONST::ALL_BED_POINTS;
 constexpr int LOW_BEDS = 2;
 
 }  // namespace

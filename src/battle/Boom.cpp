@@ -26,6 +26,9 @@ namespace {
 // From this many kills of one splash on: the top points, the comic word and the achievement.
 constexpr int GODLIKE_KILLS = 5;
 constexpr int QUAD_VERTICES = 4;
+// The bed blast's radius in R, and its damage, which its missing splash keeps from anyone.
+constexpr float BED_BLAST_RADIUS = 2;
+constexpr float BED_BLAST_DAMAGE = 4.1f;
 
 }  // namespace
 
@@ -48,6 +51,11 @@ int Boom::Show(engine::Vector3 pos, float radius, float damage, bool splashDamag
 int Boom::Show(engine::Vector3 pos, float radius, float damage, bool splashDamage, int boomId, bool burn) {
   int hitCount = 0;
   return Show(pos, radius, damage, splashDamage, boomId, burn, hitCount);
+}
+
+void Boom::ShowBedBlast(engine::Vector3 pos) {
+  Show(pos, BED_BLAST_RADIUS * CONST::CELL_RADIUS, BED_BLAST_DAMAGE, false,
+       TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE), false);
 }
 
 int Boom::MakeDamage(engine::Vector3 pos, float radius, float damage, bool burn, int& hitCount) {

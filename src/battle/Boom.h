@@ -30,6 +30,9 @@ class Boom : public engine::Behaviour {
   static int Show(engine::Vector3 pos, float radius, float damage, bool splashDamage, int boomId, bool burn,
                   int& hitCount);
   static int Show(engine::Vector3 pos, float radius, float damage, bool splashDamage, int boomId, bool burn);
+  // The blast that walkers, rockets and boss bullets make at a bed: a fiery picture two radii
+  // wide, with no splash and no burn, so that no enemy takes its damage.
+  static void ShowBedBlast(engine::Vector3 pos);
   // Deals damage to every living enemy whose hit box the circle (pos.x, pos.y, radius) meets;
   // hitCount counts them. Answers the enemies left strictly below 0 health: one left at exactly
   // 0 dies without counting, which is why damage tables end in .1 or .01.

@@ -27,8 +27,11 @@ constexpr int FULL = CONST::FERTILIZER_HEALTH;
 // Beds start with two points in the introductory level and on the first-aid level until it is won.
 constexpr int REDUCED_START_HEALTH = 2;
 
-// Where the plant control puts the beds: cell centres in front of the plants, a little behind them.
-constexpr std::array<Vector2, Fertilizer::BED_COUNT> BED_CELLS{{{1.9f, 4.3f}, {1.9f, 6.3f}}};
+// Where the plant control puts the beds: in front of the plants, a little left of and below the
+// cells they are struck at.
+constexpr Vector2 BED_PLACE{Fertilizer::BED_COLUMN - 0.1f, 0.3f};
+constexpr std::array<Vector2, CONST::BED_COUNT> BED_CELLS{
+    {{BED_PLACE.x, Fertilizer::BedRow(0) + BED_PLACE.y}, {BED_PLACE.x, Fertilizer::BedRow(1) + BED_PLACE.y}}};
 constexpr float BED_DEPTH = 0.8f;
 // The bed is narrower than it is tall.
 constexpr float BED_WIDTH_FACTOR = 0.625f;
@@ -192,7 +195,7 @@ int Fertilizer::RestoreAllHealth() {
 // Each bed is promised one more point, two when the other bed is full, never less than a target
 // it already had.
 int Fertilizer::PromiseRestore(bool toFull) {
-  if (GetCount() < ALL_POINTS) Tovrek_Progress::IncParam(ACHIEVEMENT::HEALTH);
+  if (GetCount() < CONST::ALL_BED_POINTS) Tovrek_Progress::IncParam(ACHIEVEMENT::HEALTH);
   const int before = GetCount();
   for (int i = 0; i < static_cast<int>(_all.size()); ++i) {
     Fertilizer& bed = *_all[static_cast<std::size_t>(i)];

@@ -18,9 +18,9 @@ namespace rootmire {
 // back one per second, with an indicator that falls onto the bed.
 class Fertilizer : public engine::Behaviour {
  public:
-  static constexpr int BED_COUNT = 2;
-  // Both beds full.
-  static constexpr int ALL_POINTS = BED_COUNT * CONST::FERTILIZER_HEALTH;
+  // Where enemies strike a bed: the cell of column 2 and row 4 (the upper bed) or 6 (the lower).
+  static constexpr int BED_COLUMN = 2;
+  static constexpr int BedRow(int bed) { return UPPER_BED_ROW + ROWS_BETWEEN_BEDS * bed; }
 
   // The restore indicator; set on the template.
   engine::Ref<engine::Transform> bonus;
@@ -45,7 +45,7 @@ class Fertilizer : public engine::Behaviour {
   static bool CanAttack(int bed);
   // One point off bed when it can be attacked.
   static bool MakeDamage(int bed);
-  // The sum of both beds' effective health, 0..ALL_POINTS; 0 without beds.
+  // The sum of both beds' effective health, 0..CONST::ALL_BED_POINTS; 0 without beds.
   static int GetCount();
   // A bed has 2 points or fewer and no restore step running.
   static bool CanRestore();
@@ -68,6 +68,9 @@ class Fertilizer : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  static constexpr int UPPER_BED_ROW = 4;
+  static constexpr int ROWS_BETWEEN_BEDS = 2;
+
   // Starts a restore step when none runs and a point is missing.
   void StartRestoreStep();
   void FinishRestoreStep();

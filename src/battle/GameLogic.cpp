@@ -19,6 +19,7 @@
 #include "data/Upgrade.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/walkers/CarrotBox.h"
+#include "enemies/walkers/PlateEnemy.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -41,9 +42,7 @@ namespace {
 
 constexpr int INTRO_SHELF_TEXTURE = 3;
 // From the first level of the fourth location on, a win ends in the final cut-scene.
-constexpr int FINAL_LEVEL_NUMBER = 90;
-constexpr int LAST_LEVEL_OF_GAME = 29;
-constexpr int LAST_LOCATION_OF_GAME = 2;
+constexpr int FINAL_LEVEL_NUMBER = LevelInPlay::KING_LEVEL;
 constexpr int BED_POINT_BONUS = 1000;
 constexpr float FADE_PER_SECOND = 0.25f;
 
@@ -141,6 +140,15 @@ const char* BoolText(bool value) {
   return value ? "True" : "False";
 }
 
+// What the player's state reads of the battle while a controller runs.
+class BattleAnswers final : public LevelInPlay::Battle {
+ public:
+  BOSS_TYPE bossType() const override { return GameLogic::bossType(); }
+  int bedPoints() const override { return Fertilizer::GetCount(); }
+  int standingPlates() const override { return PlateEnemy::GetCount(); }
+};
+const BattleAnswers BATTLE_ANSWERS;
+
 }  // namespace
 
 // --- Static queries -------------------------------------------------------------------------
@@ -162,7 +170,7 @@ bool GameLogic::isLose() {
 }
 
 bool GameLogic::lifeSpent() {
-  return _this && _this->_lifeSpent && !IsIntroNumber(_levelLocationNumber);
+  return _this && _this->_lifeSpent && !IsIntroNumber(levelLocationNumber());
 }
 
 BOSS_TYPE GameLogic::bossType() {
@@ -247,6 +255,7 @@ std::optional<GameLevel> GameLogic::GetLevel(int location, int level) const {
 
 void GameLogic::Awake() {
   _this = this;
+  LevelInPlay::SetBattle(&BATTLE_ANSWERS);
 }
 
 void GameLogic::Start() {
@@ -254,14 +263,17 @@ void GameLogic::Start() {
 }
 
 void GameLogic::OnDestroy() {
-  if (_this == this) _this = nullptr;
+  if (_this == this) {
+    _this = nullptr;
+    LevelInPlay::SetBattle(nullptr);
+  }
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   // The introductory level started from the main menu (-31) becomes -1 once its battle is gone.
-  if (IsIntroNumber(_levelLocationNumber)) _levelLocationNumber = LevelOf(_levelLocationNumber);
+  if (IsIntroNumber(levelLocationNumber())) LevelInPlay::SetLevelLocationNumber(LevelOf(levelLocationNumber()));
 }
 
 void GameLogic::PreStartLevel(bool fromMainMenu) {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   Tovrek_Progress::ResetParamAll();
   std::optional<GameLevel> level = GetLevel(locationNumber(), levelNumber());
@@ -288,7 +300,7 @@ void GameLogic::PreStartLevel(bool fromMainMenu) {
   Bonuses::StartLevel();
   Fertilizer::Init();
   if (gameMenu) gameMenu->SetBoss(curentLevel.bossType);
-  _levelPoints = START_POINTS;
+  _levelPoints = CONST::START_VALUE;
   _coinsCoins = 0;
   _showAdditionalLife = false;
   SetPhase(GAME_PHASE::START_LEVEL);
@@ -358,13 +370,13 @@ void GameLogic::UpdatePlay() {
   _roundTime += engine::Time::deltaTime;
   if (!_lifeSpent && _roundTime >= CONST::FREE_ROUND_TIME) {
     _lifeSpent = true;
-    if (!IsIntroNumber(_levelLocationNumber)) {
+    if (!IsIntroNumber(levelLocationNumber())) {
       Upgrade::SpendLife();
       engine::Log("SpendLife");
     }
   }
-  if (_levelLocationNumber == LEVEL_BOSS_HINT) UpdateLevelOneHint();
-  if (_levelLocationNumber == LEVEL_TOMATO_HINT) UpdateLevelTwoHint();
+  if (levelLocationNumber() == LEVEL_BOSS_HINT) UpdateLevelOneHint();
+  if (levelLocationNumber() == LEVEL_TOMATO_HINT) UpdateLevelTwoHint();
   UpdateTempUpgrade();
 }
 
@@ -387,7 +399,7 @@ void GameLogic::UpdateLevelTwoHint() {
 // On a few levels one plant plays at the top level as a trial from the fifteenth second on.
 void GameLogic::UpdateTempUpgrade() {
   if (_roundTime <= CONST::TEMP_UPGRADE_TIME || Upgrade::tempUpgrade != UPGRADE_ENTITY::ALL) return;
-  const std::optional<UPGRADE_ENTITY> trial = CONST::TempUpgradeEntity(_levelLocationNumber);
+  const std::optional<UPGRADE_ENTITY> trial = CONST::TempUpgradeEntity(levelLocationNumber());
   if (!trial) return;
   const UPGRADE_ENTITY entity = *trial;
   const int value = Upgrade::GetValue(entity);
@@ -398,7 +410,7 @@ void GameLogic::UpdateTempUpgrade() {
 }
 
 void GameLogic::UpdateEndLevel() {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   _time += engine::Time::deltaTime;
   if (((n >= FINAL_LEVEL_NUMBER && _win) || IsIntroNumber(n)) && fade)
     fade->material()->color = engine::Color(0, 0, 0, _time * FADE_PER_SECOND);
@@ -406,7 +418,7 @@ void GameLogic::UpdateEndLevel() {
 }
 
 void GameLogic::LeaveLevel() {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   // Called for its effect on the stored rate-prompt step only.
   if (_win && !IsIntroNumber(n) && Tovrek_Progress::showMoPub) Review_Tovrek::MustShow(n);
   SetPhase(GAME_PHASE::MENU);
@@ -520,7 +532,7 @@ void GameLogic::GameOver(bool win) {
   engine::Log(std::string("GameOver ") + BoolText(win));
   const bool offerContinue = !win && !self->_showAdditionalLife &&
                              self->curentLevel.bossType != BOSS_TYPE::SLURVANE &&
-                             !IsIntroNumber(_levelLocationNumber);
+                             !IsIntroNumber(levelLocationNumber());
   if (offerContinue) {
     self->_showAdditionalLife = true;
     // Play goes on while the offer is open. Without a continue popup nobody can answer the
@@ -532,7 +544,7 @@ void GameLogic::GameOver(bool win) {
 }
 
 void GameLogic::RecordEnd(bool win) {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   _showAdditionalLife = false;
   // The achievements see the score before the bed bonus.
   if (!IsIntroNumber(n)) Tovrek_Progress::EndLevel(win, _levelPoints);
@@ -555,7 +567,7 @@ void GameLogic::RecordEnd(bool win) {
 }
 
 void GameLogic::PayWin() {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   const bool first = _levelPoints >= 1 && Tovrek_Progress::GetLevelPoints() < 1;
   // The map walks the player's figure on to the level a first win opens.
   LevelSelectMenu::needMove = first;
@@ -585,7 +597,7 @@ void GameLogic::PayWin() {
 
 void GameLogic::RecordLoss() {
   if (plants) plants->Lose();
-  if (IsIntroNumber(_levelLocationNumber)) {
+  if (IsIntroNumber(levelLocationNumber())) {
     // The end clock darkens it from here.
     if (fade) {
       fade->gameObject()->SetActive(true);
@@ -600,13 +612,14 @@ void GameLogic::RecordLoss() {
 }
 
 void GameLogic::ReportStatistics(bool win) const {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   if (IsIntroNumber(n)) {
     ApplicationStatistics::ZeroEnd(_killEnemyCount, _tomatoShot, _cornShot);
     return;
   }
-  const bool passAll = Tovrek_Progress::GetLevelPoints(LAST_LOCATION_OF_GAME, LAST_LEVEL_OF_GAME) > 0;
-  ApplicationStatistics::WinLoseLevel(win, n, passAll, Fertilizer::ALL_POINTS - Fertilizer::GetCount(),
+  constexpr int LAST = LevelInPlay::LAST_REGULAR_LEVEL;
+  const bool passAll = Tovrek_Progress::GetLevelPoints(LocationOf(LAST), LevelOf(LAST)) > 0;
+  ApplicationStatistics::WinLoseLevel(win, n, passAll, CONST::ALL_BED_POINTS - Fertilizer::GetCount(),
                                       Tovrek_Progress::GetLevelStars(locationNumber(), levelNumber()),
                                       Tovrek_Progress::GetLocationStars(locationNumber()),
                                       Tovrek_Progress::GetStarCount());
@@ -694,7 +707,7 @@ bool GameLogic::ViewEnemy(std::string_view enemyType) {
 }
 
 void GameLogic::ShowFirstEnemyHint(std::string_view enemyType) {
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   const bool powerupLevel = std::any_of(POWERUP_HINTS.begin(), POWERUP_HINTS.end(),
                                         [n](const PowerupHint& h) { return h.level == n; });
   if (wasShowFirstEnemy || powerupLevel) return;
@@ -712,7 +725,7 @@ void GameLogic::ViewEnemyMagic() {
   GameLogic* self = _this;
   if (!self || self->wasShowFirstEnemy) return;
   const int check = ++self->wasShowFirstEnemyNumber;
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   const auto hint =
       std::find_if(POWERUP_HINTS.begin(), POWERUP_HINTS.end(),
                    [n, check](const PowerupHint& h) { return h.level == n && check >= h.fromCheck; });
@@ -724,7 +737,7 @@ void GameLogic::ViewEnemyMagic() {
 
 bool GameLogic::KamikazeHint(bool destroy) {
   GameLogic* self = _this;
-  const int n = _levelLocationNumber;
+  const int n = levelLocationNumber();
   if (!self || self->wasShowFirstEnemy || (n != KAMIKAZE_HINT_LEVEL && n != KAMIKAZE_HINT_ONCE_LEVEL))
     return false;
   if (n == KAMIKAZE_HINT_ONCE_LEVEL) self->wasShowFirstEnemy = true;
@@ -737,7 +750,7 @@ bool GameLogic::KamikazeHint(bool destroy) {
 }
 
 void GameLogic::IntroTutorial() {
-  if (_this && _this->_tomatoSecondHint > 0 && _levelLocationNumber == INTRO_LEVEL_NUMBER) {
+  if (_this && _this->_tomatoSecondHint > 0 && levelLocationNumber() == INTRO_LEVEL_NUMBER) {
     SetHint(RELOAD_HINT);
     _this->_tomatoSecondHint = -1;
   }

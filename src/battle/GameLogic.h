@@ -11,6 +11,7 @@
 #include "data/BOSS_TYPE.h"
 #include "data/CONST.h"
 #include "data/GameLevel.h"
+#include "data/LevelInPlay.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
@@ -41,7 +42,6 @@ class GameLogic : public engine::Behaviour {
   static constexpr int SHELF_TEXTURE_COUNT = 4;
   // 0 the level loop, 1 the win jingle, 2 the loss jingle.
   static constexpr int MUSIC_COUNT = 3;
-  static constexpr int START_POINTS = 18000;
 
   // Set on the scene.
   engine::Ref<PlantControl> plants;
@@ -59,26 +59,26 @@ class GameLogic : public engine::Behaviour {
   bool wasShowFirstEnemy = false;
   int wasShowFirstEnemyNumber = 0;
 
-  // The level number n = level + 30 x location; negative for the introductory level.
+  // The level numbering, as the player's state keeps it (LevelInPlay).
   static constexpr int LevelLocationNumber(int level, int location) {
-    return level + CONST::LEVEL_COUNT * location;
+    return LevelInPlay::LevelLocationNumber(level, location);
   }
-  // n mod 30 with the sign of n, and n / 30 truncated toward zero.
-  static constexpr int LevelOf(int n) { return n % CONST::LEVEL_COUNT; }
-  static constexpr int LocationOf(int n) { return n / CONST::LEVEL_COUNT; }
+  static constexpr int LevelOf(int n) { return LevelInPlay::LevelOf(n); }
+  static constexpr int LocationOf(int n) { return LevelInPlay::LocationOf(n); }
   // The main menu starts the introductory level as level -1 of location -1; once its battle is
   // gone the number reads -1.
   static constexpr int INTRO_LEVEL_NUMBER = -1 + CONST::LEVEL_COUNT * -1;
   // The introductory level as the main menu starts it: a number below -29.
   static constexpr bool IsIntroNumber(int n) { return n <= -CONST::LEVEL_COUNT; }
 
-  // The level to play, set by the menus before the battle scene loads.
-  static int levelLocationNumber() { return _levelLocationNumber; }
+  // The level to play, set by the menus before the battle scene loads; kept across scene loads
+  // by the player's state (LevelInPlay), which reads it too.
+  static int levelLocationNumber() { return LevelInPlay::levelLocationNumber(); }
   static void SetLevelLocationNumber(int level, int location) {
-    _levelLocationNumber = LevelLocationNumber(level, location);
+    LevelInPlay::SetLevelLocationNumber(LevelLocationNumber(level, location));
   }
-  static int levelNumber() { return LevelOf(_levelLocationNumber); }
-  static int locationNumber() { return LocationOf(_levelLocationNumber); }
+  static int levelNumber() { return LevelInPlay::levelNumber(); }
+  static int locationNumber() { return LevelInPlay::locationNumber(); }
 
   // The running controller, or null.
   static GameLogic* instance() { return _this; }
@@ -211,11 +211,9 @@ class GameLogic : public engine::Behaviour {
   int _levelPoints = 0;
   int _coinsCoins = 0;
 
-  static inline int _levelLocationNumber = 0;
   static inline GameLogic* _this = nullptr;
   static inline std::optional<int> _unplayedLevel;
   static inline const bool _reset = engine::OnReset([] {
-    _levelLocationNumber = 0;
     _this = nullptr;
     _unplayedLevel.reset();
   });

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LevelInPlay.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -352,7 +353,7 @@ const Briefing& AllBriefing::Get(int location, int level) {
 
 const Briefing& AllBriefing::Get(int levelLocationNumber) {
   if (levelLocationNumber < 0) return Get(-1, -1);
-  return Get(levelLocationNumber / LEVEL_COUNT, levelLocationNumber % LEVEL_COUNT);
+  return Get(LevelInPlay::LocationOf(levelLocationNumber), LevelInPlay::LevelOf(levelLocationNumber));
 }
 
 }  // namespace rootmire

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/Briefing.h"
+#include "data/CONST.h"
 
 namespace rootmire {
 
@@ -12,7 +13,7 @@ namespace rootmire {
 class AllBriefing {
  public:
   static constexpr int LOCATION_COUNT = 4;
-  static constexpr int LEVEL_COUNT = 30;
+  static constexpr int LEVEL_COUNT = CONST::LEVEL_COUNT;
   using Grid = std::array<std::array<Briefing, LEVEL_COUNT>, LOCATION_COUNT>;
 
   static const Grid& list();

@@ -32,6 +32,9 @@ class CONST {
   static constexpr int BOARD_COLUMNS = 12;
   static constexpr int BOARD_ROWS = 8;
   static constexpr int FERTILIZER_HEALTH = 3;
+  // The two beds, 0 the upper and 1 the lower, and their points when both are full.
+  static constexpr int BED_COUNT = 2;
+  static constexpr int ALL_BED_POINTS = BED_COUNT * FERTILIZER_HEALTH;
 
   // Plant kinds.
   static constexpr int SUNFLOWER_CHARGE_COUNT = 4;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/Fertilizer.h"
-#include "battle/GameLogic.h"
 #include "data/CONST.h"
+#include "data/LevelInPlay.h"
+#include "data/PlayerServices.h"
 #include "data/Upgrade.h"
-#include "enemies/walkers/PlateEnemy.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Prefs.h"
@@ -95,8 +94,8 @@ std::string PointsKey(int location, int level) {
 
 // "tovrek_" + location (at least one digit) + "_" + level (at least two digits) + suffix.
 std::string StatisticKey(int levelLocationNumber, std::string_view suffix) {
-  return "tovrek_" + GemtrixExtensions::ToStringMy(GameLogic::LocationOf(levelLocationNumber), "0") + "_" +
-         GemtrixExtensions::ToStringMy(GameLogic::LevelOf(levelLocationNumber), "00") + std::string(suffix);
+  return "tovrek_" + GemtrixExtensions::ToStringMy(LevelInPlay::LocationOf(levelLocationNumber), "0") + "_" +
+         GemtrixExtensions::ToStringMy(LevelInPlay::LevelOf(levelLocationNumber), "00") + std::string(suffix);
 }
 
 int LoseCount(int levelLocationNumber) {
@@ -154,7 +153,7 @@ int Tovrek_Progress::GetLevelPoints(int location, int level) {
 }
 
 int Tovrek_Progress::GetLevelPoints() {
-  return GetLevelPoints(GameLogic::locationNumber(), GameLogic::levelNumber());
+  return GetLevelPoints(LevelInPlay::locationNumber(), LevelInPlay::levelNumber());
 }
 
 bool Tovrek_Progress::AddPoints(int value) {
@@ -163,7 +162,7 @@ bool Tovrek_Progress::AddPoints(int value) {
     engine::Prefs::Save();
     return false;
   }
-  engine::Prefs::SetInt(PointsKey(GameLogic::locationNumber(), GameLogic::levelNumber()), value);
+  engine::Prefs::SetInt(PointsKey(LevelInPlay::locationNumber(), LevelInPlay::levelNumber()), value);
   engine::Prefs::SetInt(KEY_POINTS, engine::Mathf::ClampToInt(std::int64_t{GetPoints()} + value - old));
   engine::Prefs::Save();
   return true;
@@ -192,14 +191,14 @@ int Tovrek_Progress::GetStarCount() {
 }
 
 int Tovrek_Progress::complexity() {
-  return IsIgnoredLevel(GameLogic::levelLocationNumber()) ? 0 : _complexity;
+  return IsIgnoredLevel(LevelInPlay::levelLocationNumber()) ? 0 : _complexity;
 }
 
 void Tovrek_Progress::CalculateComplexity() {
   // The stored value indexes the speed tables, so an edited one is brought back into range.
   _complexity =
       std::clamp(engine::Prefs::GetInt(KEY_COMPLEXITY, 0), CONST::MIN_COMPLEXITY, CONST::MAX_COMPLEXITY);
-  const int n = GameLogic::levelLocationNumber();
+  const int n = LevelInPlay::levelLocationNumber();
   if (n < CONST::COMPLEXITY_START_LEVEL || GetLevelPoints() > 0) return;
 
   const int b = LoseCount(n);
@@ -216,7 +215,7 @@ void Tovrek_Progress::CalculateComplexity() {
     _complexity = LowerComplexity(_complexity);
   } else if (b != 0 || c != 0) {
     return;
-  } else if (d + f > CONST::At(CONST::LOCATION_BAGS, GameLogic::LocationOf(n))) {
+  } else if (d + f > CONST::At(CONST::LOCATION_BAGS, LevelInPlay::LocationOf(n))) {
     _complexity = LowerComplexity(_complexity);
   } else if (e <= 0) {
     _complexity = RaiseComplexity(_complexity);
@@ -224,7 +223,7 @@ void Tovrek_Progress::CalculateComplexity() {
 }
 
 void Tovrek_Progress::SaveComplexityStatistic(bool win, int bags) {
-  const int n = GameLogic::levelLocationNumber();
+  const int n = LevelInPlay::levelLocationNumber();
   if (win) {
     engine::Prefs::SetInt(StatisticKey(n, "_bags"), bags);
   } else {
@@ -268,7 +267,7 @@ std::vector<Tovrek_Achievement>& Tovrek_Progress::Achievements() {
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
       const AchievementDesc& desc = ACHIEVEMENTS[i];
       std::string id =
-          AchievementId(static_cast<ACHIEVEMENT>(i), Tovrek_Platform::current, Tovrek_Platform::prefix());
+          AchievementId(static_cast<ACHIEVEMENT>(i), PlayerServices::Get().edition(), PlayerServices::Get().prefix());
       if (desc.type == ACHIEVEMENT_TYPE::INSTANT) {
         _achievements.emplace_back(std::move(id));
       } else {
@@ -346,13 +345,13 @@ void Tovrek_Progress::ResetParamAll() {
 void Tovrek_Progress::EndLevel(bool win, int /*points*/) {
   if (!win) return;
   UnlockBossAchievement();
-  const int beds = Fertilizer::GetCount();
+  const int beds = LevelInPlay::bedPoints();
   if (beds == 1) {
     UnlockAchievement(ACHIEVEMENT::LAST_HERO);
-  } else if (beds == Fertilizer::ALL_POINTS && !wasFertilizerDamage) {
+  } else if (beds == CONST::ALL_BED_POINTS && !wasFertilizerDamage) {
     IncParam(ACHIEVEMENT::INVINCIBLE);
   }
-  if (PlateEnemy::GetCount() > CEMETERY_PLATES) IncParam(ACHIEVEMENT::CEMETERY);
+  if (LevelInPlay::standingPlates() > CEMETERY_PLATES) IncParam(ACHIEVEMENT::CEMETERY);
   std::vector<Tovrek_Achievement>& records = Achievements();
   for (std::size_t i = 0; i < records.size(); ++i) CountAtLevelEnd(static_cast<ACHIEVEMENT>(i), records[i]);
 }
@@ -369,11 +368,11 @@ void Tovrek_Progress::CountAtLevelEnd(ACHIEVEMENT a, Tovrek_Achievement& record)
 }
 
 void Tovrek_Progress::UnlockBossAchievement() {
-  const BOSS_TYPE boss = GameLogic::bossType();
+  const BOSS_TYPE boss = LevelInPlay::bossType();
   for (const BossAchievement& entry : BOSS_ACHIEVEMENTS) {
     if (entry.boss != boss) continue;
     if (!entry.onlyWhenMustDie ||
-        CONST::MUST_BOSS_DIE(boss, GameLogic::locationNumber(), GameLogic::levelNumber())) {
+        CONST::MUST_BOSS_DIE(boss, LevelInPlay::locationNumber(), LevelInPlay::levelNumber())) {
       UnlockAchievement(entry.achievement);
     }
     return;

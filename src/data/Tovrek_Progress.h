@@ -6,7 +6,7 @@
 
 #include "data/ACHIEVEMENT.h"
 #include "engine/Reset.h"
-#include "services/Tovrek_Platform.h"
+#include "data/PLATFORM.h"
 
 namespace rootmire {
 

@@ -6,18 +6,15 @@
 #include <limits>
 #include <vector>
 
-#include "battle/GameLogic.h"
-#include "content/Discount.h"
 #include "data/CONST.h"
+#include "data/LevelInPlay.h"
+#include "data/PlayerServices.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Md5.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
-#include "services/ApplicationStatistics.h"
-#include "services/Tovrek_Platform.h"
-#include "services/VEX_ADV.h"
 
 namespace rootmire {
 
@@ -100,7 +97,7 @@ void Upgrade::Load() {
   if (GetMd5Hash(text, false) == stored) return;
   // Untouched first-start values, and saves signed before the device id was mixed in, are
   // kept and signed anew.
-  const bool oldFormAccepted = Tovrek_Platform::current == PLATFORM::AndroidPlayMarket;
+  const bool oldFormAccepted = PlayerServices::Get().edition() == PLATFORM::AndroidPlayMarket;
   if (text == FirstStartSignatureText() || (oldFormAccepted && GetMd5Hash(text, true) == stored)) {
     SaveValues();
     return;
@@ -166,13 +163,14 @@ std::string Upgrade::SignatureText(const State& s) {
 }
 
 std::string Upgrade::GetMd5Hash(const std::string& input, bool old) {
-  const std::string& deviceId = old ? VEX_ADV::getDeviceID() : DeviceId();
-  return engine::Md5Hex(input + deviceId + Tovrek_Platform::prefix());
+  const PlayerServices& services = PlayerServices::Get();
+  const std::string deviceId = old ? services.deviceId() : DeviceId();
+  return engine::Md5Hex(input + deviceId + services.prefix());
 }
 
 const std::string& Upgrade::DeviceId() {
   // The desktop offers no device serial or platform id, so the last fallback answers.
-  if (uid.empty()) uid = VEX_ADV::getDeviceID();
+  if (uid.empty()) uid = PlayerServices::Get().deviceId();
   return uid;
 }
 
@@ -247,7 +245,7 @@ bool Upgrade::SpendMedals(int value) {
 
 int Upgrade::GetValue(UPGRADE_ENTITY e) {
   if (!ValidEntity(e)) return LOCKED;
-  if (e == tempUpgrade || GameLogic::locationNumber() < 0) return TOP_LEVEL;
+  if (e == tempUpgrade || LevelInPlay::locationNumber() < 0) return TOP_LEVEL;
   return Values().values[static_cast<int>(e)];
 }
 
@@ -297,7 +295,7 @@ bool Upgrade::UseSpec(int id) {
   if (!ValidSpec(id) || Values().specCount[id] <= 0) return false;
   Values().specCount[id] -= 1;
   SaveValues();
-  ApplicationStatistics::UseSpec(id, GameLogic::levelLocationNumber());
+  PlayerServices::Get().UseSpec(id, LevelInPlay::levelLocationNumber());
   return true;
 }
 
@@ -307,7 +305,7 @@ void Upgrade::AddDamage() {
 }
 
 bool Upgrade::IsAddDamage() {
-  return Values().addDamage || (GameLogic::locationNumber() < 0 && GameLogic::inGame());
+  return Values().addDamage || (LevelInPlay::locationNumber() < 0 && LevelInPlay::inGame());
 }
 
 bool Upgrade::doubleCoins() {
@@ -338,7 +336,7 @@ void Upgrade::UnlockLocation(int location) {
 int Upgrade::UnlockNextLocation(bool forStars) {
   const int location = WasLocationUnlocked(1) ? 2 : 1;
   UnlockLocation(location);
-  ApplicationStatistics::OpenLocation(forStars ? "Stars" : "Coins", location);
+  PlayerServices::Get().OpenLocation(forStars ? "Stars" : "Coins", location);
   return location;
 }
 
@@ -347,7 +345,7 @@ void Upgrade::CheckUnlock() {
     if (WasLocationUnlocked(location)) continue;
     if (Tovrek_Progress::GetStarCount() < CONST::LOCATION_START_PRICE[location]) continue;
     UnlockLocation(location);
-    ApplicationStatistics::OpenLocation("Stars", location);
+    PlayerServices::Get().OpenLocation("Stars", location);
   }
 }
 
@@ -359,7 +357,7 @@ bool Upgrade::SomePlantBelowTop() {
 }
 
 bool Upgrade::WasLevelReached(int level) {
-  return Tovrek_Progress::GetLevelPoints(0, level) > 0 || GameLogic::levelLocationNumber() == level;
+  return Tovrek_Progress::GetLevelPoints(0, level) > 0 || LevelInPlay::levelLocationNumber() == level;
 }
 
 bool Upgrade::IsPowerupPackForSale() {
@@ -395,7 +393,7 @@ int Upgrade::GetShopEnabledSpecCount(int coins) {
 }
 
 int Upgrade::GetSaleCount() {
-  int count = static_cast<int>(Discount::list().size());
+  int count = PlayerServices::Get().offerCount();
   if (!doubleCoins()) ++count;
   if (IsPowerupPackForSale()) ++count;
   if (IsUpgradeAllForSale()) ++count;
@@ -435,13 +433,13 @@ void Upgrade::UnSpendLife(int count, bool fromVideo) {
   if (missing) s.maxLifesTime = s.maxLifesTime.AddMinutes(-static_cast<double>(count) * LIFE_MINUTES);
   if (!missing || s.maxLifesTime < now) s.maxLifesTime = now;
   SaveValues();
-  if (fromVideo) ApplicationStatistics::RestoreLifes("Video");
+  if (fromVideo) PlayerServices::Get().RestoreLifes("Video");
 }
 
 void Upgrade::SetMaxLifes() {
   Values().maxLifesTime = engine::Clock::UtcNow();
   SaveValues();
-  ApplicationStatistics::RestoreLifes("Coins");
+  PlayerServices::Get().RestoreLifes("Coins");
 }
 
 engine::DateTime Upgrade::maxLifesTime() {

@@ -35,9 +35,7 @@ constexpr float ENTRY_ROW = 0;
 constexpr float DIVE_COLUMN = 4.5f;
 // The first sighting is reported once the bird is over the board.
 constexpr float SIGHTING_COLUMN = 11;
-// The beds' rows, crossed in the dive, and the row below the board where a missed dive ends.
-constexpr float UPPER_BED_ROW = 4;
-constexpr float LOWER_BED_ROW = 6;
+// The row below the board where a missed dive ends.
 constexpr float GONE_ROW = 9;
 
 // Half of the birds pass the upper bed when the lower one can be hit too.
@@ -225,8 +223,8 @@ void BirdEnemy::UpdateDive() {
   const float y0 = transform()->position().y;
   PlaceOnCurve(t);
   const float y1 = transform()->position().y;
-  const float upper = PathClass::YToCellCenterY(UPPER_BED_ROW);
-  const float lower = PathClass::YToCellCenterY(LOWER_BED_ROW);
+  const float upper = PathClass::YToCellCenterY(static_cast<float>(Fertilizer::BedRow(0)));
+  const float lower = PathClass::YToCellCenterY(static_cast<float>(Fertilizer::BedRow(1)));
   if (y0 > upper && upper >= y1) {
     if (Fertilizer::CanAttack(0)) Attack(0);
   } else if (y0 > lower && lower >= y1) {

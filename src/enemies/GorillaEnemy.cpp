@@ -29,10 +29,7 @@ using PHASE = GORILLA_PHASE;
 constexpr engine::Vector3 WAITING_POSITION{20, 0, 0};
 // It lands a quarter cell right of the beds' column, in front of bed 0 (row 4) or bed 1 (row 6);
 // leaving, it jumps to row 9, below the board.
-constexpr float STRIKE_COLUMN = 2.25f;
-constexpr int FIRST_BED_ROW = 4;
-constexpr int BED_ROW_STEP = 2;
-constexpr int BEDS_COLUMN = 2;
+constexpr float STRIKE_COLUMN = Fertilizer::BED_COLUMN + 0.25f;
 constexpr int LEAVING = 2;
 constexpr int CHANGE_ROW_STEP = 3;
 constexpr float CHANGE_ARC = 3;  // cell heights at t (1 - t) of the hop
@@ -127,7 +124,7 @@ void GorillaEnemy::Place(float t) {
       break;
     case PHASE::JUMP_START:
       transform()->SetPosition(
-          engine::Vector3::Lerp(_startPosition, Bottom(STRIKE_COLUMN, static_cast<float>(FIRST_BED_ROW)), t));
+          engine::Vector3::Lerp(_startPosition, Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(0))), t));
       break;
     case PHASE::CHANGE: {
       const engine::Vector3 end =
@@ -176,7 +173,7 @@ void GorillaEnemy::NextPhase() {
     case PHASE::JUMP_START:
       // Bed 0's row: it always lands in front of the upper bed first.
       transform()->SetPosition(
-          Bottom(STRIKE_COLUMN, static_cast<float>(BED_ROW_STEP * _target + FIRST_BED_ROW)));
+          Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(_target))));
       _startPosition = transform()->position();
       SetPhase(PHASE::JUMP_END);
       CameraDebug::Shake();
@@ -234,7 +231,7 @@ void GorillaEnemy::StartAttack() {
     StartEscape();
     return;
   }
-  transform()->SetPosition(Bottom(STRIKE_COLUMN, static_cast<float>(BED_ROW_STEP * _target + FIRST_BED_ROW)));
+  transform()->SetPosition(Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(_target))));
   _startPosition = transform()->position();
   if (_isBig) {
     SetPhase(PHASE::SPECIAL_START);
@@ -303,7 +300,7 @@ bool GorillaEnemy::CanEat() {
 bool GorillaEnemy::PumpkinCollide(const Node* node) {
   // From its landing in front of a bed until it dies.
   return node != nullptr && _phase > PHASE::JUMP_START && _phase < PHASE::DEATH_START &&
-         node->x == BEDS_COLUMN && node->y == FIRST_BED_ROW + BED_ROW_STEP * _target;
+         node->x == Fertilizer::BED_COLUMN && node->y == Fertilizer::BedRow(_target);
 }
 
 }  // namespace rootmire

@@ -66,7 +66,6 @@ constexpr float BURN_TIME = 1;
 constexpr float BURN_TEXTURE_SCALE = 0.333f;
 constexpr float BURN_TEXTURE_OFFSET = 0.666f;
 constexpr float FLAME_DEPTH = 0.05f;
-constexpr int BED_LANE_COUNT = 2;
 
 float Csm() {
   return CONST::CHARACTER_SIZE_MULTIPLIER;
@@ -146,7 +145,7 @@ void JumpEnemy::Init() {
   BaseEnemy::Init();
   ReadClipLengths();
   for (ANIM jump : {ANIM::JUMP, ANIM::JUMP_2}) SetClipLength(jump, JUMP_TIME);
-  _target = engine::Random::Range(0, BED_LANE_COUNT);
+  _target = engine::Random::Range(0, CONST::BED_COUNT);
 }
 
 float JumpEnemy::Spread() {
@@ -430,7 +429,7 @@ void JumpEnemy::ChooseLane() {
   };
   const std::vector<std::shared_ptr<Node>>* list = laneList(lane);
   // The route to the other bed, when this one has none from here.
-  if ((list == nullptr || list->empty()) && _target >= 0 && _target < BED_LANE_COUNT)
+  if ((list == nullptr || list->empty()) && _target >= 0 && _target < CONST::BED_COUNT)
     list = laneList(1 - _target);
   std::shared_ptr<Node> next;
   if (list == nullptr || list->empty()) {

@@ -18,7 +18,7 @@ namespace rootmire {
 
 namespace {
 
-constexpr float ENTRY_COLUMN = 12;
+constexpr float ENTRY_COLUMN = CONST::BOARD_COLUMNS;
 constexpr float ENTRY_ROW = 0.5f;
 constexpr float DEPTH = 0.05f;
 // Window w (6 down to 1) lies between the columns w + 2.25 and w + 3.25.

@@ -42,7 +42,8 @@ class Object {
 // Untyped part of Ref<T>; also the hook through which Instantiate remaps handles in a copy.
 // Besides the target it keeps where the referenced type sits inside the object, so that a Ref
 // reads its pointer without the complete type: a header may hold Ref<Enemy> knowing only the
-// name Enemy.
+// name Enemy. The referenced type may also be an interface that a component implements beside
+// its Object base, so that a lower layer can hold a handle to what a higher one implements.
 class RefBase {
  public:
   RefBase() = default;
@@ -61,11 +62,21 @@ class RefBase {
     Object* object = GetObject();
     return object ? reinterpret_cast<char*>(object) + _offset : nullptr;
   }
+  // The Object that target is part of: its base, or the complete object of an interface.
+  template <class T>
+  static const Object* ObjectOf(const T* target) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return static_cast<const Object*>(target);
+    } else {
+      static_assert(std::is_polymorphic_v<T>, "a Ref to an interface needs a polymorphic interface");
+      return dynamic_cast<const Object*>(target);
+    }
+  }
   template <class T>
   static std::ptrdiff_t OffsetOf(const T* target) {
-    if (!target) return 0;
-    return reinterpret_cast<const char*>(target) -
-           reinterpret_cast<const char*>(static_cast<const Object*>(target));
+    const Object* object = target ? ObjectOf(target) : nullptr;
+    if (!object) return 0;
+    return reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(object);
   }
 
  private:
@@ -81,14 +92,14 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}                                 // NOLINT: implicit, like a pointer
-  Ref(T* target) : RefBase(target, OffsetOf(target)) {}  // NOLINT: implicit, like a pointer
+  Ref(T* target) : RefBase(target ? ObjectOf(target) : nullptr, OffsetOf(target)) {}  // NOLINT: implicit
   template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
   Ref(const Ref<U>& other) : RefBase(other) {  // NOLINT: implicit, like a pointer
     SetOffset(OffsetOf<T>(other.get()));
   }
 
   Ref& operator=(T* target) {
-    Assign(target, OffsetOf(target));
+    Assign(target ? ObjectOf(target) : nullptr, OffsetOf(target));
     return *this;
   }
   Ref& operator=(std::nullptr_t) {

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/Resources.h"
-#include "engine/backend/ImageFile.h"
 
 namespace engine {
 
@@ -68,8 +67,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return nullptr;
   }
   const auto painter = _painters.find(path);
-  std::shared_ptr<Texture> texture =
-      painter != _painters.end() ? painter->second() : LoadPng(Resources::Path(path + ".png"), path);
+  std::shared_ptr<Texture> texture = painter != _painters.end() ? painter->second()
+                                     : _fileReader        ? _fileReader(Resources::Path(path + ".png"), path)
+                                                          : nullptr;
   if (!texture) {
     LogWarning("Texture::Load: no texture at " + path);
     return nullptr;

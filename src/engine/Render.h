@@ -19,7 +19,7 @@ namespace engine {
 class RenderContext;
 
 // RGBA8 pixels, row 0 at the top. Textures are made by the assets layer (procedural art,
-// registered by name) or loaded from a PNG under resources/.
+// registered by name) or read from a PNG under resources/ by the attached backend's reader.
 class Texture {
  public:
   Texture(std::string name, int width, int height);
@@ -41,10 +41,14 @@ class Texture {
   // nullptr, with a log line, when no texture has that name.
   static std::shared_ptr<Texture> Find(const std::string& name);
   // A texture by resource path ("maps/map_03"): a registered texture of that name, else what the
-  // path's painter paints, else the PNG resources/<path>.png; what is painted or read is kept
-  // under the path. nullptr, with a log line, when none of them exists or the path leaves the
-  // resource folder.
+  // path's painter paints, else the PNG resources/<path>.png as the file reader reads it; what is
+  // painted or read is kept under the path. nullptr, with a log line, when none of them exists or
+  // the path leaves the resource folder.
   static std::shared_ptr<Texture> Load(const std::string& path);
+  // How Load reads a picture file into a texture of a name: the backend installs its reader when
+  // it is attached (the engine's core knows no file format); without one no file is read.
+  using FileReader = std::shared_ptr<Texture> (*)(const std::string& file, const std::string& name);
+  static void SetFileReader(FileReader reader) { _fileReader = reader; }
   // Paints the picture of a resource path that the assets layer draws in code, on the path's
   // first Load, so that pictures nobody looks at are never painted. A later painter replaces it.
   static void RegisterPainter(std::string path, std::function<std::shared_ptr<Texture>()> painter);
@@ -66,6 +70,7 @@ class Texture {
   static inline std::unordered_map<std::string, std::shared_ptr<Texture>> _registry;
   static inline std::unordered_map<std::string, std::function<std::shared_ptr<Texture>()>> _painters;
   static inline std::unordered_set<std::string> _loaded;  // registry names that Load made
+  static inline FileReader _fileReader = nullptr;
 };
 
 enum class BLEND_MODE { ALPHA = 0, ADDITIVE = 1, OPAQUE = 2 };

@@ -13,8 +13,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float LAST_COLUMN = 12;
-constexpr float LOWEST_ROW = 8;
+constexpr float LAST_COLUMN = CONST::BOARD_COLUMNS;
+constexpr float LOWEST_ROW = CONST::BOARD_ROWS;
 constexpr float HIGHEST_ROW = -1;
 constexpr float CORN_TOP = 4, CORN_RIGHT = 5, CORN_BOTTOM = -4;
 

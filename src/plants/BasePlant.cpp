@@ -20,9 +20,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "plants/AimLine.h"
+#include "plants/AmmoDisplay.h"
 #include "plants/HeadTurn.h"
 #include "plants/ammo/BaseAmmo.h"
-#include "ui/AmmoInfo.h"
 
 namespace rootmire {
 

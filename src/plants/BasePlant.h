@@ -21,7 +21,7 @@ class AudioSource;
 
 namespace rootmire {
 
-class AmmoInfo;
+class AmmoDisplay;
 class BaseAmmo;
 class BubleText;
 struct HeadPhase;
@@ -92,7 +92,7 @@ class BasePlant : public engine::Behaviour {
   UPGRADE_ENTITY upgradeEntity = UPGRADE_ENTITY::FERTILIZER;
   std::shared_ptr<engine::AudioClip> relSound;
   engine::Ref<BaseAmmo> ammo;
-  engine::Ref<AmmoInfo> ammoInfo;
+  engine::Ref<AmmoDisplay> ammoInfo;
   engine::Ref<engine::Transform> mouth;  // where shots start and aim lines begin
   engine::Ref<engine::Transform> head_;  // the bone RotateHead turns
   std::array<engine::Ref<engine::GameObject>, GADGET_LEVEL_MAX> gadgets;  // glows of gadget levels 1..3

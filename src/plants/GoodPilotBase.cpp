@@ -22,12 +22,12 @@ using engine::Vector3;
 using PHASE = GOOD_PILOT_PHASE;
 
 // Just outside the board on the entry side, level with the bottom of the top row.
-constexpr float ENTRY_COLUMN = 12;
+constexpr float ENTRY_COLUMN = CONST::BOARD_COLUMNS;
 constexpr float ENTRY_ROW = 0;
 constexpr float DEPTH = 0.05f;
 // The plane leaves past these columns, and climbs out of sight above this row.
 constexpr float LEFT_EDGE_COLUMN = -2;
-constexpr float RIGHT_EDGE_COLUMN = 13;
+constexpr float RIGHT_EDGE_COLUMN = CONST::BOARD_COLUMNS + 1;
 constexpr float ESCAPED_ROW = -2;
 constexpr float ESCAPE_SPEEDUP = 1.5f;
 constexpr float ESCAPE_CLIMB = 0.05f;

@@ -6,22 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace rootmire {
+#include "data/PLATFORM.h"
 
-// The store editions; readers compare the numbers.
-enum class PLATFORM {
-  UNKNOWN = -1,
-  AndroidPlayMarket = 0,
-  AndroidChina = 1,
-  AndroidAlternative = 2,
-  AndroidAmazone = 3,
-  iOS = 4,
-  Metro = 5,
-  Mac = 6,
-  Mac_NoShop = 7,
-  Win = 8,
-  WindowsPhone = 9,
-};
+namespace rootmire {
 
 // The configuration of the store edition this program is built for: links, the prefix word,
 // three flags and the identifiers of outside services. The game reads it once at start (Init),

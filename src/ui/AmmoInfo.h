@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "plants/AmmoDisplay.h"
 
 namespace engine {
 class Material;
@@ -19,7 +20,7 @@ class CircleFillMesh;
 // The indicator under a plant: a row of bullet icons, loaded or spent, for the shots left of its
 // load, and a pie that counts the reload down. Icons are cloned from the first as a larger load
 // needs them and are only ever hidden, never destroyed. The plant drives it; nothing else does.
-class AmmoInfo : public engine::Behaviour {
+class AmmoInfo : public engine::Behaviour, public AmmoDisplay {
  public:
   // [0] a spent shot, [1] a loaded one.
   std::array<std::shared_ptr<engine::Material>, 2> bulletMaterials;
@@ -30,9 +31,9 @@ class AmmoInfo : public engine::Behaviour {
   engine::Ref<CircleFillMesh> reload;
 
   // count loaded shots of total, and no reload fill. A load of one shot shows no icons.
-  void SetInfo(int count, int total);
+  void SetInfo(int count, int total) override;
   // The reload fill at value, 1 just started down to 0 done; exactly 1 also hides the icons.
-  void Reload(float value);
+  void Reload(float value) override;
 
   const std::vector<engine::Ref<engine::GameObject>>& bullets() const { return _bullets; }
 

@@ -80,7 +80,7 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
   EXPECT_EQ(Fertilizer::GetDeathFertilizerCount(), 6);
   EXPECT_EQ(logic->phase(), GAME_PHASE::END_LEVEL);
   EXPECT_TRUE(GameLogic::isLose());
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS - 6 * CONST::FERTILIZER_POINTS);
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE - 6 * CONST::FERTILIZER_POINTS);
   for (const char* line : {"GAME_PHASE START_LEVEL", "GAME_PHASE PLAY", "SpendLife", "GameOver False",
                            "You lose!", "GAME_PHASE END_LEVEL"})
     EXPECT_TRUE(app.log().Contains(line)) << line;
@@ -135,7 +135,7 @@ TEST(BattleEndToEnd, EveryLevelOfTheGameGivesEveryEntryARouteToBothBeds) {
       EXPECT_TRUE(type < templates.size() && templates[type]) << n << ": " << EnumName(entry.enemyType);
     }
     for (int start = 0; start < Node::START_COUNT; ++start) {
-      for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
+      for (int bed = 0; bed < CONST::BED_COUNT; ++bed) {
         EXPECT_TRUE(test::EveryPathReaches(Node::startNodes()[static_cast<std::size_t>(start)], bed,
                                            Node::endNodes()[static_cast<std::size_t>(bed)].get()))
             << "level " << n << ", entry " << start << ", bed " << bed;

@@ -118,7 +118,7 @@ TEST_F(EnemiesTest, TheLoopListOfABossLevelCostsPointsAndHalvesTheMultiplierAtEv
   EXPECT_FLOAT_EQ(BaseEnemy::all().back()->pointsMul, 0.5f);
   app.StepSeconds(3);
   ASSERT_EQ(Alive(), 5u);
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS - 4 * 2 * 80);
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE - 4 * 2 * 80);
   EXPECT_FLOAT_EQ(BaseEnemy::all()[3]->pointsMul, 0.25f);
   EXPECT_FLOAT_EQ(Enemies::pointsMul, 0.25f);
 }
@@ -130,7 +130,7 @@ TEST_F(EnemiesTest, TheWalkingBossComesAfterTheMainListAndHisLoopCostsNothing) {
   ASSERT_EQ(Alive(), 2u);
   EXPECT_EQ(BaseEnemy::all()[0]->GetType(), EnemyClass::SLURVANE);
   EXPECT_FLOAT_EQ(BaseEnemy::all()[0]->speedScale, 1);
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE);
 }
 
 TEST_F(EnemiesTest, ALoopOfEntriesWithoutDelayReleasesOnePassAFrame) {
@@ -182,7 +182,7 @@ TEST(EnemiesRuns, AnEarlyWinCreditsTheEntriesNotYetReleasedAndStopsTheTimeline) 
     ASSERT_NE(logic, nullptr);
     app.StepFrames(1);
     Enemies::StartWin();
-    EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS + c.credit) << c.boss;
+    EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE + c.credit) << c.boss;
     EXPECT_FALSE(Enemies::instance()->enabled());
     EXPECT_TRUE(app.log().Contains(std::string("StartWin ") + c.boss));
     Enemies::StartWave();

@@ -121,7 +121,7 @@ TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   app.StepSeconds(0.1f);
   EXPECT_EQ(controller->phase(), GAME_PHASE::PLAY);
   EXPECT_FALSE(GameLogic::isPause());
-  EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(controller->levelPoints(), CONST::START_VALUE);
   EXPECT_EQ(Fertilizer::all().size(), 2u);
   // The level's records answer through the statics: the game's own level 3 text.
   EXPECT_EQ(GameLogic::shelfPositions().size(), controller->curentLevel.shelfPositions.size());
@@ -225,7 +225,7 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
     GameLogic::GameOver(true);
     EXPECT_EQ(Upgrade::GetCoins() - coins, c.coins) << c.repeated;
     EXPECT_EQ(LevelSelectMenu::needMove, !c.repeated);
-    EXPECT_EQ(controller->levelPoints(), GameLogic::START_POINTS - 1000 + 5 * 1000);
+    EXPECT_EQ(controller->levelPoints(), CONST::START_VALUE - 1000 + 5 * 1000);
     EXPECT_EQ(Tovrek_Progress::GetLevelPoints(0, 7), controller->levelPoints());
     run.StepSeconds(CONST::END_LEVEL_DELAY - 0.1f);
     EXPECT_EQ(controller->phase(), GAME_PHASE::END_LEVEL);
@@ -251,8 +251,8 @@ TEST_F(GameLogicTest, AWinAfterTenSecondsGivesTheLifeBack) {
 TEST_F(GameLogicTest, TheScoreNeverDropsBelowZero) {
   ASSERT_NE(Open(3), nullptr);
   GameLogic::AddPoints(0, "NOTHING");
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
-  GameLogic::AddPoints(-GameLogic::START_POINTS - 500, "PENALTY");
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE);
+  GameLogic::AddPoints(-CONST::START_VALUE - 500, "PENALTY");
   EXPECT_EQ(logic->levelPoints(), 0);
   GameLogic::AddPoints(250, "SHOT");
   EXPECT_EQ(logic->levelPoints(), 250);
@@ -415,7 +415,7 @@ TEST_F(GameLogicTest, ARestartRunsTheWholeLevelStartAgain) {
   GameLogic::Pause();
   logic->PreStartLevel(false);
   EXPECT_EQ(logic->phase(), GAME_PHASE::START_LEVEL);
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE);
   EXPECT_EQ(logic->roundTime(), 0);
   EXPECT_TRUE(test::StepUntilPlay(app, *logic));
   EXPECT_EQ(Fertilizer::all().size(), 2u);
@@ -465,7 +465,7 @@ TEST_F(GameLogicTest, EachBonusTakesItsEffect) {
     std::function<bool()> took;
   } cases[] = {
       {BONUS_TYPE::RELOAD, [] { return Bonuses::isReload(); }},
-      {BONUS_TYPE::HEALTH, [] { return Fertilizer::GetCount() == Fertilizer::ALL_POINTS; }},
+      {BONUS_TYPE::HEALTH, [] { return Fertilizer::GetCount() == CONST::ALL_BED_POINTS; }},
       {BONUS_TYPE::SLOW, [walker] { return walker->slowdownTime() > 0; }},
       {BONUS_TYPE::POISON, [walker] { return walker->poisonTime() > 0; }},
       {BONUS_TYPE::FROZE, [walker] { return walker->freezeTime() > 0; }},

@@ -204,7 +204,7 @@ TEST_F(GameMenuTest, EachPowerUpTakesEffectAndResumesTheLevel) {
   display->UsePowerup(PowerupButton::FIRS_AID);
   EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   EXPECT_EQ(logic->levelPoints() - points, CONST::FIRST_AID_POINTS);
-  EXPECT_EQ(Fertilizer::GetCount(), Fertilizer::ALL_POINTS);
+  EXPECT_EQ(Fertilizer::GetCount(), CONST::ALL_BED_POINTS);
 }
 
 TEST_F(GameMenuTest, WithoutAChargeTheBuyPopupOpensAndAPurchaseIsUsedAtOnce) {
@@ -220,7 +220,7 @@ TEST_F(GameMenuTest, WithoutAChargeTheBuyPopupOpensAndAPurchaseIsUsedAtOnce) {
   // Left without a purchase, the level resumes.
   buy.ClickBackButton();
   EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
-  EXPECT_LT(Fertilizer::GetCount(), Fertilizer::ALL_POINTS);
+  EXPECT_LT(Fertilizer::GetCount(), CONST::ALL_BED_POINTS);
 
   display->UsePowerup(PowerupButton::FIRS_AID);
   buy.Buy(0);
@@ -228,7 +228,7 @@ TEST_F(GameMenuTest, WithoutAChargeTheBuyPopupOpensAndAPurchaseIsUsedAtOnce) {
   EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   EXPECT_EQ(Upgrade::GetCoins(), 1000 - CONST::PRICE_SPEC[0]);
   EXPECT_EQ(Upgrade::GetSpec(PowerupButton::FIRS_AID), 0);  // bought and used
-  EXPECT_EQ(Fertilizer::GetCount(), Fertilizer::ALL_POINTS);
+  EXPECT_EQ(Fertilizer::GetCount(), CONST::ALL_BED_POINTS);
 }
 
 TEST_F(GameMenuTest, ThePowerUpTutorialHoldsTheLevelBlocksThePauseScreenAndEndsWithItsUse) {

@@ -439,7 +439,7 @@ TEST_F(PlantControlTest, ARestartIsNeverTouchedByTheRunItEnds) {
   ASSERT_EQ(Fertilizer::GetCount(), 6);
   logic->PreStartLevel(false);
   app.StepSeconds(2);
-  EXPECT_EQ(logic->levelPoints(), GameLogic::START_POINTS);
+  EXPECT_EQ(logic->levelPoints(), CONST::START_VALUE);
   EXPECT_EQ(Fertilizer::GetDeathFertilizerCount(), 0);
   EXPECT_EQ(Fertilizer::GetCount(), 6);
 }

@@ -316,7 +316,7 @@ std::shared_ptr<Node> LandingNode(int column) {
 }
 
 void ExpectRoutesToBothBeds(const std::shared_ptr<Node>& start, const std::string& from) {
-  for (int bed = 0; bed < Fertilizer::BED_COUNT; ++bed) {
+  for (int bed = 0; bed < CONST::BED_COUNT; ++bed) {
     EXPECT_TRUE(test::EveryPathReaches(start, bed, Node::endNodes()[static_cast<std::size_t>(bed)].get()))
         << from << ", bed " << bed;
   }

@@ -12,6 +12,7 @@
 #include "data/Upgrade.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "services/Tovrek_Platform.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -126,6 +127,8 @@ TEST(AchievementBedsTest, AWinWithBothBedsFullAndUntouchedCountsTowardInvincible
     SCOPED_TRACE(damaged);
     const test::TestApp app;
     Prefs::SetInt(StoredKey(ACHIEVEMENT::INVINCIBLE, "_o"), 74);  // of 75
+    // The progress reads the beds through the level controller of the battle.
+    engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
     engine::GameObject::Create("Bed0")->AddComponent<Fertilizer>();
     engine::GameObject::Create("Bed1")->AddComponent<Fertilizer>();
     Tovrek_Progress::wasFertilizerDamage = damaged;

@@ -30,7 +30,7 @@ EnemyBattle::EnemyBattle(TestApp& app) : _app(app) {
   _logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
   // Play from the first frame on; without level texts the level start leaves the phase alone.
   _logic->StartLevel();
-  for (int i = 0; i < Fertilizer::BED_COUNT; ++i)
+  for (int i = 0; i < CONST::BED_COUNT; ++i)
     engine::GameObject::Create("Bed" + std::to_string(i))->AddComponent<Fertilizer>();
 }
 

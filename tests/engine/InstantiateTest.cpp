@@ -149,6 +149,38 @@ TEST_F(Instantiating, PointsHandlesAtTheCopyWhateverTheLayoutOfTheTarget) {
   EXPECT_EQ(copy->self.get(), copy);
 }
 
+// An interface that a lower layer holds handles to and a component of a higher one implements.
+class Gauge {
+ public:
+  virtual int Level() const = 0;
+
+ protected:
+  ~Gauge() = default;
+};
+
+class Meter : public Extra, public Behaviour, public Gauge {
+ public:
+  int Level() const override { return level; }
+  int level = 3;
+  Ref<Gauge> self;
+};
+
+TEST_F(Instantiating, PointsHandlesToAnInterfaceAtTheCopyAndEmptiesThemWithTheirTarget) {
+  GameObject* original = GameObject::Create("meter");
+  Meter* meter = original->AddComponent<Meter>();
+  meter->self = meter;
+  ASSERT_EQ(meter->self.get(), static_cast<Gauge*>(meter));
+  EXPECT_EQ(meter->self->Level(), 3);
+  Meter* copy = Instantiate(original)->GetComponent<Meter>();
+  copy->level = 4;
+  EXPECT_EQ(copy->self.get(), static_cast<Gauge*>(copy));
+  EXPECT_EQ(copy->self->Level(), 4);
+  const Ref<Gauge> held = copy;
+  DestroyImmediate(copy->gameObject());
+  EXPECT_FALSE(held);
+  EXPECT_EQ(held.get(), nullptr);
+}
+
 TEST_F(Instantiating, PlacesTheCopyUnderTheParentWithItsLocalPose) {
   const Prototype p = MakePrototype(true);
   Transform* board = GameObject::Create("board")->transform();

@@ -46,6 +46,8 @@ class BasePlantTest : public ::testing::Test {
     return {at.x + 4 * CONST::CELL_RADIUS, at.y};
   }
   int Seeds() const { return static_cast<int>(PlantBattle::Shots<SunflowerAmmo>().size()); }
+  // The display under the plant, as the screen built it.
+  AmmoInfo& Info() const { return *plant->gameObject()->GetComponentInChildren<AmmoInfo>(true); }
   // Aims, waits until the plant aims steadily, releases and waits for its burst to end.
   void Attack() {
     plant->Aim(Ahead());
@@ -118,7 +120,7 @@ TEST_F(BasePlantTest, AReleaseWhileRisingFiresWhenTheRiseEndsWithoutAnAimLoopFra
 }
 
 TEST_F(BasePlantTest, ThreeAttacksSpendTheLoadAndOnlyTheThirdStartsTheReload) {
-  AmmoInfo& info = *plant->ammoInfo;
+  AmmoInfo& info = Info();
   for (int attack = 1; attack <= 2; ++attack) {
     Attack();
     EXPECT_EQ(plant->phase(), PHASE::IDLE) << attack;
@@ -149,7 +151,7 @@ TEST_F(BasePlantTest, ThreeAttacksSpendTheLoadAndOnlyTheThirdStartsTheReload) {
 
 TEST_F(BasePlantTest, TheReloadFillFallsFromOneToNothingOverTheWholeReload) {
   for (int attack = 0; attack < 3; ++attack) Attack();
-  CircleFillMesh& fill = *plant->ammoInfo->reload;
+  CircleFillMesh& fill = *Info().reload;
   std::vector<float> fills;
   battle.StepUntil(
       [&] {
@@ -270,7 +272,7 @@ TEST_F(BasePlantTest, AVictoryEndsTheMachineAndEmptiesTheIndicator) {
   EXPECT_EQ(plant->phase(), PHASE::VICTORY);
   EXPECT_TRUE(plant->anim->IsPlaying("victory"));
   EXPECT_FALSE(plant->HitTest({plant->transform()->position().x, plant->transform()->position().y}));
-  for (const auto& icon : plant->ammoInfo->bullets()) EXPECT_FALSE(icon->activeSelf());
+  for (const auto& icon : Info().bullets()) EXPECT_FALSE(icon->activeSelf());
 }
 
 // ---- the aim ----

@@ -65,7 +65,7 @@ PlantBattle::PlantBattle(TestApp& app) : _app(app) {
   _logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
   // Play from the first frame on; without level texts the level start leaves the phase alone.
   _logic->StartLevel();
-  GameLogic::AddPoints(GameLogic::START_POINTS, "TEST");
+  GameLogic::AddPoints(CONST::START_VALUE, "TEST");
 }
 
 engine::Vector3 PlantBattle::SlotPosition(int slot) {

@@ -1,7 +1,9 @@
 #include "support/TestApp.h"
 
 #include <cmath>
+#include <memory>
 
+#include "app/PlayerServiceWiring.h"
 #include "assets/ArtCache.h"
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
@@ -19,6 +21,7 @@ constexpr float FRAME_ROUNDING = 1e-3f;
 
 void Configure(engine::Application& app) {
   engine::Prefs::OpenInMemory();
+  PlayerServices::Give(std::make_unique<rootmire::PlayerServiceWiring>());
   engine::Clock::SetFixed(TestApp::StartTime());
   engine::Random::InitState(TestApp::SEED);
   engine::Screen::width = TestApp::SCREEN_WIDTH;

@@ -21,7 +21,7 @@ class Camera;
 namespace rootmire::test {
 
 // A headless application set up the same way for every test: the run state reset, an
-// in-memory store, the clock fixed at START_TIME (UTC), the generator seeded with SEED, a
+// in-memory store, the player's services as the game gives them, the clock fixed at START_TIME (UTC), the generator seeded with SEED, a
 // 1280 x 720 screen, the input and animation stages installed, sounds recorded, the log
 // captured, and a fake network (not reachable, every request refused) and address opener, so
 // that no test depends on the machine's network or starts a browser. Frames step by a fixed STEP.

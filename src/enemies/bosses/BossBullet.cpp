@@ -22,19 +22,13 @@ constexpr float FLIGHT_DEPTH = -7;
 // The upper bed's arc rises a row at its top, the lower bed's three.
 constexpr int ARC_PER_BED = 2;
 constexpr int ARC_BASE = 1;
-constexpr int BED_ROW_BASE = 4;
-constexpr int BED_ROW_STEP = 2;
-// The landing's explosion is a picture only: no splash, no burn.
-constexpr float BOOM_RADIUS = 2;
-constexpr float BOOM_DAMAGE = 4.1f;
-constexpr int BOOM_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 constexpr engine::Vector3 UP{0, 1, 0};
 constexpr engine::Vector3 RIGHT{1, 0, 0};
 
 }  // namespace
 
 engine::Vector3 BossBullet::TargetPoint(int bed) {
-  return PathClass::XYToCellBottom(TARGET_COLUMN, static_cast<float>(BED_ROW_STEP * bed + BED_ROW_BASE));
+  return PathClass::XYToCellBottom(Fertilizer::BED_COLUMN, static_cast<float>(Fertilizer::BedRow(bed)));
 }
 
 int BossBullet::ChooseTarget() {
@@ -75,8 +69,7 @@ void BossBullet::FlyAimed(float flightTime) {
 void BossBullet::Land() {
   engine::Destroy(gameObject());
   Fertilizer::MakeDamage(_target);
-  Boom::Show(transform()->position(), BOOM_RADIUS * CONST::CELL_RADIUS, BOOM_DAMAGE, false, BOOM_SPRITE,
-             false);
+  Boom::ShowBedBlast(transform()->position());
 }
 
 void KingBullet::PhaseUpdate() {

@@ -12,9 +12,6 @@ namespace rootmire {
 // shows. Only the frog stops one, by swallowing it.
 class BossBullet : public BaseEnemy {
  public:
-  // Where every aimed flight ends: column 2 of the bed's row.
-  static constexpr float TARGET_COLUMN = 2;
-
   // The bed an aimed bullet flies to; -1 before it is aimed.
   int target() const { return _target; }
   engine::Vector3 startPosition() const { return _startPosition; }

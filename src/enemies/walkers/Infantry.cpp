@@ -1,7 +1,6 @@
 #include "enemies/walkers/Infantry.h"
 
 #include "battle/Boom.h"
-#include "battle/TemplateRegistry.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -13,11 +12,6 @@ namespace {
 
 using PHASE = JUMP_ENEMY_PHASE;
 using ANIM = JUMP_ENEMY_ANIM;
-
-// The blast at the bed: a picture only, in radii of the cell, with the shared explosion sprite.
-constexpr float SELF_BLAST_RADIUS = 2;
-constexpr float SELF_BLAST_DAMAGE = 4.1f;
-constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 }  // namespace
 
@@ -43,8 +37,7 @@ void Infantry::ApplyDamage(float value, bool burn) {
 void Infantry::NextPhase(bool blend) {
   if (_phase == PHASE::ATTACK_START) {
     // It blows itself up: destroyed, not killed, so it scores nothing.
-    Boom::Show(transform()->position(), SELF_BLAST_RADIUS * CONST::CELL_RADIUS, SELF_BLAST_DAMAGE, false,
-               BLAST_SPRITE, false);
+    Boom::ShowBedBlast(transform()->position());
     engine::Destroy(gameObject());
   }
   // The bed hit of a kind without an attack loop still comes in this frame.

@@ -1,6 +1,7 @@
 #include "enemies/walkers/Kamikaze.h"
 
 #include "battle/Boom.h"
+#include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
@@ -17,10 +18,7 @@ using PHASE = JUMP_ENEMY_PHASE;
 using ANIM = JUMP_ENEMY_ANIM;
 
 // Its blast at the bed is a picture; the tap's blast hurts and burns.
-constexpr float BED_BLAST_DAMAGE = 4.1f;
 constexpr int BLAST_SPRITE = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
-// The beds' column: the last jump toward it puts the wick out.
-constexpr int BEDS_COLUMN = 2;
 // A burning kamikaze's flame fades out over one wick second per second.
 constexpr float BURNING_FADE_TIME = 1;
 
@@ -68,13 +66,12 @@ void Kamikaze::StartDeath(bool burn) {
 void Kamikaze::NextPhase(bool blend) {
   if (_phase == PHASE::ATTACK_START) {
     // It blows itself up at the bed: destroyed, not killed.
-    Boom::Show(WickPosition(), CONST::KAMIKAZE_WICK_DAMAGE_RADIUS * CONST::CELL_RADIUS, BED_BLAST_DAMAGE,
-               false, BLAST_SPRITE, false);
+    Boom::ShowBedBlast(WickPosition());
     engine::Destroy(gameObject());
   }
   JumpEnemy::NextPhase(blend);
   // The jump onto the beds' column puts the wick out during the jump, or keeps it from lighting.
-  if (_phase == PHASE::JUMP_START && _nextNode && _nextNode->x == BEDS_COLUMN && wick)
+  if (_phase == PHASE::JUMP_START && _nextNode && _nextNode->x == Fertilizer::BED_COLUMN && wick)
     wick->Disable(JUMP_TIME);
 }
 

@@ -35,16 +35,8 @@ constexpr float START_ANGLE = 350;
 constexpr float END_ANGLE = 180;
 constexpr float FACING_Y = 90;
 constexpr float FACING_Z = 270;
-// Where it flies: just above each bed, or over the board when no bed is left.
-constexpr int BED_COLUMN = 2;
-constexpr int ABOVE_BED_0_ROW = 3;
-constexpr int ABOVE_BED_1_ROW = 5;
+// Where it flies: a row above each bed, or over the board when no bed is left.
 constexpr engine::Vector2 OVER_THE_BOARD{5, -2};
-// Its hit on a bed: a picture only, the bed loses its point.
-constexpr float BED_BLAST_RADIUS = 2;
-constexpr float BED_BLAST_DAMAGE = 4.1f;
-constexpr int FIRST_BED_ROW = 4;
-constexpr int BED_ROW_STEP = 2;
 constexpr float EVEN_CHANCE = 0.5f;
 
 }  // namespace
@@ -78,12 +70,12 @@ void PyrotechnistRocket::Fly() {
   _startFlyPosition = transform()->position();
   if (Fertilizer::CanAttack(0) && (engine::Random::value() > EVEN_CHANCE || !Fertilizer::CanAttack(1))) {
     _target = 0;
-    _endFlyPosition = PathClass::XYToCellCenter(BED_COLUMN, ABOVE_BED_0_ROW);
+    _endFlyPosition = PathClass::XYToCellCenter(Fertilizer::BED_COLUMN, Fertilizer::BedRow(0) - 1);
   } else {
     _endFlyPosition = PathClass::XYToCellCenter(OVER_THE_BOARD.x, OVER_THE_BOARD.y);
     if (Fertilizer::CanAttack(1)) {
       _target = 1;
-      _endFlyPosition = PathClass::XYToCellCenter(BED_COLUMN, ABOVE_BED_1_ROW);
+      _endFlyPosition = PathClass::XYToCellCenter(Fertilizer::BED_COLUMN, Fertilizer::BedRow(1) - 1);
     }
   }
   if (node) node->isBusy = false;
@@ -119,9 +111,8 @@ void PyrotechnistRocket::UpdateFlight() {
   if (_time >= static_cast<float>(CONST::PYROTECHNIST_ROCKET_FLY_TIME)) {
     engine::Destroy(gameObject());
     if (_target == 0 || _target == 1) {
-      const engine::Vector3 bed =
-          PathClass::XYToCellCenter(BED_COLUMN, FIRST_BED_ROW + BED_ROW_STEP * _target);
-      Boom::Show(bed, BED_BLAST_RADIUS * CONST::CELL_RADIUS, BED_BLAST_DAMAGE, false, BLAST_SPRITE, false);
+      // Its hit on a bed: a picture only, the bed loses its point.
+      Boom::ShowBedBlast(PathClass::XYToCellCenter(Fertilizer::BED_COLUMN, Fertilizer::BedRow(_target)));
       Fertilizer::MakeDamage(_target);
     }
     return;

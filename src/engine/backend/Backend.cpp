@@ -5,6 +5,7 @@
 #include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Render.h"
 #include "engine/backend/ImageFile.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ Backend::~Backend() {
 
 void Backend::Attach(Application& app) {
   _app = &app;
+  Texture::SetFileReader(&LoadPng);
   Input::Install(app, [this] { PollEvents(); });
   app.render = [this] { RenderStage(); };
   app.present = [this] { PresentStage(); };

@@ -88,7 +88,7 @@ TEST_F(GrenadornTest, AMisfireDropsItsBallShortAndHurtsNothing) {
   EXPECT_NEAR(at.y, start.y - 4 * CONST::CELL_SIZE.y * 0.25f, 0.05f);
   EXPECT_NEAR(at.x, start.x - CONST::CELL_SIZE.x * 0.5f, 0.05f);
   EXPECT_TRUE(StepUntil([] { return !Ball(); }, 0.6f));
-  EXPECT_EQ(Fertilizer::GetCount(), Fertilizer::ALL_POINTS);
+  EXPECT_EQ(Fertilizer::GetCount(), CONST::ALL_BED_POINTS);
 }
 
 TEST_F(GrenadornTest, WithoutTheMisfiresEndClipItGoesBackToReloadingAndStillShoots) {

@@ -173,7 +173,7 @@ TEST(GravediggerScores, ADiggersDeathCreditsThePlateItCarriesUnlessItBurnsOrIsTh
     app.StepFrames(1);
     ASSERT_TRUE(digger->carrying());
     digger->ApplyDamage(2000, c.burn);  // beyond the senior's shield
-    EXPECT_EQ(battle.logic().levelPoints(), GameLogic::START_POINTS + c.points) << c.slot << " " << c.burn;
+    EXPECT_EQ(battle.logic().levelPoints(), CONST::START_VALUE + c.points) << c.slot << " " << c.burn;
     EXPECT_EQ(battle.logic().killEnemyCount(), c.kills);
     if (c.burn) {
       EXPECT_TRUE(digger->isBurning());

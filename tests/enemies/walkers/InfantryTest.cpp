@@ -82,7 +82,7 @@ TEST_F(InfantryTest, AnInfantryBlowsItselfUpAtTheEndOfItsWindUpHittingItsBedOnce
   EXPECT_FALSE(infantry);
   EXPECT_EQ(EnemyBattle::Bed(bed).GetHealth(), 2);
   EXPECT_EQ(battle.logic().killEnemyCount(), 0);
-  EXPECT_EQ(battle.logic().levelPoints(), GameLogic::START_POINTS - CONST::FERTILIZER_POINTS)
+  EXPECT_EQ(battle.logic().levelPoints(), CONST::START_VALUE - CONST::FERTILIZER_POINTS)
       << "the bed's loss alone";
   EXPECT_EQ(Count(ACHIEVEMENT::INFANTRY_GRENADE), 0);
 }

@@ -18,7 +18,7 @@ KindBattle::KindBattle(TestApp& app) : EnemyBattle(app) {
   // The burn look and the kinds' effects; the kinds themselves come when first spawned.
   WalkerTemplates::FillEffects(templates, _holder->transform());
   // The score a level starts with, so that losses show.
-  GameLogic::AddPoints(GameLogic::START_POINTS, "LEVEL START");
+  GameLogic::AddPoints(CONST::START_VALUE, "LEVEL START");
   // Without a level its own steps would end the battle once the field is clear.
   _timeline = engine::GameObject::Create("Enemies")->AddComponent<Enemies>();
   _timeline->SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/Render.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/ImageFile.h"
+#include "support/ResourceFolder.h"
 
 namespace engine::rendertest {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(HeadlessBackendTest, SavesTheCaptureAsAPngThatReadsBack) {
   std::filesystem::remove(file);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->pixels(), backend.capturedFrame()->pixels());
+}
+
+// The engine's core reads no file format: Texture::Load reads a picture through the backend's.
+TEST_F(HeadlessBackendTest, LetsTextureLoadReadThePicturesOfTheResources) {
+  const rootmire::test::ResourceFolder resources("backend-pictures");
+  Texture painted("painted", 2, 1);
+  painted.SetPixel(1, 0, Texture::PackColor({1, 0, 0}));
+  std::filesystem::create_directories(resources.path() / "maps");
+  ASSERT_TRUE(SavePng(painted, (resources.path() / "maps" / "map_05.png").string()));
+  const std::shared_ptr<Texture> read = Texture::Load("maps/map_05");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->name(), "maps/map_05");
+  EXPECT_EQ(read->pixels(), painted.pixels());
+  Texture::ClearRegistry();
 }
 
 }  // namespace
