@@ -4,7 +4,6 @@
 #include "data/Upgrade.h"
 #include "engine/Log.h"
 #include "engine/Md5.h"
-#include "ui/WaitMenu.h"
 
 namespace rootmire {
 
@@ -77,16 +76,12 @@ void VEX_ADV::LogVideoResult(SHOW_RESULT result, const std::string& credits) {
 void VEX_ADV::GetRewardCoins() {
   Upgrade::AddCoins(REWARD_COINS);
   engine::Log("End Video");
-  WaitMenu* box = _waitmenu.get();
+  NoticeBox* box = _waitmenu.get();
   if (!box) {
     engine::Log("No wait menu");
     return;
   }
-  const engine::Ref<WaitMenu> shown = box;
-  box->Show(LocalizedTexts::GetValue(TEXT_ID::SUCCESS_HEADER), LocalizedTexts::GetValue(TEXT_ID::GOT_COINS),
-            false, true, false, nullptr, [shown](bool) {
-              if (shown) shown->SetActive(false);
-            });
+  box->ShowNotice(LocalizedTexts::GetValue(TEXT_ID::SUCCESS_HEADER), LocalizedTexts::GetValue(TEXT_ID::GOT_COINS));
 }
 
 void VEX_ADV::VungleEnd() {

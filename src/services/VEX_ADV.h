@@ -10,10 +10,9 @@
 #include "engine/Object.h"
 #include "engine/Reset.h"
 #include "engine/platform/VideoAds.h"
+#include "services/NoticeBox.h"
 
 namespace rootmire {
-
-class WaitMenu;
 
 // The advertising hook and the device identity. The screens name the occasion; the hook decides
 // whether a rewarded video of the platform's video service is shown, and a free-coins video
@@ -52,7 +51,7 @@ class VEX_ADV : public engine::Behaviour {
   // Free-coins requests of this run; every odd one shows a video.
   static inline int TypeOfAdv = 0;
   // The box in which the reward is announced; the screen that asks for free coins sets it first.
-  static inline engine::Ref<WaitMenu> _waitmenu;
+  static inline engine::Ref<NoticeBox> _waitmenu;
   // The video being shown pays the reward when it finishes; only the next ShowAdv clears it.
   static inline bool NeeD_Reward = false;
   // Made on the first frame of the component, with HandleShowResult as the result callback.

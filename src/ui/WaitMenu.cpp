@@ -42,6 +42,13 @@ void WaitMenu::ClickBackButton() {
   Answer(false);
 }
 
+void WaitMenu::ShowNotice(const std::string& captionText, const std::string& descriptionText) {
+  const engine::Ref<WaitMenu> shown = this;
+  Show(captionText, descriptionText, false, true, false, nullptr, [shown](bool) {
+    if (shown) shown->SetActive(false);
+  });
+}
+
 void WaitMenu::Confirm() {
   BaseMenu::ClickBackButton();
   Answer(true);

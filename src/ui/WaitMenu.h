@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "services/NoticeBox.h"
 #include "ui/BaseMenu.h"
 #include "ui/OnlyLeft.h"
 
@@ -21,7 +22,7 @@ namespace rootmire {
 // The shared popup box: a message (ok only), a question (ok and no) or a progress box (the
 // waiting picture, no button). Its callback receives true on confirmation and false on back or
 // close. Every part may be absent from the scene; what is absent is skipped.
-class WaitMenu : public BaseMenu {
+class WaitMenu : public BaseMenu, public NoticeBox {
  public:
   using Callback = std::function<void(bool)>;
 
@@ -37,6 +38,8 @@ class WaitMenu : public BaseMenu {
   // Shows the box over backMenu (closing it returns there).
   void Show(const std::string& caption, const std::string& description, bool camoline, bool okButton,
             bool noButton, BaseMenu* backMenu, Callback callback);
+  // A message with only the ok button, which hides the box.
+  void ShowNotice(const std::string& caption, const std::string& description) override;
   // The ok button: the back rule, then the callback with true.
   void Confirm();
   // The back key and the close button: nothing for a progress box, which only its owner

@@ -174,7 +174,7 @@ TEST_F(StartScenesTest, TheMenuSceneReadiesTheFreeCoinsVideoAndItsDeveloperButto
   EXPECT_EQ(engine::FindObjectOfType<VEX_Test>(), nullptr);
   const int coins = Upgrade::GetCoins();
 
-  VEX_ADV::_waitmenu = menu->waitMenu;
+  VEX_ADV::_waitmenu = menu->waitMenu.get();
   VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::FreeCoins_shop);
   ASSERT_TRUE(ads.End(engine::platform::SHOW_RESULT::FINISHED));
   EXPECT_EQ(Upgrade::GetCoins(), coins + VEX_ADV::REWARD_COINS);
