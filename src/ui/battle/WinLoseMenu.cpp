@@ -437,7 +437,7 @@ void WinLoseMenu::OpenShop() {
 }
 
 void WinLoseMenu::FreeCoins() {
-  VEX_ADV::_waitmenu = waitMenu;
+  VEX_ADV::_waitmenu = waitMenu.get();
   const engine::platform::VideoAds& ads = engine::platform::VideoAds::Get();
   if (engine::platform::Network::IsReachable() && ads.isSupported() && ads.isInitialized() && ads.IsReady()) {
     VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::FreeCoins_Game);

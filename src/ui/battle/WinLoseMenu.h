@@ -10,6 +10,7 @@
 #include "data/TEXT_ID.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Reset.h"
 #include "ui/BaseMenu.h"
 
 namespace engine {
@@ -157,6 +158,8 @@ class WinLoseMenu : public BaseMenu {
   bool _doubled = false;  // the x2 has appeared in this count-up
   Thresholds _thresholds{};
   engine::Event<int>::Token _coinsToken = 0;
+
+  static inline const bool _reset = engine::OnReset([] { loseCountFullScreen = 0; });
 };
 
 }  // namespace rootmire

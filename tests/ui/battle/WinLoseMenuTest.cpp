@@ -21,6 +21,7 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Reset.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Image.h"
@@ -329,11 +330,16 @@ TEST_F(WinLoseMenuTest, TheOfferRuleChoosesByLocationStockAndTheComingLevelsPlan
 
 TEST_F(WinLoseMenuTest, EveryThirdUseOfTheLossRuleShowsAFullScreenVideo) {
   Open(7);
-  WinLoseMenu::loseCountFullScreen = 0;
+  ASSERT_EQ(WinLoseMenu::loseCountFullScreen, 0);
   for (int use = 1; use <= 3; ++use) screen->PrepearShowOffer(false);
   EXPECT_EQ(app.log().Count("Show adv Faillevel"), 1);
   EXPECT_EQ(WinLoseMenu::loseCountFullScreen, 0);
   screen->PrepearShowOffer(true);
+  EXPECT_EQ(WinLoseMenu::loseCountFullScreen, 0);
+  // The count belongs to one run: a new run starts it again.
+  screen->PrepearShowOffer(false);
+  EXPECT_EQ(WinLoseMenu::loseCountFullScreen, 1);
+  engine::ResetRunState();
   EXPECT_EQ(WinLoseMenu::loseCountFullScreen, 0);
 }
 
