@@ -112,7 +112,7 @@ void HiddenCounters(AchievementsMenu& menu, RectTransform* rect, RectTransform* 
   for (int i = 0; i < 2; ++i) {
     RectTransform* counter = Place("Counter" + std::to_string(i), rect, {0, 0},
                                    {MARGIN + 260 * static_cast<float>(i), MARGIN}, {240, 120});
-    MenuWidgets::Button(counter, TINT::WOOD, &menu, "")->AddCall(&menu, "ShowCounter", i);
+    MenuWidgets::Button(counter, TINT::WOOD, nullptr, "")->AddCall(&menu, "ShowCounter", i);
     Label(Stretch("Label", counter, 10), std::string(i == 0 ? "A" : "B") + "\n000", 40, MenuArt::LIGHT_INK);
     menu.adsButtons[static_cast<std::size_t>(i) + 1] = counter->gameObject();
   }
