@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "app/PlayerServiceWiring.h"
 #include "engine/Animation.h"
@@ -27,7 +26,7 @@ class HeadlessGame {
   HeadlessGame(int width, int height, std::uint64_t seed) : _backend(width, height) {
     engine::SetLogToStderr(false);
     engine::Prefs::OpenInMemory();
-    rootmire::PlayerServices::Give(std::make_unique<rootmire::PlayerServiceWiring>());
+    rootmire::GiveServices();
     engine::Clock::SetFixed(engine::DateTime::FromDate(2026, 3, 14, 9, 30, 0));
     engine::Random::InitState(seed);
     _backend.Attach(_app);

@@ -13,7 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
-#include "ui/MenuController.h"
+#include "ui/framework/MenuController.h"
 #include "ui/map/LevelSelectMenu.h"
 
 namespace {

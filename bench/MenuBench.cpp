@@ -11,8 +11,8 @@
 #include "assets/StartScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/BaseMenu.h"
-#include "ui/MenuController.h"
+#include "ui/framework/BaseMenu.h"
+#include "ui/framework/MenuController.h"
 
 namespace {
 

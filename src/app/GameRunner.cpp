@@ -57,7 +57,7 @@ void RunFrames(engine::Application& app, engine::Backend& backend, const Command
 
 int RunGame(const CommandLineOptions& options) {
   engine::Application app;
-  PlayerServices::Give(std::make_unique<PlayerServiceWiring>());
+  GiveServices();
   engine::Application::isDebugBuild = options.debug;
   // Nobody plays a headless run: nothing may wait for a player to close it.
   GameMenu::tutorials = !options.headless;

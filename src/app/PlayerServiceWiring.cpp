@@ -1,9 +1,13 @@
 #include "app/PlayerServiceWiring.h"
 
+#include <memory>
+
+#include "battle/BattleScreens.h"
 #include "content/Discount.h"
 #include "services/ApplicationStatistics.h"
 #include "services/Tovrek_Platform.h"
 #include "services/VEX_ADV.h"
+#include "ui/battle/BattlePopups.h"
 
 namespace rootmire {
 
@@ -33,6 +37,11 @@ void PlayerServiceWiring::OpenLocation(const std::string& reason, int number) {
 
 void PlayerServiceWiring::RestoreLifes(const std::string& reason) {
   ApplicationStatistics::RestoreLifes(reason);
+}
+
+void GiveServices() {
+  PlayerServices::Give(std::make_unique<PlayerServiceWiring>());
+  BattleScreens::Give(std::make_unique<BattlePopups>());
 }
 
 }  // namespace rootmire

@@ -47,8 +47,8 @@
 #include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/RectTransform.h"
 #include "services/VEX_ADV.h"
-#include "ui/BaseMenu.h"
 #include "ui/SingleTouchInputModule.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

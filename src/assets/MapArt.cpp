@@ -11,6 +11,7 @@
 #include "assets/MapPath.h"
 #include "assets/MenuPaint.h"
 #include "assets/Painter.h"
+#include "data/LevelInPlay.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
 #include "ui/map/LocationMapNew.h"
@@ -100,7 +101,7 @@ constexpr float KING_GROUND = 23.35f;
 constexpr float ROAD_WIDTH = 0.045f;
 constexpr float EDGE_WIDTH = 0.062f;
 // The path runs from the first level to the King's.
-constexpr int LAST_ROAD_LEVEL = 90;
+constexpr int LAST_ROAD_LEVEL = LevelInPlay::KING_LEVEL;
 // The road is stamped as discs a third of its width apart.
 constexpr float ROAD_STEP = ROAD_WIDTH / 3;
 constexpr int DECORATIONS = 16;

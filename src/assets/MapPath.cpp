@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/CONST.h"
+#include "data/LevelInPlay.h"
 #include "ui/map/LevelSelectMenu.h"
 
 namespace rootmire {
@@ -10,8 +12,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int LEVELS = 30;
-constexpr int LAST_MAP_LEVEL = 90;
+constexpr int LEVELS = CONST::LEVEL_COUNT;
+constexpr int LAST_MAP_LEVEL = LevelInPlay::KING_LEVEL;
 // Each location takes eight screen heights; its thirty buttons start half a screen in.
 constexpr float LOCATION_WIDTH = 8;
 constexpr float FIRST_BUTTON = 0.5f;

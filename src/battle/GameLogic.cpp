@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/BattleScreens.h"
 #include "battle/Bonuses.h"
 #include "battle/Enemies.h"
 #include "battle/EnemyClass.h"
@@ -23,7 +24,6 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Math.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Prefs.h"
 #include "engine/Render.h"
@@ -32,9 +32,7 @@
 #include "services/ApplicationStatistics.h"
 #include "services/RequestsServer.h"
 #include "services/Review_Tovrek.h"
-#include "ui/BaseMenu.h"
-#include "ui/battle/WinLoseMenu.h"
-#include "ui/map/LevelSelectMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 
@@ -269,7 +267,8 @@ void GameLogic::OnDestroy() {
   }
   Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
   // The introductory level started from the main menu (-31) becomes -1 once its battle is gone.
-  if (IsIntroNumber(levelLocationNumber())) LevelInPlay::SetLevelLocationNumber(LevelOf(levelLocationNumber()));
+  if (IsIntroNumber(levelLocationNumber()))
+    LevelInPlay::SetLevelLocationNumber(LevelOf(levelLocationNumber()));
 }
 
 void GameLogic::PreStartLevel(bool fromMainMenu) {
@@ -423,7 +422,7 @@ void GameLogic::LeaveLevel() {
   if (_win && !IsIntroNumber(n) && Tovrek_Progress::showMoPub) Review_Tovrek::MustShow(n);
   SetPhase(GAME_PHASE::MENU);
   if (IsIntroNumber(n)) {
-    engine::Prefs::SetInt("was_intro", 1);
+    engine::Prefs::SetInt(WAS_INTRO_KEY, 1);
     engine::SceneManager::LoadSceneAsync("04_intro");
   } else if (n >= FINAL_LEVEL_NUMBER && _win) {
     engine::SceneManager::LoadSceneAsync("05_final");
@@ -570,7 +569,7 @@ void GameLogic::PayWin() {
   const int n = levelLocationNumber();
   const bool first = _levelPoints >= 1 && Tovrek_Progress::GetLevelPoints() < 1;
   // The map walks the player's figure on to the level a first win opens.
-  LevelSelectMenu::needMove = first;
+  BattleScreens::Get().SetMapMove(first);
   if (first) Discount::Add(true, locationNumber());
   // The coin tables have rows for the ordinary levels only; a won introductory level pays none.
   const bool paid = n >= 0;
@@ -586,8 +585,7 @@ void GameLogic::PayWin() {
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
   AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
   if (plants) plants->Victory(perBed);
-  WinLoseMenu::SetWinCount(engine::Mathf::SaturatingAdd(WinLoseMenu::winCount(), 1));
-  WinLoseMenu::SetLoseCount(0);
+  BattleScreens::Get().CountWin();
   int coins = _coinsCoins + perBed * beds + levelCoins;
   if (Upgrade::doubleCoins()) coins *= 2;
   const bool newHighScore = Tovrek_Progress::AddPoints(_levelPoints);
@@ -605,7 +603,7 @@ void GameLogic::RecordLoss() {
     }
   } else {
     if (gameMenu) gameMenu->PrepareGameOver(0, 0, false);
-    WinLoseMenu::SetLoseCount(engine::Mathf::SaturatingAdd(WinLoseMenu::loseCount(), 1));
+    BattleScreens::Get().CountLoss();
     // An offer may soften a loss that left no life.
     if (Upgrade::GetLifes() < 1) Discount::Add(false, locationNumber());
   }

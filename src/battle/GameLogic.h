@@ -42,6 +42,8 @@ class GameLogic : public engine::Behaviour {
   static constexpr int SHELF_TEXTURE_COUNT = 4;
   // 0 the level loop, 1 the win jingle, 2 the loss jingle.
   static constexpr int MUSIC_COUNT = 3;
+  // Stored once the introductory level has been played, so that the main menu opens the map.
+  static constexpr const char* WAS_INTRO_KEY = "was_intro";
 
   // Set on the scene.
   engine::Ref<PlantControl> plants;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/BattleScreens.h"
 #include "battle/Enemies.h"
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
@@ -19,13 +20,6 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Slider.h"
-#include "ui/HintMenu.h"
-#include "ui/TempUpgradeMenu.h"
-#include "ui/battle/AdditionalLifeMenu.h"
-#include "ui/battle/BuyPowerupMenu.h"
-#include "ui/battle/PauseMenu.h"
-#include "ui/battle/WinLoseMenu.h"
-#include "ui/shop/AchievementsNewWindow.h"
 
 namespace rootmire {
 
@@ -192,7 +186,7 @@ void GameMenu::Tick() {
 void GameMenu::SetHint(int index) {
   if (!hintMenu || !ShowsTutorial("hint " + std::to_string(index))) return;
   GameLogic::Pause();
-  hintMenu->Show(index, this, [](bool) { GameLogic::UnPause(); });
+  BattleScreens::Get().ShowHint(*this, index, [](bool) { GameLogic::UnPause(); });
 }
 
 bool GameMenu::ShowsTutorial(const std::string& what) {
@@ -265,7 +259,7 @@ void GameMenu::UsePowerup(int value) {
   if (!buyPowerupMenu) return;
   GameLogic::Pause();
   const engine::Ref<GameMenu> self = this;
-  buyPowerupMenu->Show(value, this, [self, value](bool bought) {
+  BattleScreens::Get().ShowBuyPowerup(*this, value, [self, value](bool bought) {
     if (bought && self) self->UsePowerup(value);
     GameLogic::UnPause();
   });
@@ -280,7 +274,7 @@ void GameMenu::EarthQuake() {
 void GameMenu::Pause() {
   if (PowerupHintShown() || !pauseMenu) return;
   GameLogic::Pause();
-  pauseMenu->OpenWithBack(this);
+  BattleScreens::Get().OpenPause(*this);
 }
 
 void GameMenu::ClickBackButton() {
@@ -297,7 +291,7 @@ void GameMenu::SetActive(bool value) {
 
 void GameMenu::GameOver(bool win) {
   engine::Log(std::string("GameMenu: the end of the level, won: ") + (win ? "True" : "False"));
-  if (winLoseMenu) winLoseMenu->OpenWithBack(this);
+  if (winLoseMenu) BattleScreens::Get().OpenWinLose(*this);
   if (!win) return;
   for (const auto& button : powerupButton) {
     if (button) button->WinLevel();
@@ -306,7 +300,7 @@ void GameMenu::GameOver(bool win) {
 
 void GameMenu::ShowGotAchievement() {
   if (achievementsNewWindow) {
-    achievementsNewWindow->Show(this);
+    BattleScreens::Get().ShowNewAchievements(*this);
   } else {
     GameOver(!GameLogic::isLose());
   }
@@ -315,17 +309,17 @@ void GameMenu::ShowGotAchievement() {
 void GameMenu::ShowTempUpgrade(int index, int value) {
   if (!tempUpgradeMenu || !ShowsTutorial("trial notice")) return;
   GameLogic::Pause();
-  tempUpgradeMenu->Show(index, value, "", this, [](bool) { GameLogic::UnPause(); });
+  BattleScreens::Get().ShowTempUpgrade(*this, index, value, [](bool) { GameLogic::UnPause(); });
 }
 
 bool GameMenu::ShowAdditionalLife() {
   if (!additionalLifeMenu) return false;
-  additionalLifeMenu->Open();
+  BattleScreens::Get().OpenAdditionalLife(*this);
   return true;
 }
 
 void GameMenu::PrepareGameOver(int points, int coins, bool newHighScore) {
-  if (winLoseMenu) winLoseMenu->Setup(points, coins, newHighScore);
+  if (winLoseMenu) BattleScreens::Get().SetupWinLose(*this, points, coins, newHighScore);
 }
 
 }  // namespace rootmire

@@ -27,7 +27,7 @@
 #include "engine/uikit/PointerEventData.h"
 #include "plants/BasePlant.h"
 #include "plants/ammo/BaseAmmo.h"
-#include "ui/BaseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

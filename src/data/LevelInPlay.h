@@ -14,7 +14,9 @@ namespace rootmire {
 class LevelInPlay {
  public:
   // A level's number n = level + 30 x location; negative for the introductory level.
-  static constexpr int LevelLocationNumber(int level, int location) { return level + CONST::LEVEL_COUNT * location; }
+  static constexpr int LevelLocationNumber(int level, int location) {
+    return level + CONST::LEVEL_COUNT * location;
+  }
   // n mod 30 with the sign of n, and n / 30 truncated toward zero.
   static constexpr int LevelOf(int n) { return n % CONST::LEVEL_COUNT; }
   static constexpr int LocationOf(int n) { return n / CONST::LEVEL_COUNT; }

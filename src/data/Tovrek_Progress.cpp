@@ -266,8 +266,8 @@ std::vector<Tovrek_Achievement>& Tovrek_Progress::Achievements() {
     _achievements.reserve(ACHIEVEMENTS.size());
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
       const AchievementDesc& desc = ACHIEVEMENTS[i];
-      std::string id =
-          AchievementId(static_cast<ACHIEVEMENT>(i), PlayerServices::Get().edition(), PlayerServices::Get().prefix());
+      std::string id = AchievementId(static_cast<ACHIEVEMENT>(i), PlayerServices::Get().edition(),
+                                     PlayerServices::Get().prefix());
       if (desc.type == ACHIEVEMENT_TYPE::INSTANT) {
         _achievements.emplace_back(std::move(id));
       } else {

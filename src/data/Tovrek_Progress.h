@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/ACHIEVEMENT.h"
-#include "engine/Reset.h"
 #include "data/PLATFORM.h"
+#include "engine/Reset.h"
 
 namespace rootmire {
 

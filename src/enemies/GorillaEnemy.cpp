@@ -123,8 +123,8 @@ void GorillaEnemy::Place(float t) {
       Swing((static_cast<float>(_moveLoopCount) - t) / static_cast<float>(_moveLoopTotalCount));
       break;
     case PHASE::JUMP_START:
-      transform()->SetPosition(
-          engine::Vector3::Lerp(_startPosition, Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(0))), t));
+      transform()->SetPosition(engine::Vector3::Lerp(
+          _startPosition, Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(0))), t));
       break;
     case PHASE::CHANGE: {
       const engine::Vector3 end =
@@ -172,8 +172,7 @@ void GorillaEnemy::NextPhase() {
       break;
     case PHASE::JUMP_START:
       // Bed 0's row: it always lands in front of the upper bed first.
-      transform()->SetPosition(
-          Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(_target))));
+      transform()->SetPosition(Bottom(STRIKE_COLUMN, static_cast<float>(Fertilizer::BedRow(_target))));
       _startPosition = transform()->position();
       SetPhase(PHASE::JUMP_END);
       CameraDebug::Shake();

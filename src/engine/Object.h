@@ -91,7 +91,7 @@ template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}                                 // NOLINT: implicit, like a pointer
+  Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
   Ref(T* target) : RefBase(target ? ObjectOf(target) : nullptr, OffsetOf(target)) {}  // NOLINT: implicit
   template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
   Ref(const Ref<U>& other) : RefBase(other) {  // NOLINT: implicit, like a pointer

@@ -68,8 +68,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   }
   const auto painter = _painters.find(path);
   std::shared_ptr<Texture> texture = painter != _painters.end() ? painter->second()
-                                     : _fileReader        ? _fileReader(Resources::Path(path + ".png"), path)
-                                                          : nullptr;
+                                     : _fileReader ? _fileReader(Resources::Path(path + ".png"), path)
+                                                   : nullptr;
   if (!texture) {
     LogWarning("Texture::Load: no texture at " + path);
     return nullptr;

@@ -81,7 +81,8 @@ void VEX_ADV::GetRewardCoins() {
     engine::Log("No wait menu");
     return;
   }
-  box->ShowNotice(LocalizedTexts::GetValue(TEXT_ID::SUCCESS_HEADER), LocalizedTexts::GetValue(TEXT_ID::GOT_COINS));
+  box->ShowNotice(LocalizedTexts::GetValue(TEXT_ID::SUCCESS_HEADER),
+                  LocalizedTexts::GetValue(TEXT_ID::GOT_COINS));
 }
 
 void VEX_ADV::VungleEnd() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

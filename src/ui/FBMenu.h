@@ -5,8 +5,8 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "services/RequestsServer.h"
-#include "ui/BaseMenu.h"
-#include "ui/OnlyLeft.h"
+#include "ui/framework/BaseMenu.h"
+#include "ui/framework/OnlyLeft.h"
 
 namespace engine::ui {
 class Text;

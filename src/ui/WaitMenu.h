@@ -6,8 +6,8 @@
 
 #include "engine/Object.h"
 #include "services/NoticeBox.h"
-#include "ui/BaseMenu.h"
-#include "ui/OnlyLeft.h"
+#include "ui/framework/BaseMenu.h"
+#include "ui/framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

@@ -35,9 +35,9 @@
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
-#include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
 #include "ui/battle/WinLoseMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/map/BriefingMenu.h"
 #include "ui/map/Flags.h"
 #include "ui/map/LevelButtonNew.h"
@@ -54,7 +54,7 @@ class MapLayoutTest : public ::testing::Test {
   MapLayoutTest() {
     StartScenes::Register();
     BattleScene::Register();
-    engine::Prefs::SetInt(MainMenu::WAS_INTRO_KEY, 1);  // a returning player
+    engine::Prefs::SetInt(GameLogic::WAS_INTRO_KEY, 1);  // a returning player
   }
 
   // The menu scene opened on its map.

@@ -15,12 +15,12 @@
 #include "engine/uikit/Text.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
-#include "ui/BaseMenu.h"
 #include "ui/HintMenu.h"
-#include "ui/MenuController.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
 #include "ui/WaitMenu.h"
+#include "ui/framework/BaseMenu.h"
+#include "ui/framework/MenuController.h"
 
 namespace rootmire::test {
 namespace {

@@ -55,7 +55,8 @@ class SceneBindingsTest : public ::testing::Test {
 
   // Each binding of a control's list, with the control's path in the failure message.
   template <class Control>
-  static int CheckControls(const std::string& scene, std::vector<engine::ui::MessageBinding> Control::*calls) {
+  static int CheckControls(const std::string& scene,
+                           std::vector<engine::ui::MessageBinding> Control::*calls) {
     int checked = 0;
     for (Control* control : engine::FindObjectsOfType<Control>(true)) {
       for (const engine::ui::MessageBinding& call : control->*calls) {
@@ -76,9 +77,9 @@ class SceneBindingsTest : public ::testing::Test {
       const auto behaviours = animation->gameObject()->GetComponents<engine::Behaviour>();
       for (const engine::AnimationState& state : animation->states()) {
         for (const engine::AnimationEvent& event : state.clip->events) {
-          const bool found = std::any_of(behaviours.begin(), behaviours.end(), [&](const engine::Behaviour* b) {
-            return b->HasMethod(event.functionName);
-          });
+          const bool found =
+              std::any_of(behaviours.begin(), behaviours.end(),
+                          [&](const engine::Behaviour* b) { return b->HasMethod(event.functionName); });
           EXPECT_TRUE(found) << scene << ": clip " << state.name << " of " << PathOf(*animation->gameObject())
                              << " calls \"" << event.functionName << "\"";
           ++checked;

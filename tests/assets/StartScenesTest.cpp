@@ -32,8 +32,8 @@
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/ExitMenu.h"
-#include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/start/BackScale.h"
 #include "ui/start/CameraHorFOV.h"
@@ -107,7 +107,7 @@ TEST_F(StartScenesTest, AReturningPlayerGoesToTheMap) {
     TestApp fresh;
     StartScenes::Register();
     if (std::string(why) == "was_intro") {
-      engine::Prefs::SetInt(MainMenu::WAS_INTRO_KEY, 1);
+      engine::Prefs::SetInt(GameLogic::WAS_INTRO_KEY, 1);
     } else {
       engine::Prefs::SetInt("points_0_0", 12000);
     }

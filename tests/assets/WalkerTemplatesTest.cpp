@@ -271,8 +271,7 @@ TEST_F(WalkerTemplatesTest, TheSpecialsHangOnTheirKindsAndCopyWithThem) {
 TEST_F(WalkerTemplatesTest, ACopyOfTheInfantryTemplateWalksToABedAndBlowsItselfUpThere) {
   auto* logic = engine::GameObject::Create("Logic")->AddComponent<GameLogic>();
   logic->StartLevel();
-  for (int i = 0; i < CONST::BED_COUNT; ++i)
-    engine::GameObject::Create("Bed")->AddComponent<Fertilizer>();
+  for (int i = 0; i < CONST::BED_COUNT; ++i) engine::GameObject::Create("Bed")->AddComponent<Fertilizer>();
   Shelf::Add(Shelf::Create(4, 4, 7));
   Node::Analyze();
 

@@ -17,9 +17,9 @@
 #include "data/CONST.h"
 #include "engine/GameObject.h"
 #include "support/TestApp.h"
-#include "ui/BaseMenu.h"
 #include "ui/HintMenu.h"
 #include "ui/battle/WinLoseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 

@@ -33,8 +33,8 @@
 #include "plants/GoodPilotBase.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
-#include "ui/BaseMenu.h"
 #include "ui/battle/PauseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 namespace {

@@ -21,7 +21,7 @@ constexpr float FRAME_ROUNDING = 1e-3f;
 
 void Configure(engine::Application& app) {
   engine::Prefs::OpenInMemory();
-  PlayerServices::Give(std::make_unique<rootmire::PlayerServiceWiring>());
+  GiveServices();
   engine::Clock::SetFixed(TestApp::StartTime());
   engine::Random::InitState(TestApp::SEED);
   engine::Screen::width = TestApp::SCREEN_WIDTH;

@@ -21,11 +21,11 @@ class Camera;
 namespace rootmire::test {
 
 // A headless application set up the same way for every test: the run state reset, an
-// in-memory store, the player's services as the game gives them, the clock fixed at START_TIME (UTC), the generator seeded with SEED, a
-// 1280 x 720 screen, the input and animation stages installed, sounds recorded, the log
-// captured, and a fake network (not reachable, every request refused) and address opener, so
-// that no test depends on the machine's network or starts a browser. Frames step by a fixed STEP.
-// The placeholder art is kept in a folder of the build, so that later test processes read it back.
+// in-memory store, the player's services as the game gives them, the clock fixed at START_TIME (UTC), the
+// generator seeded with SEED, a 1280 x 720 screen, the input and animation stages installed, sounds recorded,
+// the log captured, and a fake network (not reachable, every request refused) and address opener, so that no
+// test depends on the machine's network or starts a browser. Frames step by a fixed STEP. The placeholder art
+// is kept in a folder of the build, so that later test processes read it back.
 //
 // The touch helpers inject and then run one frame each, so that the game has seen the event
 // when they return. Pixels have their origin at the bottom-left corner, y up.

@@ -19,7 +19,7 @@
 #include "support/UiHarness.h"
 #include "ui/FBMenu.h"
 #include "ui/FBMenuSlot.h"
-#include "ui/MenuController.h"
+#include "ui/framework/MenuController.h"
 #include "ui/map/BriefingMenu.h"
 
 namespace rootmire::test {

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "support/TestApp.h"
-#include "ui/BaseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 

@@ -8,8 +8,8 @@
 #include "engine/uikit/StandaloneInputModule.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
-#include "ui/OnlyLeft.h"
 #include "ui/SingleTouchInputModule.h"
+#include "ui/framework/OnlyLeft.h"
 
 namespace rootmire::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/BaseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace engine::ui {
 class Image;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Briefing.h"
+#include "data/LevelInPlay.h"
 #include "data/Tovrek_Progress.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
@@ -15,7 +16,7 @@ namespace rootmire {
 namespace {
 
 // The flags stop at the last level of the third location: no flag is shown beyond it.
-constexpr int LAST_FLAG_LEVEL = 89;
+constexpr int LAST_FLAG_LEVEL = LevelInPlay::LAST_REGULAR_LEVEL;
 
 }  // namespace
 

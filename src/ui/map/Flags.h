@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "data/CONST.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -17,7 +18,7 @@ namespace rootmire {
 // the direct children of this object; a flag's place among them is the desk object it announces.
 class Flags : public engine::Behaviour {
  public:
-  static constexpr int LEVEL_COUNT = 30;
+  static constexpr int LEVEL_COUNT = CONST::LEVEL_COUNT;
   using Location = std::array<engine::Ref<engine::GameObject>, LEVEL_COUNT>;
 
   // The flag of each level of locations 0 to 3, or none where a level introduces nothing.
@@ -30,7 +31,7 @@ class Flags : public engine::Behaviour {
 
   // The flag of level number index (level + 30 x location); null beyond the fourth location.
   engine::GameObject* Item(int index) const;
-  // Shows the flag of the first level after loc_lev, up to level number 89, that has a flag and
+  // Shows the flag of the first level after loc_lev, up to the last regular level, that has a flag and
   // was never started; hides every other flag.
   void ShowFlag(int loc_lev);
 

@@ -14,8 +14,8 @@
 #include "engine/uikit/Button.h"
 #include "services/RequestsServer.h"
 #include "services/Tovrek_Platform.h"
-#include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/shop/Parts.h"
 #include "ui/start/MainMenu.h"
 

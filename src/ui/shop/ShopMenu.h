@@ -9,8 +9,8 @@
 #include "content/SHOP_ITEM.h"
 #include "engine/Object.h"
 #include "ui/CurrencyMenu.h"
-#include "ui/OnlyLeft.h"
 #include "ui/SuccessMenu.h"
+#include "ui/framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,7 @@
 #include "ui/start/CameraHorFOV.h"
 
 #include "battle/GameLogic.h"
+#include "data/LevelInPlay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -8,7 +9,7 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "services/VEX_ADV.h"
-#include "ui/MenuController.h"
+#include "ui/framework/MenuController.h"
 
 namespace rootmire {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int MENU_SCENE = 1;
 // Below this level number the cut-scene is the introductory one.
-constexpr int FINAL_LEVEL_NUMBER = 89;
+constexpr int FINAL_LEVEL_NUMBER = LevelInPlay::LAST_REGULAR_LEVEL;
 constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float FADE_SECONDS = 1;
 // The slide: an ease-out with a back swing, from x = 220 to about -20.
@@ -32,7 +33,7 @@ CameraHorFOV::CameraHorFOV() {
 }
 
 void CameraHorFOV::Awake() {
-  _intro = GameLogic::levelNumber() + 30 * GameLogic::locationNumber() < FINAL_LEVEL_NUMBER;
+  _intro = GameLogic::levelLocationNumber() < FINAL_LEVEL_NUMBER;
   Invoke("Fade", FADE_DELAY);
   if (auto* camera = gameObject()->GetComponent<engine::Camera>()) camera->fieldOfView = FIELD_OF_VIEW;
 }

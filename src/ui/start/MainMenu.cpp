@@ -17,9 +17,9 @@
 #include "services/Tovrek_Platform.h"
 #include "services/VEX_ADV.h"
 #include "ui/ExitMenu.h"
-#include "ui/MenuController.h"
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/shop/ShopMenu.h"
 
 namespace rootmire {
@@ -95,7 +95,7 @@ void MainMenu::OnFBChangeState(RequestsServer::STATE state) {
 }
 
 void MainMenu::Play() {
-  if (engine::Prefs::GetInt(WAS_INTRO_KEY) == 1 || Tovrek_Progress::GetLevelPoints(0, 0) > 0) {
+  if (engine::Prefs::GetInt(GameLogic::WAS_INTRO_KEY) == 1 || Tovrek_Progress::GetLevelPoints(0, 0) > 0) {
     VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::Start);
     OpenOver(levelSelectMenu);
     return;

@@ -6,8 +6,8 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "services/RequestsServer.h"
-#include "ui/BaseMenu.h"
-#include "ui/OnlyLeft.h"
+#include "ui/framework/BaseMenu.h"
+#include "ui/framework/OnlyLeft.h"
 
 namespace engine::ui {
 class RawImage;
@@ -30,7 +30,6 @@ class MainMenu : public BaseMenu {
   static constexpr int INTRO_LEVEL = -1;
   static constexpr int INTRO_LOCATION = -1;
   static constexpr const char* INTRO_BACKGROUND = "02_back_3";
-  static constexpr const char* WAS_INTRO_KEY = "was_intro";
 
   MainMenu();
 

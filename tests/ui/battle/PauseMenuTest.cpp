@@ -22,9 +22,9 @@
 #include "engine/uikit/Toggle.h"
 #include "services/QWAlerts.h"
 #include "support/TestApp.h"
-#include "ui/MenuController.h"
 #include "ui/WaitMenu.h"
 #include "ui/battle/PauseMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/shop/ShopMenu.h"
 
 namespace rootmire {

@@ -28,11 +28,11 @@
 #include "engine/uikit/Text.h"
 #include "support/TestApp.h"
 #include "ui/CoinShortfall.h"
-#include "ui/MenuController.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
 #include "ui/WaitMenu.h"
 #include "ui/battle/WinLoseMenu.h"
+#include "ui/framework/MenuController.h"
 #include "ui/map/LevelSelectMenu.h"
 #include "ui/shop/ShopMenu.h"
 

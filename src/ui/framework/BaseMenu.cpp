@@ -1,4 +1,4 @@
-#include "ui/BaseMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/NativeAlerts.h"
 #include "engine/platform/VideoAds.h"
-#include "ui/MenuController.h"
+#include "ui/framework/MenuController.h"
 
 namespace rootmire {
 

@@ -1,4 +1,4 @@
-#include "ui/MenuController.h"
+#include "ui/framework/MenuController.h"
 
 #include <optional>
 #include <string>

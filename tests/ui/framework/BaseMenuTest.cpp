@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
 #include "data/CONST.h"
 #include "engine/Application.h"
 #include "engine/Transform.h"
 #include "engine/platform/VideoAds.h"
 #include "support/FakePlatform.h"
-#include "ui/BaseMenu.h"
+#include "ui/MenuFixture.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 namespace {

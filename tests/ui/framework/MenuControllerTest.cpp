@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
 #include "ui/ExitMenu.h"
-#include "ui/MenuController.h"
+#include "ui/MenuFixture.h"
 #include "ui/WaitMenu.h"
+#include "ui/framework/MenuController.h"
 
 namespace rootmire::test {
 namespace {
