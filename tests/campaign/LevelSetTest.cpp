@@ -560,7 +560,7 @@ TEST(Introduction, TheKingFallsInOnceTheListIsSentAndTheLevelEndsInItsCutScene) 
        ++frame)
     app.StepFrames(1);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTRO);
-  EXPECT_EQ(engine::Prefs::GetInt(MainMenu::WAS_INTRO_KEY), 1);
+  EXPECT_EQ(engine::Prefs::GetInt(GameLogic::WAS_INTRO_KEY), 1);
 }
 
 // --- The players -----------------------------------------------------------------------------

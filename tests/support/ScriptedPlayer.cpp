@@ -33,9 +33,9 @@
 #include "plants/GoodPilotClick.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
-#include "ui/BaseMenu.h"
 #include "ui/HintMenu.h"
 #include "ui/TempUpgradeMenu.h"
+#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 
