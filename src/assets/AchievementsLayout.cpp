@@ -31,14 +31,8 @@ using TINT = MenuArt::TINT;
 constexpr Color BACKDROP = Color::Hex(0x6E9CB8);
 constexpr Color PROGRESS = Color::Hex(0x5FA83A);
 constexpr Color PROGRESS_LEFT = Color::Hex(0xC9C0AE);
-constexpr Color DETAILS = Color::Hex(0xEADFC4);
-constexpr int TITLE_SIZE = 76;
-constexpr int CAPTION_SIZE = 54;
-constexpr int LINE_SIZE = 40;
 constexpr float MARGIN = 40;
 constexpr float LIST_TOP = 230;
-constexpr float ICON_SIDE = 160;
-constexpr float TEXT_LEFT = 210;
 constexpr float TEXT_RIGHT = 500;
 constexpr float POST_BUTTON = 110;
 constexpr Vector2 POPUP_BOX{1300, 760};
@@ -69,19 +63,21 @@ AchievementsSlot* Row(RectTransform* content, ACHIEVEMENT a, const Parts::Sprite
   slot->back = Decoration(Stretch("Back", rect), ShopArt::RowBacks()[0]);
   // The details: a band with the picture large, shown while unfolded.
   RectTransform* details = Band("Details", rect, AchievementsTab::FOLDED_HEIGHT - 16, 110, 40, 40);
-  Decoration(details, ShopArt::Bar(), DETAILS);
+  Decoration(details, ShopArt::Bar(), ListStyle::DETAILS);
   RectTransform* large =
       Place("Large", rect, {0.5f, 1}, {0, -AchievementsTab::FOLDED_HEIGHT + 10}, {100, 100});
   Decoration(large, badges[static_cast<std::size_t>(index)]);
   slot->toDisable = {details->gameObject(), large->gameObject()};
-  RectTransform* icon = Place("Icon", rect, {0, 1}, {26, -14}, {ICON_SIDE, ICON_SIDE});
+  RectTransform* icon = Place("Icon", rect, {0, 1}, {26, -14}, {ListStyle::ICON, ListStyle::ICON});
   slot->icons[AchievementsSlot::PICTURE] =
       Decoration(Stretch("Picture", icon), badges[static_cast<std::size_t>(index)]);
   slot->icons[AchievementsSlot::DONE] =
       Decoration(Place("Done", icon, {1, 0}, {16, -8}, {70, 70}), ShopArt::Mark(ShopArt::MARK::DONE));
-  slot->caption = TextBand("Caption", rect, 20, 70, TEXT_LEFT, TEXT_RIGHT, CAPTION_SIZE);
-  slot->description = {TextBand("Task", rect, 94, 44, TEXT_LEFT, TEXT_RIGHT, LINE_SIZE),
-                       TextBand("TaskMore", rect, 138, 44, TEXT_LEFT, TEXT_RIGHT, LINE_SIZE)};
+  slot->caption =
+      TextBand("Caption", rect, 20, 70, ListStyle::TEXT_LEFT, TEXT_RIGHT, ListStyle::CAPTION_SIZE);
+  slot->description = {
+      TextBand("Task", rect, 94, 44, ListStyle::TEXT_LEFT, TEXT_RIGHT, ListStyle::LINE_SIZE),
+      TextBand("TaskMore", rect, 138, 44, ListStyle::TEXT_LEFT, TEXT_RIGHT, ListStyle::LINE_SIZE)};
   // The progress bar on the right: done from the left, the rest from the right.
   RectTransform* bar = Place("Progress", rect, {1, 1}, {-40, -70}, {300, 50});
   for (const auto part : {AchievementsSlot::PROGRESS, AchievementsSlot::PROGRESS_LEFT}) {
@@ -125,7 +121,8 @@ AchievementsMenu* Build(RectTransform* menus) {
   RectTransform* rect = RectOf(menu);
   RectTransform* plate = Place("Title", rect, {0.5f, 1}, {0, -50}, {640, 150});
   Picture(plate, MenuArt::Panel());
-  Fit(Label(Stretch("Text", plate, 30), TEXT_ID::ACHIEV_HEADER, TITLE_SIZE), TITLE_SIZE);
+  Fit(Label(Stretch("Text", plate, 30), TEXT_ID::ACHIEV_HEADER, ListStyle::TITLE_SIZE),
+      ListStyle::TITLE_SIZE);
   RoundButton("Back", rect, {0, 1}, {70, -40}, 150, TINT::WOOD, ICON::BACK, menu, "ClickBackButton");
   // The games-services screen's button: kept only on editions with such an account.
   menu->socialButtons = {RoundButton("Leaderboards", rect, {1, 1}, {-70, -40}, 150, TINT::BLUE, ICON::TROPHY,
@@ -149,13 +146,14 @@ AchievementsMenu* Build(RectTransform* menus) {
 AchievementsNewWindow* BuildNewWindow(RectTransform* parent) {
   RectTransform* box = nullptr;
   auto* window = Popup<AchievementsNewWindow>("AchievementsNewWindow", parent, POPUP_BOX, box);
-  Fit(Label(Place("Header", box, {0.5f, 1}, {0, -50}, {1000, 110}), TEXT_ID::ACHIEV_POPUP_HEADER, TITLE_SIZE),
-      TITLE_SIZE);
+  Fit(Label(Place("Header", box, {0.5f, 1}, {0, -50}, {1000, 110}), TEXT_ID::ACHIEV_POPUP_HEADER,
+            ListStyle::TITLE_SIZE),
+      ListStyle::TITLE_SIZE);
   window->icon = Decoration(Place("Icon", box, {0, 0.5f}, {80, 20}, {260, 260}), nullptr);
   window->achievementSprites = ShopArt::Achievements();
-  window->caption = TextBand("Caption", box, 220, 90, 400, 80, CAPTION_SIZE + 10);
-  window->description = Label(Band("Description", box, 320, 180, 400, 80), "", LINE_SIZE, MenuArt::INK,
-                              engine::TEXT_ANCHOR::UPPER_LEFT);
+  window->caption = TextBand("Caption", box, 220, 90, 400, 80, ListStyle::CAPTION_SIZE + 10);
+  window->description = Label(Band("Description", box, 320, 180, 400, 80), "", ListStyle::LINE_SIZE,
+                              MenuArt::INK, engine::TEXT_ANCHOR::UPPER_LEFT);
   window->postButtons = {RoundButton("PostFacebook", box, {0, 0}, {80, 50}, 130, TINT::BLUE, ICON::SOCIAL,
                                      window, "PostFacebook"),
                          RoundButton("PostTwitter", box, {0, 0}, {240, 50}, 130, TINT::BLUE, ICON::SOCIAL,

@@ -54,8 +54,6 @@ using ICON = MenuArt::ICON;
 using TINT = MenuArt::TINT;
 using HUD = HudArt::ICON;
 
-constexpr int TITLE_SIZE = 80;
-constexpr int BODY_SIZE = 52;
 constexpr int NUMBER_SIZE = 72;
 constexpr float MARGIN = 40;
 constexpr float ROUND = 150;

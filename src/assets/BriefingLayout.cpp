@@ -25,7 +25,7 @@ constexpr Vector2 BOARD{1150, 860};
 constexpr float BOARD_X = 250;
 constexpr Vector2 STAGE{460, 640};
 constexpr float STAGE_X = -590;
-constexpr int TITLE_SIZE = 96;
+constexpr int HEADLINE_SIZE = 96;
 constexpr int CAPTION_SIZE = 72;
 constexpr int TEXT_SIZE = 52;
 
@@ -38,8 +38,8 @@ BriefingMenu* BriefingLayout::Build(RectTransform* menus, WaitMenu* healthMenu) 
 
   RectTransform* title = Place("Title", rect, {0.5f, 1}, {0, -50}, {760, 170});
   Picture(title, MenuArt::Panel());
-  menu->caption = Label(Stretch("Text", title, 24), "", TITLE_SIZE);
-  Fit(menu->caption.get(), TITLE_SIZE);
+  menu->caption = Label(Stretch("Text", title, 24), "", HEADLINE_SIZE);
+  Fit(menu->caption.get(), HEADLINE_SIZE);
 
   // The figure that reads the lecture stands left of the board.
   RectTransform* stage = Place("Lecturers", rect, {0.5f, 0.5f}, {STAGE_X, -90}, STAGE);

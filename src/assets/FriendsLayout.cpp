@@ -27,7 +27,6 @@ using TINT = MenuArt::TINT;
 // Five rows of the table under the caption; the box fits the narrowest screen, 4:3.
 constexpr Vector2 BOX{1400, 1090};
 constexpr float CLOSE = 130;
-constexpr int TITLE_SIZE = 80;
 constexpr int ROW_SIZE = 56;
 constexpr int MESSAGE_SIZE = 56;
 constexpr float ROWS_TOP = 200;

@@ -22,8 +22,6 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int TITLE_SIZE = 80;
-constexpr int BODY_SIZE = 52;
 constexpr int BADGE_SIZE = 44;
 constexpr float ICON_SHARE = 0.62f;  // of a button's shorter side
 constexpr float BACK_DIAMETER = 160;

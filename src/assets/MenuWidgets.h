@@ -40,6 +40,20 @@ using engine::ui::RectTransform;
 
 // Interface units of the canvas's height.
 constexpr float CANVAS_HEIGHT = 1280;
+// The type sizes of the boxes' and screens' titles and of their texts.
+constexpr int TITLE_SIZE = 80;
+constexpr int BODY_SIZE = 52;
+
+// The lists of the shop and of the achievements screen: the screen's title, a row's caption and
+// lines, the row's icon and where its texts start, and the paper colour of a row's details.
+namespace ListStyle {
+constexpr int TITLE_SIZE = 76;
+constexpr int CAPTION_SIZE = 54;
+constexpr int LINE_SIZE = 40;
+constexpr float ICON = 160;
+constexpr float TEXT_LEFT = 210;
+constexpr engine::Color DETAILS = engine::Color::Hex(0xEADFC4);
+}  // namespace ListStyle
 
 // A rectangle whose anchor and pivot are both at `anchor` (fractions of the parent), at
 // `position` from there.

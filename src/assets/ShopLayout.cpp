@@ -39,17 +39,11 @@ using ICON = MenuArt::ICON;
 using TINT = MenuArt::TINT;
 
 constexpr Color BACKDROP = Color::Hex(0x7FA86A);
-constexpr Color DETAILS = Color::Hex(0xEADFC4);
 constexpr Color SAVING = Color::Hex(0xC8553A);
-constexpr int TITLE_SIZE = 76;
-constexpr int CAPTION_SIZE = 54;
-constexpr int LINE_SIZE = 40;
 constexpr int FEATURE_SIZE = 36;
 constexpr int PRICE_SIZE = 50;
 constexpr int COUNT_SIZE = 56;
-constexpr float ROW_ICON = 160;
 constexpr float ROW_TOP = 14;
-constexpr float TEXT_LEFT = 210;
 constexpr float TEXT_RIGHT = 450;
 constexpr float FEATURE_HEIGHT = 56;
 constexpr Vector2 PAD{380, 120};
@@ -90,11 +84,13 @@ Slot* Row(const std::string& name, RectTransform* content, float height, int des
   if constexpr (std::is_base_of_v<ShopPowerupsSlot, Slot>) {
     slot->back = back;
     RectTransform* details = Band("Details", rect, ShopPowerupsSlot::FOLDED_HEIGHT - 16, 136, 40, 40);
-    Decoration(details, ShopArt::Bar(), DETAILS);
+    Decoration(details, ShopArt::Bar(), ListStyle::DETAILS);
     slot->toDisable.emplace_back(details->gameObject());
   }
-  slot->caption = TextBand("Caption", rect, 20, 70, TEXT_LEFT, TEXT_RIGHT, CAPTION_SIZE);
-  slot->description.emplace_back(TextBand("Line", rect, 96, 64, TEXT_LEFT, TEXT_RIGHT, LINE_SIZE));
+  slot->caption =
+      TextBand("Caption", rect, 20, 70, ListStyle::TEXT_LEFT, TEXT_RIGHT, ListStyle::CAPTION_SIZE);
+  slot->description.emplace_back(
+      TextBand("Line", rect, 96, 64, ListStyle::TEXT_LEFT, TEXT_RIGHT, ListStyle::LINE_SIZE));
   for (int j = 1; j < descriptions; ++j) {
     const float top = ShopPowerupsSlot::FOLDED_HEIGHT + FEATURE_HEIGHT * static_cast<float>(j - 1);
     slot->description.emplace_back(TextBand("Feature", rect, top, FEATURE_HEIGHT, 80, 80, FEATURE_SIZE));
@@ -104,7 +100,7 @@ Slot* Row(const std::string& name, RectTransform* content, float height, int des
 
 // The picture area on the row's left.
 RectTransform* IconArea(const engine::Component* slot, float top = ROW_TOP) {
-  return Place("Icon", RectOf(slot), {0, 1}, {26, -top}, {ROW_ICON, ROW_ICON});
+  return Place("Icon", RectOf(slot), {0, 1}, {26, -top}, {ListStyle::ICON, ListStyle::ICON});
 }
 
 // The price pad on the row's right, which the row's own button presses: it calls target's method
@@ -183,7 +179,7 @@ engine::ui::Text* Counter(RectTransform* rect, Vector2 position, float width,
 void MakeFrame(ShopMenu& shop, RectTransform* rect) {
   RectTransform* plate = Place("Title", rect, {0.5f, 1}, {TITLE_X, -50}, TITLE_PLATE);
   Decoration(plate, MenuArt::Panel());
-  Fit(Label(Stretch("Text", plate, 30), TEXT_ID::SHOP_HEADER, TITLE_SIZE), TITLE_SIZE);
+  Fit(Label(Stretch("Text", plate, 30), TEXT_ID::SHOP_HEADER, ListStyle::TITLE_SIZE), ListStyle::TITLE_SIZE);
   RoundButton("Back", rect, {0, 1}, {MARGIN + 30, -40}, BACK_DIAMETER, TINT::WOOD, ICON::BACK, &shop,
               "ClickBackButton");
   shop.coinsCount = Counter(rect, {-330, -50}, 420, MenuArt::Coin());
@@ -327,8 +323,8 @@ void OfferLine(ShopPlantsSlot& slot, int j) {
   slot.icons.emplace_back(back);
   slot.icons.emplace_back(Decoration(Stretch("Plant", backRect, 20), nullptr));
   slot.icons.emplace_back(Decoration(Stretch("RankFront", backRect), nullptr));
-  slot.description.emplace_back(
-      TextBand("Text" + std::to_string(j), RectOf(&slot), top + 40, 70, 200, TEXT_RIGHT, LINE_SIZE));
+  slot.description.emplace_back(TextBand("Text" + std::to_string(j), RectOf(&slot), top + 40, 70, 200,
+                                         TEXT_RIGHT, ListStyle::LINE_SIZE));
 }
 
 void MakeSalesPage(ShopMenu& shop, RectTransform* pages) {
@@ -397,8 +393,9 @@ HotDealMenu* MakeHotDeal(RectTransform* menus) {
   menu->window = box;
   RectTransform* banner = Place("Banner", box, {0.5f, 1}, {0, 60}, {960, 200});
   menu->banner = Decoration(banner, nullptr);
-  menu->caption = Label(Band("Caption", banner, 30, 110, 120, 120), "", TITLE_SIZE, MenuArt::LIGHT_INK);
-  Fit(menu->caption.get(), TITLE_SIZE);
+  menu->caption =
+      Label(Band("Caption", banner, 30, 110, 120, 120), "", ListStyle::TITLE_SIZE, MenuArt::LIGHT_INK);
+  Fit(menu->caption.get(), ListStyle::TITLE_SIZE);
   RoundButton("Close", box, {1, 1}, {-20, -20}, 130, TINT::RED, ICON::CROSS, menu, "ClickBackButton");
   RectTransform* tag = Place("Saving", box, {0, 1}, {50, -150}, {260, 110});
   Decoration(tag, ShopArt::Bar(), SAVING);
@@ -422,8 +419,8 @@ HotDealMenu* MakeHotDeal(RectTransform* menus) {
     slot.coinOrPowerupIcon = Decoration(Stretch("Single", picture, 6), nullptr);
     slot.description =
         Label(Band("Label", view, 10, view->sizeDelta().y - 20, side + 40, 20), "",
-              item ? CAPTION_SIZE : COUNT_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::MIDDLE_LEFT);
-    Fit(slot.description.get(), item ? CAPTION_SIZE : COUNT_SIZE);
+              item ? ListStyle::CAPTION_SIZE : COUNT_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::MIDDLE_LEFT);
+    Fit(slot.description.get(), item ? ListStyle::CAPTION_SIZE : COUNT_SIZE);
   }
   menu->powerupsSprites = ShopArt::Powerups();
   menu->coinsSprites = ShopArt::CoinPiles();
@@ -444,8 +441,8 @@ HotDealMenu* MakeHotDeal(RectTransform* menus) {
   RectTransform* successBox = nullptr;
   auto* success = Popup<BaseMenu>("HotDealSuccess", menus, {1100, 640}, successBox);
   Fit(Label(Place("Text", successBox, {0.5f, 0.5f}, {0, 60}, {960, 300}), TEXT_ID::DISCOUNT_CONGRATULATIONS,
-            TITLE_SIZE),
-      TITLE_SIZE);
+            ListStyle::TITLE_SIZE),
+      ListStyle::TITLE_SIZE);
   IconButton(Place("Ok", successBox, {0.5f, 0}, {0, 50}, {300, 140}), TINT::GREEN, ICON::CHECK, success,
              "ClickBackButton");
   menu->successMenu = success;

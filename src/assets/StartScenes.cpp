@@ -78,9 +78,8 @@ constexpr float SPINNER_TICKS = 8;
 constexpr Color MENU_CLEAR = Color::Hex(0x263B2A);
 constexpr Color BACKDROP_SHADE = Color::Hex(0xFFFFFF, 1);
 constexpr float ROUND = 190;
-constexpr int TITLE_SIZE = 150;
+constexpr int PLATE_TEXT_SIZE = 150;
 constexpr int HEADER_SIZE = 80;
-constexpr int BODY_SIZE = 52;
 constexpr int CREDITS_SIZE = 44;
 constexpr float CREDITS_WIDTH = 1180;
 constexpr float CREDITS_TOP = 40;  // where the first line rests, below the window's top
@@ -160,7 +159,7 @@ engine::MeshRenderer* Sheet(const std::string& name, Vector2 size, std::shared_p
 void TitlePlate(RectTransform* parent, Vector2 position, Vector2 size, const std::string& text) {
   RectTransform* plate = Place("Title", parent, {0.5f, 1}, position, size);
   Picture(plate, MenuArt::Panel());
-  engine::ui::Text* label = Label(Stretch("Text", plate, 30), text, TITLE_SIZE);
+  engine::ui::Text* label = Label(Stretch("Text", plate, 30), text, PLATE_TEXT_SIZE);
   auto* gradient = label->gameObject()->AddComponent<Gradient>();
   gradient->topColor = {120, 190, 80, 255};
   gradient->bottomColor = {50, 100, 40, 255};

@@ -39,6 +39,8 @@ using PHASE = PLANT_PHASE;
 
 // The slot whose plant falls first; the drop counts down from here.
 constexpr int BEFORE_FIRST_SLOT = 3;
+// The delayed call of the second bed's points, by the name it is bound under.
+constexpr const char* SECOND_BED_POINTS = "SecondFertilizerPoints";
 constexpr float SLOT_COLUMN = 0.5f;
 constexpr float PLANT_DEPTH = 0.8f;
 constexpr float DROP_ROWS = 8;     // a plant starts this far above its slot
@@ -80,7 +82,7 @@ Vector2 ScreenCentre() {
 }  // namespace
 
 PlantControl::PlantControl() {
-  Bind("SecondFertilizerPoints", &PlantControl::SecondFertilizerPoints);
+  Bind(SECOND_BED_POINTS, &PlantControl::SecondFertilizerPoints);
 }
 
 Vector2 PlantControl::ScreenToWorld(Vector2 pixels) {
@@ -460,7 +462,7 @@ void PlantControl::Victory(int fertilizerPrice) {
     return;
   }
   PayBed(beds.front());
-  Invoke("SecondFertilizerPoints", BED_POINTS_DELAY);
+  Invoke(SECOND_BED_POINTS, BED_POINTS_DELAY);
 }
 
 void PlantControl::SecondFertilizerPoints() {

@@ -16,6 +16,8 @@ namespace rootmire {
 namespace {
 
 constexpr int MENU_SCENE = 1;
+// The delayed call of the fade, by the name it is bound under.
+constexpr const char* FADE = "Fade";
 // Below this level number the cut-scene is the introductory one.
 constexpr int FINAL_LEVEL_NUMBER = LevelInPlay::LAST_REGULAR_LEVEL;
 constexpr float SLIDE_SECONDS = 0.5f;
@@ -28,13 +30,13 @@ constexpr float SLIDE_END = -20;
 }  // namespace
 
 CameraHorFOV::CameraHorFOV() {
-  Bind("Fade", &CameraHorFOV::Fade);
+  Bind(FADE, &CameraHorFOV::Fade);
   Bind("Load", &CameraHorFOV::Load);
 }
 
 void CameraHorFOV::Awake() {
   _intro = GameLogic::levelLocationNumber() < FINAL_LEVEL_NUMBER;
-  Invoke("Fade", FADE_DELAY);
+  Invoke(FADE, FADE_DELAY);
   if (auto* camera = gameObject()->GetComponent<engine::Camera>()) camera->fieldOfView = FIELD_OF_VIEW;
 }
 
