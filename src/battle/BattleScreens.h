@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Reset.h"
+#include "engine/Given.h"
 
 namespace rootmire {
 
@@ -13,7 +13,7 @@ class GameMenu;
 // fields, whose types the battle knows by name only) and what the map and the end-of-level screen
 // keep of a level's result. The screens' implementation is given at start-up (Give); until then
 // no popup opens and nothing is kept.
-class BattleScreens {
+class BattleScreens : public engine::Given<BattleScreens> {
  public:
   // Called with the popup's answer when it closes.
   using Closed = std::function<void(bool)>;
@@ -34,17 +34,6 @@ class BattleScreens {
   // The stored counts of wins and losses that the end-of-level screen's offers follow.
   virtual void CountWin() {}
   virtual void CountLoss() {}
-
-  // The screens given, or the neutral ones.
-  static BattleScreens& Get() {
-    static BattleScreens neutral;
-    return _given ? *_given : neutral;
-  }
-  static void Give(std::unique_ptr<BattleScreens> screens) { _given = std::move(screens); }
-
- private:
-  static inline std::unique_ptr<BattleScreens> _given;
-  static inline const bool _reset = engine::OnReset([] { _given.reset(); });
 };
 
 }  // namespace rootmire

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PLATFORM.h"
-#include "engine/Reset.h"
+#include "engine/Given.h"
 
 namespace rootmire {
 
@@ -13,7 +13,7 @@ namespace rootmire {
 // the statistics recorder (ApplicationStatistics) and the count of current offers (Discount). The
 // program gives them at start-up (Give); until then the edition is the main store's without a
 // prefix, there is no device id and no offer, and the reports go nowhere.
-class PlayerServices {
+class PlayerServices : public engine::Given<PlayerServices> {
  public:
   virtual ~PlayerServices() = default;
 
@@ -24,17 +24,6 @@ class PlayerServices {
   virtual void UseSpec(int /*id*/, int /*level*/) {}
   virtual void OpenLocation(const std::string& /*reason*/, int /*number*/) {}
   virtual void RestoreLifes(const std::string& /*reason*/) {}
-
-  // The services given, or the neutral ones.
-  static PlayerServices& Get() {
-    static PlayerServices neutral;
-    return _given ? *_given : neutral;
-  }
-  static void Give(std::unique_ptr<PlayerServices> services) { _given = std::move(services); }
-
- private:
-  static inline std::unique_ptr<PlayerServices> _given;
-  static inline const bool _reset = engine::OnReset([] { _given.reset(); });
 };
 
 }  // namespace rootmire
