@@ -8,10 +8,6 @@ Component::Component(const Component& other) : Object(other) {}
 
 Component::~Component() = default;
 
-Transform* Component::transform() const {
-  return _gameObject ? _gameObject->transform() : nullptr;
-}
-
 Component* Component::Find(Match match, bool inChildren, bool includeInactive) const {
   return _gameObject ? _gameObject->FindComponent(match, inChildren, includeInactive) : nullptr;
 }

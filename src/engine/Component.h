@@ -19,7 +19,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return _gameObject; }
-  Transform* transform() const;
+  Transform* transform() const { return _transform; }
 
   // The same lookups as the object's; null for a detached component.
   template <class T>
@@ -69,6 +69,7 @@ class Component : public Object {
   Component* Find(Match match, bool inChildren, bool includeInactive) const;
 
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;  // its object's, kept here so that reading it costs no call
 };
 
 }  // namespace engine

@@ -20,17 +20,26 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = _transform; t; t = t->parent()) {
-    if (!t->gameObject()->_activeSelf) return false;
+  if (!_activityKnown) {
+    const Transform* parent = _transform->parent();
+    _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
+    _activityKnown = true;
   }
-  return true;
+  return _activeInHierarchy;
 }
 
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   const bool wasActive = activeInHierarchy();
   _activeSelf = value;
+  ActivityChanged();
   if (World* world = World::Current()) world->ActiveChanged(this, wasActive);
+}
+
+void GameObject::ActivityChanged() {
+  if (!_activityKnown) return;
+  _activityKnown = false;
+  for (const Transform* child : _transform->children()) child->gameObject()->ActivityChanged();
 }
 
 Component* GameObject::FindComponent(Component::Match match, bool inChildren, bool includeInactive) const {
@@ -58,6 +67,7 @@ Component* GameObject::FindComponentBelow(Component::Match match, bool includeIn
 
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
   component->_gameObject = this;
+  component->_transform = _transform;
   Component* raw = component.get();
   _components.push_back({std::move(component), clone});
   if (World* world = World::Current()) world->ComponentAdded(raw);

@@ -76,6 +76,10 @@ class GameObject final : public Object {
   };
 
   GameObject() = default;
+  // Its own flag or its parent changed: its activity in the hierarchy, and that of the objects
+  // below it, is found anew on the next ask. Below an object not known, none is known either,
+  // so the walk stops there.
+  void ActivityChanged();
   void Attach(std::unique_ptr<Component> component, Cloner clone);
   Component* FindComponent(Component::Match match, bool inChildren, bool includeInactive) const;
   // The searches below an object known to be shown test each child's own flag alone: asking
@@ -104,6 +108,10 @@ class GameObject final : public Object {
   Transform* _transform = nullptr;
   std::vector<Entry> _components;  // the Transform first
   bool _activeSelf = true;
+  // activeInHierarchy as last found, while _activityKnown: every renderer and behaviour asks
+  // each frame, and the answer is a walk up to the root.
+  mutable bool _activityKnown = false;
+  mutable bool _activeInHierarchy = false;
   bool _dontDestroyOnLoad = false;
   bool _destroying = false;  // its OnDisable/OnDestroy calls are running
   std::size_t _slot = 0;     // its place in the world's list of objects

@@ -29,11 +29,13 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(Vector3 value) {
   _localPosition = value;
+  PoseChanged();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   _localEuler = degrees;
   _localRotation = Quaternion::Euler(degrees);
+  PoseChanged();
 }
 
 Quaternion Transform::localRotation() const {
@@ -43,10 +45,12 @@ Quaternion Transform::localRotation() const {
 void Transform::SetLocalRotation(Quaternion rotation) {
   _localRotation = rotation;
   _localEuler = rotation.EulerAngles();
+  PoseChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
   _localScale = value;
+  PoseChanged();
 }
 
 Vector3 Transform::position() const {
@@ -54,7 +58,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint(world) : world;
+  SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -83,12 +87,20 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+  if (!_worldValid) {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldValid = true;
+  }
+  return _localToWorld;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-  return localToWorldMatrix().InverseAffine();
+  if (!_inverseValid) {
+    _worldToLocal = localToWorldMatrix().InverseAffine();
+    _inverseValid = true;
+  }
+  return _worldToLocal;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -127,9 +139,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3::one();
-    _localScale = {Unscale(worldScale.x, parentScale.x, _localScale.x),
+    SetLocalScale({Unscale(worldScale.x, parentScale.x, _localScale.x),
                    Unscale(worldScale.y, parentScale.y, _localScale.y),
-                   Unscale(worldScale.z, parentScale.z, _localScale.z)};
+                   Unscale(worldScale.z, parentScale.z, _localScale.z)});
   }
   world->ActiveChanged(gameObject(), wasActive);
 }
@@ -171,6 +183,13 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetAsFirstSibling() {
   SetSiblingIndex(0);
+}
+
+void Transform::PoseChanged() {
+  if (!_worldValid) return;
+  _worldValid = false;
+  _inverseValid = false;
+  for (Transform* child : _children) child->PoseChanged();
 }
 
 Transform* Transform::FindChild(std::string_view name) const {

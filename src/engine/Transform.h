@@ -68,6 +68,9 @@ class Transform final : public Component {
   friend class World;
 
   Transform* FindChild(std::string_view name) const;
+  // Its local pose or its parent changed: its world matrix and those below it are made anew on
+  // their next use. A stale transform's children are all stale already, so the walk stops there.
+  void PoseChanged();
 
   Vector3 _localPosition;
   Vector3 _localEuler;
@@ -75,6 +78,12 @@ class Transform final : public Component {
   Vector3 _localScale = Vector3::one();
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;  // owned by the world; kept in sibling order
+  // localToWorldMatrix as last made, while _worldValid: the renderers and their bones ask for it
+  // many times a frame, and most poses do not change between two asks.
+  mutable Matrix4x4 _localToWorld;
+  mutable Matrix4x4 _worldToLocal;  // its inverse, while _inverseValid (which needs _worldValid)
+  mutable bool _worldValid = false;
+  mutable bool _inverseValid = false;
 };
 
 }  // namespace engine

@@ -151,6 +151,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, const Trans
   object->name = std::move(name);
   auto transform = pose ? std::make_unique<Transform>(*pose) : std::make_unique<Transform>();
   transform->_gameObject = object.get();
+  transform->_transform = transform.get();
   transform->_parent = parent;
   object->_transform = transform.get();
   object->_components.push_back({std::move(transform), nullptr});
@@ -212,6 +213,9 @@ void World::Detach(Transform* transform) {
   const auto found = std::find(siblings.begin(), siblings.end(), transform);
   if (found != siblings.end()) siblings.erase(found);
   transform->_parent = nullptr;
+  // Its world pose and activity are its own until it has a parent again.
+  transform->PoseChanged();
+  transform->_gameObject->ActivityChanged();
 }
 
 void World::ActiveChanged(GameObject* object, bool wasActive) {
@@ -326,6 +330,7 @@ GameObject* World::CopyHierarchy(const GameObject* original, Transform* parent, 
   const std::vector<Transform*> children = original->_transform->_children;
   GameObject* copy = CreateObject(original->name, parent, original->_transform);
   copy->_activeSelf = original->_activeSelf;
+  copy->ActivityChanged();
   scope.Map(original, copy);
   scope.Map(original->_transform, copy->_transform);
   for (std::size_t i = 1; i < original->_components.size(); ++i) {  // 0 is the Transform
@@ -337,6 +342,7 @@ GameObject* World::CopyHierarchy(const GameObject* original, Transform* parent, 
     }
     std::unique_ptr<Component> component = entry.clone(*entry.component);
     component->_gameObject = copy;
+    component->_transform = copy->_transform;
     scope.Map(entry.component.get(), component.get());
     Component* raw = component.get();
     copy->_components.push_back({std::move(component), entry.clone});

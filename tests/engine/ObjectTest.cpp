@@ -77,6 +77,25 @@ TEST_F(Objects, MoveUnderAnInactiveParentDisablesTheBehaviours) {
   EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable"));
 }
 
+// An object's activity is kept between asks: a switch or a move anywhere above it must reach it.
+TEST_F(Objects, FollowEveryChangeOfActivityAboveThemAfterBeingAsked) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* middle = GameObject::Create("middle", top->transform());
+  GameObject* bottom = GameObject::Create("bottom", middle->transform());
+  EXPECT_TRUE(bottom->activeInHierarchy());
+  top->SetActive(false);
+  EXPECT_FALSE(bottom->activeInHierarchy());
+  EXPECT_FALSE(middle->activeInHierarchy());
+  middle->transform()->SetParent(nullptr);
+  EXPECT_TRUE(bottom->activeInHierarchy());
+  middle->transform()->SetParent(top->transform());
+  EXPECT_FALSE(bottom->activeInHierarchy());
+  top->SetActive(true);
+  bottom->SetActive(false);
+  EXPECT_TRUE(middle->activeInHierarchy());
+  EXPECT_FALSE(bottom->activeInHierarchy());
+}
+
 TEST_F(Objects, DestroyAtTheEndOfTheFrameAndTakeNoFurtherStepOfIt) {
   Probe* killer = MakeProbe(journal, "A");
   Probe* doomed = MakeProbe(journal, "B");

@@ -135,5 +135,30 @@ TEST_F(Transforms, ReadBackLocalAnglesAsTheyWereSet) {
   EXPECT_EQ(t->localEulerAngles(), Vector3(0, 0, 400));
 }
 
+// The world pose is kept between asks: every change above an object, to a pose or to a parent,
+// must reach the objects below it, however often they were asked before.
+TEST_F(Transforms, FollowEveryChangeAboveThemAfterBeingAsked) {
+  Transform* top = Make("top");
+  Transform* middle = Make("middle", top);
+  Transform* bottom = Make("bottom", middle);
+  bottom->SetLocalPosition({1, 0, 0});
+  ExpectNear(bottom->position(), {1, 0, 0});
+  top->SetLocalPosition({0, 5, 0});
+  ExpectNear(bottom->position(), {1, 5, 0});
+  middle->SetLocalScale({3, 3, 3});
+  ExpectNear(bottom->position(), {3, 5, 0});
+  top->SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(bottom->position(), {0, 8, 0});
+  ExpectNear(bottom->InverseTransformPoint({0, 8, 0}), {0, 0, 0});
+  Transform* other = Make("other");
+  other->SetLocalPosition({-10, 0, 0});
+  middle->SetParent(other, false);
+  ExpectNear(bottom->position(), {-7, 0, 0});
+  middle->SetParent(nullptr, false);
+  ExpectNear(bottom->position(), {3, 0, 0});
+  other->SetLocalPosition({100, 0, 0});
+  ExpectNear(bottom->position(), {3, 0, 0});
+}
+
 }  // namespace
 }  // namespace engine::coretest
