@@ -18,6 +18,7 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::StepsEndThisFrame() const {
+  if (const World* world = World::Current(); world && !world->AnyEndsThisFrame()) return false;
   if (EndsThisFrame()) return true;
   for (const Transform* t = transform(); t; t = t->parent()) {
     if (t->gameObject()->EndsThisFrame()) return true;

@@ -130,7 +130,8 @@ void World::BroadcastQuit() {
 
 void World::Compact() {
   _scheduler.Compact();
-  if (_busy > 0) return;
+  if (_busy > 0 || !_behaviourRemoved) return;
+  _behaviourRemoved = false;
   std::size_t kept = 0;
   for (Behaviour* behaviour : _behaviours) {
     if (!behaviour) continue;
@@ -179,6 +180,7 @@ void World::Unregister(Behaviour* behaviour) {
   if (behaviour->_slot == Behaviour::NO_SLOT) return;
   _behaviours[behaviour->_slot] = nullptr;
   behaviour->_slot = Behaviour::NO_SLOT;
+  _behaviourRemoved = true;
 }
 
 std::vector<Transform*>& World::SiblingsOf(Transform* transform) {
@@ -361,7 +363,10 @@ void World::Destroy(Object* target, float delay) {
     return;
   }
   target->_pendingDestroy = true;
-  if (delay <= 0) target->_endsThisFrame = true;
+  if (delay <= 0 && !target->_endsThisFrame) {
+    target->_endsThisFrame = true;
+    ++_endingCount;
+  }
   _destroyQueue.push_back({target->_self, Scheduler::DueAt(_gameTime, delay)});
 }
 
@@ -446,6 +451,7 @@ void World::DestroyComponentNow(Component* component) {
     if (!*alive) return;
     Unregister(behaviour);
   }
+  Freeing(component);
   std::erase_if(object->_components,
                 [component](const GameObject::Entry& e) { return e.component.get() == component; });
 }
@@ -459,7 +465,9 @@ void World::ReleaseHierarchy(GameObject* object) {
 
 void World::CollectReleased(GameObject* object, std::vector<std::unique_ptr<GameObject>>& released) {
   for (Transform* child : object->_transform->_children) CollectReleased(child->_gameObject, released);
+  Freeing(object);
   for (const GameObject::Entry& entry : object->_components) {
+    Freeing(entry.component.get());
     Behaviour* behaviour = AsBehaviour(entry.component.get());
     if (!behaviour) continue;
     _scheduler.StopRoutines(behaviour);
@@ -473,6 +481,10 @@ void World::CollectReleased(GameObject* object, std::vector<std::unique_ptr<Game
     _objects[slot]->_slot = slot;
   }
   _objects.pop_back();
+}
+
+void World::Freeing(const Object* object) {
+  if (object->_endsThisFrame) --_endingCount;
 }
 
 void World::DestroyAllObjects(bool keepDontDestroyOnLoad) {

@@ -65,6 +65,9 @@ class World {
   GameObject* Instantiate(const GameObject* original, Transform* parent);
   void Destroy(Object* target, float delay);
   void DestroyImmediate(Object* target);
+  // Whether any live object was asked to end this frame (Object::EndsThisFrame); while none is,
+  // no behaviour's step ends early and nobody needs to walk up a hierarchy to find that out.
+  bool AnyEndsThisFrame() const { return _endingCount > 0; }
 
   // The delayed calls and routines.
   Scheduler& scheduler() { return _scheduler; }
@@ -113,6 +116,8 @@ class World {
   void ReleaseHierarchy(GameObject* object);
   void CollectReleased(GameObject* object, std::vector<std::unique_ptr<GameObject>>& released);
   void Detach(Transform* transform);
+  // Called for every object and component just before it is freed.
+  void Freeing(const Object* object);
   void RunDueDestroys();
   void RunSceneLoads();
   void LoadNow(const PendingLoad& load);
@@ -136,6 +141,8 @@ class World {
   std::size_t _frameStartCount = 0;  // behaviours that existed when the frame began
   int _buildDepth = 0;               // while a scene is being built, activation waits until it is complete
   int _busy = 0;                     // inside a pass over the behaviours; no compaction then
+  std::size_t _endingCount = 0;      // live objects whose EndsThisFrame is set
+  bool _behaviourRemoved = false;    // _behaviours has holes to close
 };
 
 // The copy being made by Instantiate. Every Ref copied while it is open registers itself, so
