@@ -142,7 +142,7 @@ void AnimationPose::Add(Transform& root, const AnimationClip& clip, float sample
     if (!target || curve.keys().empty()) continue;
     const CurveValue value = curve.Evaluate(sampleTime);
     Channel* channel = nullptr;
-    for (std::size_t i = 0; i < _channelCount; ++i) {
+    for (std::size_t i = 0; i < _channelCount && !channel; ++i) {
       if (_channels[i].target == target && _channels[i].property == curve.property) channel = &_channels[i];
     }
     if (!channel) {
@@ -166,11 +166,18 @@ void AnimationPose::Apply() {
 }
 
 Transform* AnimationPose::Find(Transform& root, const std::string& path) {
-  for (Target& target : _targets) {
+  // A clip's curves name their targets in the order they were first met, often several curves
+  // in a row the same one: the search starts where the last one ended.
+  const std::size_t count = _targets.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t i = (_lastTarget + n) % count;
+    Target& target = _targets[i];
     if (target.path != path) continue;
+    _lastTarget = i;
     if (!target.transform) target.transform = path.empty() ? &root : root.Find(path);
     return target.transform.get();
   }
+  _lastTarget = count;
   _targets.push_back(Target{path, path.empty() ? &root : root.Find(path)});
   return _targets.back().transform.get();
 }

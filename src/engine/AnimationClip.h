@@ -140,7 +140,8 @@ class AnimationPose {
   Transform* Find(Transform& root, const std::string& path);
   static void Write(Transform& target, CurveProperty property, const CurveValue& value);
 
-  std::vector<Target> _targets;
+  std::vector<Target> _targets;  // one per path
+  std::size_t _lastTarget = 0;   // where the last search ended
   std::vector<Channel> _channels;
   std::size_t _channelCount = 0;  // channels in use this pass; the vector keeps its capacity
 };

@@ -15,40 +15,39 @@ namespace engine {
 namespace {
 
 struct SortEntry {
-  float z;
+  Vector3 position;
   std::uint64_t id;
   Renderer* renderer;
 };
 
-}  // namespace
-
-std::vector<Renderer*> FrameRenderer::SortedRenderers() {
+// Enabled renderers of active objects, larger world z first, equal z in creation order, with the
+// world positions they were sorted by: no renderer moves another while the frame is drawn.
+std::vector<SortEntry> SortedRenderers() {
   std::vector<SortEntry> entries;
   for (Renderer* renderer : Renderer::all()) {
     if (renderer->enabled && renderer->gameObject() && renderer->gameObject()->activeInHierarchy())
-      entries.push_back({renderer->transform()->position().z, renderer->GetInstanceID(), renderer});
+      entries.push_back({renderer->transform()->position(), renderer->GetInstanceID(), renderer});
   }
   std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.z != b.z) return a.z > b.z;
+    if (a.position.z != b.position.z) return a.position.z > b.position.z;
     return a.id < b.id;
   });
-  std::vector<Renderer*> sorted;
-  sorted.reserve(entries.size());
-  for (const SortEntry& entry : entries) sorted.push_back(entry.renderer);
-  return sorted;
+  return entries;
 }
+
+}  // namespace
 
 void FrameRenderer::DrawFrame(DrawList& list) {
   list.Reset();
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) list.Clear(Color::black());
-  const std::vector<Renderer*> renderers = SortedRenderers();
+  const std::vector<SortEntry> renderers = SortedRenderers();
   for (const Camera* camera : cameras) {
     if (camera->clearFlags == CAMERA_CLEAR::SOLID_COLOR) list.Clear(camera->backgroundColor);
     RenderContext context(list, camera->GetView());
-    for (Renderer* renderer : renderers) {
-      const float depth = context.view().Depth(renderer->transform()->position());
-      if (depth >= camera->nearClipPlane && depth <= camera->farClipPlane) renderer->Render(context);
+    for (const SortEntry& entry : renderers) {
+      const float depth = context.view().Depth(entry.position);
+      if (depth >= camera->nearClipPlane && depth <= camera->farClipPlane) entry.renderer->Render(context);
     }
   }
   list.MarkOverlayPosition();

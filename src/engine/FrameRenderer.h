@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Event.h"
 #include "engine/Reset.h"
 
@@ -9,7 +7,6 @@ namespace engine {
 
 class DrawList;
 class RenderContext;
-class Renderer;
 
 // Builds the picture of a frame: every camera in depth order clears as it asks and draws the
 // enabled renderers of active objects in drawing order; then whatever draws over the whole
@@ -18,8 +15,6 @@ class FrameRenderer {
  public:
   // Starts the list afresh; its overlay position is left after the cameras.
   static void DrawFrame(DrawList& list);
-  // Enabled renderers of active objects: larger world z first, equal z in creation order.
-  static std::vector<Renderer*> SortedRenderers();
 
   // Called after the cameras with a context in screen pixels (origin bottom-left, y up).
   static inline Event<RenderContext&> onDrawScreen;

@@ -22,7 +22,7 @@ struct Particle {
 // stay in the world where they were emitted (a moving emitter leaves a trail). Draws come from
 // engine::Random, so a fixed seed gives the same particles. Simulates in Update on scaled time
 // (frozen at timeScale 0) unless useUnscaledTime; disabling the behaviour freezes it too.
-class ParticleEmitter : public Behaviour {
+class ParticleEmitter final : public Behaviour {
  public:
   int burstCount = 0;  // emitted at once when Play starts a stopped emitter
   float rate = 0;      // particles per second while playing

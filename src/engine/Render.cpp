@@ -1,7 +1,6 @@
 #include "engine/Render.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -13,8 +12,14 @@ namespace engine {
 
 namespace {
 
+// Rounds half away from zero, as std::lround does, without its library call (every vertex of a
+// frame packs its colour): on [0, 255] adding one half in double precision is exact. NaN packs
+// as 0.
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));
+  const float scaled = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
+  if (!(scaled >= 0.0f)) return 0;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact here, as said above
+  return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
 // A resource path stays inside the resource folder: relative, without "..".
