@@ -14,8 +14,8 @@ namespace engine::canvas {
 //
 // ISA gives the lanes: LANES pixels go together, in vectors of LANES 32-bit lanes (Pixels,
 // Offsets) or 2 x LANES 16-bit ones (Channels); Gather reads a texel for each lane, GatherPairs
-// two neighbouring ones, NoneSet and AllSet test some bits of every lane, and LoadFirst and StoreFirst move
-// the first few lanes alone. Every
+// two neighbouring ones, NoneSet and AllSet test some bits of every lane, LoadFirst and StoreFirst move
+// the first few lanes alone, and MultiplyHigh keeps the upper halves of signed 16-bit products. Every
 // pixel's arithmetic is the same whatever the lanes, so that both fillers draw the same picture.
 template <class ISA>
 class SpanFiller {
@@ -383,7 +383,28 @@ class SpanFiller {
       }
       // Clear texels mix to clear ones, which need not be mixed where they leave the picture alone.
       if (texture.shown && AllClear(upperLeft | upperRight | lowerLeft | lowerRight)) return Pixels{};
-      return MixLanes(MixLanes(upperLeft, upperRight, across), MixLanes(lowerLeft, lowerRight, across), down);
+      return Bilinear(upperLeft, upperRight, lowerLeft, lowerRight, across, down);
+    }
+    // The four texels of each lane mixed across, then down, each mix as MixLanes mixes, with the
+    // pairs of channels kept apart in 16-bit lanes between the mixes.
+    static Pixels Bilinear(Pixels upperLeft, Pixels upperRight, Pixels lowerLeft, Pixels lowerRight,
+                           Pixels across, Pixels down) {
+      const Channels toRight = Doubled(across), toLower = Doubled(down);
+      const Channels even = Toward(Toward(Even(upperLeft), Even(upperRight), toRight),
+                                   Toward(Even(lowerLeft), Even(lowerRight), toRight), toLower);
+      const Channels odd = Toward(Toward(Odd(upperLeft), Odd(upperRight), toRight),
+                                  Toward(Odd(lowerLeft), Odd(lowerRight), toRight), toLower);
+      return As<Pixels>(even | odd << 8);
+    }
+    static Channels Even(Pixels p) { return As<Channels>(p & PAIR_MASK); }
+    static Channels Odd(Pixels p) { return As<Channels>(p) >> 8; }
+    // Weights of 0 to 255, doubled, in both 16-bit lanes of each pixel.
+    static Channels Doubled(Pixels weight) { return As<Channels>((weight | weight << 16) << 1); }
+    // From p toward q by weight / 256 in every 16-bit lane, as Mix: (p x (256 - weight) + q x
+    // weight) / 256 rounded down is p + (q - p) x weight / 256 rounded down, which is the upper 16
+    // bits of (q - p) x 128 times 2 x weight, two factors that fit in signed 16 bits.
+    static Channels Toward(Channels p, Channels q, Channels doubledWeight) {
+      return p + ISA::MultiplyHigh((q - p) << 7, doubledWeight);
     }
     // Whether all four texels around the point lie in the texture.
     bool Inside(const Stepper& u, const Stepper& v) const {

@@ -47,6 +47,10 @@ struct Avx2 {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(pixels), FirstLanes(count),
                            __builtin_bit_cast(__m256i, values));
   }
+  static Channels MultiplyHigh(Channels a, Channels b) {
+    return __builtin_bit_cast(
+        Channels, _mm256_mulhi_epi16(__builtin_bit_cast(__m256i, a), __builtin_bit_cast(__m256i, b)));
+  }
   // The texels at base + offsets, lane by lane: gathers are slower than that.
   static Pixels Gather(const std::uint32_t* base, Offsets offsets) {
     return __builtin_bit_cast(

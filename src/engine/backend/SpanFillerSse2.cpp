@@ -1,4 +1,6 @@
 // The filler every x86-64 processor runs: four pixels a lane group, in SSE2's 128-bit vectors.
+#include <emmintrin.h>
+
 #include <cstdint>
 
 #include "engine/backend/CanvasSpans.h"
@@ -30,6 +32,10 @@ struct Sse2 {
   }
   static void StoreFirst(std::uint32_t* pixels, Pixels values, int count) {
     for (int i = 0; i < count; ++i) pixels[i] = values[i];
+  }
+  static Channels MultiplyHigh(Channels a, Channels b) {
+    return __builtin_bit_cast(
+        Channels, _mm_mulhi_epi16(__builtin_bit_cast(__m128i, a), __builtin_bit_cast(__m128i, b)));
   }
   // The texels at base + offsets; SSE2 has no gather, so lane by lane.
   static Pixels Gather(const std::uint32_t* base, Offsets offsets) {
