@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -41,6 +42,11 @@ struct Rows {
   int first, end;
 };
 
+// The columns [first, end) of the picture that a filling writes (past the picture: up to its edge).
+struct Columns {
+  int first = 0, end = std::numeric_limits<int>::max();
+};
+
 // The triangles of one command, filled into some rows of a picture.
 struct FillJob {
   const DrawVertex* vertices;
@@ -51,6 +57,8 @@ struct FillJob {
   std::uint32_t* picture;  // RGBA8, row-major
   int width, height;       // of the picture
   Rows rows;
+  // Each pixel in them is filled as where the job holds every column.
+  Columns columns;
   std::vector<std::uint32_t>* mixedRow;  // room for two texture rows mixed, kept between jobs
   // The work done in each row of the picture is added here, for sharing the rows out fairly.
   std::uint32_t* rowCost;

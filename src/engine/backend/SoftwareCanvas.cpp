@@ -22,6 +22,10 @@ constexpr std::uint32_t OPAQUE_ALPHA = 0xFF000000u;
 constexpr float MOVE_TOLERANCE = 1.0f / 64;
 // Copying a row of the kept picture costs about as much as filling this share of its pixels.
 constexpr int PIXELS_PER_COPIED_COST = 8;
+// The kept picture is moved while it leaves no more than this share of the picture to draw; past
+// that, a frame drawn afresh and kept is cheaper for the frames after it (a map dragged at 7
+// pixels a frame is drawn afresh every 20 frames or so).
+constexpr int MOST_UNCOVERED_SHARE = 8;
 
 canvas::Filler FillerOf(SoftwareCanvas::FILLER filler) {
   return filler == SoftwareCanvas::FILLER::WIDEST && canvas::Avx2Runs() ? canvas::Avx2Filler()
@@ -109,16 +113,20 @@ void SoftwareCanvas::Draw(const DrawList& list) {
 SoftwareCanvas::Plan SoftwareCanvas::PlanFrame(const DrawList& list) {
   Plan plan;
   bool exact = true;
-  if (_keptCommands > 0) {
-    if (KeptShift(list, plan.shift, exact)) {
-      plan.keptCommands = _keptCommands;
-    } else {
-      _keptCommands = 0;
-    }
+  const std::size_t unchanged = UnchangedCommands(list, false);
+  // Once the kept commands stand still again in another place (the map let go), the frame is
+  // drawn afresh, so that the still picture is kept as its commands draw it.
+  if (_keptCommands > 0 && KeptShift(list, plan.shift, exact) && (exact || unchanged < _keptCommands)) {
+    plan.keptCommands = _keptCommands;
+  } else {
+    _keptCommands = 0;
+    exact = true;
   }
   // A picture that began from a moved one is not quite what its commands draw: it is not kept.
-  const std::size_t unchanged = UnchangedCommands(list);
-  if (exact && unchanged > _keptCommands) plan.keepAfter = unchanged;
+  // One drawn afresh keeps what moved alike since the last frame too, for the frames after it.
+  if (!exact) return plan;
+  const std::size_t keep = plan.keptCommands > 0 ? unchanged : UnchangedCommands(list, true);
+  if (keep > _keptCommands) plan.keepAfter = keep;
   return plan;
 }
 
@@ -138,6 +146,11 @@ bool SoftwareCanvas::SameCommand(const DrawList& list, const DrawList& then,
   const DrawVertex* corners = list.vertices().data() + now.firstVertex;
   const DrawVertex* before = then.vertices().data() + was.firstVertex;
   if (!move) return std::memcmp(corners, before, now.vertexCount * sizeof(DrawVertex)) == 0;
+  // What shows nothing, blended with every corner clear (a screen's touch area), may stand anywhere.
+  const auto clear = [](const DrawVertex& corner) { return corner.a == 0; };
+  if (now.blend != BLEND_MODE::OPAQUE && std::all_of(corners, corners + now.vertexCount, clear) &&
+      std::all_of(before, before + now.vertexCount, clear))
+    return true;
   for (std::size_t k = 0; k < now.vertexCount; ++k) {
     if (!MovedAlike(corners[k], before[k], move->x, move->y, move->found)) return false;
     move->exact = move->exact && corners[k].x == before[k].x && corners[k].y == before[k].y;
@@ -145,21 +158,29 @@ bool SoftwareCanvas::SameCommand(const DrawList& list, const DrawList& then,
   return true;
 }
 
-std::size_t SoftwareCanvas::UnchangedCommands(const DrawList& list) const {
+std::size_t SoftwareCanvas::UnchangedCommands(const DrawList& list, bool moved) const {
   const std::size_t common = std::min(list.commands().size(), _last.commands().size());
+  Move move;
   std::size_t count = 0;
-  while (count < common && SameCommand(list, _last, _lastVersions, count, nullptr)) ++count;
+  while (count < common && SameCommand(list, _last, _lastVersions, count, moved ? &move : nullptr)) ++count;
   return count;
 }
 
-bool SoftwareCanvas::KeptShift(const DrawList& list, int& rows, bool& exact) const {
+bool SoftwareCanvas::KeptShift(const DrawList& list, Shift& shift, bool& exact) const {
   if (list.commands().size() < _keptCommands) return false;
   Move move;
   for (std::size_t i = 0; i < _keptCommands; ++i) {
     if (!SameCommand(list, _keptList, _keptVersions, i, &move)) return false;
   }
-  if (!(std::fabs(move.x) < 0.5f && std::fabs(move.y) < static_cast<float>(_picture->height()))) return false;
-  rows = static_cast<int>(std::lround(move.y));
+  const float width = static_cast<float>(_picture->width()), height = static_cast<float>(_picture->height());
+  if (!(std::fabs(move.x) < width && std::fabs(move.y) < height)) return false;
+  shift = {.rows = static_cast<int>(std::lround(move.y)), .columns = static_cast<int>(std::lround(move.x))};
+  const auto across = static_cast<std::int64_t>(std::abs(shift.columns)),
+             down = static_cast<std::int64_t>(std::abs(shift.rows));
+  const auto columns = static_cast<std::int64_t>(_picture->width()),
+             rows = static_cast<std::int64_t>(_picture->height());
+  const std::int64_t uncovered = down * columns + across * (rows - down);
+  if (uncovered * MOST_UNCOVERED_SHARE > columns * rows) return false;
   exact = move.exact;
   return true;
 }
@@ -171,23 +192,13 @@ canvas::Rows SoftwareCanvas::BandRows(int band) const {
 
 void SoftwareCanvas::DrawBand(const DrawList& list, const Plan& plan, int band) {
   const canvas::Rows rows = BandRows(band);
-  const int height = _picture->height();
   const auto width = static_cast<std::size_t>(_picture->width());
   const auto offset = [width](int row) { return static_cast<std::size_t>(row) * width; };
   std::uint32_t* pixels = _picture->pixels().data();
   std::fill(_rowCost.begin() + rows.first, _rowCost.begin() + rows.end, 0);
   std::size_t first = 0;
   if (plan.keptCommands > 0) {
-    const int from = std::max(rows.first, plan.shift), to = std::min(rows.end, height + plan.shift);
-    if (from < to)
-      std::copy_n(_kept.data() + offset(from - plan.shift), offset(to - from), pixels + offset(from));
-    // The rows the moved picture leaves uncovered, at the top or the bottom.
-    const canvas::Rows uncovered = plan.shift > 0
-                                       ? canvas::Rows{rows.first, std::min(rows.end, plan.shift)}
-                                       : canvas::Rows{std::max(rows.first, height + plan.shift), rows.end};
-    if (uncovered.first < uncovered.end) {
-      for (std::size_t i = 0; i < plan.keptCommands; ++i) DrawCommandAt(list, i, uncovered, band);
-    }
+    DrawKept(list, plan, rows, band);
     first = plan.keptCommands;
   }
   for (std::size_t i = first; i < list.commands().size(); ++i) {
@@ -198,15 +209,44 @@ void SoftwareCanvas::DrawBand(const DrawList& list, const Plan& plan, int band) 
   }
 }
 
-void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band) {
+void SoftwareCanvas::DrawKept(const DrawList& list, const Plan& plan, canvas::Rows rows, int band) {
+  const int width = _picture->width(), height = _picture->height();
+  const auto at = [width](std::uint32_t* picture, int row, int column) {
+    return picture + static_cast<std::ptrdiff_t>(row) * width + column;
+  };
+  const Shift shift = plan.shift;
+  // The rows of the band and the columns that the moved picture covers.
+  const int firstRow = std::clamp(shift.rows, rows.first, rows.end);
+  const canvas::Rows covered{firstRow, std::clamp(height + shift.rows, firstRow, rows.end)};
+  const canvas::Columns columns{std::max(shift.columns, 0), width + std::min(shift.columns, 0)};
+  for (int row = covered.first; row < covered.end; ++row) {
+    std::copy_n(at(_kept.data(), row - shift.rows, columns.first - shift.columns),
+                columns.end - columns.first, at(_picture->pixels().data(), row, columns.first));
+  }
+  // What it leaves uncovered: whole rows at the top or the bottom, columns at the left or the right.
+  const canvas::Rows uncoveredRows[] = {{rows.first, covered.first}, {covered.end, rows.end}};
+  const canvas::Columns uncoveredColumns[] = {{0, columns.first}, {columns.end, width}};
+  for (const canvas::Rows& uncovered : uncoveredRows) {
+    if (uncovered.first >= uncovered.end) continue;
+    for (std::size_t i = 0; i < plan.keptCommands; ++i) DrawCommandAt(list, i, uncovered, band);
+  }
+  for (const canvas::Columns& uncovered : uncoveredColumns) {
+    if (uncovered.first >= uncovered.end || covered.first >= covered.end) continue;
+    for (std::size_t i = 0; i < plan.keptCommands; ++i) DrawCommandAt(list, i, covered, band, uncovered);
+  }
+}
+
+void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band,
+                                   canvas::Columns columns) {
   const DrawCommand& command = list.commands()[index];
-  const auto width = static_cast<std::size_t>(_picture->width());
   if (command.kind == DrawCommand::KIND::CLEAR) {
-    std::fill(
-        _picture->pixels().begin() +
-            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(rows.first) * width),
-        _picture->pixels().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(rows.end) * width),
-        Texture::PackColor(command.clearColor));
+    const auto width = static_cast<std::size_t>(_picture->width());
+    const auto first = static_cast<std::size_t>(std::clamp(columns.first, 0, _picture->width()));
+    const auto end = std::max(first, static_cast<std::size_t>(std::clamp(columns.end, 0, _picture->width())));
+    for (auto row = static_cast<std::size_t>(rows.first); row < static_cast<std::size_t>(rows.end); ++row) {
+      std::uint32_t* pixels = _picture->pixels().data() + row * width;
+      std::fill(pixels + first, pixels + end, Texture::PackColor(command.clearColor));
+    }
     return;
   }
   const Texture* texture = command.texture.get();
@@ -225,6 +265,7 @@ void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index, canv
       .width = _picture->width(),
       .height = _picture->height(),
       .rows = rows,
+      .columns = columns,
       .mixedRow = &_mixedRows[static_cast<std::size_t>(band)],
       .rowCost = _rowCost.data(),
   };

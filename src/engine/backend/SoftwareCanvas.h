@@ -25,9 +25,10 @@ class WorkerPool;
 // What does not move is drawn once: the canvas keeps the picture as it stood after the commands
 // that began the last frame the same way as the one before (the backdrop, the board), and a frame
 // that begins with those same commands, on the same texture versions, starts from that picture.
-// Where those commands have all moved alike, as when the camera shakes, the kept picture is moved
-// instead, by whole rows (the drift across, under half a pixel, is left out), and only the rows it
-// uncovers are drawn.
+// Where those commands have all moved alike, as when the camera shakes or the map is dragged, the
+// kept picture is moved instead, by whole rows and columns (the drift, under half a pixel, is left
+// out), and only the rows and columns it uncovers are drawn. A frame whose beginning moved alike
+// since the last one, when drawn afresh, keeps its picture for the frames after it.
 class SoftwareCanvas {
  public:
   // Which filler fills the spans: the widest the processor runs, or the baseline (SSE2) one,
@@ -51,12 +52,16 @@ class SoftwareCanvas {
   std::shared_ptr<Texture> CopyPicture() const;
 
  private:
-  // How a frame is drawn: from the kept picture, moved down by `shift` rows, for its first
-  // `keptCommands` commands (none: drawn afresh), and whether the picture after its first
-  // `keepAfter` commands is kept for the frames after it (0: the kept picture stays as it is).
+  // Whole rows down and columns right.
+  struct Shift {
+    int rows = 0, columns = 0;
+  };
+  // How a frame is drawn: from the kept picture, moved by `shift`, for its first `keptCommands`
+  // commands (none: drawn afresh), and whether the picture after its first `keepAfter` commands is
+  // kept for the frames after it (0: the kept picture stays as it is).
   struct Plan {
     std::size_t keptCommands = 0;
-    int shift = 0;
+    Shift shift;
     std::size_t keepAfter = 0;
   };
   // A translation that every corner of some commands underwent.
@@ -71,13 +76,17 @@ class SoftwareCanvas {
   // versions; with move, also when its corners moved by the translation move finds.
   static bool SameCommand(const DrawList& list, const DrawList& then,
                           const std::vector<std::uint64_t>& versions, std::size_t i, Move* move);
-  // How many commands of the list begin it as they began the last frame.
-  std::size_t UnchangedCommands(const DrawList& list) const;
-  // The rows the kept picture moves down, when the list's first kept commands are those the kept
-  // picture shows, moved alike; false when they are not.
-  bool KeptShift(const DrawList& list, int& rows, bool& exact) const;
+  // How many commands of the list begin it as they began the last frame, unmoved, or moved alike.
+  std::size_t UnchangedCommands(const DrawList& list, bool moved) const;
+  // How the kept picture moves, when the list's first kept commands are those the kept picture
+  // shows, moved alike, and the move leaves most of the picture covered; false otherwise.
+  bool KeptShift(const DrawList& list, Shift& shift, bool& exact) const;
   void DrawBand(const DrawList& list, const Plan& plan, int band);
-  void DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band);
+  // Copies the kept picture, moved, into the rows of a band, and draws the kept commands where it
+  // leaves them uncovered.
+  void DrawKept(const DrawList& list, const Plan& plan, canvas::Rows rows, int band);
+  void DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band,
+                     canvas::Columns columns = {});
   // The rows of band b this frame.
   canvas::Rows BandRows(int band) const;
   // Cuts the bands for the next frame where the costs of this one share out evenly.

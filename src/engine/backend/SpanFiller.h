@@ -26,7 +26,9 @@ class SpanFiller {
       const DrawVertex& a = job.vertices[job.indices[i]];
       const DrawVertex& b = job.vertices[job.indices[i + 1]];
       const DrawVertex& c = job.vertices[job.indices[i + 2]];
-      if (IsInvisible(job.blend, a, b, c) || !ReachesRows(a, b, c, job.rows)) continue;
+      if (IsInvisible(job.blend, a, b, c) || !ReachesRows(a, b, c, job.rows) ||
+          !ReachesColumns(a, b, c, job.columns))
+        continue;
       Triangle triangle;
       if (!MakeTriangle(a, b, c, static_cast<float>(texture.width), static_cast<float>(texture.height),
                         triangle))
@@ -263,6 +265,13 @@ class SpanFiller {
   static bool ReachesRows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Rows rows) {
     return !(RowFrom(std::max({a.y, b.y, c.y})) <= static_cast<float>(rows.first) ||
              RowFrom(std::min({a.y, b.y, c.y})) >= static_cast<float>(rows.end));
+  }
+
+  // Whether a triangle may have a pixel centre in the columns; true for corners that are not
+  // numbers, as above.
+  static bool ReachesColumns(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Columns columns) {
+    return !(RowFrom(std::max({a.x, b.x, c.x})) <= static_cast<float>(columns.first) ||
+             RowFrom(std::min({a.x, b.x, c.x})) >= static_cast<float>(columns.end));
   }
 
   // A triangle whose corners are all clear leaves the picture as it was when it is blended: its
@@ -643,9 +652,10 @@ class SpanFiller {
   // Mixes the two rows a span of count pixels from start keeps between, for the columns that its
   // pixels which may show cross, into mixed, and finds the pixel from which the span crosses only
   // alike texels (a backdrop's sky, the thick of the fog); false when the span does not keep
-  // between two rows or crosses too many columns.
-  static bool MixRows(const Triangle& triangle, const Attributes& start, int count, const Texture2D& texture,
-                      std::vector<std::uint32_t>& mixed, RowSampler& sampler) {
+  // between two rows or crosses too many columns. Only the pixels in window are to be filled; the
+  // span is sampled alike whatever the window (alike texels mix to themselves).
+  static bool MixRows(const Triangle& triangle, const Attributes& start, int count, Columns window,
+                      const Texture2D& texture, std::vector<std::uint32_t>& mixed, RowSampler& sampler) {
     if (!texture.texels || std::fabs(triangle.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
     const Stepper u = Stepper::Of(start[U] - 0.5f, triangle.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
     int first = 0;
@@ -658,6 +668,8 @@ class SpanFiller {
       std::tie(sampler.from, sampler.to) =
           ShownPixels(u, count, texture.shown[upperRow], texture.shown[lowerRow], texture.width);
     }
+    sampler.from = std::max(sampler.from, window.first);
+    sampler.to = std::max(sampler.from, std::min(sampler.to, window.end));
     sampler.plainFrom = sampler.to;
     if (sampler.from == sampler.to) return true;
     // Up to a group of lanes past the end is sampled.
@@ -747,7 +759,9 @@ class SpanFiller {
       const float left = std::min(longX, shortX), right = std::max(longX, shortX);
       const int from = static_cast<int>(std::clamp(RowFrom(left), 0.0f, width));
       const int to = static_cast<int>(std::clamp(RowFrom(right), 0.0f, width));
-      if (from >= to) continue;
+      // The span's pixels in the job's columns, counted from its first.
+      const Columns window{std::max(job.columns.first, from) - from, std::min(job.columns.end, to) - from};
+      if (window.first >= window.end) continue;
       if (job.rowCost) job.rowCost[row] += SPAN_COST;
       const Attributes start = triangle.At(static_cast<float>(from) + 0.5f, y);
       std::uint32_t* span = job.picture +
@@ -755,7 +769,7 @@ class SpanFiller {
                             static_cast<std::size_t>(from);
       // The row below comes next: its pixels are asked for now, to be on hand by then.
       if (row + 1 < end) Prefetch(span + job.width, to - from);
-      if (RowSampler rows{}; MixRows(triangle, start, to - from, job.texture, *job.mixedRow, rows)) {
+      if (RowSampler rows{}; MixRows(triangle, start, to - from, window, job.texture, *job.mixedRow, rows)) {
         AddCost(job, row, rows.plainFrom - rows.from, ROW_FILTERED_COST);
         AddCost(job, row, rows.to - rows.plainFrom, 1);
         if (rows.from < rows.plainFrom) {
@@ -768,8 +782,10 @@ class SpanFiller {
                               rows.plainFrom));
         }
       } else {
-        AddCost(job, row, to - from, Source<ClampedSampler>::CONSTANT ? 1 : FILTERED_COST);
-        FillSpan<MODE>(span, to - from, Source<ClampedSampler>(triangle, start, ClampedSampler{job.texture}));
+        AddCost(job, row, window.end - window.first, Source<ClampedSampler>::CONSTANT ? 1 : FILTERED_COST);
+        FillSpan<MODE>(
+            span + window.first, window.end - window.first,
+            From(Source<ClampedSampler>(triangle, start, ClampedSampler{job.texture}), window.first));
       }
     }
   }

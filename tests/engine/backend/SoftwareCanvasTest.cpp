@@ -267,46 +267,57 @@ DrawList MovedFrame(const std::shared_ptr<Texture>& backdrop, float dx, float dy
   return list;
 }
 
-// A canvas that keeps the picture of MovedFrame's beginning in its place.
-std::unique_ptr<SoftwareCanvas> KeepingCanvas(const std::shared_ptr<Texture>& backdrop) {
+// A canvas that keeps the picture of MovedFrame's beginning at (x, y): drawn afresh there after a
+// frame that began alike, in its place or moved alike (as a dragged map begins each frame).
+std::unique_ptr<SoftwareCanvas> KeepingCanvas(const std::shared_ptr<Texture>& backdrop, float x = 0,
+                                              float y = 0) {
   auto canvas = std::make_unique<SoftwareCanvas>(WIDTH, HEIGHT);
-  for (int frame = 0; frame < 3; ++frame) canvas->Draw(MovedFrame(backdrop, 0, 0, static_cast<float>(frame)));
+  canvas->Draw(MovedFrame(backdrop, 0, 0, 0));
+  canvas->Draw(MovedFrame(backdrop, x, y, 1));
   return canvas;
 }
 
-// Rows [first, end) of two pictures.
-bool SameRows(const Texture& a, const Texture& b, int first, int end) {
-  const auto row = [](const Texture& picture, int y) {
-    return picture.pixels().begin() + static_cast<std::ptrdiff_t>(y) * picture.width();
-  };
-  return std::equal(row(a, first), row(a, end), row(b, first));
-}
-
-// The kept beginning of a frame moved alike is the kept picture moved by whole rows, the drift
-// across (under half a pixel) left out; the rows it uncovers show the frame as it is.
-TEST(SoftwareCanvasTest, AKeptBeginningMovedAlikeIsMovedByWholeRows) {
+// The kept beginning of a frame moved alike is the kept picture moved by whole rows and columns,
+// the drift (under half a pixel) left out; the rows and columns it uncovers show the frame as it
+// is. Each band of rows draws its part alike.
+TEST(SoftwareCanvasTest, AKeptBeginningMovedAlikeIsMovedByWholeRowsAndColumns) {
   const auto backdrop = Labelled(8, 8);
   const struct {
-    float dx, dy;
-    int rows;  // the whole rows the kept picture moves down
-  } cases[] = {{0, 3, 3}, {0.25f, 2.4f, 2}, {-0.4f, -1.75f, -2}, {0, 0.3f, 0}};
+    float keptX, keptY;  // where the kept picture was drawn
+    float x, y;          // where the frame draws the beginning
+    int rows, columns;   // the whole rows down and columns right the kept picture moves
+  } cases[] = {
+      {0, 0, 0, 3, 3, 0},         {0, 0, 0.25f, 2.4f, 2, 0}, {0, 0, -0.4f, -1.75f, -2, 0},
+      {0, 0, 0, 0.3f, 0, 0},      {0, 0, 3, 0, 0, 3},        {0, 0, -2.4f, 0.2f, 0, -2},
+      {0, 0, 1.6f, -2.3f, -2, 2}, {0, 0, -3, 3, 3, -3},      {2.5f, 0, 5.25f, 1, 1, 3},
+  };
   for (const auto& c : cases) {
-    const auto kept = KeepingCanvas(backdrop);
-    const SoftwareCanvas& canvas = *kept;
-    const DrawList moved = MovedFrame(backdrop, c.dx, c.dy);
-    kept->Draw(moved);
-    SoftwareCanvas byRows(WIDTH, HEIGHT), asItIs(WIDTH, HEIGHT);
-    byRows.Draw(MovedFrame(backdrop, 0, static_cast<float>(c.rows)));
-    asItIs.Draw(moved);
-    const int first = std::max(c.rows, 0), end = std::min(HEIGHT, HEIGHT + c.rows);
-    EXPECT_TRUE(SameRows(canvas.picture(), byRows.picture(), first, end)) << c.dy;
-    EXPECT_TRUE(SameRows(canvas.picture(), asItIs.picture(), 0, first)) << c.dy;
-    EXPECT_TRUE(SameRows(canvas.picture(), asItIs.picture(), end, HEIGHT)) << c.dy;
+    for (const int bands : {1, 3}) {
+      const auto kept = KeepingCanvas(backdrop, c.keptX, c.keptY);
+      kept->SetBands(bands);
+      const DrawList moved = MovedFrame(backdrop, c.x, c.y);
+      kept->Draw(moved);
+      SoftwareCanvas byWholePixels(WIDTH, HEIGHT), asItIs(WIDTH, HEIGHT);
+      byWholePixels.Draw(MovedFrame(backdrop, c.keptX + static_cast<float>(c.columns),
+                                    c.keptY + static_cast<float>(c.rows)));
+      asItIs.Draw(moved);
+      const int top = std::max(c.rows, 0), bottom = std::min(HEIGHT, HEIGHT + c.rows);
+      const int left = std::max(c.columns, 0), right = std::min(WIDTH, WIDTH + c.columns);
+      int wrong = 0;
+      for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+          const bool covered = y >= top && y < bottom && x >= left && x < right;
+          const SoftwareCanvas& expected = covered ? byWholePixels : asItIs;
+          wrong += PixelOf(*kept, x, y) != PixelOf(expected, x, y) ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "moved to (" << c.x << ", " << c.y << ") in " << bands << " bands";
+    }
   }
 }
 
-// What moves otherwise, or too far across, is drawn afresh; so is the frame after a move, once
-// the beginning is back in its place.
+// What moves otherwise, or so far that it leaves much of the picture to draw, is drawn afresh; so
+// is the frame after a move once the beginning stands still again, in its place or elsewhere.
 TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
   const auto backdrop = Labelled(8, 8);
   DrawList rectangleAlone;
@@ -314,14 +325,15 @@ TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
   AddRect(rectangleAlone, 0, 0, WIDTH, HEIGHT, 0xFFFFFFFFu, BLEND_MODE::OPAQUE, backdrop);
   AddRect(rectangleAlone, 4, 5, 20, 21, 0x80FF00FFu);
   AddRect(rectangleAlone, 30, 24, 40, 34, RED);
-  const DrawList lists[] = {rectangleAlone, MovedFrame(backdrop, 0.6f, 0), MovedFrame(backdrop, 0, 0)};
+  const DrawList lists[] = {MovedFrame(backdrop, 0.6f, 1.2f), rectangleAlone, MovedFrame(backdrop, 20.2f, 0),
+                            MovedFrame(backdrop, 0, 12.6f), MovedFrame(backdrop, 0, 0)};
   const auto canvas = KeepingCanvas(backdrop);
-  canvas->Draw(MovedFrame(backdrop, 0, 1.2f));
+  canvas->Draw(MovedFrame(backdrop, 0.6f, 1.2f));
   for (const DrawList& list : lists) {
     canvas->Draw(list);
     SoftwareCanvas fresh(WIDTH, HEIGHT);
     fresh.Draw(list);
-    EXPECT_TRUE(SamePicture(*canvas, fresh));
+    EXPECT_TRUE(SamePicture(*canvas, fresh)) << &list - lists;
   }
 }
 
