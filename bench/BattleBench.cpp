@@ -186,6 +186,11 @@ BENCHMARK(BM_BattleFrameSoftware)
 // of a level lost for good.
 enum class BATTLE_SCREEN { PAUSE = 0, CONTINUE = 1, END = 2 };
 constexpr int SCREEN_WARM_UP_FRAMES = 60;  // for the screen to scale in and start counting
+// Measured frames per repetition: fewer than the continue popup's countdown leaves after the
+// warm-up, so that its figure is its own and not the end-of-level screen's that follows it.
+constexpr int SCREEN_FRAMES = 100;
+static_assert(SCREEN_WARM_UP_FRAMES + SCREEN_FRAMES <
+              CONST::ADDITIONAL_LIFE_TIME * 60);  // 60 frames a second
 
 void BM_BattleScreenSoftware(benchmark::State& state) {
   BusiestBattle battle(1280, 720, true);
@@ -205,12 +210,14 @@ void BM_BattleScreenSoftware(benchmark::State& state) {
   }
   for (int frame = 0; frame < SCREEN_WARM_UP_FRAMES; ++frame) battle.StepUntouched();
   for (auto _ : state) battle.StepUntouched();
+  if (static_cast<BATTLE_SCREEN>(state.range(0)) == BATTLE_SCREEN::CONTINUE && GameLogic::isEnd())
+    state.SkipWithError("the continue popup closed while it was measured");
 }
 
 BENCHMARK(BM_BattleScreenSoftware)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(MEASURED_FRAMES)
+    ->Iterations(SCREEN_FRAMES)
     ->Repetitions(REPETITIONS)
     ->ReportAggregatesOnly(true);
 

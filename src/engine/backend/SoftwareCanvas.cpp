@@ -27,6 +27,9 @@ constexpr int PIXELS_PER_COPIED_COST = 8;
 // pixels a frame is drawn afresh every 20 frames or so).
 constexpr int MOST_UNCOVERED_SHARE = 8;
 
+// Covers smaller than this share of the picture are not looked for: they would save little.
+constexpr int LEAST_COVER_SHARE = 16;
+
 canvas::Filler FillerOf(SoftwareCanvas::FILLER filler) {
   return filler == SoftwareCanvas::FILLER::WIDEST && canvas::Avx2Runs() ? canvas::Avx2Filler()
                                                                         : canvas::BaselineFiller();
@@ -46,6 +49,77 @@ bool MovedAlike(const DrawVertex& now, const DrawVertex& was, float& moveX, floa
     return std::isfinite(x) && std::isfinite(y);
   }
   return std::fabs(x - moveX) <= MOVE_TOLERANCE && std::fabs(y - moveY) <= MOVE_TOLERANCE;
+}
+
+// Whether every texel that filtering reads between texture coordinates (u0, v0) and (u1, v1) is
+// opaque.
+bool OpaqueTexels(const Texture& texture, float u0, float v0, float u1, float v1) {
+  // The texels around the texel centres that the coordinates fall between, and one more.
+  const auto range = [](float a, float b, int side) {
+    const float scale = static_cast<float>(side), last = scale - 1;
+    return std::pair{static_cast<int>(std::clamp(std::floor(std::min(a, b) * scale - 0.5f) - 1, 0.0f, last)),
+                     static_cast<int>(std::clamp(std::floor(std::max(a, b) * scale - 0.5f) + 2, 0.0f, last))};
+  };
+  const auto [left, right] = range(u0, u1, texture.width());
+  const auto [top, bottom] = range(v0, v1, texture.height());
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if ((texture.GetPixel(x, y) & OPAQUE_ALPHA) != OPAQUE_ALPHA) return false;
+    }
+  }
+  return true;
+}
+
+// The pixels a pair of triangles paints over whatever lies under them, when the six corners make
+// an upright rectangle of one opaque colour over opaque texels (or replace what is under); their
+// rows and columns are empty otherwise. The rectangle's pixels on its edges are left out, whatever
+// rounding does there.
+bool PaintsOver(const DrawCommand& command, const DrawVertex* corners, const int* indices, int width,
+                int height, canvas::Rows& rows, canvas::Columns& columns) {
+  constexpr int CORNERS = 6;
+  const DrawVertex& first = corners[indices[0]];
+  float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+  for (int k = 1; k < CORNERS; ++k) {
+    const DrawVertex& corner = corners[indices[k]];
+    x0 = std::min(x0, corner.x), x1 = std::max(x1, corner.x);
+    y0 = std::min(y0, corner.y), y1 = std::max(y1, corner.y);
+  }
+  if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return false;
+  rows = {static_cast<int>(std::clamp(std::ceil(y0 - 0.5f) + 1, 0.0f, static_cast<float>(height))),
+          static_cast<int>(std::clamp(std::ceil(y1 - 0.5f) - 1, 0.0f, static_cast<float>(height)))};
+  columns = {static_cast<int>(std::clamp(std::ceil(x0 - 0.5f) + 1, 0.0f, static_cast<float>(width))),
+             static_cast<int>(std::clamp(std::ceil(x1 - 0.5f) - 1, 0.0f, static_cast<float>(width)))};
+  const std::int64_t pixels =
+      std::int64_t{std::max(rows.end - rows.first, 0)} * std::max(columns.end - columns.first, 0);
+  if (pixels * LEAST_COVER_SHARE < std::int64_t{width} * height) return false;
+  // Upright, one colour, each texture coordinate following its own axis.
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  for (int k = 0; k < CORNERS; ++k) {
+    const DrawVertex& corner = corners[indices[k]];
+    if ((corner.x != x0 && corner.x != x1) || (corner.y != y0 && corner.y != y1) || corner.r != first.r ||
+        corner.g != first.g || corner.b != first.b || corner.a != first.a)
+      return false;
+    (corner.x == x0 ? u0 : u1) = corner.u;
+    (corner.y == y0 ? v0 : v1) = corner.v;
+  }
+  for (int k = 0; k < CORNERS; ++k) {
+    const DrawVertex& corner = corners[indices[k]];
+    if (corner.u != (corner.x == x0 ? u0 : u1) || corner.v != (corner.y == y0 ? v0 : v1)) return false;
+  }
+  // Each triangle holds three corners of the rectangle and leaves out the one facing the other's.
+  const auto leftOut = [&](const int* triangle, float& x, float& y) {
+    const DrawVertex &a = corners[triangle[0]], &b = corners[triangle[1]], &c = corners[triangle[2]];
+    const auto once = [](float p, float q, float r) { return p == q ? r : (p == r ? q : p); };
+    x = once(a.x, b.x, c.x);
+    y = once(a.y, b.y, c.y);
+    return !(a.x == b.x && b.x == c.x) && !(a.y == b.y && b.y == c.y);
+  };
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  if (!leftOut(indices, ax, ay) || !leftOut(indices + 3, bx, by) || ax == bx || ay == by) return false;
+  if (command.blend == BLEND_MODE::OPAQUE) return true;
+  if (command.blend != BLEND_MODE::ALPHA || first.a != 255) return false;
+  return !command.texture || command.texture->width() == 0 || command.texture->height() == 0 ||
+         OpaqueTexels(*command.texture, u0, v0, u1, v1);
 }
 
 }  // namespace
@@ -124,10 +198,35 @@ SoftwareCanvas::Plan SoftwareCanvas::PlanFrame(const DrawList& list) {
   }
   // A picture that began from a moved one is not quite what its commands draw: it is not kept.
   // One drawn afresh keeps what moved alike since the last frame too, for the frames after it.
-  if (!exact) return plan;
-  const std::size_t keep = plan.keptCommands > 0 ? unchanged : UnchangedCommands(list, true);
-  if (keep > _keptCommands) plan.keepAfter = keep;
+  if (exact) {
+    const std::size_t keep = plan.keptCommands > 0 ? unchanged : UnchangedCommands(list, true);
+    if (keep > _keptCommands) plan.keepAfter = keep;
+  }
+  plan.cover = FindCover(list, std::max(plan.keptCommands, plan.keepAfter));
   return plan;
+}
+
+SoftwareCanvas::Cover SoftwareCanvas::FindCover(const DrawList& list, std::size_t from) const {
+  Cover best;
+  std::int64_t most = 0;
+  for (std::size_t by = from + 1; by < list.commands().size(); ++by) {
+    const DrawCommand& command = list.commands()[by];
+    if (command.kind != DrawCommand::KIND::TRIANGLES) continue;
+    const int* indices = list.indices().data() + command.firstIndex;
+    for (std::size_t i = 0; i + 6 <= command.indexCount; i += 3) {
+      Cover cover{.by = by};
+      if (!PaintsOver(command, list.vertices().data() + command.firstVertex, indices + i, _picture->width(),
+                      _picture->height(), cover.rows, cover.columns))
+        continue;
+      const std::int64_t pixels =
+          std::int64_t{cover.rows.end - cover.rows.first} * (cover.columns.end - cover.columns.first);
+      if (pixels > most) {
+        most = pixels;
+        best = cover;
+      }
+    }
+  }
+  return best;
 }
 
 bool SoftwareCanvas::SameCommand(const DrawList& list, const DrawList& then,
@@ -202,7 +301,11 @@ void SoftwareCanvas::DrawBand(const DrawList& list, const Plan& plan, int band) 
     first = plan.keptCommands;
   }
   for (std::size_t i = first; i < list.commands().size(); ++i) {
-    DrawCommandAt(list, i, rows, band);
+    if (i < plan.cover.by && i >= plan.keepAfter) {
+      DrawAround(list, i, rows, band, plan.cover);
+    } else {
+      DrawCommandAt(list, i, rows, band);
+    }
     if (i + 1 == plan.keepAfter)
       std::copy_n(pixels + offset(rows.first), offset(rows.end - rows.first),
                   _kept.data() + offset(rows.first));
@@ -234,6 +337,19 @@ void SoftwareCanvas::DrawKept(const DrawList& list, const Plan& plan, canvas::Ro
     if (uncovered.first >= uncovered.end || covered.first >= covered.end) continue;
     for (std::size_t i = 0; i < plan.keptCommands; ++i) DrawCommandAt(list, i, covered, band, uncovered);
   }
+}
+
+void SoftwareCanvas::DrawAround(const DrawList& list, std::size_t index, canvas::Rows rows, int band,
+                                const Cover& cover) {
+  const canvas::Rows above{rows.first, std::clamp(cover.rows.first, rows.first, rows.end)};
+  const canvas::Rows beside{above.end, std::clamp(cover.rows.end, above.end, rows.end)};
+  const canvas::Rows below{beside.end, rows.end};
+  if (above.first < above.end) DrawCommandAt(list, index, above, band);
+  if (beside.first < beside.end) {
+    DrawCommandAt(list, index, beside, band, {0, cover.columns.first});
+    DrawCommandAt(list, index, beside, band, {.first = cover.columns.end});
+  }
+  if (below.first < below.end) DrawCommandAt(list, index, below, band);
 }
 
 void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band,

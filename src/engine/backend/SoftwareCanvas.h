@@ -56,13 +56,22 @@ class SoftwareCanvas {
   struct Shift {
     int rows = 0, columns = 0;
   };
+  // The pixels that command `by` paints over whatever lies under them, as a screen's panel over a
+  // battle: the commands before it need not be drawn there (by 0: none).
+  struct Cover {
+    std::size_t by = 0;
+    canvas::Rows rows{0, 0};
+    canvas::Columns columns{0, 0};
+  };
   // How a frame is drawn: from the kept picture, moved by `shift`, for its first `keptCommands`
-  // commands (none: drawn afresh), and whether the picture after its first `keepAfter` commands is
-  // kept for the frames after it (0: the kept picture stays as it is).
+  // commands (none: drawn afresh), whether the picture after its first `keepAfter` commands is
+  // kept for the frames after it (0: the kept picture stays as it is), and what covers the
+  // commands drawn after both.
   struct Plan {
     std::size_t keptCommands = 0;
     Shift shift;
     std::size_t keepAfter = 0;
+    Cover cover;
   };
   // A translation that every corner of some commands underwent.
   struct Move {
@@ -81,7 +90,12 @@ class SoftwareCanvas {
   // How the kept picture moves, when the list's first kept commands are those the kept picture
   // shows, moved alike, and the move leaves most of the picture covered; false otherwise.
   bool KeptShift(const DrawList& list, Shift& shift, bool& exact) const;
+  // The largest cover a command from `from` on lays over some commands before it, when it
+  // covers a good share of the picture.
+  Cover FindCover(const DrawList& list, std::size_t from) const;
   void DrawBand(const DrawList& list, const Plan& plan, int band);
+  // Draws command index in the rows of a band around what covers it.
+  void DrawAround(const DrawList& list, std::size_t index, canvas::Rows rows, int band, const Cover& cover);
   // Copies the kept picture, moved, into the rows of a band, and draws the kept commands where it
   // leaves them uncovered.
   void DrawKept(const DrawList& list, const Plan& plan, canvas::Rows rows, int band);

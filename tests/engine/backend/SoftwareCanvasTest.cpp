@@ -337,6 +337,53 @@ TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
   }
 }
 
+// A battle-like frame under a panel at [14, 50) x [8, 40) with texture coordinates across from
+// u0, then a square over the panel. Apart, the panel's two triangles are parted by one that draws
+// nothing, so that the canvas does not see them as one rectangle over what is under it.
+DrawList PanelFrame(const std::shared_ptr<Texture>& backdrop, const std::shared_ptr<Texture>& panel, float u0,
+                    BLEND_MODE blend, float squareX, bool apart) {
+  DrawList list;
+  list.Clear(Color::black());
+  AddRect(list, 0, 0, WIDTH, HEIGHT, 0xFFFFFFFFu, BLEND_MODE::OPAQUE, backdrop);
+  AddRect(list, squareX, 4, squareX + 30, 44, 0x80FF00FFu);
+  AddQuad(list, Labelled(4, 4), BLEND_MODE::ALPHA,
+          {{squareX, 30, 0, 0}, {60, 26, 1, 0}, {62, 46, 1, 1}, {5, 44, 0, 1}});
+  list.BeginTriangles(panel, blend);
+  const Corner corners[] = {{14, 8, u0, 0}, {50, 8, 1, 0}, {50, 40, 1, 1}, {14, 40, u0, 1}};
+  int index[4];
+  for (int i = 0; i < 4; ++i)
+    index[i] = list.AddVertex({.x = corners[i].x, .y = corners[i].y, .u = corners[i].u, .v = corners[i].v});
+  list.AddTriangle(index[0], index[1], index[2]);
+  if (apart) list.AddTriangle(index[0], index[0], index[0]);
+  list.AddTriangle(index[2], index[3], index[0]);
+  AddRect(list, 20, 20, 30, 30, BLUE);
+  return list;
+}
+
+// What an opaque rectangle covers is not drawn under it, and the picture is as if it were: over
+// opaque texels or replacing what is under, around the kept beginning, in any bands; a panel with
+// clear texels where it is filtered covers nothing.
+TEST(SoftwareCanvasTest, WhatAnOpaqueRectangleCoversDrawsAsIfDrawnUnderIt) {
+  const auto backdrop = Labelled(8, 8);
+  const auto panel = Labelled(8, 8);  // its first column is clear
+  const struct {
+    float u0;
+    BLEND_MODE blend;
+  } cases[] = {{0.5f, BLEND_MODE::ALPHA}, {0, BLEND_MODE::ALPHA}, {0, BLEND_MODE::OPAQUE}};
+  for (const auto& c : cases) {
+    for (const int bands : {1, 3}) {
+      SoftwareCanvas covered(WIDTH, HEIGHT), apart(WIDTH, HEIGHT);
+      covered.SetBands(bands);
+      for (int frame = 0; frame < 3; ++frame) {
+        const float squareX = static_cast<float>(2 + frame * 5);
+        covered.Draw(PanelFrame(backdrop, panel, c.u0, c.blend, squareX, false));
+        apart.Draw(PanelFrame(backdrop, panel, c.u0, c.blend, squareX, true));
+        EXPECT_TRUE(SamePicture(covered, apart)) << c.u0 << " in " << bands << " bands, frame " << frame;
+      }
+    }
+  }
+}
+
 // A sprite whose rows show texels over different stretches, some up to its edges, around clear
 // texels: a clear row, a row shown from the left edge, one shown to the right edge, and a middle
 // part with half-clear texels.
