@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "HeadlessGame.h"
@@ -29,6 +30,10 @@ constexpr int REPETITIONS = 5;
 // A finger drags the map a third of the screen to the left and back, a second each way.
 constexpr int SWEEP_FRAMES = 60;
 constexpr float SWEEP = 420;
+// Names a PNG file to write the map to after the drag's first frames (drawn from the kept picture
+// moved across), to see what is measured.
+constexpr const char* SCREENSHOT_VARIABLE = "ROOTMIRE_BENCH_SCREENSHOT";
+constexpr int SCREENSHOT_FRAMES = 15;
 
 class MapScreen {
  public:
@@ -44,6 +49,12 @@ class MapScreen {
     if (!MenuController::GetMenu<LevelSelectMenu>()) Fail("no map");
     _game.backend().SetDrawEveryFrame(drawn);
     _x = static_cast<float>(width) * 0.75f;
+    if (const char* file = std::getenv(SCREENSHOT_VARIABLE)) {
+      for (int frame = 0; frame < SCREENSHOT_FRAMES; ++frame) Step();
+      _game.backend().RequestCapture();
+      Step();
+      _game.backend().SaveCapture(file);
+    }
   }
 
   void Step() {
