@@ -29,6 +29,8 @@ class WorkerPool;
 // kept picture is moved instead, by whole rows and columns (the drift, under half a pixel, is left
 // out), and only the rows and columns it uncovers are drawn. A frame whose beginning moved alike
 // since the last one, when drawn afresh, keeps its picture for the frames after it.
+//
+// What an opaque upright rectangle paints over (a screen's panel) is not drawn under it.
 class SoftwareCanvas {
  public:
   // Which filler fills the spans: the widest the processor runs, or the baseline (SSE2) one,
