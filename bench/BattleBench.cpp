@@ -38,6 +38,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "ui/framework/BaseMenu.h"
 
 extern char** environ;
 
@@ -53,7 +54,7 @@ constexpr std::uint64_t SEED = 20;
 // releases a walker every fifth of a second.
 constexpr int WARM_UP_FRAMES = 12 * 60;
 // Measured frames per repetition: five seconds of play, before the first walkers reach the beds
-// (the level's walkers go at half speed for that).
+// (the level's walkers go at half speed for that, and its leaping gorillas at a quarter).
 constexpr int MEASURED_FRAMES = 300;
 constexpr int REPETITIONS = 5;
 
@@ -151,8 +152,10 @@ void Battle(benchmark::State& state, int width, int height, bool drawn, int band
     enemies += BusiestBattle::enemies();
     explosions += BusiestBattle::explosions();
   }
-  // A battle that ended while measured (lost, with its popups over it) is not the one described.
-  if (GameLogic::isEnd()) state.SkipWithError("the battle ended while it was measured");
+  // A battle lost while measured, with its continue popup or its end over it, is not the one
+  // described.
+  if (GameLogic::isEnd() || BaseMenu::activePopupMenu())
+    state.SkipWithError("the battle was lost while it was measured");
   const auto frames = static_cast<double>(state.iterations());
   state.counters["walkers"] = walkers / frames;
   state.counters["enemies"] = enemies / frames;
