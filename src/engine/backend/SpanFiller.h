@@ -14,9 +14,11 @@ namespace engine::canvas {
 //
 // ISA gives the lanes: LANES pixels go together, in vectors of LANES 32-bit lanes (Pixels,
 // Offsets) or 2 x LANES 16-bit ones (Channels); Gather reads a texel for each lane, GatherPairs
-// two neighbouring ones, NoneSet and AllSet test some bits of every lane, LoadFirst and StoreFirst move
-// the first few lanes alone, and MultiplyHigh keeps the upper halves of signed 16-bit products. Every
-// pixel's arithmetic is the same whatever the lanes, so that both fillers draw the same picture.
+// two neighbouring ones (GatherNearPairs too, for offsets less than LANES past the first lane's,
+// which it may read the LANES + 1 texels from), NoneSet and AllSet test some bits of every lane,
+// LoadFirst and StoreFirst move the first few lanes alone, and MultiplyHigh keeps the upper halves
+// of signed 16-bit products. Every pixel's arithmetic is the same whatever the lanes, so that both
+// fillers draw the same picture.
 template <class ISA>
 class SpanFiller {
  public:
@@ -442,7 +444,12 @@ class SpanFiller {
       Pixels left{}, right{}, across{};
       if (Offsets us{}; u.Lanes(static_cast<std::int64_t>(firstColumn) << FRACTION_BITS, us)) {
         const Offsets column = WholeOf(us);
-        ISA::GatherPairs(mixed, column, left, right);
+        // Up to a texel a pixel, left to right, the lanes' columns lie within a group from the first.
+        if (u.step >= 0 && u.step <= std::int64_t{1} << FRACTION_BITS) {
+          ISA::GatherNearPairs(mixed, column, left, right);
+        } else {
+          ISA::GatherPairs(mixed, column, left, right);
+        }
         across = WeightsOf(us);
         u.Advance(LANES);
       } else {
@@ -593,6 +600,15 @@ class SpanFiller {
     }
   }
 
+  // Pixels or texels in one cache line.
+  static constexpr int PIXELS_PER_LINE = 64 / sizeof(std::uint32_t);
+  static constexpr int FOR_READING = 0, FOR_WRITING = 1;
+
+  template <int USE>
+  static void Prefetch(const std::uint32_t* pixels, int count) {
+    for (int i = 0; i < count; i += PIXELS_PER_LINE) __builtin_prefetch(pixels + i, USE);
+  }
+
   // Spans that cross more texels than this many per pixel sample all four texels of each pixel.
   static constexpr int MIXED_TEXELS_PER_PIXEL = 2;
   // Which spans keep to their rows counts the columns that their pixels and this many beyond
@@ -677,8 +693,13 @@ class SpanFiller {
     const std::uint32_t* upper = rows.Row(upperRow);
     const std::uint32_t* lower = rows.Row(lowerRow);
     const Pixels down = Broadcast(WeightOf(v));
-    // Grown, never shrunk: what lies past the columns of this span is never read.
-    if (const auto room = static_cast<std::size_t>((columns + LANES - 1) / LANES * LANES);
+    // The row the next row of the picture mixes in below, when it is a new one, is asked for now.
+    if (const int next = rows.RowIndex(Stepper::Of(start[V] + triangle.dy[V] - 0.5f, 0).Whole() + 1);
+        next != lowerRow && first >= 0 && first + columns <= texture.width)
+      Prefetch<FOR_READING>(rows.Row(next) + first, columns);
+    // Grown, never shrunk: what lies past the columns of this span is read only by RowSampler's
+    // loads of a group of columns, whose lanes take none of it.
+    if (const auto room = static_cast<std::size_t>((columns + 2 * LANES - 1) / LANES * LANES);
         mixed.size() < room)
       mixed.resize(room);
     for (int i = 0; i < columns; i += LANES) {
@@ -697,8 +718,12 @@ class SpanFiller {
     }
     const std::uint32_t last = mixed[static_cast<std::size_t>(columns - 1)];
     int alike = columns - 1;  // columns from here on hold the same texel
-    while (alike >= LANES && AllEqual(Load(mixed.data() + alike - LANES), last)) alike -= LANES;
-    while (alike > 0 && mixed[static_cast<std::size_t>(alike - 1)] == last) --alike;
+    // Groups are read back as they were stored: a read across two of them would wait for both.
+    while (alike % LANES != 0 && mixed[static_cast<std::size_t>(alike - 1)] == last) --alike;
+    if (alike % LANES == 0) {
+      while (alike >= LANES && AllEqual(Load(mixed.data() + alike - LANES), last)) alike -= LANES;
+      while (alike > 0 && mixed[static_cast<std::size_t>(alike - 1)] == last) --alike;
+    }
     if (alike == 0) {
       sampler.plainFrom = sampler.from;
     } else if (u.step > 0) {
@@ -711,14 +736,6 @@ class SpanFiller {
     sampler.firstColumn = first;
     sampler.plain = last;
     return true;
-  }
-
-  // Pixels of the picture in one cache line.
-  static constexpr int PIXELS_PER_LINE = 64 / sizeof(std::uint32_t);
-
-  static void Prefetch(const std::uint32_t* pixels, int count) {
-    constexpr int FOR_WRITING = 1;
-    for (int i = 0; i < count; i += PIXELS_PER_LINE) __builtin_prefetch(pixels + i, FOR_WRITING);
   }
 
   // What filling costs, for sharing rows out, in pixels of one colour: a span beyond its pixels,
@@ -768,7 +785,7 @@ class SpanFiller {
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(job.width) +
                             static_cast<std::size_t>(from);
       // The row below comes next: its pixels are asked for now, to be on hand by then.
-      if (row + 1 < end) Prefetch(span + job.width, to - from);
+      if (row + 1 < end) Prefetch<FOR_WRITING>(span + job.width, to - from);
       if (RowSampler rows{}; MixRows(triangle, start, to - from, window, job.texture, *job.mixedRow, rows)) {
         AddCost(job, row, rows.plainFrom - rows.from, ROW_FILTERED_COST);
         AddCost(job, row, rows.to - rows.plainFrom, 1);

@@ -73,6 +73,15 @@ struct Avx2 {
     first = InOrder(_mm256_shuffle_ps(low, high, FIRSTS));
     second = InOrder(_mm256_shuffle_ps(low, high, SECONDS));
   }
+  // GatherPairs for offsets that lie less than LANES past the first: the texels from there and
+  // from the one after, each lane then picking its own.
+  static void GatherNearPairs(const std::uint32_t* base, Offsets offsets, Pixels& first, Pixels& second) {
+    const auto picks = __builtin_bit_cast(__m256i, offsets - offsets[0]);
+    const auto* from = reinterpret_cast<const __m256i*>(base + offsets[0]);
+    const auto* after = reinterpret_cast<const __m256i*>(base + offsets[0] + 1);
+    first = __builtin_bit_cast(Pixels, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), picks));
+    second = __builtin_bit_cast(Pixels, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(after), picks));
+  }
   static long long PairAt(const std::uint32_t* base, std::int32_t offset) {
     long long pair;
     std::memcpy(&pair, base + offset, sizeof pair);

@@ -50,6 +50,10 @@ struct Sse2 {
       second[i] = base[offsets[i] + 1];
     }
   }
+  // Offsets near each other help nothing here: SSE2 has no shuffle that each lane chooses.
+  static void GatherNearPairs(const std::uint32_t* base, Offsets offsets, Pixels& first, Pixels& second) {
+    GatherPairs(base, offsets, first, second);
+  }
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Font.h"
 #include "engine/Render.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/CanvasSpans.h"
 #include "engine/backend/SdlCanvas.h"
 #include "engine/backend/SoftwareCanvas.h"
 #include "engine/backend/TtfGlyphSource.h"
@@ -438,6 +439,36 @@ TEST(SoftwareCanvasTest, SpritesShowTheirTexelsUpToTheClearOnes) {
     for (std::size_t i = 0; i < skipping.size(); ++i)
       most = std::max(most, ChannelDifference(skipping[i], reading[i]));
     EXPECT_LE(most, 3) << c.x0 << " " << c.x1 << " " << static_cast<int>(c.blend);
+  }
+}
+
+// The widest filler reads the columns of an upright span by groups where its pixels step a texel
+// or less, and one by one elsewhere; the baseline filler always one by one. Over scales around a
+// texel a pixel, both must pick every pixel's texels alike.
+TEST(SoftwareCanvasTest, BothFillersSampleUprightSpritesAlikeAtEveryScale) {
+  if (!canvas::Avx2Runs()) GTEST_SKIP() << "the processor has no AVX2";
+  auto texture = std::make_shared<Texture>("columns", 40, 6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 40; ++x)
+      texture->SetPixel(x, y,
+                        static_cast<std::uint32_t>(x * 6) | static_cast<std::uint32_t>(y * 40) << 8 |
+                            static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 | 0xFF000000u);
+  }
+  // Pixels across the quad for its 40 texels: exactly one a texel, just over and under, and mirrored.
+  const float widths[] = {40, 40.3f, 39.7f, 46, 60, -40, -41};
+  for (const float across : widths) {
+    auto draw = [&](SoftwareCanvas::FILLER filler) {
+      SoftwareCanvas canvas(WIDTH, HEIGHT);
+      canvas.UseFiller(filler);
+      DrawList list;
+      list.Clear({0, 0, 1});
+      const float x0 = across > 0 ? 2.25f : 2.25f - across, x1 = x0 + across;
+      AddQuad(list, texture, BLEND_MODE::ALPHA,
+              {{x0, 3.5f, 0, 0}, {x1, 3.5f, 1, 0}, {x1, 40, 1, 1}, {x0, 40, 0, 1}});
+      canvas.Draw(list);
+      return canvas.picture().pixels();
+    };
+    EXPECT_EQ(draw(SoftwareCanvas::FILLER::WIDEST), draw(SoftwareCanvas::FILLER::BASELINE)) << across;
   }
 }
 
