@@ -31,6 +31,7 @@ void RenderContext::Begin(const Material* material, std::shared_ptr<Texture> tex
   _tint = used.color;
   _uvOffset = texture ? Vector2{} : used.mainTextureOffset;
   _uvScale = texture ? Vector2{1, 1} : used.mainTextureScale;
+  _lastColorKnown = false;
   if (!texture) texture = used.mainTexture;
   _list.BeginTriangles(std::move(texture), used.blend);
 }
@@ -38,12 +39,16 @@ void RenderContext::Begin(const Material* material, std::shared_ptr<Texture> tex
 int RenderContext::AddVertex(Vector3 world, Vector2 uv, Color color) {
   Vector2 pixel;
   if (!_view.Project(world, pixel)) return -1;
-  const Color tinted = color * _tint;
+  if (!_lastColorKnown || !(color == _lastColor)) {
+    _lastColor = color;
+    _lastPacked = Texture::PackColor(color * _tint);
+    _lastColorKnown = true;
+  }
   const Vector2 mapped{uv.x * _uvScale.x + _uvOffset.x, uv.y * _uvScale.y + _uvOffset.y};
   DrawVertex vertex;
   vertex.x = pixel.x;
   vertex.y = pixel.y;
-  const std::uint32_t rgba = Texture::PackColor(tinted);
+  const std::uint32_t rgba = _lastPacked;
   vertex.r = static_cast<std::uint8_t>(rgba);
   vertex.g = static_cast<std::uint8_t>(rgba >> 8);
   vertex.b = static_cast<std::uint8_t>(rgba >> 16);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,11 @@ class RenderContext {
   Color _tint;
   Vector2 _uvOffset;
   Vector2 _uvScale{1, 1};
+  // The last vertex's colour before the tint, and what it packed to, while _lastColorKnown:
+  // neighbouring vertices mostly share one.
+  Color _lastColor;
+  std::uint32_t _lastPacked = 0;
+  bool _lastColorKnown = false;
   std::vector<int> _remap;  // mesh vertex -> vertex of the current run, per sub-mesh
 };
 

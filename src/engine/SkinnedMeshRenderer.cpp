@@ -22,11 +22,12 @@ void SkinnedMeshRenderer::Render(RenderContext& context) {
   const Matrix4x4 ownToWorld = transform()->localToWorldMatrix();
   _boneMatrices.resize(bones.size());
   for (std::size_t b = 0; b < bones.size(); ++b) {
-    if (!bones[b]) {
+    const Transform* bone = bones[b].get();
+    if (!bone) {
       _boneMatrices[b] = ownToWorld;  // a destroyed bone leaves its vertices with the object
       continue;
     }
-    const Matrix4x4 boneToWorld = bones[b]->localToWorldMatrix();
+    const Matrix4x4 boneToWorld = bone->localToWorldMatrix();
     _boneMatrices[b] = b < mesh.bindPoses.size() ? boneToWorld * mesh.bindPoses[b] : boneToWorld;
   }
   _world.resize(mesh.vertices.size());
