@@ -25,7 +25,6 @@ class MapBackgroundTest : public MapTest {
                                        [name] { return std::make_shared<engine::Texture>(name, 2, 2); });
     background->gameObject()->SetActive(true);
   }
-  ~MapBackgroundTest() override { engine::Texture::ClearRegistry(); }
 
   // Puts piece 2 at world x.
   void PieceTwoAt(float x) { background->Scroll(x - 2 * PIECE_WIDTH); }

@@ -32,7 +32,9 @@ namespace rootmire::test {
 // 120 buttons in the buttons' layer of a 24-screen wide scroll view (button i at the layer's
 // anchor ButtonAnchor(i)), the figures, the locks, the briefing, the boxes, the background
 // pieces 10.24 units apart and the mission flags. The player's progress is written straight
-// into the store.
+// into the store. The pictures are the test's own: the texture registry outlives the tests of a
+// process (the interface scene leaves the map's painters in it), so it is emptied before the map
+// is made and again after, and a picture a test leaves no painter for is missing.
 class MapTest : public ::testing::Test {
  public:
   static constexpr int PIECES = 24;
@@ -49,6 +51,7 @@ class MapTest : public ::testing::Test {
   }
 
   MapTest() : ui(test) {
+    engine::Texture::ClearRegistry();
     engine::ui::RectTransform* screen = ui.Rect("LevelSelectMenu", {0, 0, 1280, 720});
     screen->gameObject()->SetActive(false);  // it wakes when first shown, as the scene's menus do
     map = screen->gameObject()->AddComponent<LevelSelectMenu>();
@@ -64,6 +67,7 @@ class MapTest : public ::testing::Test {
     MakeBackground();
     MakeFlags();
   }
+  ~MapTest() override { engine::Texture::ClearRegistry(); }
 
   // --- Progress --------------------------------------------------------------------------------
 
