@@ -73,12 +73,18 @@ void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
   if (World* world = World::Current()) world->ComponentAdded(raw);
 }
 
+World* GameObject::WorldOf(Object* target) {
+  GameObject* object = dynamic_cast<GameObject*>(target);
+  if (auto* component = dynamic_cast<Component*>(target)) object = component->gameObject();
+  return object ? object->_world : World::Current();
+}
+
 void Destroy(Object* target, float delay) {
-  if (World* world = World::Current()) world->Destroy(target, delay);
+  if (World* world = GameObject::WorldOf(target)) world->Destroy(target, delay);
 }
 
 void DestroyImmediate(Object* target) {
-  if (World* world = World::Current()) world->DestroyImmediate(target);
+  if (World* world = GameObject::WorldOf(target)) world->DestroyImmediate(target);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {

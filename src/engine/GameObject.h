@@ -14,6 +14,7 @@
 namespace engine {
 
 class Behaviour;
+class World;
 
 // A named node of the scene: a transform, components and children. Objects are owned by the
 // world; game code holds them through Ref and ends them with Destroy.
@@ -68,6 +69,8 @@ class GameObject final : public Object {
   friend class Scheduler;
   friend class World;
   friend void DontDestroyOnLoad(GameObject*);
+  friend void Destroy(Object*, float);
+  friend void DestroyImmediate(Object*);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   struct Entry {
@@ -76,6 +79,10 @@ class GameObject final : public Object {
   };
 
   GameObject() = default;
+  // The world target lives in: its object's, so that an object of an older world still running
+  // ends in that world and not in the current one. A component of no object has none: the
+  // current world is asked, and says so.
+  static World* WorldOf(Object* target);
   // Its own flag or its parent changed: its activity in the hierarchy, and that of the objects
   // below it, is found anew on the next ask. Below an object not known, none is known either,
   // so the walk stops there.
@@ -105,6 +112,7 @@ class GameObject final : public Object {
     }
   }
 
+  World* _world = nullptr;  // the world that owns it
   Transform* _transform = nullptr;
   std::vector<Entry> _components;  // the Transform first
   bool _activeSelf = true;

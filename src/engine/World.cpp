@@ -150,6 +150,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, const Trans
   }
   std::unique_ptr<GameObject> object(new GameObject());
   object->name = std::move(name);
+  object->_world = this;
   auto transform = pose ? std::make_unique<Transform>(*pose) : std::make_unique<Transform>();
   transform->_gameObject = object.get();
   transform->_transform = transform.get();

@@ -231,6 +231,32 @@ TEST_F(Objects, EndAnObjectOnlyOnceHoweverOftenItIsDestroyed) {
   EXPECT_THAT(journal, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable", "A:OnDestroy"));
 }
 
+// An object of an older application, ended while a newer one runs, ends in its own world, at
+// the end of that world's frame or at once, and leaves the newer world's objects alone.
+TEST_F(Objects, EndInTheirOwnWorldWhileANewerOneRuns) {
+  Probe* later = MakeProbe(journal, "later");
+  Probe* now = MakeProbe(journal, "now");
+  const Ref<GameObject> laterObject = later->gameObject();
+  const Ref<GameObject> nowObject = now->gameObject();
+  Step();
+  Application newer;
+  const Ref<Probe> fresh = MakeProbe(journal, "fresh");
+  journal.clear();
+  Destroy(later->gameObject());
+  DestroyImmediate(now);
+  EXPECT_THAT(journal, ElementsAre("now:OnDisable", "now:OnDestroy"));
+  ASSERT_TRUE(nowObject);
+  EXPECT_EQ(nowObject->GetComponent<Probe>(), nullptr);
+  newer.Step(STEP);
+  EXPECT_TRUE(laterObject);
+  Step();
+  EXPECT_FALSE(laterObject);
+  ASSERT_TRUE(fresh);
+  EXPECT_THAT(RootObjects(), ElementsAre(fresh->gameObject()));
+  EXPECT_THAT(Lifecycle(),
+              ElementsAre("now:OnDisable", "now:OnDestroy", "fresh:Start", "later:OnDisable", "later:OnDestroy"));
+}
+
 TEST_F(Objects, TellATemplateThatNeverWokeNothingOfItsEnd) {
   GameObject* prototype = GameObject::Create("template");
   prototype->SetActive(false);
