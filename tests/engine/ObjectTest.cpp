@@ -253,8 +253,8 @@ TEST_F(Objects, EndInTheirOwnWorldWhileANewerOneRuns) {
   EXPECT_FALSE(laterObject);
   ASSERT_TRUE(fresh);
   EXPECT_THAT(RootObjects(), ElementsAre(fresh->gameObject()));
-  EXPECT_THAT(Lifecycle(),
-              ElementsAre("now:OnDisable", "now:OnDestroy", "fresh:Start", "later:OnDisable", "later:OnDestroy"));
+  EXPECT_THAT(Lifecycle(), ElementsAre("now:OnDisable", "now:OnDestroy", "fresh:Start", "later:OnDisable",
+                                       "later:OnDestroy"));
 }
 
 TEST_F(Objects, TellATemplateThatNeverWokeNothingOfItsEnd) {
