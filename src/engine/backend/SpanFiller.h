@@ -10,7 +10,8 @@ namespace engine::canvas {
 // Fills triangles span by span: their texture coordinates and colours stepped across each span in
 // fixed point, texels filtered linearly (clamped to the edges), tinted by the vertex colours and
 // blended as the command asks. The picture matches what SDL's renderers draw of the same list, up
-// to rounding at edges.
+// to rounding at edges. Two triangles that make a quad on one plane of attributes, as sprites and
+// their parts are drawn, are filled as one shape: a span a row rather than two, set up once.
 //
 // ISA gives the lanes: LANES pixels go together, in vectors of LANES 32-bit lanes (Pixels,
 // Offsets) or 2 x LANES 16-bit ones (Channels); Gather reads a texel for each lane, GatherPairs
@@ -23,30 +24,15 @@ template <class ISA>
 class SpanFiller {
  public:
   static void Fill(const FillJob& job) {
-    const Texture2D& texture = job.texture;
     for (std::size_t i = 0; i + 2 < job.indexCount; i += 3) {
-      const DrawVertex& a = job.vertices[job.indices[i]];
-      const DrawVertex& b = job.vertices[job.indices[i + 1]];
-      const DrawVertex& c = job.vertices[job.indices[i + 2]];
-      if (IsInvisible(job.blend, a, b, c) || !ReachesRows(a, b, c, job.rows) ||
-          !ReachesColumns(a, b, c, job.columns))
-        continue;
-      Triangle triangle;
-      if (!MakeTriangle(a, b, c, static_cast<float>(texture.width), static_cast<float>(texture.height),
-                        triangle))
-        continue;
-      if (!texture.texels) {
-        if (triangle.uniformColor) {
-          FillBlended<PlainColor>(triangle, job);
-        } else {
-          FillBlended<ShadedColor>(triangle, job);
-        }
-      } else if (!triangle.uniformColor) {
-        FillBlended<ShadedTexels>(triangle, job);
-      } else if (IsWhite(a)) {
-        FillBlended<Texels>(triangle, job);
+      // Which triangles go as pairs follows from their corners alone, never from the rows and
+      // columns the job holds, so that every band fills each pixel alike.
+      if (std::array<int, 4> around{};
+          i + 5 < job.indexCount && QuadAround(job.indices + i, job.indices + i + 3, around)) {
+        FillPair(job, job.indices + i, around);
+        i += 3;
       } else {
-        FillBlended<TintedTexels>(triangle, job);
+        FillTriangle(job, job.indices + i);
       }
     }
   }
@@ -198,7 +184,7 @@ class SpanFiller {
     return MixLanes(under, over | OPAQUE_ALPHA, alpha + (alpha >> 7));
   }
 
-  // ---- triangle set-up ----
+  // ---- set-up ----
 
   // What varies over a triangle: texture coordinates in texels, then the colour's channels 0..255.
   static constexpr int U = 0, V = 1, R = 2, G = 3, B = 4, A = 5, ATTRIBUTES = 6;
@@ -209,33 +195,34 @@ class SpanFiller {
     Attributes values;
   };
 
-  // A triangle ready to fill: its corners from top to bottom and how each attribute changes per
+  static Corner CornerOf(const DrawVertex& vertex, const Texture2D& texture) {
+    return {vertex.x,
+            vertex.y,
+            {vertex.u * static_cast<float>(texture.width), vertex.v * static_cast<float>(texture.height),
+             static_cast<float>(vertex.r), static_cast<float>(vertex.g), static_cast<float>(vertex.b),
+             static_cast<float>(vertex.a)}};
+  }
+
+  // The plane of a triangle's attributes: their values at its top corner and how each changes per
   // pixel to the right (dx) and down (dy).
-  struct Triangle {
-    std::array<Corner, 3> corners;
+  struct Plane {
+    Corner top;
     Attributes dx{}, dy{};
     bool uniformColor = true;
 
-    // The attributes at a point, from the plane through the corners. A colour that is the same at
-    // every corner is that colour everywhere: only the texture coordinates need working out.
+    // The attributes at a point. A colour that is the same at every corner is that colour
+    // everywhere: only the texture coordinates need working out.
     Attributes At(float x, float y) const {
-      Attributes values = corners[0].values;
+      Attributes values = top.values;
       const int varying = uniformColor ? V + 1 : ATTRIBUTES;
-      for (int i = 0; i < varying; ++i) values[i] += dx[i] * (x - corners[0].x) + dy[i] * (y - corners[0].y);
+      for (int i = 0; i < varying; ++i) values[i] += dx[i] * (x - top.x) + dy[i] * (y - top.y);
       return values;
     }
   };
 
-  static bool MakeTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, float texelsWide,
-                           float texelsHigh, Triangle& triangle) {
-    auto corner = [&](const DrawVertex& vertex) {
-      return Corner{
-          vertex.x,
-          vertex.y,
-          {vertex.u * texelsWide, vertex.v * texelsHigh, static_cast<float>(vertex.r),
-           static_cast<float>(vertex.g), static_cast<float>(vertex.b), static_cast<float>(vertex.a)}};
-    };
-    std::array<Corner, 3> corners{corner(a), corner(b), corner(c)};
+  static bool MakePlane(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                        const Texture2D& texture, Plane& plane) {
+    const std::array<Corner, 3> corners{CornerOf(a, texture), CornerOf(b, texture), CornerOf(c, texture)};
     const float ex1 = corners[1].x - corners[0].x, ey1 = corners[1].y - corners[0].y;
     const float ex2 = corners[2].x - corners[0].x, ey2 = corners[2].y - corners[0].y;
     const float area = ex1 * ey2 - ex2 * ey1;
@@ -249,21 +236,121 @@ class SpanFiller {
     for (int i = 0; i < ATTRIBUTES; ++i) {
       const float d1 = corners[1].values[i] - corners[0].values[i];
       const float d2 = corners[2].values[i] - corners[0].values[i];
-      triangle.dx[i] = (d1 * ey2 - d2 * ey1) / area;
-      triangle.dy[i] = (d2 * ex1 - d1 * ex2) / area;
+      plane.dx[i] = (d1 * ey2 - d2 * ey1) / area;
+      plane.dy[i] = (d2 * ex1 - d1 * ex2) / area;
     }
-    triangle.uniformColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b &&
-                            a.b == c.b && a.a == b.a && a.a == c.a;
-    std::sort(corners.begin(), corners.end(), [](const Corner& p, const Corner& q) { return p.y < q.y; });
-    triangle.corners = corners;
+    plane.uniformColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+                         a.a == b.a && a.a == c.a;
+    // The first of the highest, ties kept in order.
+    plane.top = *std::min_element(corners.begin(), corners.end(),
+                                  [](const Corner& p, const Corner& q) { return p.y < q.y; });
     return true;
+  }
+
+  // A quad's fourth corner lies this close to the plane of its first triangle, in texels and in
+  // steps of a colour's channel, to be filled on that plane: well within a filter's weight step
+  // (1/256 texel), so that few pixels come out otherwise than as two triangles.
+  static constexpr float PLANE_TOLERANCE = 1.0f / 512;
+
+  static bool OnPlane(const Plane& plane, const Corner& corner) {
+    for (int i = 0; i < ATTRIBUTES; ++i) {
+      const float value = plane.top.values[i] + plane.dx[i] * (corner.x - plane.top.x) +
+                          plane.dy[i] * (corner.y - plane.top.y);
+      if (!(std::fabs(value - corner.values[i]) <= PLANE_TOLERANCE)) return false;
+    }
+    return true;
+  }
+
+  // One side of a convex shape, from its top corner down to its bottom one, edge by edge.
+  struct Side {
+    struct Edge {
+      float x, y;   // its upper corner
+      float slope;  // x's change per pixel down
+    };
+    std::array<Edge, 3> edges{};
+    int count = 0;
+
+    // x at y, on the last edge whose upper corner lies at or above y.
+    float At(float y) const {
+      int i = 0;
+      while (i + 1 < count && y >= edges[i + 1].y) ++i;
+      return edges[i].x + (y - edges[i].y) * edges[i].slope;
+    }
+  };
+
+  // A convex shape's rows [top, bottom) and its two sides.
+  struct Outline {
+    float top, bottom;
+    std::array<Side, 2> sides;
+  };
+
+  // The outline of a convex shape from its corners in order around it, either way round. An edge's
+  // x at a row is worked out from its upper corner in every shape, so that shapes sharing an edge
+  // meet on it exactly.
+  template <std::size_t N>
+  static Outline OutlineOf(const std::array<const DrawVertex*, N>& around) {
+    std::size_t top = 0, bottom = 0;
+    for (std::size_t i = 1; i < N; ++i) {
+      if (around[i]->y < around[top]->y) top = i;
+      if (around[i]->y > around[bottom]->y) bottom = i;
+    }
+    Outline outline{around[top]->y, around[bottom]->y, {}};
+    // One side goes one way round from the top, the other the other way.
+    const std::array<std::size_t, 2> ways{1, N - 1};
+    for (std::size_t side = 0; side < 2; ++side) {
+      Side& along = outline.sides[side];
+      for (std::size_t from = top; from != bottom; from = (from + ways[side]) % N) {
+        const DrawVertex& p = *around[from];
+        const DrawVertex& q = *around[(from + ways[side]) % N];
+        along.edges[static_cast<std::size_t>(along.count++)] = {p.x, p.y,
+                                                                q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f};
+      }
+    }
+    return outline;
+  }
+
+  // Where the second triangle shares an edge with the first and adds a corner beyond it: the quad's
+  // corners in order around it, the first's three in their turn and the added one last.
+  static bool QuadAround(const int* first, const int* second, std::array<int, 4>& around) {
+    auto in = [](int index, const int* triangle) {
+      return index == triangle[0] || index == triangle[1] || index == triangle[2];
+    };
+    if (second[0] == second[1] || second[1] == second[2] || second[0] == second[2]) return false;
+    // The first's corner off the shared edge, and the second's.
+    int apart = -1, added = -1, aparts = 0, addeds = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (!in(first[k], second)) {
+        apart = k;
+        ++aparts;
+      }
+      if (!in(second[k], first)) {
+        added = second[k];
+        ++addeds;
+      }
+    }
+    if (aparts != 1 || addeds != 1) return false;
+    around = {first[(apart + 2) % 3], first[apart], first[(apart + 1) % 3], added};
+    return true;
+  }
+
+  // Whether corners in order around turn the same way at each, as around a convex quad.
+  static bool IsConvex(const std::array<const DrawVertex*, 4>& around) {
+    int turns = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const DrawVertex& p = *around[i];
+      const DrawVertex& q = *around[(i + 1) % 4];
+      const DrawVertex& r = *around[(i + 2) % 4];
+      const float turn = (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
+      turns += (turn > 0) - (turn < 0);
+    }
+    return turns == 4 || turns == -4;
   }
 
   // The first row whose pixel centres lie below y.
   static float RowFrom(float y) { return std::ceil(y - 0.5f); }
 
   // Whether a triangle has a pixel centre in the rows, by the rows Fill walks; true for corners
-  // that are not numbers, which MakeTriangle drops.
+  // that are not numbers, which MakePlane drops.
   static bool ReachesRows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, Rows rows) {
     return !(RowFrom(std::max({a.y, b.y, c.y})) <= static_cast<float>(rows.first) ||
              RowFrom(std::min({a.y, b.y, c.y})) >= static_cast<float>(rows.end));
@@ -283,8 +370,63 @@ class SpanFiller {
     return blend != BLEND_MODE::OPAQUE && a.a == 0 && b.a == 0 && c.a == 0;
   }
 
+  // Whether the triangle of three indices may change a pixel of the job.
+  static bool Shows(const FillJob& job, const int* indices) {
+    const DrawVertex& a = job.vertices[indices[0]];
+    const DrawVertex& b = job.vertices[indices[1]];
+    const DrawVertex& c = job.vertices[indices[2]];
+    return !IsInvisible(job.blend, a, b, c) && ReachesRows(a, b, c, job.rows) &&
+           ReachesColumns(a, b, c, job.columns);
+  }
+
   static bool IsWhite(const DrawVertex& vertex) {
     return vertex.r == 255 && vertex.g == 255 && vertex.b == 255 && vertex.a == 255;
+  }
+
+  // The triangle of three indices on its own.
+  static void FillTriangle(const FillJob& job, const int* indices) {
+    if (!Shows(job, indices)) return;
+    const DrawVertex& a = job.vertices[indices[0]];
+    const DrawVertex& b = job.vertices[indices[1]];
+    const DrawVertex& c = job.vertices[indices[2]];
+    if (Plane plane; MakePlane(a, b, c, job.texture, plane))
+      FillShape(plane, OutlineOf<3>({&a, &b, &c}), a, job);
+  }
+
+  // Two triangles sharing an edge: as one quad where they make a convex one on the first's plane,
+  // otherwise each on its own.
+  static void FillPair(const FillJob& job, const int* indices, const std::array<int, 4>& around) {
+    if (!Shows(job, indices) && !Shows(job, indices + 3)) return;
+    std::array<const DrawVertex*, 4> corners{};
+    for (std::size_t i = 0; i < 4; ++i) corners[i] = &job.vertices[around[i]];
+    const DrawVertex& first = job.vertices[indices[0]];
+    if (Plane plane;
+        IsConvex(corners) &&
+        MakePlane(first, job.vertices[indices[1]], job.vertices[indices[2]], job.texture, plane) &&
+        OnPlane(plane, CornerOf(*corners[3], job.texture))) {
+      FillShape(plane, OutlineOf(corners), first, job);
+      return;
+    }
+    FillTriangle(job, indices);
+    FillTriangle(job, indices + 3);
+  }
+
+  // A shape on one plane, filled by the kind of colours its plane and first corner call for.
+  static void FillShape(const Plane& plane, const Outline& outline, const DrawVertex& first,
+                        const FillJob& job) {
+    if (!job.texture.texels) {
+      if (plane.uniformColor) {
+        FillBlended<PlainColor>(plane, outline, job);
+      } else {
+        FillBlended<ShadedColor>(plane, outline, job);
+      }
+    } else if (!plane.uniformColor) {
+      FillBlended<ShadedTexels>(plane, outline, job);
+    } else if (IsWhite(first)) {
+      FillBlended<Texels>(plane, outline, job);
+    } else {
+      FillBlended<TintedTexels>(plane, outline, job);
+    }
   }
 
   // ---- spans ----
@@ -486,7 +628,7 @@ class SpanFiller {
   struct PlainColor {
     static constexpr bool CONSTANT = true;
     Pixels colors;
-    PlainColor(const Triangle&, const Attributes& start, const SAMPLER&)
+    PlainColor(const Plane&, const Attributes& start, const SAMPLER&)
         : colors(Broadcast(
               Pack(ChannelOf(start[R]), ChannelOf(start[G]), ChannelOf(start[B]), ChannelOf(start[A])))) {}
     Pixels Next() { return colors; }
@@ -497,8 +639,8 @@ class SpanFiller {
   struct ShadedColor {
     static constexpr bool CONSTANT = false;
     std::array<Stepper, 4> channels;
-    ShadedColor(const Triangle& triangle, const Attributes& start, const SAMPLER&) {
-      for (int i = 0; i < 4; ++i) channels[i] = Stepper::Of(start[R + i] + 0.5f, triangle.dx[R + i]);
+    ShadedColor(const Plane& plane, const Attributes& start, const SAMPLER&) {
+      for (int i = 0; i < 4; ++i) channels[i] = Stepper::Of(start[R + i] + 0.5f, plane.dx[R + i]);
     }
     Pixels Next() {
       Pixels colors{};
@@ -520,10 +662,10 @@ class SpanFiller {
     static constexpr bool CONSTANT = std::is_same_v<SAMPLER, PlainSampler>;
     SAMPLER sampler;
     Stepper u, v;
-    Texels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
+    Texels(const Plane& plane, const Attributes& start, const SAMPLER& from)
         : sampler(from),
-          u(Stepper::Of(start[U] - 0.5f, triangle.dx[U])),
-          v(Stepper::Of(start[V] - 0.5f, triangle.dx[V])) {}
+          u(Stepper::Of(start[U] - 0.5f, plane.dx[U])),
+          v(Stepper::Of(start[V] - 0.5f, plane.dx[V])) {}
     Pixels Next() { return sampler.At(u, v); }
     void Skip(int pixels) {
       u.Advance(pixels);
@@ -534,8 +676,8 @@ class SpanFiller {
   template <class SAMPLER>
   struct TintedTexels : Texels<SAMPLER> {
     Pixels tint;
-    TintedTexels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
-        : Texels<SAMPLER>(triangle, start, from), tint(PlainColor<SAMPLER>(triangle, start, from).colors) {}
+    TintedTexels(const Plane& plane, const Attributes& start, const SAMPLER& from)
+        : Texels<SAMPLER>(plane, start, from), tint(PlainColor<SAMPLER>(plane, start, from).colors) {}
     Pixels Next() { return Modulate(Texels<SAMPLER>::Next(), tint); }
   };
 
@@ -543,8 +685,8 @@ class SpanFiller {
   struct ShadedTexels : Texels<SAMPLER> {
     static constexpr bool CONSTANT = false;
     ShadedColor<SAMPLER> shade;
-    ShadedTexels(const Triangle& triangle, const Attributes& start, const SAMPLER& from)
-        : Texels<SAMPLER>(triangle, start, from), shade(triangle, start, from) {}
+    ShadedTexels(const Plane& plane, const Attributes& start, const SAMPLER& from)
+        : Texels<SAMPLER>(plane, start, from), shade(plane, start, from) {}
     Pixels Next() { return Modulate(Texels<SAMPLER>::Next(), shade.Next()); }
     void Skip(int pixels) {
       Texels<SAMPLER>::Skip(pixels);
@@ -670,10 +812,10 @@ class SpanFiller {
   // alike texels (a backdrop's sky, the thick of the fog); false when the span does not keep
   // between two rows or crosses too many columns. Only the pixels in window are to be filled; the
   // span is sampled alike whatever the window (alike texels mix to themselves).
-  static bool MixRows(const Triangle& triangle, const Attributes& start, int count, Columns window,
+  static bool MixRows(const Plane& plane, const Attributes& start, int count, Columns window,
                       const Texture2D& texture, std::vector<std::uint32_t>& mixed, RowSampler& sampler) {
-    if (!texture.texels || std::fabs(triangle.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
-    const Stepper u = Stepper::Of(start[U] - 0.5f, triangle.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
+    if (!texture.texels || std::fabs(plane.dx[V]) * static_cast<float>(count) >= ROW_DRIFT) return false;
+    const Stepper u = Stepper::Of(start[U] - 0.5f, plane.dx[U]), v = Stepper::Of(start[V] - 0.5f, 0);
     int first = 0;
     if (ColumnsCrossed(u, 0, count, PIXELS_BEYOND, first) > MIXED_TEXELS_PER_PIXEL * count + 2) return false;
     const ClampedSampler rows{texture};
@@ -694,7 +836,7 @@ class SpanFiller {
     const std::uint32_t* lower = rows.Row(lowerRow);
     const Pixels down = Broadcast(WeightOf(v));
     // The row the next row of the picture mixes in below, when it is a new one, is asked for now.
-    if (const int next = rows.RowIndex(Stepper::Of(start[V] + triangle.dy[V] - 0.5f, 0).Whole() + 1);
+    if (const int next = rows.RowIndex(Stepper::Of(start[V] + plane.dy[V] - 0.5f, 0).Whole() + 1);
         next != lowerRow && first >= 0 && first + columns <= texture.width)
       Prefetch<FOR_READING>(rows.Row(next) + first, columns);
     // Grown, never shrunk: what lies past the columns of this span is read only by RowSampler's
@@ -750,74 +892,63 @@ class SpanFiller {
     if (job.rowCost) job.rowCost[row] += static_cast<std::uint32_t>(pixels) * each;
   }
 
-  // Walks the rows of the job whose pixel centres lie in the triangle and fills the pixels of each
+  // Walks the rows of the job whose pixel centres lie in the outline and fills the pixels of each
   // row whose centres lie in it, clipped to the picture. Half-open on the right and bottom, so that
-  // triangles sharing an edge fill each pixel along it once. Each row is filled alike whichever
-  // rows the job holds.
+  // shapes sharing an edge fill each pixel along it once. Each row is filled alike whichever rows
+  // the job holds.
   template <BLEND_MODE MODE, template <class> class Source>
-  static void FillRows(const Triangle& triangle, const FillJob& job) {
-    const Corner& top = triangle.corners[0];
-    const Corner& middle = triangle.corners[1];
-    const Corner& bottom = triangle.corners[2];
+  static void FillRows(const Plane& plane, const Outline& outline, const FillJob& job) {
     const float width = static_cast<float>(job.width);
     const float firstRow = static_cast<float>(job.rows.first), endRow = static_cast<float>(job.rows.end);
-    const int first = static_cast<int>(std::clamp(RowFrom(top.y), firstRow, endRow));
-    const int end = static_cast<int>(std::clamp(RowFrom(bottom.y), firstRow, endRow));
-    auto slope = [](const Corner& from, const Corner& to) {
-      return to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0f;
-    };
-    const float longSlope = slope(top, bottom), upperSlope = slope(top, middle),
-                lowerSlope = slope(middle, bottom);
+    const int first = static_cast<int>(std::clamp(RowFrom(outline.top), firstRow, endRow));
+    const int end = static_cast<int>(std::clamp(RowFrom(outline.bottom), firstRow, endRow));
     for (int row = first; row < end; ++row) {
       const float y = static_cast<float>(row) + 0.5f;
-      const float longX = top.x + (y - top.y) * longSlope;
-      const float shortX =
-          y < middle.y ? top.x + (y - top.y) * upperSlope : middle.x + (y - middle.y) * lowerSlope;
-      const float left = std::min(longX, shortX), right = std::max(longX, shortX);
+      const float oneX = outline.sides[0].At(y), otherX = outline.sides[1].At(y);
+      const float left = std::min(oneX, otherX), right = std::max(oneX, otherX);
       const int from = static_cast<int>(std::clamp(RowFrom(left), 0.0f, width));
       const int to = static_cast<int>(std::clamp(RowFrom(right), 0.0f, width));
       // The span's pixels in the job's columns, counted from its first.
       const Columns window{std::max(job.columns.first, from) - from, std::min(job.columns.end, to) - from};
       if (window.first >= window.end) continue;
       if (job.rowCost) job.rowCost[row] += SPAN_COST;
-      const Attributes start = triangle.At(static_cast<float>(from) + 0.5f, y);
+      const Attributes start = plane.At(static_cast<float>(from) + 0.5f, y);
       std::uint32_t* span = job.picture +
                             static_cast<std::size_t>(row) * static_cast<std::size_t>(job.width) +
                             static_cast<std::size_t>(from);
       // The row below comes next: its pixels are asked for now, to be on hand by then.
       if (row + 1 < end) Prefetch<FOR_WRITING>(span + job.width, to - from);
-      if (RowSampler rows{}; MixRows(triangle, start, to - from, window, job.texture, *job.mixedRow, rows)) {
+      if (RowSampler rows{}; MixRows(plane, start, to - from, window, job.texture, *job.mixedRow, rows)) {
         AddCost(job, row, rows.plainFrom - rows.from, ROW_FILTERED_COST);
         AddCost(job, row, rows.to - rows.plainFrom, 1);
         if (rows.from < rows.plainFrom) {
           FillSpan<MODE>(span + rows.from, rows.plainFrom - rows.from,
-                         From(Source<RowSampler>(triangle, start, rows), rows.from));
+                         From(Source<RowSampler>(plane, start, rows), rows.from));
         }
         if (rows.plainFrom < rows.to) {
-          FillSpan<MODE>(span + rows.plainFrom, rows.to - rows.plainFrom,
-                         From(Source<PlainSampler>(triangle, start, PlainSampler{Broadcast(rows.plain)}),
-                              rows.plainFrom));
+          FillSpan<MODE>(
+              span + rows.plainFrom, rows.to - rows.plainFrom,
+              From(Source<PlainSampler>(plane, start, PlainSampler{Broadcast(rows.plain)}), rows.plainFrom));
         }
       } else {
         AddCost(job, row, window.end - window.first, Source<ClampedSampler>::CONSTANT ? 1 : FILTERED_COST);
-        FillSpan<MODE>(
-            span + window.first, window.end - window.first,
-            From(Source<ClampedSampler>(triangle, start, ClampedSampler{job.texture}), window.first));
+        FillSpan<MODE>(span + window.first, window.end - window.first,
+                       From(Source<ClampedSampler>(plane, start, ClampedSampler{job.texture}), window.first));
       }
     }
   }
 
   template <template <class> class Source>
-  static void FillBlended(const Triangle& triangle, const FillJob& job) {
+  static void FillBlended(const Plane& plane, const Outline& outline, const FillJob& job) {
     switch (job.blend) {
       case BLEND_MODE::OPAQUE:
-        return FillRows<BLEND_MODE::OPAQUE, Source>(triangle, job);
+        return FillRows<BLEND_MODE::OPAQUE, Source>(plane, outline, job);
       case BLEND_MODE::ADDITIVE:
-        return FillRows<BLEND_MODE::ADDITIVE, Source>(triangle, job);
+        return FillRows<BLEND_MODE::ADDITIVE, Source>(plane, outline, job);
       case BLEND_MODE::ALPHA:
         break;
     }
-    FillRows<BLEND_MODE::ALPHA, Source>(triangle, job);
+    FillRows<BLEND_MODE::ALPHA, Source>(plane, outline, job);
   }
 };
 

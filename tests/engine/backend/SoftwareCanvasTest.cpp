@@ -35,9 +35,11 @@ struct Corner {
   float x, y, u = 0, v = 0;
 };
 
-// A quad of two triangles with the diagonal from its first to its third corner.
+// A quad of two triangles with the diagonal from its first to its third corner. Apart, the two are
+// parted by a triangle that draws nothing, so that neither the canvas nor its filler takes them for
+// one quad.
 void AddQuad(DrawList& list, std::shared_ptr<Texture> texture, BLEND_MODE blend, const Corner (&corners)[4],
-             std::uint32_t rgba = 0xFFFFFFFFu) {
+             std::uint32_t rgba = 0xFFFFFFFFu, bool apart = false) {
   list.BeginTriangles(std::move(texture), blend);
   int index[4];
   for (int i = 0; i < 4; ++i) {
@@ -51,6 +53,7 @@ void AddQuad(DrawList& list, std::shared_ptr<Texture> texture, BLEND_MODE blend,
                                .v = corners[i].v});
   }
   list.AddTriangle(index[0], index[1], index[2]);
+  if (apart) list.AddTriangle(index[0], index[0], index[0]);
   list.AddTriangle(index[2], index[3], index[0]);
 }
 
@@ -213,6 +216,133 @@ TEST(SoftwareCanvasTest, TrianglesOffThePictureOrNotNumbersDrawNothingOutsideIt)
   EXPECT_EQ(PixelOf(canvas, 10, HEIGHT - 1), BLUE);
 }
 
+// ---- quads ----
+
+// The quad's two triangles in a list of their own, apart or not.
+DrawList QuadList(const std::shared_ptr<Texture>& texture, const Corner (&corners)[4], std::uint32_t rgba,
+                  bool apart) {
+  DrawList list;
+  list.Clear(Color::black());
+  AddQuad(list, texture, BLEND_MODE::ALPHA, corners, rgba, apart);
+  return list;
+}
+
+std::vector<std::uint32_t> Drawn(const DrawList& list) {
+  SoftwareCanvas canvas(WIDTH, HEIGHT);
+  canvas.Draw(list);
+  return canvas.picture().pixels();
+}
+
+// Two half-transparent quads side by side, and a triangle against the second, fill each pixel
+// once, along the edges they share too, and the very pixels their triangles fill: upright,
+// rotated, and with their corners the other way round.
+TEST(SoftwareCanvasTest, QuadsSharingAnEdgeFillEachPixelOnce) {
+  using Quad = Corner[4];
+  const struct {
+    const char* name;
+    Quad first, second;
+    Corner apex;  // of the triangle on the second quad's edge from its second corner to its third
+  } cases[] = {
+      {"upright",
+       {{2.3f, 3.5f}, {20.5f, 3.5f}, {20.5f, 30.2f}, {2.3f, 30.2f}},
+       {{20.5f, 3.5f}, {41.7f, 3.5f}, {41.7f, 30.2f}, {20.5f, 30.2f}},
+       {60.1f, 16.6f}},
+      {"rotated",
+       {{10.2f, 1.1f}, {30.7f, 9.4f}, {22.6f, 29.9f}, {2.1f, 21.6f}},
+       {{30.7f, 9.4f}, {51.2f, 17.7f}, {43.1f, 38.2f}, {22.6f, 29.9f}},
+       {62.4f, 44.5f}},
+      {"the other way round",
+       {{2.1f, 21.6f}, {22.6f, 29.9f}, {30.7f, 9.4f}, {10.2f, 1.1f}},
+       {{22.6f, 29.9f}, {43.1f, 38.2f}, {51.2f, 17.7f}, {30.7f, 9.4f}},
+       {62.4f, 10.5f}},
+  };
+  constexpr std::uint32_t HALF_WHITE = 0x80FFFFFFu;
+  for (const auto& c : cases) {
+    auto draw = [&](bool apart) {
+      DrawList list = QuadList(nullptr, c.first, HALF_WHITE, apart);
+      const DrawList second = QuadList(nullptr, c.second, HALF_WHITE, apart);
+      list.Insert(list.commands().size(), second);
+      list.BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+      const Corner triangle[] = {c.second[1], c.apex, c.second[2]};
+      int index[3];
+      for (int i = 0; i < 3; ++i)
+        index[i] =
+            list.AddVertex({.x = triangle[i].x, .y = triangle[i].y, .r = 255, .g = 255, .b = 255, .a = 128});
+      list.AddTriangle(index[0], index[1], index[2]);
+      return Drawn(list);
+    };
+    const std::vector<std::uint32_t> joined = draw(false);
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      const std::uint32_t red = joined[i] & 0xFF;
+      ASSERT_TRUE(red == 0 || red == 0x80) << c.name << " at " << i % WIDTH << ", " << i / WIDTH;
+    }
+    EXPECT_EQ(joined, draw(true)) << c.name;
+  }
+}
+
+// A smooth texture: red across, green down.
+std::shared_ptr<Texture> Gradient() {
+  constexpr int SIDE = 16;
+  auto texture = std::make_shared<Texture>("gradient", SIDE, SIDE);
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x)
+      texture->SetPixel(x, y,
+                        static_cast<std::uint32_t>(x * 17) | static_cast<std::uint32_t>(y * 17) << 8 |
+                            0x40u << 16 | 0xFF000000u);
+  }
+  return texture;
+}
+
+// A quad whose corners do not make one plane of texture coordinates, as a skinned mesh bends one,
+// or that is not convex, fills as its two triangles do, to the byte.
+TEST(SoftwareCanvasTest, AQuadOffOnePlaneOrNotConvexFillsAsItsTwoTriangles) {
+  const struct {
+    const char* name;
+    bool textured;
+    Corner corners[4];
+  } cases[] = {
+      {"skinned", true, {{4.2f, 3.1f, 0, 0}, {50.3f, 6.7f, 1, 0}, {58.9f, 44.2f, 1, 1}, {2.6f, 37.4f, 0, 1}}},
+      {"a chevron", false, {{32.2f, 20.3f}, {4.1f, 4.4f}, {32.2f, 44.6f}, {60.3f, 4.9f}}},
+  };
+  for (const auto& c : cases) {
+    const auto texture = c.textured ? Gradient() : nullptr;
+    EXPECT_EQ(Drawn(QuadList(texture, c.corners, 0xC0FFFFFFu, false)),
+              Drawn(QuadList(texture, c.corners, 0xC0FFFFFFu, true)))
+        << c.name;
+  }
+}
+
+// A quad filled as one shape shows what its two triangles show, within 1 a channel, over the same
+// pixels: upright across mixed rows, rotated from four texels a pixel, mirrored and tinted.
+TEST(SoftwareCanvasTest, AQuadFillsAsItsTwoTrianglesWithinOneAChannel) {
+  const struct {
+    const char* name;
+    std::uint32_t rgba;
+    Corner corners[4];
+  } cases[] = {
+      {"upright",
+       0xFFFFFFFFu,
+       {{3.3f, 2.7f, 0, 0}, {59.1f, 2.7f, 1, 0}, {59.1f, 45.2f, 1, 1}, {3.3f, 45.2f, 0, 1}}},
+      {"rotated",
+       0xFFFFFFFFu,
+       {{30.3f, 1.2f, 0, 0}, {61.7f, 20.9f, 1, 0}, {33.9f, 46.6f, 1, 1}, {2.5f, 26.9f, 0, 1}}},
+      {"mirrored and tinted",
+       0xA080C0FFu,
+       {{59.1f, 4.4f, 0, 0}, {6.2f, 9.3f, 1, 0}, {9.7f, 43.8f, 1, 1}, {62.6f, 38.9f, 0, 1}}},
+  };
+  const auto texture = Gradient();
+  for (const auto& c : cases) {
+    const std::vector<std::uint32_t> joined = Drawn(QuadList(texture, c.corners, c.rgba, false));
+    const std::vector<std::uint32_t> apart = Drawn(QuadList(texture, c.corners, c.rgba, true));
+    const std::vector<std::uint32_t> background = Drawn(QuadList(texture, c.corners, 0, true));
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      ASSERT_LE(ChannelDifference(joined[i], apart[i]), 1)
+          << c.name << " at " << i % WIDTH << ", " << i / WIDTH;
+      ASSERT_EQ(joined[i] == background[i], apart[i] == background[i]) << c.name << " at " << i;
+    }
+  }
+}
+
 // ---- what does not move ----
 
 // The frame begins with a textured backdrop and a rectangle, then draws a moving square.
@@ -338,9 +468,10 @@ TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
   }
 }
 
-// A battle-like frame under a panel at [14, 50) x [8, 40) with texture coordinates across from
-// u0, then a square over the panel. Apart, the panel's two triangles are parted by one that draws
-// nothing, so that the canvas does not see them as one rectangle over what is under it.
+// A battle-like frame under a panel at [14, 46) x [8, 40) with texture coordinates across from
+// u0, then a square over the panel, its two triangles apart or not: apart, the canvas does not see
+// them as one rectangle over what is under it. The panel steps by whole eighths of a texel, which
+// its triangles filled one by one or as a quad fill alike to the byte.
 DrawList PanelFrame(const std::shared_ptr<Texture>& backdrop, const std::shared_ptr<Texture>& panel, float u0,
                     BLEND_MODE blend, float squareX, bool apart) {
   DrawList list;
@@ -349,14 +480,8 @@ DrawList PanelFrame(const std::shared_ptr<Texture>& backdrop, const std::shared_
   AddRect(list, squareX, 4, squareX + 30, 44, 0x80FF00FFu);
   AddQuad(list, Labelled(4, 4), BLEND_MODE::ALPHA,
           {{squareX, 30, 0, 0}, {60, 26, 1, 0}, {62, 46, 1, 1}, {5, 44, 0, 1}});
-  list.BeginTriangles(panel, blend);
-  const Corner corners[] = {{14, 8, u0, 0}, {50, 8, 1, 0}, {50, 40, 1, 1}, {14, 40, u0, 1}};
-  int index[4];
-  for (int i = 0; i < 4; ++i)
-    index[i] = list.AddVertex({.x = corners[i].x, .y = corners[i].y, .u = corners[i].u, .v = corners[i].v});
-  list.AddTriangle(index[0], index[1], index[2]);
-  if (apart) list.AddTriangle(index[0], index[0], index[0]);
-  list.AddTriangle(index[2], index[3], index[0]);
+  AddQuad(list, panel, blend, {{14, 8, u0, 0}, {46, 8, 1, 0}, {46, 40, 1, 1}, {14, 40, u0, 1}}, 0xFFFFFFFFu,
+          apart);
   AddRect(list, 20, 20, 30, 30, BLUE);
   return list;
 }
