@@ -50,8 +50,16 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
-    AppendComponents(result);
+    GetComponents(result);
     return result;
+  }
+  // The same, appended to result, so that a walk asked every frame can keep one list for all the
+  // objects it passes instead of making one for each.
+  template <class T>
+  void GetComponents(std::vector<T*>& result) const {
+    for (const auto& entry : _components) {
+      if (T* found = Component::Cast<T>(entry.component.get())) result.push_back(found);
+    }
   }
   // Depth-first from this object; inactive objects are skipped unless asked for.
   template <class T>
@@ -93,12 +101,6 @@ class GameObject final : public Object {
   // every object for its activity in the hierarchy would walk up to the root at each one.
   Component* FindComponentBelow(Component::Match match, bool includeInactive) const;
   template <class T>
-  void AppendComponents(std::vector<T*>& result) const {
-    for (const auto& entry : _components) {
-      if (T* found = Component::Cast<T>(entry.component.get())) result.push_back(found);
-    }
-  }
-  template <class T>
   void AppendComponentsBelow(std::vector<T*>& result, bool includeInactive) const;
 
   template <class T>
@@ -134,7 +136,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 void GameObject::AppendComponentsBelow(std::vector<T*>& result, bool includeInactive) const {
-  AppendComponents(result);
+  GetComponents(result);
   for (const Transform* child : _transform->children()) {
     const GameObject* object = child->gameObject();
     if (includeInactive || object->_activeSelf) object->AppendComponentsBelow(result, includeInactive);

@@ -103,7 +103,9 @@ void Canvas::CollectGraphics(GameObject* object) {
 
 // Below a shown object, each child's own flag says whether it shows.
 void Canvas::CollectShownGraphics(GameObject* object) {
-  for (Graphic* graphic : object->GetComponents<Graphic>()) {
+  _found.clear();
+  object->GetComponents(_found);
+  for (Graphic* graphic : _found) {
     if (!graphic->enabled()) continue;
     graphic->_depth = static_cast<int>(_graphics.size());
     _graphics.emplace_back(graphic);

@@ -71,6 +71,9 @@ class Canvas final : public UIBehaviour {
 
   float _scaleFactor = 1;
   std::vector<Ref<Graphic>> _graphics;  // empty where one was destroyed since the last update
+  // The graphics of the object the walk is at, kept from walk to walk: the walk passes every
+  // interface object twice a frame and makes no list for each.
+  std::vector<Graphic*> _found;
   // Every canvas that exists, so that finding the root canvases, twice a frame, need not walk
   // the whole scene. Members leave as they end, so the list is never stale and needs no reset.
   LiveList<Canvas>::Entry _liveEntry;
