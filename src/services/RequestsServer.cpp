@@ -53,10 +53,14 @@ std::optional<std::int64_t> ClampedInteger(const nlohmann::json& value, std::int
   return std::nullopt;
 }
 
-std::string ReplaceAll(std::string text, std::string_view mark, std::string_view by) {
-  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
-    text.replace(at, mark.size(), by);
-  return text;
+std::string ReplaceAll(std::string_view text, std::string_view mark, std::string_view by) {
+  std::string result;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, from)) {
+    result.append(text.substr(from, at - from)).append(by);
+    from = at + mark.size();
+  }
+  return result.append(text.substr(from));
 }
 
 const std::string& PickText(TEXT_ID first) {
