@@ -7,9 +7,14 @@
 // its health. The introductory level ends in its cut-scene after the King's fall. Then the
 // scripted expert and novice fight every level on three seeds, each run a case of its own: the
 // expert must win each with a star, the novice plays until it wins, loses or gives up. Each run
-// leaves its row in the build's folder ROOTMIRE_LEVEL_REPORT, and LevelTable, run once all have,
-// prints the table and holds it to the campaign's curve and to the lessons each level's runs met.
+// leaves its row in the build's folder ROOTMIRE_LEVEL_REPORT, stamped with the program and the
+// level text that played it. LevelTable prints the table and holds it to the campaign's curve and
+// to the lessons each level's runs met: it reads the rows of this program and these texts (CTest
+// runs it after the runs) and plays the runs it finds no such row for.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +52,7 @@
 #include "data/UPGRADE_ENTITY.h"
 #include "enemies/bosses/KingBoss.h"
 #include "engine/GameObject.h"
+#include "engine/Md5.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -600,12 +606,21 @@ std::string Line(const Row& row) {
   return line + (tutorials.empty() ? "-" : tutorials);
 }
 
-std::optional<Row> ReadRow(const fs::path& file) {
+// What played a row of level n: this build of the program on the level's text as it stands. A
+// row of another build or text is not this code's result.
+std::string Stamp(int n) {
+  static const auto BUILT = fs::last_write_time("/proc/self/exe").time_since_epoch().count();
+  return std::to_string(BUILT) + "-" + engine::Md5Hex(ReadText(n));
+}
+
+// The row a run of level n left with its stamp, or none.
+std::optional<Row> ReadRow(int n, const fs::path& file) {
   std::ifstream in(file);
   Row row;
-  std::string end, tutorials;
+  std::string end, tutorials, stamp;
   if (!(in >> row.level >> row.player >> row.seed >> end >> row.stars >> row.seconds >> row.points >>
-        row.bedPointsLost >> tutorials))
+        row.bedPointsLost >> tutorials >> stamp) ||
+      stamp != Stamp(n))
     return std::nullopt;
   row.won = end == "won";
   std::istringstream list(tutorials);
@@ -653,7 +668,7 @@ TEST_P(LevelPlay, IsPlayedToItsEnd) {
   for (const int powerup : scripted.powerupTutorials()) row.tutorials.insert(Powerup(powerup));
   std::cout << "[ row      ] " << Line(row) << "\n";
   fs::create_directories(ROOTMIRE_LEVEL_REPORT);
-  std::ofstream(RowFile(n(), player(), seed())) << Line(row) << "\n";
+  std::ofstream(RowFile(n(), player(), seed())) << Line(row) << " " << Stamp(n()) << "\n";
   if (player() != PLAYER::EXPERT) return;
   ASSERT_TRUE(GameLogic::isEnd()) << "still running after " << MAX_SECONDS << " s";
   EXPECT_TRUE(row.won);
@@ -663,9 +678,13 @@ TEST_P(LevelPlay, IsPlayedToItsEnd) {
 }
 
 // "loc2_level05_novice_1".
+std::string NameOfRun(int n, PLAYER player, int seed) {
+  return NameOf(n) + "_" + std::string(PlayerName(player)) + "_" + std::to_string(seed);
+}
+
 std::string RunName(const testing::TestParamInfo<LevelPlay::ParamType>& info) {
   const auto& [n, player, seed] = info.param;
-  return NameOf(n) + "_" + std::string(PlayerName(player)) + "_" + std::to_string(seed);
+  return NameOfRun(n, player, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelPlay,
@@ -676,6 +695,45 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LevelPlay,
 
 // --- The table -------------------------------------------------------------------------------
 
+// Calls visit(n, player, seed) for every run of the campaign, level by level.
+template <class Visit>
+void ForEachRun(Visit visit) {
+  for (const int n : CampaignLevels()) {
+    for (const PLAYER player : {PLAYER::EXPERT, PLAYER::NOVICE}) {
+      for (int seed = 0; seed < SEEDS; ++seed) visit(n, player, seed);
+    }
+  }
+}
+
+// Runs of this program played at once when the table plays runs itself: the share of the machine
+// a test run is given.
+constexpr std::size_t PROCESSES = 4;
+
+// Plays the runs named ("loc2_level05_novice_1") as this program's LevelPlay cases, each in a
+// process of its own, a few at a time; they leave their rows as they do in any run.
+void PlayRuns(const std::vector<std::string>& names) {
+  const std::string program = fs::read_symlink("/proc/self/exe");
+  std::vector<pid_t> running;
+  const auto waitForOldest = [&running] {
+    int status = 0;
+    ::waitpid(running.front(), &status, 0);
+    running.erase(running.begin());
+  };
+  for (const std::string& name : names) {
+    if (running.size() == PROCESSES) waitForOldest();
+    std::string path = program;
+    std::string filter = "--gtest_filter=Campaign/LevelPlay.IsPlayedToItsEnd/" + name;
+    char* arguments[] = {path.data(), filter.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, arguments, environ) == 0) {
+      running.push_back(pid);
+    } else {
+      ADD_FAILURE() << "the run " << name << " does not start";
+    }
+  }
+  while (!running.empty()) waitForOldest();
+}
+
 // One level's runs: the expert's stars and the novice's wins, seed by seed.
 struct LevelRuns {
   std::vector<int> expertStars;
@@ -685,34 +743,36 @@ struct LevelRuns {
   std::set<std::string> tutorials;  // what came in any of its runs
 };
 
-// Runs once every run has left its row (CTest orders it after them): prints the table of the
-// campaign and holds it to the curve. The expert wins every level with a star, and three stars on
-// at most a quarter of the levels; the novice wins every one of the first ten levels, at least
-// half of the rest of the first location and less of each location than of the one before, and
-// never the King's battle.
+// Prints the table of the campaign and holds it to the curve, from the rows this program left for
+// these texts, after playing the runs it finds none for. The expert wins every level with a
+// star, and three stars on at most a quarter of the levels; the novice wins every one of the
+// first ten levels, at least half of the rest of the first location and less of each location
+// than of the one before, and never the King's battle.
 TEST(LevelTable, FollowsTheCampaignsCurve) {
+  std::vector<std::string> unplayed;
+  ForEachRun([&unplayed](int n, PLAYER player, int seed) {
+    if (!ReadRow(n, RowFile(n, player, seed))) unplayed.push_back(NameOfRun(n, player, seed));
+  });
+  PlayRuns(unplayed);
+
   std::map<int, LevelRuns> runs;
   std::vector<std::string> missing;
-  for (const int n : CampaignLevels()) {
+  ForEachRun([&runs, &missing](int n, PLAYER player, int seed) {
     LevelRuns& level = runs[n];
-    for (const PLAYER player : {PLAYER::EXPERT, PLAYER::NOVICE}) {
-      for (int seed = 0; seed < SEEDS; ++seed) {
-        const std::optional<Row> row = ReadRow(RowFile(n, player, seed));
-        if (!row) {
-          missing.push_back(NameOf(n) + " " + std::string(PlayerName(player)) + " " + std::to_string(seed));
-          continue;
-        }
-        level.tutorials.insert(row->tutorials.begin(), row->tutorials.end());
-        if (player == PLAYER::EXPERT) {
-          level.expertStars.push_back(row->stars);
-          level.expertWon.push_back(row->won);
-        } else {
-          level.noviceWins += row->won ? 1 : 0;
-          ++level.noviceRuns;
-        }
-      }
+    const std::optional<Row> row = ReadRow(n, RowFile(n, player, seed));
+    if (!row) {
+      missing.push_back(NameOf(n) + " " + std::string(PlayerName(player)) + " " + std::to_string(seed));
+      return;
     }
-  }
+    level.tutorials.insert(row->tutorials.begin(), row->tutorials.end());
+    if (player == PLAYER::EXPERT) {
+      level.expertStars.push_back(row->stars);
+      level.expertWon.push_back(row->won);
+    } else {
+      level.noviceWins += row->won ? 1 : 0;
+      ++level.noviceRuns;
+    }
+  });
   ASSERT_TRUE(missing.empty()) << "no result for " << testing::PrintToString(missing);
 
   std::cout << "The campaign played by the scripted expert and novice, seed by seed:\n"
