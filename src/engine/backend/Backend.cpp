@@ -37,7 +37,9 @@ bool Backend::SaveCapture(const std::string& file) const {
 
 void Backend::RenderStage() {
   _drawing = (drawsEveryFrame() || _captureRequested) && PrepareDrawing();
-  if (_drawing) FrameRenderer::DrawFrame(_list);
+  if (!_drawing) return;
+  ExpectFrame();
+  FrameRenderer::DrawFrame(_list);
 }
 
 void Backend::PresentStage() {

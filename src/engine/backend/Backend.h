@@ -39,6 +39,9 @@ class Backend {
   // Makes drawing possible (a canvas, a font) before the first frame is drawn; false when it
   // cannot be.
   virtual bool PrepareDrawing() = 0;
+  // The frame's draw list is about to be built, and then shown: what shows it may get ready
+  // meanwhile. Nothing by default.
+  virtual void ExpectFrame() {}
   // Shows a frame; answers a copy of the picture when one is asked for.
   virtual std::shared_ptr<Texture> Show(const DrawList& list, bool capture) = 0;
 

@@ -32,6 +32,10 @@ bool HeadlessBackend::PrepareDrawing() {
   return true;
 }
 
+void HeadlessBackend::ExpectFrame() {
+  _canvas->ExpectFrame();
+}
+
 std::shared_ptr<Texture> HeadlessBackend::Show(const DrawList& list, bool capture) {
   _canvas->Draw(list);
   return capture ? _canvas->CopyPicture() : nullptr;

@@ -28,6 +28,9 @@ class HeadlessBackend final : public Backend {
  protected:
   bool drawsEveryFrame() const override { return _drawEveryFrame; }
   bool PrepareDrawing() override;
+  // Wakes the canvas's threads: frames drawn one after another, as benchmarks draw them, then
+  // start their bands without waiting for the threads to wake.
+  void ExpectFrame() override;
   std::shared_ptr<Texture> Show(const DrawList& list, bool capture) override;
 
  private:

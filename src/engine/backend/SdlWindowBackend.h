@@ -50,6 +50,8 @@ class SdlWindowBackend final : public Backend {
   void PollEvents() override;
   bool drawsEveryFrame() const override { return true; }
   bool PrepareDrawing() override { return true; }
+  // The canvas's threads are not woken ahead of a frame (ExpectFrame): at 60 frames a second,
+  // their waiting for it would cost more of the processor than the moment it saves is worth.
   std::shared_ptr<Texture> Show(const DrawList& list, bool capture) override;
 
  private:

@@ -157,6 +157,10 @@ void SoftwareCanvas::UseFiller(FILLER filler) {
   _filler = FillerOf(filler);
 }
 
+void SoftwareCanvas::ExpectFrame() {
+  if (_workers) _workers->Wake();
+}
+
 void SoftwareCanvas::Draw(const DrawList& list) {
   _shown.clear();
   for (const DrawCommand& command : list.commands()) {

@@ -48,6 +48,8 @@ class SoftwareCanvas {
   // Draws in this many bands at once (clamped to 1 .. MAX_BANDS and the rows of the picture).
   void SetBands(int bands);
   void UseFiller(FILLER filler);
+  // A frame comes soon: the threads that draw the bands wake now, so that they are ready for it.
+  void ExpectFrame();
   void Draw(const DrawList& list);
   // The picture drawn so far, RGBA8 like every texture.
   const Texture& picture() const { return *_picture; }
