@@ -1,6 +1,8 @@
 #include "engine/backend/SoftwareCanvas.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,10 @@ constexpr int PIXELS_PER_COPIED_COST = 8;
 // that, a frame drawn afresh and kept is cheaper for the frames after it (a map dragged at 7
 // pixels a frame is drawn afresh every 20 frames or so).
 constexpr int MOST_UNCOVERED_SHARE = 8;
+
+// The shares of a frame's work that each round of strips holds: a strip of the first round for
+// each band, then a smaller one for each band that ends one, and so on.
+constexpr std::array<std::uint64_t, 3> ROUND_SHARES = {12, 5, 3};
 
 // Covers smaller than this share of the picture are not looked for: they would save little.
 constexpr int LEAST_COVER_SHARE = 16;
@@ -143,14 +149,13 @@ void SoftwareCanvas::Resize(int width, int height) {
 void SoftwareCanvas::SetBands(int bands) {
   const int height = _picture->height();
   _bands = std::clamp(bands, 1, std::clamp(height, 1, MAX_BANDS));
-  _bandEnds.clear();
-  for (int band = 1; band <= _bands; ++band) _bandEnds.push_back(height * band / _bands);
   _mixedRows.resize(static_cast<std::size_t>(_bands));
   if (_bands == 1) {
     _workers.reset();
   } else if (!_workers || _workers->workers() != _bands - 1) {
     _workers = std::make_unique<WorkerPool>(_bands - 1);
   }
+  CutStrips();
 }
 
 void SoftwareCanvas::UseFiller(FILLER filler) {
@@ -172,9 +177,13 @@ void SoftwareCanvas::Draw(const DrawList& list) {
   const Plan plan = PlanFrame(list);
   if (plan.keepAfter > 0) _kept.resize(_picture->pixels().size());
   if (_workers) {
-    _workers->Run(_bands, [&](int band) { DrawBand(list, plan, band); });
+    std::atomic<std::size_t> next{0};
+    _workers->Run(_bands, [&](int band) {
+      for (std::size_t strip = next++; strip < _stripEnds.size(); strip = next++)
+        DrawStrip(list, plan, strip, band);
+    });
   } else {
-    DrawBand(list, plan, 0);
+    DrawStrip(list, plan, 0, 0);
   }
   std::vector<std::uint64_t> versions = VersionsOf(list);
   if (plan.keepAfter > 0) {
@@ -184,7 +193,7 @@ void SoftwareCanvas::Draw(const DrawList& list) {
   }
   _last = list;
   _lastVersions = std::move(versions);
-  CutBands();
+  CutStrips();
   std::erase_if(_margins, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
@@ -288,13 +297,12 @@ bool SoftwareCanvas::KeptShift(const DrawList& list, Shift& shift, bool& exact) 
   return true;
 }
 
-canvas::Rows SoftwareCanvas::BandRows(int band) const {
-  const auto index = static_cast<std::size_t>(band);
-  return {band == 0 ? 0 : _bandEnds[index - 1], _bandEnds[index]};
+canvas::Rows SoftwareCanvas::StripRows(std::size_t strip) const {
+  return {strip == 0 ? 0 : _stripEnds[strip - 1], _stripEnds[strip]};
 }
 
-void SoftwareCanvas::DrawBand(const DrawList& list, const Plan& plan, int band) {
-  const canvas::Rows rows = BandRows(band);
+void SoftwareCanvas::DrawStrip(const DrawList& list, const Plan& plan, std::size_t strip, int band) {
+  const canvas::Rows rows = StripRows(strip);
   const auto width = static_cast<std::size_t>(_picture->width());
   const auto offset = [width](int row) { return static_cast<std::size_t>(row) * width; };
   std::uint32_t* pixels = _picture->pixels().data();
@@ -392,27 +400,37 @@ void SoftwareCanvas::DrawCommandAt(const DrawList& list, std::size_t index, canv
   _filler(job);
 }
 
-void SoftwareCanvas::CutBands() {
-  if (_bands == 1) return;
+void SoftwareCanvas::CutStrips() {
   const int height = _picture->height();
+  // A picture of fewer rows than the strips would need is cut into one strip a band.
+  const std::size_t rounds =
+      _bands > 1 && height >= _bands * static_cast<int>(ROUND_SHARES.size()) ? ROUND_SHARES.size() : 1;
+  const std::size_t strips = static_cast<std::size_t>(_bands) * rounds;
+  _stripEnds.assign(strips, height);
+  if (strips == 1) return;
+  const auto share = [&](std::size_t strip) {
+    return rounds == 1 ? 1 : ROUND_SHARES[strip / static_cast<std::size_t>(_bands)];
+  };
+  std::uint64_t shares = 0;
+  for (std::size_t strip = 0; strip < strips; ++strip) shares += share(strip);
   const std::uint64_t copied = static_cast<std::uint64_t>(_picture->width() / PIXELS_PER_COPIED_COST) + 1;
   std::uint64_t total = 0;
   for (const std::uint32_t cost : _rowCost) total += cost + copied;
-  std::uint64_t sum = 0;
-  int band = 0;
-  for (int row = 0; row < height && band < _bands - 1; ++row) {
+  // Strip s ends where the work so far reaches the shares of the strips up to it.
+  std::uint64_t sum = 0, reached = share(0);
+  std::size_t strip = 0;
+  for (int row = 0; row < height && strip + 1 < strips; ++row) {
     sum += _rowCost[static_cast<std::size_t>(row)] + copied;
-    while (band < _bands - 1 &&
-           sum * static_cast<std::uint64_t>(_bands) >= total * static_cast<std::uint64_t>(band + 1))
-      _bandEnds[static_cast<std::size_t>(band++)] = row + 1;
+    while (strip + 1 < strips && sum * shares >= total * reached) {
+      _stripEnds[strip++] = row + 1;
+      reached += share(strip);
+    }
   }
-  // Every band keeps a row at least.
-  for (int b = 0; b < _bands - 1; ++b) {
-    const int previous = b == 0 ? 0 : _bandEnds[static_cast<std::size_t>(b - 1)];
-    int& end = _bandEnds[static_cast<std::size_t>(b)];
-    end = std::clamp(end, previous + 1, height - (_bands - 1 - b));
+  // Every strip keeps a row at least.
+  for (std::size_t cut = 0; cut + 1 < strips; ++cut) {
+    const int previous = cut == 0 ? 0 : _stripEnds[cut - 1];
+    _stripEnds[cut] = std::clamp(_stripEnds[cut], previous + 1, height - static_cast<int>(strips - 1 - cut));
   }
-  _bandEnds.back() = height;
 }
 
 std::vector<std::uint64_t> SoftwareCanvas::VersionsOf(const DrawList& list) {

@@ -18,9 +18,11 @@ class WorkerPool;
 // window where no accelerated renderer is worth having. The triangles are filled by the span
 // fillers of CanvasSpans.h, the widest the processor runs.
 //
-// The picture may be drawn in several bands of rows at once, each on a thread of the canvas's own;
-// each row is drawn alike whichever band holds it, so the picture is the same for any number of
-// bands. Bands are cut where the last frame's work shares out evenly.
+// The picture may be drawn in several bands at once, each on a thread of the canvas's own; each row
+// is drawn alike whichever band holds it, so the picture is the same for any number of bands. The
+// picture is cut into strips of rows, and each thread takes the next strip whenever it has drawn
+// one: a strip for each to begin with, then smaller ones, so that a thread that runs slower leaves
+// the others the rest. Strips are cut where the last frame's work shares out so.
 //
 // What does not move is drawn once: the canvas keeps the picture as it stood after the commands
 // that began the last frame the same way as the one before (the backdrop, the board), and a frame
@@ -97,7 +99,8 @@ class SoftwareCanvas {
   // The largest cover a command from `from` on lays over some commands before it, when it
   // covers a good share of the picture.
   Cover FindCover(const DrawList& list, std::size_t from) const;
-  void DrawBand(const DrawList& list, const Plan& plan, int band);
+  // Draws a strip of rows with the scratch rows of a band.
+  void DrawStrip(const DrawList& list, const Plan& plan, std::size_t strip, int band);
   // Draws command index in the rows of a band around what covers it.
   void DrawAround(const DrawList& list, std::size_t index, canvas::Rows rows, int band, const Cover& cover);
   // Copies the kept picture, moved, into the rows of a band, and draws the kept commands where it
@@ -105,10 +108,10 @@ class SoftwareCanvas {
   void DrawKept(const DrawList& list, const Plan& plan, canvas::Rows rows, int band);
   void DrawCommandAt(const DrawList& list, std::size_t index, canvas::Rows rows, int band,
                      canvas::Columns columns = {});
-  // The rows of band b this frame.
-  canvas::Rows BandRows(int band) const;
-  // Cuts the bands for the next frame where the costs of this one share out evenly.
-  void CutBands();
+  // The rows of a strip this frame.
+  canvas::Rows StripRows(std::size_t strip) const;
+  // Cuts the strips for the next frame where the costs of this one share out as they should.
+  void CutStrips();
   static std::vector<std::uint64_t> VersionsOf(const DrawList& list);
   // The columns of each row of the texture that are not clear, as last drawn.
   const std::vector<canvas::ShownColumns>& ShownColumnsOf(const std::shared_ptr<Texture>& texture);
@@ -124,7 +127,7 @@ class SoftwareCanvas {
   std::vector<const canvas::ShownColumns*> _shown;  // for each command of the frame drawn, or null
 
   int _bands = 1;
-  std::vector<int> _bandEnds;                          // the end row of each band; the first begins at row 0
+  std::vector<int> _stripEnds;                         // the end row of each strip; the first begins at row 0
   std::vector<std::uint32_t> _rowCost;                 // the work each row took in the last frame
   std::vector<std::vector<std::uint32_t>> _mixedRows;  // one for each band
   std::unique_ptr<WorkerPool> _workers;                // while there is more than one band

@@ -447,6 +447,32 @@ TEST(SoftwareCanvasTest, AKeptBeginningMovedAlikeIsMovedByWholeRowsAndColumns) {
   }
 }
 
+// A picture of a few rows is cut into as many strips as it can hold, one row each at the least,
+// and draws alike in any number of bands, frame after frame as the strips follow the work.
+TEST(SoftwareCanvasTest, APictureOfFewRowsDrawsAlikeInAnyNumberOfBands) {
+  const auto texture = Labelled(8, 8);
+  for (const int height : {1, 5, 12}) {
+    SoftwareCanvas one(WIDTH, height);
+    std::vector<std::unique_ptr<SoftwareCanvas>> banded;
+    for (int bands = 2; bands <= 4; ++bands) {
+      banded.push_back(std::make_unique<SoftwareCanvas>(WIDTH, height));
+      banded.back()->SetBands(bands);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+      DrawList list;
+      list.Clear(Color::black());
+      const float x = 8.0f * static_cast<float>(frame);
+      AddQuad(list, texture, BLEND_MODE::ALPHA,
+              {{x, -2, 0, 0}, {x + 40, 1, 1, 0}, {x + 36, 14, 1, 1}, {x - 4, 9, 0, 1}});
+      one.Draw(list);
+      for (const auto& canvas : banded) {
+        canvas->Draw(list);
+        EXPECT_TRUE(SamePicture(*canvas, one)) << height << " rows, frame " << frame;
+      }
+    }
+  }
+}
+
 // What moves otherwise, or so far that it leaves much of the picture to draw, is drawn afresh; so
 // is the frame after a move once the beginning stands still again, in its place or elsewhere.
 TEST(SoftwareCanvasTest, ABeginningMovedOtherwiseIsDrawnAfresh) {
