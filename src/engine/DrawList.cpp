@@ -38,27 +38,6 @@ void DrawList::BeginTriangles(std::shared_ptr<Texture> texture, BLEND_MODE blend
   _runBase = 0;
 }
 
-int DrawList::AddVertex(const DrawVertex& vertex) {
-  DrawCommand* run = CurrentRun();
-  if (!run) {
-    BeginTriangles(nullptr, BLEND_MODE::ALPHA);
-    run = CurrentRun();
-  }
-  _vertices.push_back(vertex);
-  return static_cast<int>(run->vertexCount++ - _runBase);
-}
-
-void DrawList::AddTriangle(int a, int b, int c) {
-  DrawCommand* run = CurrentRun();
-  if (!run) return;
-  const auto base = static_cast<int>(_runBase);
-  const auto count = static_cast<int>(run->vertexCount) - base;
-  // A triangle naming a vertex outside the run would draw another object's corner: drop it.
-  if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) return;
-  _indices.insert(_indices.end(), {base + a, base + b, base + c});
-  run->indexCount += 3;
-}
-
 void DrawList::Insert(std::size_t position, const DrawList& other) {
   const std::size_t vertexShift = _vertices.size();
   const std::size_t indexShift = _indices.size();
@@ -73,15 +52,6 @@ void DrawList::Insert(std::size_t position, const DrawList& other) {
   _commands.insert(_commands.begin() + static_cast<std::ptrdiff_t>(position), moved.begin(), moved.end());
   if (position <= _overlayPosition) _overlayPosition += moved.size();
   _sealed = _commands.size();
-}
-
-DrawCommand* DrawList::CurrentRun() {
-  if (_commands.size() <= _sealed) return nullptr;
-  DrawCommand& last = _commands.back();
-  // Only a run whose vertices and indices end the arrays can grow.
-  const bool atEnd = last.firstVertex + last.vertexCount == _vertices.size() &&
-                     last.firstIndex + last.indexCount == _indices.size();
-  return last.kind == DrawCommand::KIND::TRIANGLES && atEnd ? &last : nullptr;
 }
 
 }  // namespace engine

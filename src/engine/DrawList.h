@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,9 +44,22 @@ class DrawList {
   // Starts a run of triangles; continues the last command when it draws the same way.
   void BeginTriangles(std::shared_ptr<Texture> texture, BLEND_MODE blend);
   // Adds a vertex to the current run; answers its index for AddTriangle.
-  int AddVertex(const DrawVertex& vertex);
+  int AddVertex(const DrawVertex& vertex) {
+    if (!CurrentRun()) BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+    _vertices.push_back(vertex);
+    return static_cast<int>(_commands.back().vertexCount++ - _runBase);
+  }
   // Indices as answered by AddVertex since the last BeginTriangles.
-  void AddTriangle(int a, int b, int c);
+  void AddTriangle(int a, int b, int c) {
+    DrawCommand* run = CurrentRun();
+    if (!run) return;
+    const auto base = static_cast<int>(_runBase);
+    const auto count = static_cast<int>(run->vertexCount) - base;
+    // A triangle naming a vertex outside the run would draw another object's corner: drop it.
+    if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) return;
+    _indices.insert(_indices.end(), {base + a, base + b, base + c});
+    run->indexCount += 3;
+  }
   // Puts another list's commands before command `position` (at the end when past it). Triangles
   // added afterwards start a command of their own.
   void Insert(std::size_t position, const DrawList& other);
@@ -64,7 +78,10 @@ class DrawList {
   }
 
  private:
-  DrawCommand* CurrentRun();
+  // The last command while it takes triangles. Only BeginTriangles adds a command that is not
+  // sealed at once, and only the run it starts or continues grows the arrays until the next
+  // command: an open run always ends the vertices and indices.
+  DrawCommand* CurrentRun() { return _commands.size() > _sealed ? &_commands.back() : nullptr; }
 
   std::vector<DrawVertex> _vertices;
   std::vector<int> _indices;

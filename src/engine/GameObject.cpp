@@ -19,12 +19,10 @@ GameObject::~GameObject() {
   while (!_components.empty()) _components.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!_activityKnown) {
-    const Transform* parent = _transform->parent();
-    _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
-    _activityKnown = true;
-  }
+bool GameObject::FindActivity() const {
+  const Transform* parent = _transform->parent();
+  _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
+  _activityKnown = true;
   return _activeInHierarchy;
 }
 

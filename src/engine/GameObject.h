@@ -29,7 +29,7 @@ class GameObject final : public Object {
 
   Transform* transform() const { return _transform; }
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return _activityKnown ? _activeInHierarchy : FindActivity(); }
   // Calls OnEnable/OnDisable (and Awake on the first activation) down the hierarchy.
   void SetActive(bool value);
 
@@ -100,6 +100,7 @@ class GameObject final : public Object {
   // The searches below an object known to be shown test each child's own flag alone: asking
   // every object for its activity in the hierarchy would walk up to the root at each one.
   Component* FindComponentBelow(Component::Match match, bool includeInactive) const;
+  bool FindActivity() const;  // activeInHierarchy found anew
   template <class T>
   void AppendComponentsBelow(std::vector<T*>& result, bool includeInactive) const;
 

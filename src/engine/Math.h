@@ -110,7 +110,10 @@ struct Matrix4x4 {
   static Matrix4x4 Identity() { return {}; }
   static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
   Matrix4x4 operator*(const Matrix4x4& o) const;
-  Vector3 MultiplyPoint(Vector3 p) const;
+  Vector3 MultiplyPoint(Vector3 p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  }
   Vector3 MultiplyVector(Vector3 v) const;
   // The inverse of an affine matrix; identity when it is singular.
   Matrix4x4 InverseAffine() const;

@@ -7,7 +7,8 @@
 namespace engine {
 
 void ParticleRenderer::Render(RenderContext& context) {
-  const auto* emitter = GetComponent<ParticleEmitter>();
+  if (!_emitter) _emitter = GetComponent<ParticleEmitter>();
+  const ParticleEmitter* emitter = _emitter.get();
   if (!emitter || emitter->particles().empty()) return;
   context.Begin(sharedMaterial.get());
   for (const Particle& particle : emitter->particles()) {

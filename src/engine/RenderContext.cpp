@@ -36,7 +36,7 @@ void RenderContext::Begin(const Material* material, std::shared_ptr<Texture> tex
   _list.BeginTriangles(std::move(texture), used.blend);
 }
 
-int RenderContext::AddVertex(Vector3 world, Vector2 uv, Color color) {
+int RenderContext::AddVertex(Vector3 world, Vector2 uv, const Color& color) {
   Vector2 pixel;
   if (!_view.Project(world, pixel)) return -1;
   if (!_lastColorKnown || !(color == _lastColor)) {

@@ -46,7 +46,7 @@ class RenderContext {
   // and scale, which belong to its own texture, are then not applied.
   void Begin(const Material* material, std::shared_ptr<Texture> texture = nullptr);
   // A vertex of the current run; -1 when it cannot be seen, which drops its triangles.
-  int AddVertex(Vector3 world, Vector2 uv, Color color);
+  int AddVertex(Vector3 world, Vector2 uv, const Color& color);
   void AddTriangle(int a, int b, int c) { _list.AddTriangle(a, b, c); }
 
   // Every sub-mesh of a mesh with the renderer's material for it; world holds the world

@@ -20,14 +20,18 @@ void SkinnedMeshRenderer::Render(RenderContext& context) {
   if (!sharedMesh) return;
   const Mesh& mesh = *sharedMesh;
   const Matrix4x4 ownToWorld = transform()->localToWorldMatrix();
+  // The bones' transforms are looked up before any matrix is made, so that these scattered reads
+  // overlap instead of each waiting behind the last bone's matrix.
+  _boneTransforms.resize(bones.size());
+  for (std::size_t b = 0; b < bones.size(); ++b) _boneTransforms[b] = bones[b].get();
   _boneMatrices.resize(bones.size());
   for (std::size_t b = 0; b < bones.size(); ++b) {
-    const Transform* bone = bones[b].get();
+    const Transform* bone = _boneTransforms[b];
     if (!bone) {
       _boneMatrices[b] = ownToWorld;  // a destroyed bone leaves its vertices with the object
       continue;
     }
-    const Matrix4x4 boneToWorld = bone->localToWorldMatrix();
+    const Matrix4x4& boneToWorld = bone->localToWorldMatrix();
     _boneMatrices[b] = b < mesh.bindPoses.size() ? boneToWorld * mesh.bindPoses[b] : boneToWorld;
   }
   _world.resize(mesh.vertices.size());

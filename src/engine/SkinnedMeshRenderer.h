@@ -27,8 +27,9 @@ class SkinnedMeshRenderer : public Renderer {
   void Render(RenderContext& context) override;
 
  private:
-  std::vector<Matrix4x4> _boneMatrices;  // scratch: mesh space to world, per bone
-  std::vector<Vector3> _world;           // scratch: world positions of the vertices
+  std::vector<const Transform*> _boneTransforms;  // scratch: the bones as Render found them
+  std::vector<Matrix4x4> _boneMatrices;           // scratch: mesh space to world, per bone
+  std::vector<Vector3> _world;                    // scratch: world positions of the vertices
 };
 
 }  // namespace engine

@@ -86,13 +86,10 @@ Vector3 Transform::lossyScale() const {
   return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  if (!_worldValid) {
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
-    _worldValid = true;
-  }
-  return _localToWorld;
+void Transform::MakeWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+  _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+  _worldValid = true;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

@@ -34,7 +34,10 @@ class Transform final : public Component {
   void SetEulerAngles(Vector3 worldDegrees);
   // The scales multiplied down the parents; exact unless a rotated parent scales unevenly.
   Vector3 lossyScale() const;
-  Matrix4x4 localToWorldMatrix() const;
+  const Matrix4x4& localToWorldMatrix() const {
+    if (!_worldValid) MakeWorldMatrix();
+    return _localToWorld;
+  }
   Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -68,6 +71,7 @@ class Transform final : public Component {
   friend class World;
 
   Transform* FindChild(std::string_view name) const;
+  void MakeWorldMatrix() const;
   // Its local pose or its parent changed: its world matrix and those below it are made anew on
   // their next use. A stale transform's children are all stale already, so the walk stops there.
   void PoseChanged();
