@@ -1,8 +1,9 @@
 #pragma once
 
-// What the software canvas hands the code that fills its triangles, and the two fillers it chooses
-// between: one for processors with AVX2, eight pixels at a time, and one for every x86-64
-// processor (SSE2), four at a time. Both fill every pixel alike, to the byte.
+// What the software canvas hands the code that fills its triangles, and the fillers it chooses
+// between: one for processors with AVX-512, sixteen pixels at a time, one for processors with
+// AVX2, eight at a time, and one for every x86-64 processor (SSE2), four at a time. All fill every
+// pixel alike, to the byte.
 //
 // Everything SpanFiller.h needs is included here, for the reason given there.
 #include <algorithm>
@@ -66,9 +67,12 @@ struct FillJob {
 
 using Filler = void (*)(const FillJob& job);
 
-// The SSE2 filler runs everywhere; the AVX2 one only where the processor has AVX2 and BMI2.
+// The SSE2 filler runs everywhere; the AVX2 one only where the processor has AVX2 and BMI2, the
+// AVX-512 one where it has those and AVX-512's foundation and byte-and-word instructions.
 Filler BaselineFiller();
 Filler Avx2Filler();
 bool Avx2Runs();
+Filler Avx512Filler();
+bool Avx512Runs();
 
 }  // namespace engine::canvas

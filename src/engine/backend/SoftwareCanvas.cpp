@@ -36,9 +36,19 @@ constexpr std::array<std::uint64_t, 3> ROUND_SHARES = {12, 5, 3};
 // Covers smaller than this share of the picture are not looked for: they would save little.
 constexpr int LEAST_COVER_SHARE = 16;
 
+// The filler asked for, or the widest narrower one the processor runs.
 canvas::Filler FillerOf(SoftwareCanvas::FILLER filler) {
-  return filler == SoftwareCanvas::FILLER::WIDEST && canvas::Avx2Runs() ? canvas::Avx2Filler()
-                                                                        : canvas::BaselineFiller();
+  switch (filler) {
+    case SoftwareCanvas::FILLER::WIDEST:
+      if (canvas::Avx512Runs()) return canvas::Avx512Filler();
+      [[fallthrough]];
+    case SoftwareCanvas::FILLER::AVX2:
+      if (canvas::Avx2Runs()) return canvas::Avx2Filler();
+      [[fallthrough]];
+    case SoftwareCanvas::FILLER::BASELINE:
+      break;
+  }
+  return canvas::BaselineFiller();
 }
 
 // Whether a corner moved by the translation that the corners before it moved by (the first sets

@@ -35,9 +35,9 @@ class WorkerPool;
 // What an opaque upright rectangle paints over (a screen's panel) is not drawn under it.
 class SoftwareCanvas {
  public:
-  // Which filler fills the spans: the widest the processor runs, or the baseline (SSE2) one,
-  // which draws the same picture.
-  enum class FILLER { WIDEST = 0, BASELINE = 1 };
+  // Which filler fills the spans: the widest the processor runs, the AVX2 one, or the baseline
+  // (SSE2) one, which all draw the same picture; one the processor lacks gives way to the next.
+  enum class FILLER { WIDEST = 0, AVX2 = 1, BASELINE = 2 };
   static constexpr int MAX_BANDS = 16;
 
   SoftwareCanvas(int width, int height);

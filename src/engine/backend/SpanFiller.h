@@ -1,8 +1,8 @@
 #pragma once
 
-// This file includes nothing but CanvasSpans.h, and must not: the AVX2 filler reads it under a
-// target pragma, and a header first read there would have its inline functions compiled for
-// AVX2, where the linker might take them for the rest of the program too.
+// This file includes nothing but CanvasSpans.h, and must not: the AVX2 and AVX-512 fillers read it
+// under target pragmas, and a header first read there would have its inline functions compiled for
+// those instructions, where the linker might take them for the rest of the program too.
 #include "engine/backend/CanvasSpans.h"
 
 namespace engine::canvas {

@@ -593,10 +593,10 @@ TEST(SoftwareCanvasTest, SpritesShowTheirTexelsUpToTheClearOnes) {
   }
 }
 
-// The widest filler reads the columns of an upright span by groups where its pixels step a texel
+// The wider fillers read the columns of an upright span by groups where its pixels step a texel
 // or less, and one by one elsewhere; the baseline filler always one by one. Over scales around a
-// texel a pixel, both must pick every pixel's texels alike.
-TEST(SoftwareCanvasTest, BothFillersSampleUprightSpritesAlikeAtEveryScale) {
+// texel a pixel, all must pick every pixel's texels alike.
+TEST(SoftwareCanvasTest, EveryFillerSamplesUprightSpritesAlikeAtEveryScale) {
   if (!canvas::Avx2Runs()) GTEST_SKIP() << "the processor has no AVX2";
   auto texture = std::make_shared<Texture>("columns", 40, 6);
   for (int y = 0; y < 6; ++y) {
@@ -619,7 +619,9 @@ TEST(SoftwareCanvasTest, BothFillersSampleUprightSpritesAlikeAtEveryScale) {
       canvas.Draw(list);
       return canvas.picture().pixels();
     };
-    EXPECT_EQ(draw(SoftwareCanvas::FILLER::WIDEST), draw(SoftwareCanvas::FILLER::BASELINE)) << across;
+    const auto baseline = draw(SoftwareCanvas::FILLER::BASELINE);
+    EXPECT_EQ(draw(SoftwareCanvas::FILLER::AVX2), baseline) << across;
+    EXPECT_EQ(draw(SoftwareCanvas::FILLER::WIDEST), baseline) << across;
   }
 }
 
@@ -744,19 +746,18 @@ TEST(SoftwareCanvasFrameTest, ABattleLooksAsSdlDrawsIt) {
 }
 
 // Draws every frame with canvases that fill it otherwise: the first with one band and the
-// baseline filler, the others with the widest filler the processor runs and 1 to 4 bands; counts
-// the frames whose pictures differ from the first's.
+// baseline filler, the next with one band and the AVX2 filler, the others with the widest filler
+// the processor runs and 1 to 4 bands; counts the frames whose pictures differ from the first's.
 class BandsBackend final : public Backend {
  public:
   static constexpr int MOST_BANDS = 4;
 
   BandsBackend(int width, int height) : _font(TtfGlyphSource::OpenDefault()) {
     Font::SetSource(_font);
-    for (int bands = 0; bands <= MOST_BANDS; ++bands) {
-      auto& canvas = _canvases.emplace_back(std::make_unique<SoftwareCanvas>(width, height));
-      canvas->UseFiller(bands == 0 ? SoftwareCanvas::FILLER::BASELINE : SoftwareCanvas::FILLER::WIDEST);
-      canvas->SetBands(std::max(bands, 1));
-    }
+    AddCanvas(width, height, SoftwareCanvas::FILLER::BASELINE, 1);
+    AddCanvas(width, height, SoftwareCanvas::FILLER::AVX2, 1);
+    for (int bands = 1; bands <= MOST_BANDS; ++bands)
+      AddCanvas(width, height, SoftwareCanvas::FILLER::WIDEST, bands);
   }
   ~BandsBackend() override {
     if (Font::source() == _font.get()) Font::SetSource(nullptr);
@@ -780,6 +781,12 @@ class BandsBackend final : public Backend {
   }
 
  private:
+  void AddCanvas(int width, int height, SoftwareCanvas::FILLER filler, int bands) {
+    auto& canvas = _canvases.emplace_back(std::make_unique<SoftwareCanvas>(width, height));
+    canvas->UseFiller(filler);
+    canvas->SetBands(bands);
+  }
+
   std::shared_ptr<GlyphSource> _font;
   std::vector<std::unique_ptr<SoftwareCanvas>> _canvases;
 };
