@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -49,6 +50,17 @@ class DrawList {
     _vertices.push_back(vertex);
     return static_cast<int>(_commands.back().vertexCount++ - _runBase);
   }
+  // Adds `count` vertices to the current run, to be written through the answer; `first` is set
+  // to the first one's index for AddTriangle.
+  std::span<DrawVertex> AddVertices(std::size_t count, int& first) {
+    if (!CurrentRun()) BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+    DrawCommand& run = _commands.back();
+    first = static_cast<int>(run.vertexCount - _runBase);
+    run.vertexCount += count;
+    const std::size_t start = _vertices.size();
+    _vertices.resize(start + count);
+    return {_vertices.data() + start, count};
+  }
   // Indices as answered by AddVertex since the last BeginTriangles.
   void AddTriangle(int a, int b, int c) {
     DrawCommand* run = CurrentRun();
@@ -59,6 +71,31 @@ class DrawList {
     if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) return;
     _indices.insert(_indices.end(), {base + a, base + b, base + c});
     run->indexCount += 3;
+  }
+  // AddTriangle for each three indices, counted from `first` (an index AddVertex answered).
+  void AddTriangles(std::span<const int> corners, int first) {
+    DrawCommand* run = CurrentRun();
+    if (!run) return;
+    const std::size_t whole = corners.size() - corners.size() % 3;
+    const auto count = static_cast<int>(run->vertexCount - _runBase);
+    const int base = static_cast<int>(_runBase) + first;
+    const std::size_t start = _indices.size();
+    _indices.resize(start + whole);
+    int low = 0;
+    int high = 0;
+    for (std::size_t i = 0; i < whole; ++i) {
+      low = std::min(low, first + corners[i]);
+      high = std::max(high, first + corners[i]);
+      _indices[start + i] = base + corners[i];
+    }
+    if (low >= 0 && high < count) {
+      run->indexCount += whole;
+      return;
+    }
+    // Some name a vertex outside the run: taken one by one, those are dropped.
+    _indices.resize(start);
+    for (std::size_t t = 0; t < whole; t += 3)
+      AddTriangle(first + corners[t], first + corners[t + 1], first + corners[t + 2]);
   }
   // Puts another list's commands before command `position` (at the end when past it). Triangles
   // added afterwards start a command of their own.

@@ -165,14 +165,6 @@ Matrix4x4 Matrix4x4::InverseAffine() const {
 
 namespace Mathf {
 
-float Clamp(float value, float min, float max) {
-  return value < min ? min : (value > max ? max : value);
-}
-
-float Clamp01(float value) {
-  return Clamp(value, 0.0f, 1.0f);
-}
-
 int ClampToInt(std::int64_t value) {
   return static_cast<int>(
       std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -135,8 +135,12 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 57.29578f;
-float Clamp(float value, float min, float max);
-float Clamp01(float value);
+inline float Clamp(float value, float min, float max) {
+  return value < min ? min : (value > max ? max : value);
+}
+inline float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
 int Clamp(int value, int min, int max);
 // A wide value held to the int range, and a sum that stays there instead of overflowing: stored
 // counters and totals saturate at the largest int.

@@ -25,7 +25,16 @@ struct View {
   float farClip = 1000;
 
   // Pixels from the top-left; false for a point too near (or behind) a perspective viewer.
-  bool Project(Vector3 world, Vector2& pixel) const;
+  bool Project(Vector3 world, Vector2& pixel) const {
+    const Vector3 local = worldToView.MultiplyPoint(world);
+    if (orthographic) {
+      pixel = {centerX + local.x * pixelsPerUnit, centerY - local.y * pixelsPerUnit};
+      return true;
+    }
+    if (local.z < nearClip) return false;
+    pixel = {centerX + local.x / local.z * focalPixels, centerY - local.y / local.z * focalPixels};
+    return true;
+  }
   // Distance ahead of the viewer.
   float Depth(Vector3 world) const { return worldToView.MultiplyPoint(world).z; }
   // Screen pixels with the origin at the bottom-left, y up: how quads in screen space and
@@ -54,6 +63,9 @@ class RenderContext {
   void DrawMesh(const Mesh& mesh, const std::vector<Vector3>& world, const Renderer& renderer);
 
  private:
+  // A vertex at a pixel, its colour tinted and its texture coordinates mapped.
+  DrawVertex MakeVertex(Vector2 pixel, Vector2 uv, const Color& color);
+
   DrawList& _list;
   View _view;
   Color _tint;

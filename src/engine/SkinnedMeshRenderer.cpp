@@ -1,5 +1,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 
+#include <span>
+
 #include "engine/Mesh.h"
 #include "engine/RenderContext.h"
 #include "engine/Transform.h"
@@ -35,10 +37,13 @@ void SkinnedMeshRenderer::Render(RenderContext& context) {
     _boneMatrices[b] = b < mesh.bindPoses.size() ? boneToWorld * mesh.bindPoses[b] : boneToWorld;
   }
   _world.resize(mesh.vertices.size());
+  // Read through spans the positions written cannot alias, so that they stay in registers.
+  const std::span<const Matrix4x4> boneMatrices(_boneMatrices);
+  const std::span<const int> boneIndices(mesh.boneIndices);
   for (std::size_t i = 0; i < _world.size(); ++i) {
-    const int bone = i < mesh.boneIndices.size() ? mesh.boneIndices[i] : -1;
-    const bool hasBone = bone >= 0 && static_cast<std::size_t>(bone) < _boneMatrices.size();
-    const Matrix4x4& toWorld = hasBone ? _boneMatrices[static_cast<std::size_t>(bone)] : ownToWorld;
+    const int bone = i < boneIndices.size() ? boneIndices[i] : -1;
+    const bool hasBone = bone >= 0 && static_cast<std::size_t>(bone) < boneMatrices.size();
+    const Matrix4x4& toWorld = hasBone ? boneMatrices[static_cast<std::size_t>(bone)] : ownToWorld;
     _world[i] = toWorld.MultiplyPoint(mesh.vertices[i]);
   }
   context.DrawMesh(mesh, _world, *this);

@@ -53,10 +53,6 @@ void Transform::SetLocalScale(Vector3 value) {
   PoseChanged();
 }
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint(world) : world);
 }

@@ -26,7 +26,9 @@ class Transform final : public Component {
   void SetLocalScale(Vector3 value);
 
   // World pose, derived through the parents.
-  Vector3 position() const;
+  Vector3 position() const {
+    return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
+  }
   void SetPosition(Vector3 world);
   Quaternion rotation() const;
   void SetRotation(Quaternion world);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/DrawList.h"
 
@@ -48,6 +49,27 @@ TEST(DrawList, DropsTrianglesNamingVerticesOutsideTheirRun) {
   EXPECT_EQ(list.triangleCount(), 2u);
   EXPECT_EQ(list.indices()[3], 3);
   EXPECT_EQ(list.indices()[4], 4);
+}
+
+TEST(DrawList, TrianglesAddedTogetherMatchThemAddedOneByOne) {
+  // Corners counted from the second vertex of the run; the last triangle's third corner is
+  // missing, and {0, 2, 9} names a vertex outside the run.
+  const std::vector<std::vector<int>> cases = {{0, 1, 2, 2, 1, 0, 1}, {0, 1, 2, 0, 2, 9}, {-2, 0, 1}};
+  for (const std::vector<int>& corners : cases) {
+    DrawList together;
+    DrawList apart;
+    for (DrawList* list : {&together, &apart}) {
+      list->BeginTriangles(nullptr, BLEND_MODE::ALPHA);
+      AddTriangle(*list);
+      list->BeginTriangles(nullptr, BLEND_MODE::ALPHA);  // a run of its own numbering in the command
+      for (int i = 0; i < 4; ++i) list->AddVertex({});
+    }
+    together.AddTriangles(corners, 1);
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3)
+      apart.AddTriangle(1 + corners[t], 1 + corners[t + 1], 1 + corners[t + 2]);
+    EXPECT_EQ(together.indices(), apart.indices());
+    EXPECT_EQ(together.commands().back().indexCount, apart.commands().back().indexCount);
+  }
 }
 
 TEST(DrawList, AClearEndsTheRunBeforeIt) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
@@ -101,6 +103,30 @@ TEST_F(MeshRendererTest, LeavesOutTrianglesThatNameMissingVertices) {
   renderer->sharedMesh->SetTriangles({0, 1, 2, 2, 3, 9, -4, 0, 1});
   EXPECT_TRUE(renderer->sharedMesh->HasBadTriangles());
   EXPECT_EQ(Draw().triangleCount(), 1u);
+}
+
+TEST_F(MeshRendererTest, AddsTheVerticesItsTrianglesUseInTheOrderTheyAreFirstNamed) {
+  MakeCamera();
+  MeshRenderer* renderer = MakeSquare("a", {}, Color::white());
+  for (std::size_t i = 0; i < 4; ++i)
+    renderer->sharedMesh->colors[i] = Color{0.25f * static_cast<float>(i), 0, 0};
+  struct Case {
+    std::vector<int> triangles;
+    std::vector<std::size_t> added;  // the mesh's vertices in the order they were added
+    std::vector<int> corners;        // the triangles in the added vertices
+  };
+  // In their own order, or not; in the second vertex 0 is never named.
+  const std::vector<Case> cases = {{{0, 1, 2, 2, 3, 0}, {0, 1, 2, 3}, {0, 1, 2, 2, 3, 0}},
+                                   {{1, 2, 3, 3, 2, 1}, {1, 2, 3}, {0, 1, 2, 2, 1, 0}},
+                                   {{0, 2, 1, 1, 3, 0}, {0, 2, 1, 3}, {0, 1, 2, 2, 3, 0}}};
+  for (const Case& c : cases) {
+    renderer->sharedMesh->SetTriangles(c.triangles);
+    const DrawList list = Draw();
+    ASSERT_EQ(list.vertices().size(), c.added.size());
+    for (std::size_t i = 0; i < c.added.size(); ++i)
+      EXPECT_EQ(Pack(list.vertices()[i]), Texture::PackColor(renderer->sharedMesh->colors[c.added[i]]));
+    EXPECT_EQ(list.indices(), c.corners);
+  }
 }
 
 TEST_F(MeshRendererTest, WithoutUvOrColoursVerticesAreWhiteAtTheOrigin) {
