@@ -62,14 +62,14 @@ struct Avx512 {
   // The texels at base + offsets and those after them: each pair read as one 64-bit value, then
   // the first texels of the pairs and the second ones picked out of the sixteen pairs.
   static void GatherPairs(const std::uint32_t* base, Offsets offsets, Pixels& first, Pixels& second) {
-    const __m512i low = _mm512_set_epi64(PairAt(base, offsets[7]), PairAt(base, offsets[6]),
-                                         PairAt(base, offsets[5]), PairAt(base, offsets[4]),
-                                         PairAt(base, offsets[3]), PairAt(base, offsets[2]),
-                                         PairAt(base, offsets[1]), PairAt(base, offsets[0]));
-    const __m512i high = _mm512_set_epi64(PairAt(base, offsets[15]), PairAt(base, offsets[14]),
-                                          PairAt(base, offsets[13]), PairAt(base, offsets[12]),
-                                          PairAt(base, offsets[11]), PairAt(base, offsets[10]),
-                                          PairAt(base, offsets[9]), PairAt(base, offsets[8]));
+    const __m512i low =
+        _mm512_set_epi64(PairAt(base, offsets[7]), PairAt(base, offsets[6]), PairAt(base, offsets[5]),
+                         PairAt(base, offsets[4]), PairAt(base, offsets[3]), PairAt(base, offsets[2]),
+                         PairAt(base, offsets[1]), PairAt(base, offsets[0]));
+    const __m512i high =
+        _mm512_set_epi64(PairAt(base, offsets[15]), PairAt(base, offsets[14]), PairAt(base, offsets[13]),
+                         PairAt(base, offsets[12]), PairAt(base, offsets[11]), PairAt(base, offsets[10]),
+                         PairAt(base, offsets[9]), PairAt(base, offsets[8]));
     const Offsets firsts = LaneNumbers() * 2;
     first = __builtin_bit_cast(Pixels, _mm512_permutex2var_epi32(low, Bits(firsts), high));
     second = __builtin_bit_cast(Pixels, _mm512_permutex2var_epi32(low, Bits(firsts + 1), high));
@@ -94,7 +94,8 @@ struct Avx512 {
   // The texels at from + picks, lane by lane. (Masked with every lane, since the unmasked form
   // leaves the compiler warning of a register it starts undefined.)
   static Pixels Pick(__m512i picks, const std::uint32_t* from) {
-    return __builtin_bit_cast(Pixels, _mm512_maskz_permutexvar_epi32(ALL_LANES, picks, _mm512_loadu_si512(from)));
+    return __builtin_bit_cast(Pixels,
+                              _mm512_maskz_permutexvar_epi32(ALL_LANES, picks, _mm512_loadu_si512(from)));
   }
 };
 
