@@ -38,7 +38,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 extern char** environ;
 

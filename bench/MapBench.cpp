@@ -14,7 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
-#include "ui/framework/MenuController.h"
+#include "framework/MenuController.h"
 #include "ui/map/LevelSelectMenu.h"
 
 namespace {

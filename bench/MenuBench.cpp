@@ -11,8 +11,8 @@
 #include "assets/StartScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/MenuController.h"
+#include "framework/BaseMenu.h"
+#include "framework/MenuController.h"
 
 namespace {
 

@@ -46,9 +46,9 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/PointerEventData.h"
 #include "engine/uikit/RectTransform.h"
+#include "framework/BaseMenu.h"
 #include "services/VEX_ADV.h"
 #include "ui/SingleTouchInputModule.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

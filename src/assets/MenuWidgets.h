@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/TextMesh.h"
 #include "engine/uikit/RectTransform.h"
-#include "ui/framework/OnlyLeft.h"
+#include "framework/OnlyLeft.h"
 
 namespace engine {
 class Behaviour;

@@ -29,10 +29,10 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "framework/BaseMenu.h"
 #include "services/ApplicationStatistics.h"
 #include "services/RequestsServer.h"
 #include "services/Review_Tovrek.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

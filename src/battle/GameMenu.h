@@ -9,8 +9,8 @@
 #include "data/BOSS_TYPE.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/OnlyLeft.h"
+#include "framework/BaseMenu.h"
+#include "framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

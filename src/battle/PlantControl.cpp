@@ -25,9 +25,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/uikit/PointerEventData.h"
+#include "framework/BaseMenu.h"
 #include "plants/BasePlant.h"
 #include "plants/ammo/BaseAmmo.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 

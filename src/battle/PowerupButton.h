@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "ui/framework/OnlyLeft.h"
+#include "framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace engine::ui {
 class Text;

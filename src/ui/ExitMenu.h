@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace rootmire {
 

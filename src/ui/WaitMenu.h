@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "framework/BaseMenu.h"
+#include "framework/OnlyLeft.h"
 #include "services/NoticeBox.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

@@ -13,14 +13,14 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
+#include "framework/BaseMenu.h"
+#include "framework/MenuController.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/HintMenu.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"
 #include "ui/WaitMenu.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/MenuController.h"
 
 namespace rootmire::test {
 namespace {

@@ -16,10 +16,10 @@
 #include "data/AllLevels.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
+#include "framework/BaseMenu.h"
 #include "support/TestApp.h"
 #include "ui/HintMenu.h"
 #include "ui/battle/WinLoseMenu.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 

@@ -29,12 +29,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/uikit/RectTransform.h"
+#include "framework/BaseMenu.h"
 #include "plants/BasePlant.h"
 #include "plants/GoodPilotBase.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
 #include "ui/battle/PauseMenu.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire {
 namespace {

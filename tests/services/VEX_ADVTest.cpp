@@ -9,7 +9,7 @@
 #include "engine/uikit/Text.h"
 #include "services/VEX_ADV.h"
 #include "support/FakePlatform.h"
-#include "ui/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "ui/WaitMenu.h"
 
 namespace rootmire::test {

@@ -28,6 +28,7 @@
 #include "engine/uikit/EventHandlers.h"
 #include "engine/uikit/EventTrigger.h"
 #include "engine/uikit/ExecuteEvents.h"
+#include "framework/BaseMenu.h"
 #include "plants/BasePlant.h"
 #include "plants/GoodPilotBase.h"
 #include "plants/GoodPilotClick.h"
@@ -35,7 +36,6 @@
 #include "support/UiHarness.h"
 #include "ui/HintMenu.h"
 #include "ui/TempUpgradeMenu.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "MenuFixture.h"
 #include "data/Upgrade.h"
 #include "engine/uikit/Text.h"
+#include "support/MenuFixture.h"
 #include "ui/CurrencyMenu.h"
 #include "ui/ShopBadge.h"
 

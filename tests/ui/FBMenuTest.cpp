@@ -13,13 +13,13 @@
 #include "engine/uikit/RawImage.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
+#include "framework/MenuController.h"
 #include "services/RequestsServer.h"
 #include "support/FakePlatform.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/FBMenu.h"
 #include "ui/FBMenuSlot.h"
-#include "ui/framework/MenuController.h"
 #include "ui/map/BriefingMenu.h"
 
 namespace rootmire::test {

@@ -6,10 +6,10 @@
 #include "engine/uikit/EventSystem.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/StandaloneInputModule.h"
+#include "framework/OnlyLeft.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
 #include "ui/SingleTouchInputModule.h"
-#include "ui/framework/OnlyLeft.h"
 
 namespace rootmire::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
 #include "data/Upgrade.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Sprite.h"
 #include "engine/uikit/Text.h"
+#include "support/MenuFixture.h"
 #include "ui/HintMenu.h"
 #include "ui/SuccessMenu.h"
 #include "ui/TempUpgradeMenu.h"

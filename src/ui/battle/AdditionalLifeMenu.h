@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace engine::ui {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "battle/GameLogic.h"
 #include "engine/Scene.h"
-#include "ui/framework/MenuController.h"
+#include "framework/MenuController.h"
 
 namespace rootmire {
 

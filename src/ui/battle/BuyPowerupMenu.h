@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace engine::ui {
 class Image;

@@ -11,7 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace engine {
 class Animation;

@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "ui/framework/OnlyLeft.h"
+#include "framework/OnlyLeft.h"
 
 namespace engine::ui {
 class Image;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/Object.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/OnlyLeft.h"
+#include "framework/BaseMenu.h"
+#include "framework/OnlyLeft.h"
 #include "ui/shop/Parts.h"
 
 namespace engine::ui {

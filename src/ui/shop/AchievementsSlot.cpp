@@ -12,10 +12,10 @@
 #include "engine/Transform.h"
 #include "engine/platform/Network.h"
 #include "engine/uikit/Button.h"
+#include "framework/MenuController.h"
 #include "services/RequestsServer.h"
 #include "services/Tovrek_Platform.h"
 #include "ui/WaitMenu.h"
-#include "ui/framework/MenuController.h"
 #include "ui/shop/Parts.h"
 #include "ui/start/MainMenu.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 #include "ui/shop/Parts.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 
 #include "content/SHOP_ITEM.h"
 #include "engine/Object.h"
+#include "framework/OnlyLeft.h"
 #include "ui/CurrencyMenu.h"
 #include "ui/SuccessMenu.h"
-#include "ui/framework/OnlyLeft.h"
 
 namespace engine {
 class GameObject;

@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
+#include "framework/MenuController.h"
 #include "services/VEX_ADV.h"
-#include "ui/framework/MenuController.h"
 
 namespace rootmire {
 

@@ -13,13 +13,13 @@
 #include "engine/uikit/RawImage.h"
 #include "engine/uikit/Text.h"
 #include "engine/uikit/Toggle.h"
+#include "framework/MenuController.h"
 #include "services/QWAlerts.h"
 #include "services/Tovrek_Platform.h"
 #include "services/VEX_ADV.h"
 #include "ui/ExitMenu.h"
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
-#include "ui/framework/MenuController.h"
 #include "ui/shop/ShopMenu.h"
 
 namespace rootmire {

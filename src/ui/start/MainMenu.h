@@ -5,9 +5,9 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "framework/BaseMenu.h"
+#include "framework/OnlyLeft.h"
 #include "services/RequestsServer.h"
-#include "ui/framework/BaseMenu.h"
-#include "ui/framework/OnlyLeft.h"
 
 namespace engine::ui {
 class RawImage;

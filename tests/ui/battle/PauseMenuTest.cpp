@@ -20,11 +20,11 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/Text.h"
 #include "engine/uikit/Toggle.h"
+#include "framework/MenuController.h"
 #include "services/QWAlerts.h"
 #include "support/TestApp.h"
 #include "ui/WaitMenu.h"
 #include "ui/battle/PauseMenu.h"
-#include "ui/framework/MenuController.h"
 #include "ui/shop/ShopMenu.h"
 
 namespace rootmire {

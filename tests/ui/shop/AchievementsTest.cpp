@@ -14,7 +14,7 @@
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
-#include "ui/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "ui/shop/AchievementsMenu.h"
 #include "ui/shop/AchievementsNewWindow.h"
 #include "ui/shop/AchievementsSlot.h"

@@ -6,7 +6,7 @@
 
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Sprite.h"
-#include "ui/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "ui/shop/Parts.h"
 #include "ui/shop/ShopMenu.h"
 

@@ -7,10 +7,10 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
+#include "framework/MenuController.h"
+#include "support/MenuFixture.h"
 #include "ui/ExitMenu.h"
-#include "ui/MenuFixture.h"
 #include "ui/WaitMenu.h"
-#include "ui/framework/MenuController.h"
 
 namespace rootmire::test {
 namespace {

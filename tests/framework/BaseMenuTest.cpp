@@ -8,9 +8,9 @@
 #include "engine/Application.h"
 #include "engine/Transform.h"
 #include "engine/platform/VideoAds.h"
+#include "framework/BaseMenu.h"
 #include "support/FakePlatform.h"
-#include "ui/MenuFixture.h"
-#include "ui/framework/BaseMenu.h"
+#include "support/MenuFixture.h"
 
 namespace rootmire::test {
 namespace {

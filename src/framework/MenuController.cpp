@@ -1,4 +1,4 @@
-#include "ui/framework/MenuController.h"
+#include "framework/MenuController.h"
 
 #include <optional>
 #include <string>

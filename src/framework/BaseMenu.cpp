@@ -1,4 +1,4 @@
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/NativeAlerts.h"
 #include "engine/platform/VideoAds.h"
-#include "ui/framework/MenuController.h"
+#include "framework/MenuController.h"
 
 namespace rootmire {
 

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
-#include "ui/framework/BaseMenu.h"
+#include "framework/BaseMenu.h"
 
 namespace engine {
 class AudioSource;

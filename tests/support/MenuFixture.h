@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "framework/BaseMenu.h"
 #include "support/TestApp.h"
-#include "ui/framework/BaseMenu.h"
 
 namespace rootmire::test {
 
