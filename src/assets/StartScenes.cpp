@@ -8,7 +8,6 @@
 #include "assets/BattleBackgrounds.h"
 #include "assets/BattleSounds.h"
 #include "assets/CutsceneArt.h"
-#include "assets/FriendsLayout.h"
 #include "assets/MapLayout.h"
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
@@ -262,7 +261,6 @@ void MakeMenus(RectTransform* canvas, const std::vector<GameObject*>& underTheMa
   main->waitMenu = MakeWaitMenu(menus);
   map->mainMenu = main;
   map->briefingMenu->loadingMenu = main->loadingMenu;
-  FriendsLayout::Build(menus, *map->briefingMenu);
   auto* click = menus->gameObject()->AddComponent<engine::AudioSource>();
   click->clip = BattleSounds::Get(SOUND::CLICK);
   menus->gameObject()->AddComponent<MenuController>();

@@ -29,6 +29,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/uikit/Button.h"
 #include "engine/uikit/Image.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
@@ -36,6 +37,7 @@
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
 #include "support/UiHarness.h"
+#include "ui/FBMenu.h"
 #include "ui/WaitMenu.h"
 #include "ui/battle/WinLoseMenu.h"
 #include "ui/map/BriefingMenu.h"
@@ -160,6 +162,18 @@ TEST_F(MapLayoutTest, TappingALevelOpensItsBriefingInSimplifiedChinese) {
   test.StepFrames(1);
   Tap(map->buttons[1].get());
   EXPECT_FALSE(Shown(map->briefingMenu.get()));
+}
+
+TEST_F(MapLayoutTest, TheBriefingsOnlyControlsAreItsPlayAndBackButtons) {
+  const BriefingMenu* briefing = OpenMap()->briefingMenu.get();
+  std::set<std::string> controls;
+  for (const engine::ui::Button* button :
+       briefing->gameObject()->GetComponentsInChildren<engine::ui::Button>(true)) {
+    for (const engine::ui::MessageBinding& call : button->onClickCalls)
+      controls.insert(button->gameObject()->name + ": " + call.method);
+  }
+  EXPECT_EQ(controls, (std::set<std::string>{"Back: ClickBackButton", "Play: Play"}));
+  EXPECT_EQ(MenuController::GetMenu<FBMenu>(), nullptr) << "no screen shows friends";
 }
 
 // The map's long picture is cut into pieces, but nothing painted on it is: along every seam the

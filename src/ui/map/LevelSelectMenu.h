@@ -29,6 +29,7 @@ namespace rootmire {
 
 class BriefingMenu;
 class Flags;
+class FriendAvatar;
 class HotDealMenu;
 class LevelButtonNew;
 class LocationMapNew;
@@ -77,6 +78,8 @@ class LevelSelectMenu : public CurrencyMenu {
   // By level number.
   std::vector<engine::Ref<LevelButtonNew>> buttons;
   engine::Ref<engine::ui::RawImage> myAvatar;
+  // Friends' markers; none in this build, where no friend becomes known.
+  std::vector<engine::Ref<FriendAvatar>> friendAvatars;
   std::array<engine::Ref<engine::ui::RectTransform>, BOSSES.size()> bossAvatars;
   engine::Ref<Flags> flags;
   // One per location; element 0 is never used.
