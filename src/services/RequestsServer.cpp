@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "data/ACHIEVEMENT.h"
 #include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Network.h"
@@ -66,17 +66,6 @@ std::string ReplaceAll(std::string_view text, std::string_view mark, std::string
 const std::string& PickText(TEXT_ID first) {
   const int choice = engine::Random::Range(0, TEXT_CHOICES);
   return LocalizedTexts::GetValue(static_cast<TEXT_ID>(static_cast<int>(first) + choice));
-}
-
-// A reminder at random among those that still fit the player's progress: the plea for Private
-// Tomato is out of date once his cage has been broken.
-const std::string& PickReminderText() {
-  std::vector<TEXT_ID> fitting{TEXT_ID::PUSH_0, TEXT_ID::PUSH_1, TEXT_ID::PUSH_2};
-  if (Tovrek_Progress::GetAchievementProgress(static_cast<int>(ACHIEVEMENT::TOMATO)) >=
-      Tovrek_Progress::FULL_PROGRESS)
-    std::erase(fitting, TEXT_ID::PUSH_1);
-  const int choice = engine::Random::Range(0, static_cast<int>(fitting.size()));
-  return LocalizedTexts::GetValue(fitting[static_cast<std::size_t>(choice)]);
 }
 
 }  // namespace
@@ -139,9 +128,14 @@ bool RequestsServer::CheckLike(Callback callback) {
   return false;
 }
 
-void RequestsServer::CheckTwitterFollow(const Callback& callback) {
-  // No microblog answers: the check fails at once, so that nothing stays pending.
-  if (callback) callback(false);
+void RequestsServer::CheckTwitterFollow(Callback callback) {
+  if (!callback) return;
+  if (Tovrek_Platform::twKey().empty() || !Network::IsReachable() || MicroblogPending()) {
+    callback(false);
+    return;
+  }
+  _followCallback = std::move(callback);
+  AwaitMicroblog();
 }
 
 bool RequestsServer::FaceBookWallPost(const std::string& msg, const std::string& image,
@@ -158,10 +152,55 @@ bool RequestsServer::FaceBookWallPost(const std::string& msg, const std::string&
   return false;
 }
 
-bool RequestsServer::TwitterWallPost(const std::string& /*msg*/, const std::string& /*image*/,
-                                     const std::string& /*link*/, const Callback& /*callback*/) {
-  // No microblog answers: refused at once, so that no later post waits behind this one.
-  return false;
+bool RequestsServer::TwitterWallPost(const std::string& msg, const std::string& image,
+                                     const std::string& link, Callback callback) {
+  if (!callback || Tovrek_Platform::twKey().empty() || MicroblogPending()) return false;
+  _twMsg = msg;
+  _twImage = image;
+  _twLink = link;
+  _twitterCallback = std::move(callback);
+  AwaitMicroblog();
+  return true;
+}
+
+void RequestsServer::TwitterWallPostResult(bool value) {
+  StopRoutine(std::exchange(_microblogWait, 0));
+  if (const Callback post = std::exchange(_twitterCallback, nullptr)) post(value);
+  if (const Callback follow = std::exchange(_followCallback, nullptr)) follow(value);
+}
+
+void RequestsServer::AwaitMicroblog() {
+  if (!_twWasInit) StartRoutine(_twitterInit());
+  _microblogWait = StartRoutine(MicroblogTimeOut());
+}
+
+engine::Routine RequestsServer::MicroblogTimeOut() {
+  // Nothing answers the microblog in this build: the request fails instead of holding every
+  // later one back for the rest of the run.
+  co_await engine::RealSeconds{MICROBLOG_ANSWER_SECONDS};
+  _microblogWait = 0;
+  engine::LogWarning("RequestsServer: the microblog did not answer");
+  TwitterWallPostResult(false);
+}
+
+engine::Routine RequestsServer::_twitterInit() {
+  co_await engine::RealSeconds{MICROBLOG_START_SECONDS};
+  _twWasInit = true;
+}
+
+engine::Routine RequestsServer::_twPostMessage() {
+  _twImage = engine::Resources::Root() + "/raw/" + _twImage;
+  WebRequest request;
+  request.url = _twImage;
+  co_await WaitForRequest(Network::Get().Send(std::move(request)), [](const WebRequest&) {});
+}
+
+void RequestsServer::_loginAndPublishScoreTwitter(const std::string& msg, const std::string& image,
+                                                  const std::string& link) {
+  _twMsg = msg;
+  _twImage = image;
+  _twLink = link;
+  if (!_twWasInit) StartRoutine(_twitterInit());
 }
 
 RequestsServer::UserData* RequestsServer::FindUser(UserId id) {
@@ -326,18 +365,9 @@ RequestsServer::TableOfScores RequestsServer::GetScores(int locationNumber, int 
   return table;
 }
 
-void RequestsServer::FacebookInviteFriends() {
-  engine::Log("RequestsServer: no social network to invite friends through");
-}
-
 void RequestsServer::CheckInternet(Callback callback) {
-  const auto& links = Tovrek_Platform::social_link();
-  if (!links || !WebAddress::Parse((*links)[1])) {
-    callback(false);
-    return;
-  }
   WebRequest request;
-  request.url = (*links)[1];
+  request.url = SOCIAL_PICTURE_ADDRESS;
   auto answer = [callback](const WebRequest& sent) { callback(sent.error.empty()); };
   if (StartRoutine(WaitForRequest(Network::Get().Send(std::move(request)), std::move(answer))) == 0)
     callback(false);
@@ -386,7 +416,7 @@ void RequestsServer::AddNotifications() {
   if (!_notifyId()) {
     std::vector<int> ids;
     for (const float days : CONST::NOTIFICATION_PERIOD) {
-      const std::string& text = PickReminderText();
+      const std::string& text = PickText(TEXT_ID::PUSH_0);
       const auto seconds = static_cast<std::int64_t>(days * SECONDS_PER_DAY);
       ids.push_back(service.ScheduleLocalNotification(seconds, title, text, text, ""));
     }

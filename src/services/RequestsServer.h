@@ -31,10 +31,11 @@ namespace rootmire {
 //
 // No social network or microblog is connected in this build. The login state moves from
 // offline to connecting on the first frame and stays there: no user becomes known, the social
-// button stays disabled, like checks and social-network posts are refused, and microblog posts
-// and follow checks are refused at once. The friends' score records are formed and read as the
-// score server speaks them; they are sent once a login has made the player and friends known
-// and the friends' screen asks for their scores.
+// button stays disabled, and like checks and social-network posts are refused. Microblog posts
+// and follow checks are refused without the microblog's key; with one they wait for an answer
+// that nothing gives, so each ends as a failure after MICROBLOG_ANSWER_SECONDS. The friends'
+// score records are formed and read as the score server speaks them; no request is sent, since
+// no login makes the player and the friends known.
 //
 // While the game is away (paused or quitting) it plans a notification for the moment the lives
 // are full and reminders after 1, 3, 7, 15 and 30 days; they are cancelled when it starts or
@@ -81,6 +82,13 @@ class RequestsServer : public Singleton<RequestsServer> {
   static constexpr std::string_view NOTIFICATION_TITLE = "Rootmire";
   // The most lives a reply can give back.
   static constexpr int MAX_INVITED = CONST::MAX_LIFE_COUNT;
+  // How long the microblog's service takes to start, and how long a microblog post or follow
+  // check waits for its answer before it counts as failed (real time: a pause does not hold it).
+  static constexpr float MICROBLOG_START_SECONDS = 0.5f;
+  static constexpr float MICROBLOG_ANSWER_SECONDS = 10;
+  // The public picture that the internet check asks the social network for.
+  static constexpr std::string_view SOCIAL_PICTURE_ADDRESS =
+      "https://graph.facebook.com/facebook/picture?redirect=false";
 
   // Set on the scene object: the friends' score server (only an https address is used) and the
   // avatar shown while no user is known.
@@ -107,8 +115,11 @@ class RequestsServer : public Singleton<RequestsServer> {
   // one is pending or while connecting; otherwise the callback is kept (for an answer from the
   // network) and the answer is true only when online. Offline starts connecting.
   bool CheckLike(Callback callback);
-  // The follow check: no microblog is connected, so the callback answers false at once.
-  void CheckTwitterFollow(const Callback& callback);
+  // The form of the like check that asks nothing.
+  void CheckLike() {}
+  // The follow check: false at once without the microblog's key, without internet or while a
+  // microblog post or follow check is pending; otherwise kept until the answer or the time-out.
+  void CheckTwitterFollow(Callback callback);
   // The social-network post: always false. Offline keeps the post, with "#" for every
   // "%username%" of its message, and its callback (answered by a logout) and starts connecting;
   // it is refused without a callback, without the network's id, while a post is pending or while
@@ -117,10 +128,18 @@ class RequestsServer : public Singleton<RequestsServer> {
                         Callback callback);
   // The pending social-network post's message.
   const std::string& fbMessage() const { return _fbMessage; }
-  // The microblog post: no microblog is connected, so it is refused at once (false) and nothing is
-  // kept.
+  // The microblog post: refused (false, nothing kept) without a callback, without the microblog's
+  // key or while a microblog post or follow check is pending; otherwise kept until the answer or
+  // the time-out, and true.
   bool TwitterWallPost(const std::string& msg, const std::string& image, const std::string& link,
-                       const Callback& callback);
+                       Callback callback);
+  // The microblog's answer: the pending post's callback, then the pending follow check's, are
+  // answered with value and forgotten.
+  void TwitterWallPostResult(bool value);
+  // The pending microblog post, and whether the microblog's service was started.
+  const std::string& twMessage() const { return _twMsg; }
+  const std::string& twImage() const { return _twImage; }
+  bool twWasInit() const { return _twWasInit; }
 
   // The score request with the player's best points, one at a time. Sent only to an https
   // server, since it names the player and the friends.
@@ -136,8 +155,9 @@ class RequestsServer : public Singleton<RequestsServer> {
   std::vector<ScoreItem> GetPlaces() const;
   // The friends' table of one level: the best four, with the player and the one above.
   TableOfScores GetScores(int locationNumber, int levelNumber) const;
-  // The social network's dialog that invites friends; none is connected, so it only says so.
-  void FacebookInviteFriends();
+  // The social network's permissions and its dialog that invites friends; none is connected.
+  void CheckPermissions(bool /*force*/) {}
+  void FacebookInviteFriends() {}
   // Asks the network for a public address; the callback tells whether the answer came.
   void CheckInternet(Callback callback);
   UserDatas& userDatas() { return _userDatas; }
@@ -151,9 +171,22 @@ class RequestsServer : public Singleton<RequestsServer> {
   // Handlers of the social network's events; nothing raises them in this build.
   void OnLoginSuccess();
   void OnLoginFailed(const std::string& error);
+  void OnReauthorizationSuccess() {}
   void OnReauthorizationFailed(const std::string& error);
   // The invitation dialog's answer: "<success address>?request=<id>&to[0]=<id>&...".
   void OnDialogCompletedWithUrlEvent(const std::string& dialogUrl);
+  void OnDialogFailedEvent(const std::string& /*error*/) {}
+
+  // The microblog's steps; nothing calls them in this build. Its start waits in a routine, and
+  // the post's picture (a file of the resources' raw/ folder) is loaded by one, so that no frame
+  // waits for either.
+  engine::Routine _twitterInit();
+  void _twitterLogin() {}
+  engine::Routine _twPostMessage();
+  void _checkFollow() {}
+  // Keeps the post and starts the microblog's service if it has not started.
+  void _loginAndPublishScoreTwitter(const std::string& msg, const std::string& image,
+                                    const std::string& link);
 
   // Plans what is missing: the lives-full notification while lives are missing, and the
   // reminders.
@@ -177,6 +210,10 @@ class RequestsServer : public Singleton<RequestsServer> {
   void SendCommand(const std::string& command, Reply reply, std::function<void()> done);
   engine::Routine WaitForRequest(std::shared_ptr<const engine::platform::WebRequest> request,
                                  std::function<void(const engine::platform::WebRequest&)> callback);
+  bool MicroblogPending() const { return _twitterCallback || _followCallback; }
+  // Starts the microblog's service if it has not started and the time-out of what is pending.
+  void AwaitMicroblog();
+  engine::Routine MicroblogTimeOut();
 
   static std::optional<int> _notifyLifeId();
   static void _notifyLifeId(std::optional<int> value);
@@ -192,6 +229,15 @@ class RequestsServer : public Singleton<RequestsServer> {
   std::string _fbImage;
   std::string _fbLink;
   Callback _faceBookWallPostCallback;
+  bool _twWasInit = false;
+  // The pending microblog post.
+  std::string _twMsg;
+  std::string _twImage;
+  std::string _twLink;
+  Callback _twitterCallback;
+  Callback _followCallback;
+  // The time-out of the pending microblog post or follow check.
+  engine::RoutineHandle _microblogWait = 0;
 };
 
 inline constexpr EnumEntry<RequestsServer::STATE> REQUESTS_SERVER_STATE_NAMES[] = {

@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
 #include "engine/Render.h"
+#include "engine/Resources.h"
 #include "engine/platform/LocalNotifications.h"
 #include "services/RequestsServer.h"
 #include "services/Tovrek_Platform.h"
@@ -124,6 +125,86 @@ TEST_F(RequestsServerTest, AnOfflinePostIsKeptWithTheUserNameMarkedUntilALogoutR
   server->Logout();
   EXPECT_EQ(answers, std::vector{false});
   EXPECT_EQ(server->fbMessage(), "");
+}
+
+// With the microblog's key a post or follow check is kept and holds back the next ones until the
+// answer, or the time-out in its place, since nothing answers the microblog in this build.
+TEST_F(RequestsServerTest, AMicroblogRequestWaitsForItsAnswerOrItsTimeOut) {
+  const ResourceFolder resources("requests-server-microblog");
+  resources.Write("edition.json", R"({"prefix": "mirel", "twKey": "tw-key"})");
+  ASSERT_TRUE(Tovrek_Platform::Init());
+  std::vector<bool> answers;
+  const RequestsServer::Callback record = [&answers](bool value) { answers.push_back(value); };
+
+  server->CheckTwitterFollow(record);
+  EXPECT_EQ(answers, std::vector{false}) << "no internet: refused at once";
+  network.reachability = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  server->CheckTwitterFollow(record);
+  EXPECT_EQ(answers.size(), 1u) << "kept";
+  server->CheckTwitterFollow(record);
+  EXPECT_FALSE(server->TwitterWallPost("Done!", "a.png", "", record));
+  EXPECT_EQ(answers, (std::vector{false, false})) << "one microblog request at a time";
+
+  EXPECT_FALSE(server->twWasInit()) << "the service starts without holding the frame";
+  test.StepSeconds(RequestsServer::MICROBLOG_START_SECONDS + 0.05f);
+  EXPECT_TRUE(server->twWasInit());
+  test.StepSeconds(RequestsServer::MICROBLOG_ANSWER_SECONDS);
+  EXPECT_EQ(answers, (std::vector{false, false, false})) << "the time-out fails the follow check";
+
+  EXPECT_TRUE(server->TwitterWallPost("Done!\n#Rootmire", "a.png", "page", record));
+  EXPECT_EQ(server->twMessage(), "Done!\n#Rootmire");
+  server->TwitterWallPostResult(true);
+  test.StepSeconds(RequestsServer::MICROBLOG_ANSWER_SECONDS + 1);
+  EXPECT_EQ(answers, (std::vector{false, false, false, true})) << "answered once, and not timed out after";
+  EXPECT_FALSE(server->TwitterWallPost("Done!", "a.png", "", nullptr));
+}
+
+TEST_F(RequestsServerTest, TheMicroblogsStepsKeepThePostAndLoadItsPictureFromTheResources) {
+  server->_loginAndPublishScoreTwitter("Best score", "polkan.png", "page");
+  EXPECT_EQ(server->twMessage(), "Best score");
+  EXPECT_FALSE(server->twWasInit());
+  test.StepSeconds(RequestsServer::MICROBLOG_START_SECONDS + 0.05f);
+  EXPECT_TRUE(server->twWasInit());
+
+  EXPECT_NE(server->StartRoutine(server->_twPostMessage()), 0u);
+  const std::string picture = engine::Resources::Root() + "/raw/polkan.png";
+  EXPECT_EQ(server->twImage(), picture);
+  ASSERT_EQ(network.sent.size(), 1u);
+  EXPECT_EQ(network.sent[0].url, picture);
+}
+
+// The steps that nothing connected in this build would reach do nothing at all.
+TEST_F(RequestsServerTest, TheEmptyStepsChangeNothing) {
+  KnowUsers({300});
+  struct Case {
+    const char* name;
+    void (*step)(RequestsServer&);
+  };
+  const Case cases[] = {
+      {"CheckLike()", [](RequestsServer& s) { s.CheckLike(); }},
+      {"CheckPermissions", [](RequestsServer& s) { s.CheckPermissions(true); }},
+      {"FacebookInviteFriends", [](RequestsServer& s) { s.FacebookInviteFriends(); }},
+      {"OnReauthorizationSuccess", [](RequestsServer& s) { s.OnReauthorizationSuccess(); }},
+      {"OnDialogFailedEvent", [](RequestsServer& s) { s.OnDialogFailedEvent("cancelled"); }},
+      {"_twitterLogin", [](RequestsServer& s) { s._twitterLogin(); }},
+      {"_checkFollow", [](RequestsServer& s) { s._checkFollow(); }},
+  };
+  for (const STATE state : {STATE::OFFLINE, STATE::ONLINE}) {
+    server->SetState(state);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      told.clear();
+      test.log().Clear();
+      c.step(*server);
+      test.StepFrames(1);
+      EXPECT_EQ(server->state(), state);
+      EXPECT_TRUE(told.empty());
+      EXPECT_EQ(server->userDatas().size(), 2u);
+      EXPECT_TRUE(network.sent.empty());
+      EXPECT_FALSE(server->twWasInit());
+      EXPECT_TRUE(test.log().lines().empty());
+    }
+  }
 }
 
 TEST_F(RequestsServerTest, TheAvatarIsTheDefaultUntilAUserIsKnown) {
@@ -311,11 +392,18 @@ TEST_F(RequestsServerTest, TheInvitationDialogsAnswerInvitesTheNamedFriends) {
   EXPECT_EQ(network.sent[0].fields[0].second, R"({"fbid":1,"invites":[7,9]})");
 }
 
-TEST_F(RequestsServerTest, TheInternetCheckAnswersWhetherTheNetworkAnswered) {
+TEST_F(RequestsServerTest, TheInternetCheckAsksForTheNetworksPublicPicture) {
   std::vector<bool> answers;
-  server->CheckInternet([&answers](bool value) { answers.push_back(value); });
-  test.StepFrames(1);
-  EXPECT_EQ(answers, std::vector{false});
+  for (const char* error : {"refused", ""}) {
+    network.replyError = error;
+    server->CheckInternet([&answers](bool value) { answers.push_back(value); });
+    test.StepFrames(1);
+  }
+  EXPECT_EQ(answers, (std::vector{false, true}));
+  ASSERT_EQ(network.sent.size(), 2u);
+  EXPECT_EQ(network.sent[0].method, engine::platform::WebRequest::METHOD::GET);
+  EXPECT_EQ(network.sent[0].url, RequestsServer::SOCIAL_PICTURE_ADDRESS);
+  EXPECT_NE(network.sent[0].url.find("?redirect=false"), std::string::npos);
 }
 
 // The notifications kept by the desktop's service in memory.
@@ -369,18 +457,13 @@ std::vector<std::string> RemindersOfDepartures(TestApp& test, StoredNotification
   return texts;
 }
 
-TEST_F(NotificationsTest, TheReminderThatPleadsForTheTomatoIsPlannedOnlyWhileHeIsCaged) {
+TEST_F(NotificationsTest, EachReminderDrawsAmongTheThreeTextsAlsoOnceTheTomatoIsFreed) {
   constexpr int DEPARTURES = 8;
-  const std::string& plea = LocalizedTexts::GetValue(TEXT_ID::PUSH_1);
-  const std::vector<std::string> caged = RemindersOfDepartures(test, *planned, DEPARTURES);
-  EXPECT_NE(std::find(caged.begin(), caged.end(), plea), caged.end());
-
   Tovrek_Progress::UnlockAchievement(ACHIEVEMENT::TOMATO);  // his level won, his cage broken
-  const std::vector<std::string> freed = RemindersOfDepartures(test, *planned, DEPARTURES);
-  ASSERT_EQ(freed.size(), static_cast<std::size_t>(5 * DEPARTURES));
-  EXPECT_EQ(std::find(freed.begin(), freed.end(), plea), freed.end());
-  for (const TEXT_ID fitting : {TEXT_ID::PUSH_0, TEXT_ID::PUSH_2})
-    EXPECT_NE(std::find(freed.begin(), freed.end(), LocalizedTexts::GetValue(fitting)), freed.end());
+  const std::vector<std::string> texts = RemindersOfDepartures(test, *planned, DEPARTURES);
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(5 * DEPARTURES));
+  for (const TEXT_ID reminder : {TEXT_ID::PUSH_0, TEXT_ID::PUSH_1, TEXT_ID::PUSH_2})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), LocalizedTexts::GetValue(reminder)), texts.end());
 }
 
 TEST_F(NotificationsTest, MissingLivesAreAnnouncedWhenTheTimerFillsThem) {
