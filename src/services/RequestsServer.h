@@ -193,6 +193,8 @@ class RequestsServer : public Singleton<RequestsServer> {
   void AddNotifications();
   // Cancels everything planned, also what the stored ids do not name.
   void RemoveNotifications();
+  // The same; nothing calls it.
+  void Start1() { RemoveNotifications(); }
 
  protected:
   // The first frame: what an earlier run planned is cancelled, then the login starts.

@@ -494,6 +494,12 @@ TEST_F(NotificationsTest, LeavingPlansOnceAndReturningCancelsEverything) {
   EXPECT_FALSE(Stored(RequestsServer::LIFE_NOTIFY_KEY));
   EXPECT_FALSE(Stored(RequestsServer::NOTIFY_KEY));
   EXPECT_TRUE(test.log().Contains("RemoveNotifications"));
+
+  test.app().Pause(true);
+  ASSERT_EQ(planned->entries().size(), 6u);
+  server->Start1();
+  EXPECT_TRUE(planned->entries().empty());
+  EXPECT_FALSE(Stored(RequestsServer::NOTIFY_KEY));
 }
 
 TEST_F(NotificationsTest, TheStoredIdsOfAnEarlierRunAreCancelledAtTheStart) {
