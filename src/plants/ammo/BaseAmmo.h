@@ -24,8 +24,8 @@ class BaseAmmo : public engine::Behaviour {
   // A flight never lasts longer: a shot that can never leave (straight up) ends here.
   static constexpr float MAX_FLIGHT_TIME = 30;
 
-  // The identifier of the projectile kind whose impact came last; -1 before the first. Never
-  // reset between levels: the parachuted boxes and the gorilla read it.
+  // The identifier of the projectile kind whose impact came last; -1 before the first. Kept from
+  // level to level: the parachuted boxes and the gorilla read it.
   static int ammo() { return _ammo; }
 
   // Set in the template: the hit effect (may be empty) and the kind's identifier.
@@ -106,7 +106,9 @@ class BaseAmmo : public engine::Behaviour {
   void ForEachInSplash(Apply apply) const;
   bool OffBoard(engine::Vector3 position) const;
 
-  static inline int _ammo = -1;  // set once per program run: kept across levels
+  // -1 again only when an application starts, that is once a run (and before every test).
+  static inline int _ammo = -1;
+  static inline const bool _reset = engine::OnReset([] { _ammo = -1; });
 };
 
 }  // namespace rootmire

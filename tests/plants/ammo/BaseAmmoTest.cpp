@@ -123,5 +123,22 @@ TEST_F(BaseAmmoTest, AnImpactRecordsItsKindAndAShotWithoutAPlantRefundsNothing) 
   EXPECT_EQ(battle.logic().levelPoints(), points);
 }
 
+// The last impact is kept from level to level and forgotten only when an application starts.
+TEST(BaseAmmoRun, ANewApplicationStartsWithoutALastImpact) {
+  {
+    TestApp app;
+    PlantBattle battle(app);
+    engine::GameObject* shot = battle.AmmoTemplate<LineAmmo>();
+    shot->GetComponent<LineAmmo>()->ammoId = 4;
+    battle.Enemy({1, -0.2f});
+    app.StepFrames(1);
+    PlantBattle::Throw<LineAmmo>(shot, {0, 0}, {10, 0});
+    app.StepSeconds(0.5f);
+    ASSERT_EQ(BaseAmmo::ammo(), 4);
+  }
+  const TestApp next;
+  EXPECT_EQ(BaseAmmo::ammo(), -1);
+}
+
 }  // namespace
 }  // namespace rootmire
