@@ -10,6 +10,7 @@
 #include "battle/GameLogic.h"
 #include "content/ShopDesc.h"
 #include "data/CONST.h"
+#include "data/LevelInPlay.h"
 #include "data/Localization_Tovrek.h"
 #include "data/LocalizedTexts.h"
 #include "data/PLANT_TYPE.h"
@@ -69,9 +70,8 @@ constexpr float TOP_STAR_SCALE = 4;
 constexpr engine::Vector2 HINT_POINTER{-382, -518};
 // Every third use of the loss rule shows a full-screen video.
 constexpr int FULL_SCREEN_LOSSES = 3;
-// A won level's offer looks at the next level, up to the last of the third location.
-constexpr int LAST_LEVEL_WITH_NEXT = 88;
-// After the first win of a level from here on, the map button leads to the final cut-scene.
+// After the first win of the last regular level or the King's, the map button leads to the final
+// cut-scene.
 constexpr const char* FINAL_SCENE = "05_final";
 constexpr int SUNFLOWER_HINT_LEVEL = 4;
 // The offers' gate: wins since the last win offer, losses since the last loss offer, and the
@@ -464,9 +464,10 @@ SHOP_ITEM WinLoseMenu::PrepearShowOffer(bool isWin) {
   if (!counted || Tovrek_Progress::GetLevelPoints(0, CONST::SHOP_OFFER_START_LEVEL) < 1)
     return SHOP_ITEM::UNKNOWN;
 
-  // The plants of the level that comes next after a win, of this one after a loss.
+  // The plants of the level that comes next after a win (up to the last regular one), of this one
+  // after a loss.
   int n = GameLogic::levelLocationNumber();
-  if (isWin && n <= LAST_LEVEL_WITH_NEXT) ++n;
+  if (isWin && n < LevelInPlay::LAST_REGULAR_LEVEL) ++n;
   std::array<bool, static_cast<std::size_t>(PLANT_TYPE::TOTAL)> present{};
   const GameLogic* logic = GameLogic::instance();
   const std::optional<GameLevel> target =
@@ -718,7 +719,7 @@ void WinLoseMenu::OpenLevelSelect() {
 
 void WinLoseMenu::GoToMap() {
   if (loadingMenu) loadingMenu->Open();
-  if (GameLogic::levelLocationNumber() > LAST_LEVEL_WITH_NEXT && LevelSelectMenu::needMove) {
+  if (GameLogic::levelLocationNumber() >= LevelInPlay::LAST_REGULAR_LEVEL && LevelSelectMenu::needMove) {
     LevelSelectMenu::needMove = false;
     engine::SceneManager::LoadSceneAsync(FINAL_SCENE);
     return;
