@@ -107,9 +107,20 @@ std::string_view LevelTag(LogLevel level) {
   return "[?] ";
 }
 
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
+// The UTF-8 form of the C1 controls U+0080 to U+009F: C2 80 to C2 9F. A terminal takes U+009B as
+// the one-character form of ESC [, so they are as much controls as the C0 ones.
+constexpr unsigned char C1_LEAD = 0xC2;
+constexpr unsigned char C1_FIRST = 0x80;
+constexpr unsigned char C1_LAST = 0x9F;
+
+// How many bytes of the control character at text[at] there are: 1 for a C0 control or DEL, 2 for
+// a C1 control, 0 for any other character.
+std::size_t ControlLength(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x20 || byte == 0x7F) return 1;
+  if (byte != C1_LEAD || at + 1 == text.size()) return 0;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return next >= C1_FIRST && next <= C1_LAST ? 2 : 0;
 }
 
 void AppendHex(std::string& out, char c) {
@@ -120,17 +131,26 @@ void AppendHex(std::string& out, char c) {
   out += HEX[byte & 0xF];
 }
 
+// Appends text, each byte of its control characters as "\xNN" and every other byte through append.
+template <typename Append>
+void AppendEscapingControls(std::string& out, std::string_view text, Append append) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t control = ControlLength(text, at);
+    if (control == 0) {
+      append(out, text[at++]);
+    } else {
+      for (const char c : text.substr(at, control)) AppendHex(out, c);
+      at += control;
+    }
+  }
+}
+
 // The message with its control characters escaped: one line, whatever text it carries.
 std::string OneLine(std::string_view message) {
   std::string line;
   line.reserve(message.size());
-  for (const char c : message) {
-    if (IsControl(c)) {
-      AppendHex(line, c);
-    } else {
-      line += c;
-    }
-  }
+  AppendEscapingControls(line, message, [](std::string& out, char c) { out += c; });
   return line;
 }
 
@@ -153,15 +173,10 @@ bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-void AppendEscaped(std::string& out, char c) {
-  if (c == '"' || c == '\\') {
-    out += '\\';
-    out += c;
-  } else if (IsControl(c)) {
-    AppendHex(out, c);
-  } else {
-    out += c;
-  }
+// A byte of a quoted text that is no control: quotes and backslashes are escaped.
+void AppendQuoted(std::string& out, char c) {
+  if (c == '"' || c == '\\') out += '\\';
+  out += c;
 }
 
 }  // namespace
@@ -170,7 +185,7 @@ std::string QuoteForLog(std::string_view text) {
   std::size_t kept = std::min(text.size(), MAX_QUOTED_LENGTH);
   while (kept > 0 && kept < text.size() && IsContinuationByte(text[kept])) --kept;
   std::string out = "\"";
-  for (const char c : text.substr(0, kept)) AppendEscaped(out, c);
+  AppendEscapingControls(out, text.substr(0, kept), AppendQuoted);
   out += '"';
   if (kept < text.size()) out += " (cut, " + std::to_string(text.size()) + " bytes in all)";
   return out;

@@ -11,8 +11,8 @@ enum class LogLevel { INFO = 0, WARNING = 1, ERROR = 2 };
 
 // Messages go to standard error and, when a log file is set (window mode), to that file too.
 // Each message is one line: "[info] ", "[warning] " or "[error] " and the text as it stands, save
-// that a control character in it (a line break, a terminal's escape) is written as "\xNN", so that
-// no text a message carries can break the line or drive the terminal.
+// that each byte of a control character in it (C0 or C1: a line break, a terminal's escape, U+009B)
+// is written as "\xNN", so that no text a message carries can break the line or drive the terminal.
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);

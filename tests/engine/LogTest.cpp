@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -29,6 +30,13 @@ TEST(LogQuote, QuotesOutsideTextOnOneLine) {
       {"two\nlines\r", "\"two\\x0alines\\x0d\""},
       {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
       {"\xe8\x8a\xb1", "\"\xe8\x8a\xb1\""},
+      // The C1 controls U+0080 to U+009F, the one-character escape U+009B among them, but not the
+      // bytes 80 to 9F inside other characters (U+00A0, U+201B) or a lead byte alone.
+      {"csi \xc2\x9b"
+       "2J",
+       "\"csi \\xc2\\x9b2J\""},
+      {"\xc2\x80\xc2\x9f", "\"\\xc2\\x80\\xc2\\x9f\""},
+      {"\xc2\xa0\xe2\x80\x9b\xc2", "\"\xc2\xa0\xe2\x80\x9b\xc2\""},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::QuoteForLog(c.text), c.quoted);
 }
@@ -87,6 +95,15 @@ TEST_F(LogFileTest, AControlCharacterInAMessageIsWrittenEscapedOnTheMessagesLine
   const std::string text = ReadBytes(file);
   EXPECT_TRUE(text.ends_with(line)) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+TEST_F(LogFileTest, AC1ControlCharacterInAMessageIsWrittenEscapedAsTheC0OnesAre) {
+  std::vector<std::string> lines;
+  engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  engine::LogWarning(
+      "key \xc2\x9b"
+      "31m\xc2\x85");
+  EXPECT_EQ(lines, std::vector<std::string>{"key \\xc2\\x9b31m\\xc2\\x85"});
 }
 
 TEST_F(LogFileTest, ALinkPlantedUnderTheNameIsNotFollowed) {
