@@ -77,8 +77,11 @@ void Upgrade::Load() {
   for (int i = 0; i < SPEC_COUNT; ++i)
     s.specCount[i] = engine::Prefs::GetInt(IndexedKey(KEY_SPEC, i), LOCKED);
   s.coins = engine::Prefs::GetInt(KEY_COINS, 0);
-  // "medals" marks a save; one whose medals row was damaged still has its signature.
-  const bool saveExists = engine::Prefs::HasKey(KEY_MEDALS) || engine::Prefs::HasKey(KEY_HASH);
+  // "medals" marks a save, but so does any row of the wallet: a save whose medals and signature
+  // rows were damaged or removed is still a save, and its values are checked, never signed as a
+  // first start's.
+  const std::vector<std::string> keys = StoredKeys();
+  const bool saveExists = std::any_of(keys.begin(), keys.end(), engine::Prefs::HasKey);
   s.medals = engine::Prefs::GetInt(KEY_MEDALS, CONST::MEDAL_INIT_COUNT);
   s.maxLifesTime = ParseLivesTime(engine::Prefs::GetString(KEY_MAX_LIFES_TIME, "0"));
   for (int e = 0; e < ENTITY_COUNT; ++e) s.values[e] = engine::Prefs::GetInt(UpgradeKey(e), LOCKED);
@@ -105,15 +108,19 @@ void Upgrade::Load() {
   ResetFailedWallet();
 }
 
-std::string Upgrade::MissingKeys() {
+std::vector<std::string> Upgrade::StoredKeys() {
   std::vector<std::string> keys = {std::string(KEY_COINS),          std::string(KEY_MEDALS),
                                    std::string(KEY_MAX_LIFES_TIME), std::string(KEY_ADD_DAMAGE),
                                    std::string(KEY_DOUBLE_COINS),   std::string(KEY_HASH)};
   for (int i = 0; i < SPEC_COUNT; ++i) keys.push_back(IndexedKey(KEY_SPEC, i));
   for (int e = 0; e < ENTITY_COUNT; ++e) keys.push_back(UpgradeKey(e));
   for (int i = 0; i < LOCATION_FLAGS; ++i) keys.push_back(IndexedKey(KEY_LOCATION_UNLOCKED, i));
+  return keys;
+}
+
+std::string Upgrade::MissingKeys() {
   std::string missing;
-  for (const std::string& key : keys) {
+  for (const std::string& key : StoredKeys()) {
     if (!engine::Prefs::HasKey(key)) missing += (missing.empty() ? "" : ", ") + key;
   }
   return missing;

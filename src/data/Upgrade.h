@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/UPGRADE_ENTITY.h"
 #include "engine/Clock.h"
@@ -121,6 +122,8 @@ class Upgrade {
   // A save that fails its check is emptied, but the store as it was is first kept beside it, so
   // that nothing the player had is destroyed; the log says why in one line.
   static void ResetFailedWallet();
+  // Every key a save writes.
+  static std::vector<std::string> StoredKeys();
   // The wallet's keys the store lacks, joined by commas: a save writes them all, so one that is
   // missing was damaged (the store drops such a row) or removed.
   static std::string MissingKeys();

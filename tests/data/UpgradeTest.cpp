@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/GameLogic.h"
@@ -104,6 +105,32 @@ TEST(UpgradeLoadTest, LoadingChecksTheStoredSignature) {
     EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEPPER), c.level);
     EXPECT_EQ(Prefs::HasKey("add_damage"), c.written);
     EXPECT_EQ(Prefs::GetString("hash"), Upgrade::GetMd5Hash(Upgrade::SignatureText(), false));
+  }
+}
+
+// Without its medals and signature rows, a store that holds any other row of the wallet is a save
+// whose check fails, never a first start that signs what it finds.
+TEST(UpgradeLoadTest, AnyRowOfTheWalletMarksASave) {
+  const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+      {"coins", [] { Prefs::SetInt("coins", 999999); }},
+      {"spec_0", [] { Prefs::SetInt("spec_0", 5); }},
+      {"upgrade_PEAS", [] { Prefs::SetInt("upgrade_PEAS", 2); }},
+      {"maxLifesTime", [] { Prefs::SetString("maxLifesTime", "12345"); }},
+      {"add_damage", [] { Prefs::SetInt("add_damage", 1); }},
+      {"double_coins", [] { Prefs::SetInt("double_coins", 1); }},
+      {"location_unlocked_2", [] { Prefs::SetInt("location_unlocked_2", 1); }},
+  };
+  for (const auto& [key, store] : rows) {
+    SCOPED_TRACE(key);
+    test::TestApp app;
+    store();
+
+    EXPECT_EQ(Upgrade::GetCoins(), 0);
+    EXPECT_EQ(Upgrade::GetMedals(), 0);
+    EXPECT_EQ(Upgrade::GetSpec(0), 0);
+    EXPECT_EQ(Upgrade::GetValue(UPGRADE_ENTITY::PEAS), 0);
+    EXPECT_FALSE(Upgrade::doubleCoins());
+    EXPECT_EQ(app.log().Count(engine::LogLevel::WARNING, "no readable row of"), 1);
   }
 }
 
@@ -334,6 +361,12 @@ TEST(UpgradeResetTest, AWalletThatFailsItsCheckIsResetOnlyOnceTheStoreIsKeptBesi
        "no readable row of maxLifesTime"},
       {"an edited coin total", "UPDATE prefs SET value = 99999 WHERE key = 'coins'",
        "a value or the signature was changed, or the save was signed with another prefix word"},
+      {"medals and signature removed, coins raised",
+       "DELETE FROM prefs WHERE key IN ('medals', 'hash'); UPDATE prefs SET value = 999999 WHERE key = "
+       "'coins'",
+       "no readable row of medals, hash"},
+      {"damaged medal and signature rows", "UPDATE prefs SET type = 'long' WHERE key IN ('medals', 'hash')",
+       "no readable row of medals, hash"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
