@@ -258,6 +258,21 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
 }
 
+// Why the store's file or one of its companions may not be used (a link, not a regular file, no
+// right to open it), or empty; a missing store file is made. SQLite opens a journal only when it
+// first writes and never through a link, so a link at one would let a run play and then fail every
+// save: it is refused at the start, as one at the store is.
+std::string FileFault(const std::string& path) {
+  std::string reason;
+  for (const char* suffix : COMPANION_SUFFIXES) {
+    const std::string companion = path + suffix;
+    if (Exists(companion) && !files::PreparePrivate(companion, &reason))
+      return "cannot open " + companion + " (" + reason + ")";
+  }
+  if (!files::PreparePrivate(path, &reason)) return "cannot open " + path + " (" + reason + ")";
+  return {};
+}
+
 // A name beside the file, "<file>.<tag>-<time>", that neither a file nor a companion has yet;
 // empty when too many are taken.
 std::string FreeAsideName(const std::string& path, std::string_view tag) {
@@ -359,8 +374,8 @@ bool Prefs::Open(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, error);
   const bool existed = Exists(path);
-  std::string reason;
-  Opened opened = files::PreparePrivate(path, &reason) ? TryOpen(path) : Unavailable(reason);
+  if (const std::string fault = FileFault(path); !fault.empty()) return Refuse(path, fault);
+  Opened opened = TryOpen(path);
   if (opened.result == OpenResult::READY) {
     Adopt(path, opened.db, std::move(opened.values));
     return true;
@@ -372,6 +387,7 @@ bool Prefs::Open(const std::string& path) {
     return Refuse(path, path + " is damaged (" + opened.reason + ") and cannot be moved aside");
   LogError("Prefs: " + path + " is damaged (" + opened.reason + "); moved it to " + _lastMovedAside +
            " and started an empty store");
+  std::string reason;
   Opened fresh = files::PreparePrivate(path, &reason) ? TryOpen(path) : Unavailable(reason);
   if (fresh.result != OpenResult::READY)
     return Refuse(path, "cannot create " + path + " (" + fresh.reason + ")");

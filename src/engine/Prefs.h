@@ -21,8 +21,9 @@ namespace engine {
 // exactly as it is, and OpenFailure() says why. A row that holds no valid value is dropped alone;
 // one warning names the first such row by its key and counts them all. Each key holds one type: a
 // get of another type answers the default. The store file is private (0600); neither it nor its
-// journals are opened through a symbolic link, while the folders above it may be links. The store
-// starts in memory; ResetRunState closes any store and opens a fresh in-memory one.
+// journals are opened through a symbolic link (Open refuses a link at any of them), while the
+// folders above it may be links. The store starts in memory; ResetRunState closes any store and
+// opens a fresh in-memory one.
 class Prefs {
  public:
   // Opens (or creates) the store file and the folders above it. Answers false when the file had

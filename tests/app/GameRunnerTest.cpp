@@ -269,5 +269,20 @@ TEST(GameRunner, WithItsEditionSettingsTheGameStartsOnTheSavedWallet) {
   ExpectWallet(store);
 }
 
+TEST(GameRunner, ALinkAtTheStoresJournalStopsTheStartBeforeAnyPlay) {
+  const test::FileStore store("runner-journal");
+  SaveWallet(store);
+  const std::string before = ReadBytes(store.path());
+  fs::create_symlink(fs::path(store.path()).parent_path() / "gone", store.path() + "-journal");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunOn(store, {"--level", "0"}), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Not starting: cannot open " + store.path() + "-journal (it is a symbolic link)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("GameLogic"), std::string::npos) << "no battle begins";
+  EXPECT_EQ(ReadBytes(store.path()), before);
+}
+
 }  // namespace
 }  // namespace rootmire

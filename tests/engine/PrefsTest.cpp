@@ -440,8 +440,36 @@ TEST_F(PrefsTest, AStoreInALinkedFolderIsUsedAndALinkAtItsJournalIsNotFollowed) 
   EXPECT_FALSE(Prefs::Save());
   EXPECT_FALSE(fs::exists(target));
   Prefs::Close();
+  EXPECT_FALSE(Prefs::Open(linked));
+  EXPECT_FALSE(fs::exists(target));
+  fs::remove(linked + "-journal");
   ASSERT_TRUE(Prefs::Open(linked));
   EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+}
+
+// SQLite opens a journal only when it first writes: a link there would fail every save of the run.
+TEST_F(PrefsTest, ALinkAtAJournalFileStopsTheOpenAsOneAtTheStoreDoes) {
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    for (const bool dangling : {true, false}) {
+      SCOPED_TRACE(std::string(suffix) + (dangling ? ", dangling" : ", to a file"));
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345)");
+      const fs::path target = folder / "elsewhere";
+      if (!dangling) WriteBytes(target.string(), "kept");
+      fs::create_symlink(target, path + suffix);
+
+      ExpectLeftAlone(path, ReadBytes(path));
+      EXPECT_EQ(Prefs::OpenFailure(), "cannot open " + path + suffix + " (it is a symbolic link)");
+      EXPECT_TRUE(fs::is_symlink(path + suffix));
+      if (dangling) {
+        EXPECT_FALSE(fs::exists(target));
+      } else {
+        EXPECT_EQ(ReadBytes(target.string()), "kept");
+      }
+      Prefs::Close();
+    }
+  }
 }
 
 // A store left by a run under another user: the check runs in a child process that, when the
