@@ -132,11 +132,27 @@ void Upgrade::ResetFailedWallet() {
       missing.empty()
           ? "a value or the signature was changed, or the save was signed with another prefix word"
           : "no readable row of " + missing;
-  const std::string kept = engine::Prefs::KeepCopy("reset");
   engine::LogWarning("Upgrade: the stored signature does not match (" + why + "); " +
-                     (kept.empty() ? "" : "the saved game is kept as " + kept + " and ") +
-                     "the wallet is reset");
+                     KeepSavedGame(missing.empty() && HoldsOnlyAReset()) + "the wallet is reset");
   Reset();
+}
+
+bool Upgrade::HoldsOnlyAReset() {
+  State reset{};
+  reset.maxLifesTime = Values().maxLifesTime;
+  return SignatureText(reset) == SignatureText();
+}
+
+std::string Upgrade::KeepSavedGame(bool nothingToLose) {
+  // A wallet emptied before and signed with another prefix word, as two installs on one data
+  // folder meet it at each switch, has nothing a copy could give back: one at every switch would
+  // fill the disk.
+  if (nothingToLose) return "it holds nothing a reset takes, so no copy is kept, and ";
+  const engine::Prefs::KeptCopy kept = engine::Prefs::KeepCopy("reset");
+  if (kept.name.empty()) return "";
+  if (kept.earlier)
+    return "the copy " + kept.name + " made earlier holds the saved game as it is and stands; ";
+  return "the saved game is kept as " + kept.name + " and ";
 }
 
 void Upgrade::ReloadFromStore() {

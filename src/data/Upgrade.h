@@ -122,6 +122,12 @@ class Upgrade {
   // A save that fails its check is emptied, but the store as it was is first kept beside it, so
   // that nothing the player had is destroyed; the log says why in one line.
   static void ResetFailedWallet();
+  // Whether the wallet holds what a reset leaves (every count 0, nothing bought or opened), its
+  // lives' time aside: a reset then takes nothing, it gives the lives back.
+  static bool HoldsOnlyAReset();
+  // Keeps the store as it is before a reset, unless nothing is lost by it; answers what the log
+  // line says of it.
+  static std::string KeepSavedGame(bool nothingToLose);
   // Every key a save writes.
   static std::vector<std::string> StoredKeys();
   // The wallet's keys the store lacks, joined by commas: a save writes them all, so one that is

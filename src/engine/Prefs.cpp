@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -331,6 +333,70 @@ std::string CopyAside(const std::string& path, std::string_view tag, std::string
   return {};
 }
 
+// A copy beside the store: "<file>.<tag>-<time>" and, for the later ones within that second, "-2",
+// "-3" ... (FreeAsideName). Later copies of a tag order after earlier ones.
+struct CopyName {
+  std::string tag;
+  std::string time;
+  int number = 1;
+
+  bool operator<(const CopyName& other) const {
+    return std::tie(time, number) < std::tie(other.time, other.number);
+  }
+};
+
+std::optional<CopyName> ParseCopyName(std::string_view file, std::string_view name) {
+  constexpr std::size_t DATE_DIGITS = 8;
+  constexpr std::size_t TIME_DIGITS = 6;
+  if (!name.starts_with(file) || !name.substr(file.size()).starts_with('.')) return std::nullopt;
+  // "<tag>-<date>-<time>" and, from the second copy within a second on, "-<number>".
+  const std::vector<std::string> fields = text::Split(name.substr(file.size() + 1), '-');
+  if (fields.size() < 3 || fields.size() > 4) return std::nullopt;
+  const std::string& tag = fields[0];
+  const bool word =
+      !tag.empty() && std::all_of(tag.begin(), tag.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const auto digits = [&fields](std::size_t field, std::size_t count) {
+    return fields[field].size() == count && text::ParseDigits(fields[field]);
+  };
+  const std::optional<int> number = fields.size() == 4 ? text::ParseDigits(fields[3]) : 1;
+  if (!word || !digits(1, DATE_DIGITS) || !digits(2, TIME_DIGITS) || !number) return std::nullopt;
+  return CopyName{.tag = tag, .time = fields[1] + "-" + fields[2], .number = *number};
+}
+
+// The latest copy of the file kept under tag, or empty.
+std::string NewestCopy(const std::string& path, std::string_view tag) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string name = file.filename().string();
+  std::optional<CopyName> newest;
+  std::string newestPath;
+  std::error_code error;
+  const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string entryName = entry->path().filename().string();
+    std::optional<CopyName> copy = ParseCopyName(name, entryName);
+    if (!copy || copy->tag != tag || (newest && !(*newest < *copy))) continue;
+    newest = std::move(copy);
+    newestPath = path + entryName.substr(name.size());
+  }
+  return newestPath;
+}
+
+// Whether two files hold the same bytes, or neither is there.
+bool SameBytes(const std::string& first, const std::string& second) {
+  if (Exists(first) != Exists(second)) return false;
+  std::string firstBytes, secondBytes;
+  return !Exists(first) || (files::ReadPrivate(first, firstBytes) &&
+                            files::ReadPrivate(second, secondBytes) && firstBytes == secondBytes);
+}
+
+// Whether copy holds the file and its companions as they are now.
+bool HoldsTheSame(const std::string& path, const std::string& copy) {
+  return SameBytes(path, copy) &&
+         std::all_of(std::begin(COMPANION_SUFFIXES), std::end(COMPANION_SUFFIXES),
+                     [&](const char* suffix) { return SameBytes(path + suffix, copy + suffix); });
+}
+
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -408,12 +474,16 @@ void Prefs::Detach(const std::string& failure) {
   _db = nullptr;
 }
 
-std::string Prefs::KeepCopy(std::string_view tag) {
+Prefs::KeptCopy Prefs::KeepCopy(std::string_view tag) {
   if (_db == nullptr) return {};
+  // A store met again as its latest copy holds it (put back, or left so by a run that ended first)
+  // has its copy: one more at every start would fill the disk.
+  if (std::string newest = NewestCopy(_path, tag); !newest.empty() && HoldsTheSame(_path, newest))
+    return {.name = std::move(newest), .earlier = true};
   std::string reason;
   std::string copy = CopyAside(_path, tag, reason);
   if (copy.empty()) Detach("cannot keep a copy of " + _path + " (" + reason + ")");
-  return copy;
+  return {.name = std::move(copy)};
 }
 
 void Prefs::OpenInMemory() {

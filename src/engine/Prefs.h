@@ -39,11 +39,18 @@ class Prefs {
   static const std::string& LastMovedAside();
   // Why the store uses no file, naming the file and the reason; empty when a file is in use.
   static const std::string& OpenFailure();
+  // What KeepCopy kept: the copy's name, and whether an earlier copy already held the file.
+  struct KeptCopy {
+    std::string name;
+    bool earlier = false;
+  };
   // Before a caller empties what the store holds: keeps a copy of the file as last saved, with
-  // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS") and answers its name. Empty for
-  // a store without a file, and when no copy can be made (a full disk): the store then stops
-  // writing to its file for the run, so that the file stays as it was, and OpenFailure says why.
-  static std::string KeepCopy(std::string_view tag);
+  // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS", tag a lower-case word) and
+  // answers its name. When the latest copy of that tag holds the same bytes already, it is that
+  // copy, and no other is made; none is ever removed. Empty for a store without a file, and when
+  // no copy can be made (a full disk): the store then stops writing to its file for the run, so
+  // that the file stays as it was, and OpenFailure says why.
+  static KeptCopy KeepCopy(std::string_view tag);
 
   // With no store open, gets answer the default and sets and deletes are ignored (with a warning).
   static int GetInt(std::string_view key, int defaultValue = 0);

@@ -173,6 +173,10 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
   return ParseWhole<std::int64_t>(text);
 }
+std::optional<int> ParseDigits(std::string_view text) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  return ParseInt(text);
+}
 std::optional<float> ParseFloat(std::string_view text) {
   return ParseReal<float>(text);
 }

@@ -26,6 +26,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+// A number as the game writes one into a file name: decimal digits alone, no sign.
+std::optional<int> ParseDigits(std::string_view text);
 
 // Every field between separators, empty ones included: "a,,b" gives "a", "", "b" and "" gives
 // one empty field.

@@ -392,5 +392,71 @@ TEST(UpgradeResetTest, AWalletThatFailsItsCheckIsResetOnlyOnceTheStoreIsKeptBesi
   }
 }
 
+// A run that ended before the reset was saved, or a store put back as it was: the start finds the
+// saved game its latest copy holds, and that copy stands for it.
+TEST(UpgradeResetTest, AStoreThatFailsAgainAsItWasHasItsEarlierCopyAndNoOther) {
+  const test::FileStore store("upgrade-again");
+  SaveWallet(store.path());
+  Damage(store.path(), "UPDATE prefs SET value = 99999 WHERE key = 'coins'");
+  const std::string before = ReadBytes(store.path());
+  const fs::path folder = fs::path(store.path()).parent_path();
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    std::ofstream(store.path(), std::ios::binary | std::ios::trunc) << before;
+    test::TestApp app;
+    ASSERT_TRUE(Prefs::Open(store.path()));
+    EXPECT_EQ(Upgrade::GetCoins(), 0);
+    const std::vector<fs::path> copies = KeptCopies(folder);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), before);
+    const std::string kept = start == 0 ? "the saved game is kept as " + copies[0].string() + " and "
+                                        : "the copy " + copies[0].string() +
+                                              " made earlier holds the saved game as it is and stands; ";
+    EXPECT_EQ(app.log().Count(engine::LogLevel::WARNING, kept + "the wallet is reset"), 1);
+    Prefs::Close();
+  }
+}
+
+// Two installs with other prefix words on one data folder: after the first switch, each one meets
+// the wallet the other emptied.
+TEST(UpgradeResetTest, AWalletThatHoldsOnlyWhatAResetLeavesIsResetWithoutACopy) {
+  const struct {
+    const char* name;
+    const char* damage;
+    std::size_t copies;
+  } cases[] = {
+      {"signed with another word", "UPDATE prefs SET value = 'another' WHERE key = 'hash'", 0},
+      {"lives owed, signed with another word",
+       "UPDATE prefs SET value = '900000000000000000' WHERE key = 'maxLifesTime';"
+       "UPDATE prefs SET value = 'another' WHERE key = 'hash'",
+       0},
+      {"a coin row damaged, signed with another word",
+       "UPDATE prefs SET value = 'many' WHERE key = 'coins';"
+       "UPDATE prefs SET value = 'another' WHERE key = 'hash'",
+       1},
+      {"a charge raised", "UPDATE prefs SET value = 1 WHERE key = 'spec_2'", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::FileStore store("upgrade-emptied");
+    {
+      const test::TestApp app;
+      ASSERT_TRUE(Prefs::Open(store.path()));
+      Upgrade::Reset();
+      Prefs::Close();
+    }
+    Damage(store.path(), c.damage);
+
+    test::TestApp app;
+    ASSERT_TRUE(Prefs::Open(store.path()));
+    EXPECT_EQ(Upgrade::GetSpec(2), 0);
+    EXPECT_EQ(Upgrade::GetLifes(), CONST::MAX_LIFE_COUNT);
+    EXPECT_EQ(KeptCopies(fs::path(store.path()).parent_path()).size(), c.copies);
+    EXPECT_EQ(app.log().Count("it holds nothing a reset takes, so no copy is kept, and the wallet is reset"),
+              c.copies == 0 ? 1 : 0);
+    Prefs::Close();
+  }
+}
+
 }  // namespace
 }  // namespace rootmire

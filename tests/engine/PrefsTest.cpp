@@ -300,7 +300,7 @@ TEST_F(PrefsTest, AKeptCopyHoldsTheFileAsLastSavedWithItsJournalFiles) {
   ASSERT_FALSE(savedLog.empty());
   Prefs::SetInt("zzz", 6);
 
-  const std::string copy = Prefs::KeepCopy("reset");
+  const std::string copy = Prefs::KeepCopy("reset").name;
   EXPECT_EQ(copy, path + ".reset-20260102-030405");
   EXPECT_EQ(ReadBytes(copy), saved);
   EXPECT_EQ(ReadBytes(copy + "-wal"), savedLog);
@@ -322,7 +322,7 @@ TEST_F(PrefsTest, WithoutRoomForACopyTheStoreLetsItsFileGoAndLeavesItAsItWas) {
   EXPECT_TRUE(rootmire::test::OnAFullDisk(16384, [&] {
     if (!Prefs::Open(path)) return false;
     Prefs::SetString("key0", "emptied");
-    return Prefs::KeepCopy("reset").empty() && Prefs::OpenFailure().find(path) != std::string::npos &&
+    return Prefs::KeepCopy("reset").name.empty() && Prefs::OpenFailure().find(path) != std::string::npos &&
            Prefs::GetString("key0") == "emptied" && !Prefs::Save();
   }));
   EXPECT_EQ(ReadBytes(path), before);
@@ -470,6 +470,34 @@ TEST_F(PrefsTest, ALinkAtAJournalFileStopsTheOpenAsOneAtTheStoreDoes) {
       Prefs::Close();
     }
   }
+}
+
+TEST_F(PrefsTest, ACopyIsKeptOncePerContentOfTheStoreAndItsJournalFiles) {
+  MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345)");
+  ASSERT_TRUE(Prefs::Open(path));
+  const std::string first = path + ".reset-20260102-030405";
+  const auto keep = [] { return Prefs::KeepCopy("reset"); };
+  EXPECT_EQ(keep().name, first);
+  const Prefs::KeptCopy again = keep();
+  EXPECT_EQ(again.name, first);
+  EXPECT_TRUE(again.earlier);
+  // Another tag is another series.
+  EXPECT_FALSE(Prefs::KeepCopy("backup").earlier);
+
+  Prefs::SetInt("coins", 1);
+  ASSERT_TRUE(Prefs::Save());
+  const Prefs::KeptCopy changed = keep();
+  EXPECT_EQ(changed.name, first + "-2");
+  EXPECT_FALSE(changed.earlier);
+  EXPECT_EQ(keep().name, first + "-2");
+
+  // A journal beside the store is part of what the copy holds.
+  WriteBytes(path + "-journal", "");
+  const Prefs::KeptCopy withJournal = keep();
+  EXPECT_EQ(withJournal.name, first + "-3");
+  EXPECT_FALSE(withJournal.earlier);
+  EXPECT_TRUE(keep().earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
 }
 
 // A store left by a run under another user: the check runs in a child process that, when the

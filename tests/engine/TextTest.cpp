@@ -114,6 +114,18 @@ TEST(ParseInt, AcceptsOnlyAWholeDecimalNumber) {
   for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(ParseDigits, AcceptsDigitsAloneWithoutASign) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const Case cases[] = {{"0", 0},           {"31997", 31997}, {"2147483647", INT_MAX},
+                        {"2147483648", {}}, {"", {}},         {"+5", {}},
+                        {"-5", {}},         {"5-", {}},       {"5 ", {}},
+                        {" 5", {}}};
+  for (const Case& c : cases) EXPECT_EQ(ParseDigits(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(ParseInt64, ReadsTheWholeSixtyFourBitRange) {
   EXPECT_EQ(ParseInt64("9223372036854775807"), INT64_MAX);
   EXPECT_EQ(ParseInt64("-9223372036854775808"), INT64_MIN);
