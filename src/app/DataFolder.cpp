@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,9 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/platform/LocalNotifications.h"
+#include "services/ApplicationStatistics.h"
 
 namespace rootmire {
 
@@ -28,6 +32,14 @@ std::filesystem::path DefaultFolder() {
 }
 
 }  // namespace
+
+bool IsGameFileName(std::string_view name) {
+  const std::string_view names[] = {DataFolderLock::FILE_NAME,
+                                    engine::platform::StoredNotifications::FILE_NAME,
+                                    ApplicationStatistics::DATABASE_FILE};
+  return engine::Prefs::IsStoreFileName(STORE_FILE, name) || engine::IsLogFileName(LOG_FILE, name) ||
+         std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
 
 std::string PrepareDataFolder(const std::string& given) {
   const std::filesystem::path folder = given.empty() ? DefaultFolder() : std::filesystem::path(given);

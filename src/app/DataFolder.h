@@ -1,13 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rootmire {
+
+// The names of the data folder's store, log and picture cache.
+inline constexpr const char* STORE_FILE = "prefs.db";
+inline constexpr const char* LOG_FILE = "rootmire.log";
+inline constexpr const char* ART_FOLDER = "art";
 
 // The folder of the saved game, the statistics and the log: the one given, else
 // $XDG_DATA_HOME/rootmire, else ~/.local/share/rootmire. Created private (0700) when missing, and
 // the default folder made private when it exists; empty, with a log line, when it cannot be made.
 std::string PrepareDataFolder(const std::string& given);
+
+// Whether name is that of a file the game keeps in its data folder: the store with its journals and
+// the copies beside it, the lock, the log and its older files, the notifications and the
+// statistics.
+bool IsGameFileName(std::string_view name);
 
 // Holds the data folder for this copy of the game while it lives: an advisory lock on a file in
 // the folder, which the system lets go when the process ends, however it ends. A second copy on

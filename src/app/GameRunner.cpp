@@ -70,8 +70,8 @@ int RunGame(const CommandLineOptions& options) {
   }
   engine::Application::persistentDataPath = dataFolder;
   // A run that ended while it wrote a file (killed, or the power gone) left its new file behind.
-  engine::files::RemoveStaleParts(dataFolder);
-  if (!options.headless) engine::SetLogFile(dataFolder + "/rootmire.log");
+  engine::files::RemoveStaleParts(dataFolder, IsGameFileName);
+  if (!options.headless) engine::SetLogFile(dataFolder + "/" + LOG_FILE);
   // Without its edition settings the saved game would fail its signature and be emptied.
   if (!Tovrek_Platform::Init()) {
     engine::LogError("Not starting without the edition settings " +
@@ -79,7 +79,7 @@ int RunGame(const CommandLineOptions& options) {
     return EXIT_FAILED;
   }
   // A saved game that cannot be used as it stands is never replaced: the player must see why.
-  if (!engine::Prefs::Open(dataFolder + "/prefs.db") && !engine::Prefs::OpenFailure().empty()) {
+  if (!engine::Prefs::Open(dataFolder + "/" + STORE_FILE) && !engine::Prefs::OpenFailure().empty()) {
     engine::LogError("Not starting: " + engine::Prefs::OpenFailure());
     return EXIT_FAILED;
   }
@@ -93,7 +93,7 @@ int RunGame(const CommandLineOptions& options) {
   // Headless runs keep the recorder as their sound device.
   if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
 
-  ArtCache::Open(dataFolder + "/art");
+  ArtCache::Open(dataFolder + "/" + ART_FOLDER);
   StartScenes::Register();
   BattleScene::Register();
   EngineTestScene::Register();

@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "engine/Text.h"
 
 namespace engine::files {
 
@@ -57,15 +59,16 @@ std::string PartName(const std::string& path) {
   return path + std::string(PART_MARK) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
-// Whether a file of that name is a part file whose writer has ended.
-bool IsStalePart(const std::string& name) {
+// Whether a file of that name is a part file of a file named as ownName accepts, whose writer has
+// ended: "<own name>.part-<pid>-<count>", nothing after.
+bool IsStalePart(std::string_view name, const OwnName& ownName) {
   const std::size_t mark = name.rfind(PART_MARK);
-  if (mark == std::string::npos) return false;
-  const std::string_view rest = std::string_view(name).substr(mark + PART_MARK.size());
-  pid_t writer = 0;
-  const auto [end, fault] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
-  if (fault != std::errc() || writer <= 0 || end == rest.data() + rest.size() || *end != '-') return false;
-  return ::kill(writer, 0) != 0 && errno == ESRCH;
+  if (mark == std::string_view::npos || (ownName && !ownName(name.substr(0, mark)))) return false;
+  const std::string_view rest = name.substr(mark + PART_MARK.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || !text::ParseDigits(rest.substr(dash + 1))) return false;
+  const std::optional<int> writer = text::ParseDigits(rest.substr(0, dash));
+  return writer && *writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -147,14 +150,15 @@ bool WriteWhole(const std::string& path, std::string_view data, Access access, s
   return Fail(error, Reason(code));
 }
 
-int RemoveStaleParts(const std::string& folder) {
+int RemoveStaleParts(const std::string& folder, const OwnName& ownName) {
   namespace fs = std::filesystem;
   int removed = 0;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code ignored;
     if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
-    if (IsStalePart(entry->path().filename().string()) && fs::remove(entry->path(), ignored)) ++removed;
+    if (IsStalePart(entry->path().filename().string(), ownName) && fs::remove(entry->path(), ignored))
+      ++removed;
   }
   return removed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,14 @@ bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* er
 // remains. False, with the reason in *error.
 bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error = nullptr);
 
+// Whether a file name (without its folder) is one a program writes with WriteWhole.
+using OwnName = std::function<bool(std::string_view name)>;
+
 // Removes from folder the new files WriteWhole left when its process ended while writing (killed,
-// or the power gone): those whose writing process no longer runs. Answers how many it removed.
-int RemoveStaleParts(const std::string& folder);
+// or the power gone): those named "<name>.part-<pid>-<count>", nothing after, whose writing process
+// no longer runs and whose name ownName accepts; without ownName, every name in the folder is the
+// program's own. A file of someone else's that only looks like one is left alone. Answers how many
+// it removed.
+int RemoveStaleParts(const std::string& folder, const OwnName& ownName = {});
 
 }  // namespace engine::files

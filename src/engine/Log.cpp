@@ -18,6 +18,11 @@ namespace engine {
 
 namespace {
 
+// The name of the log file's i-th older file.
+std::string KeptName(std::string_view file, int i) {
+  return std::string(file) + "." + std::to_string(i);
+}
+
 // The log file holds the last messages only: once it passes MAX_BYTES it becomes "<file>.1", the
 // older ones move up to "<file>.KEPT_FILES" and the oldest is dropped. A line longer than
 // MAX_LINE_BYTES is cut, so that no file outgrows its bound by much.
@@ -72,7 +77,7 @@ class LogFile {
     Reopen(nullptr);
   }
 
-  std::string Numbered(int i) const { return _path + "." + std::to_string(i); }
+  std::string Numbered(int i) const { return KeptName(_path, i); }
 
   std::string _path;
   int _fd = -1;
@@ -217,6 +222,13 @@ bool SetLogFile(std::string_view path) {
   }
   LogError("Log: cannot open the log file " + std::string(path) + ": " + error);
   return false;
+}
+
+bool IsLogFileName(std::string_view file, std::string_view name) {
+  for (int i = 1; i <= LogFile::KEPT_FILES; ++i) {
+    if (name == KeptName(file, i)) return true;
+  }
+  return name == file;
 }
 
 void SetLogToStderr(bool enabled) {

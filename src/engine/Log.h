@@ -32,6 +32,8 @@ void SetLogSink(LogSink sink);
 // megabyte or so, the three before it kept as "<file>.1" to "<file>.3". Answers false (and logs
 // why) when the file cannot be opened.
 bool SetLogFile(std::string_view path);
+// Whether name (without its folder) is that of the log file called file or of one of its older files.
+bool IsLogFileName(std::string_view file, std::string_view name);
 // Standard error is quiet in tests; the sink and the file still see everything.
 void SetLogToStderr(bool enabled);
 

@@ -486,6 +486,16 @@ Prefs::KeptCopy Prefs::KeepCopy(std::string_view tag) {
   return {.name = std::move(copy)};
 }
 
+bool Prefs::IsStoreFileName(std::string_view file, std::string_view name) {
+  for (const std::string_view suffix : COMPANION_SUFFIXES) {
+    if (name.ends_with(suffix)) {
+      name.remove_suffix(suffix.size());
+      break;
+    }
+  }
+  return name == file || ParseCopyName(file, name).has_value();
+}
+
 void Prefs::OpenInMemory() {
   Close();
   _lastMovedAside.clear();

@@ -51,6 +51,9 @@ class Prefs {
   // no copy can be made (a full disk): the store then stops writing to its file for the run, so
   // that the file stays as it was, and OpenFailure says why.
   static KeptCopy KeepCopy(std::string_view tag);
+  // Whether name (without its folder) is one the store of that file name keeps beside it: the
+  // file, its journal files, a copy kept or moved aside ("<file>.<tag>-<time>"), or theirs.
+  static bool IsStoreFileName(std::string_view file, std::string_view name);
 
   // With no store open, gets answer the default and sets and deletes are ignored (with a warning).
   static int GetInt(std::string_view key, int defaultValue = 0);

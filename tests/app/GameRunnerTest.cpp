@@ -103,6 +103,22 @@ TEST(GameRunner, FilesLeftUnfinishedByAnEndedRunAreRemovedAtTheStart) {
   for (const fs::path& part : parts) EXPECT_FALSE(fs::exists(part)) << part;
 }
 
+TEST(GameRunner, AFileOfThePlayersThatOnlyLooksLikeAPartFileStaysInTheDataFolder) {
+  const test::FileStore store("runner-player-parts");
+  const fs::path folder = fs::path(store.path()).parent_path();
+  fs::create_directories(folder);
+  const std::string ended = std::to_string(test::EndedProcessId());
+  const fs::path kept[] = {folder / ("holiday.part-" + ended + "-2.mkv"),
+                           folder / ("holiday.mkv.part-" + ended + "-2"),
+                           folder / ("notifications.txt.part-" + ended + "-2.old")};
+  const fs::path removed = folder / ("prefs.db.reset-20260102-030405.part-" + ended + "-0");
+  for (const fs::path& file : kept) std::ofstream(file) << "the player's";
+  std::ofstream(removed) << "cut short";
+  EXPECT_EQ(RunOn(store), 0);
+  for (const fs::path& file : kept) EXPECT_EQ(ReadBytes(file), "the player's") << file;
+  EXPECT_FALSE(fs::exists(removed));
+}
+
 TEST(GameRunner, AScreenshotIsNotWrittenOverALinkAndTheRunFails) {
   const test::FileStore store("runner-shot");
   const fs::path folder = fs::path(store.path()).parent_path();

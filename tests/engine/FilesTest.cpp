@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "support/FullDisk.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -103,6 +104,32 @@ TEST_F(FilesTest, PreparePrivateFolderMakesThePrivateFolderAndTheOnesAbove) {
   EXPECT_EQ(fs::status(nested).permissions() & fs::perms::all, fs::perms::owner_all);
   std::ofstream(folder / "file") << "x";
   EXPECT_FALSE(engine::files::PreparePrivateFolder((folder / "file").string(), false));
+}
+
+// Part files whose writer has ended, beside files named "picture.png" and "store": only those whose
+// whole name is a known name's, then the mark and nothing after, are the writer's to remove.
+TEST_F(FilesTest, RemoveStalePartsRemovesOnlyThePartFilesOfItsOwnNames) {
+  const std::string ended = std::to_string(rootmire::test::EndedProcessId());
+  const std::string running = std::to_string(getpid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"picture.png.part-" + ended + "-0", true},
+      {"store.part-" + ended + "-12", true},
+      {"picture.png.part-" + running + "-0", false},    // its writer still runs
+      {"holiday.part-" + ended + "-2.mkv", false},      // a name of the player's
+      {"holiday.mkv.part-" + ended + "-2", false},      // not one of the names
+      {"picture.png.part-" + ended + "-0.bak", false},  // something after the count
+      {"picture.png.part-" + ended + "-", false},       // no count
+      {"picture.png.part-" + ended, false},             // no count
+      {"picture.png.part-0-1", false},                  // no process
+      {"picture.png.part--" + ended + "-1", false},     // no process
+  };
+  for (const auto& c : cases) std::ofstream(folder / c.name) << "cut short";
+  const auto own = [](std::string_view name) { return name == "picture.png" || name == "store"; };
+  EXPECT_EQ(engine::files::RemoveStaleParts(folder.string(), own), 2);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
 }
 
 }  // namespace

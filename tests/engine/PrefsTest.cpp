@@ -500,6 +500,30 @@ TEST_F(PrefsTest, ACopyIsKeptOncePerContentOfTheStoreAndItsJournalFiles) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
 }
 
+TEST_F(PrefsTest, TheStoresFileNamesAreItsJournalsAndTheCopiesBesideIt) {
+  const struct {
+    const char* name;
+    bool store;
+  } cases[] = {
+      {"prefs.db", true},
+      {"prefs.db-journal", true},
+      {"prefs.db-wal", true},
+      {"prefs.db-shm", true},
+      {"prefs.db.reset-20260102-030405", true},
+      {"prefs.db.reset-20260102-030405-journal", true},
+      {"prefs.db.damaged-20260102-030405-12-wal", true},
+      {"prefs.db.reset", false},
+      {"prefs.db.reset-20260102", false},
+      {"prefs.db.reset-20260102-030405-", false},
+      {"prefs.db.Reset-20260102-030405", false},
+      {"prefs.db.png", false},
+      {"prefs.db2", false},
+      {"my-prefs.db", false},
+      {"prefs.db-journal-wal", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Prefs::IsStoreFileName("prefs.db", c.name), c.store) << c.name;
+}
+
 // A store left by a run under another user: the check runs in a child process that, when the
 // tests run as root (who may open anything), takes the rights of the user nobody.
 TEST_F(PrefsTest, AStoreWithoutTheRightToOpenItIsLeftAsItIs) {

@@ -78,6 +78,15 @@ std::string TargetFault(const std::string& file) {
   }
 }
 
+// What a run killed while it wrote this picture left beside it; only the picture's own part files,
+// since the folder is the player's.
+void RemoveStalePartsOf(const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::string name = path.filename().string();
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  files::RemoveStaleParts(folder.string(), [&name](std::string_view part) { return part == name; });
+}
+
 }  // namespace
 
 bool SavePng(const Texture& texture, const std::string& file) {
@@ -106,6 +115,7 @@ bool SavePng(const Texture& texture, const std::string& file) {
     LogError("Cannot write " + file + ": " + IMG_GetError());
     return false;
   }
+  RemoveStalePartsOf(file);
   std::string error;
   if (files::WriteWhole(file, png, files::Access::SHARED, &error)) return true;
   LogError("Cannot write " + file + ": " + error);

@@ -10,9 +10,9 @@ class Texture;
 // PNG files through SDL2_image.
 // A texture of the given name from a PNG file; null, with a log line, when it cannot be read.
 std::shared_ptr<Texture> LoadPng(const std::string& file, const std::string& name);
-// Written only where nothing stands or a regular file does. False, with a log line, when the file
-// cannot be written (a link, a folder or a device stands there, or the disk is full); what stands
-// there is then left as it was.
+// Written only where nothing stands or a regular file does; the part files a killed run left of
+// this picture are removed first. False, with a log line, when the file cannot be written (a link,
+// a folder or a device stands there, or the disk is full); what stands there is then left as it was.
 bool SavePng(const Texture& texture, const std::string& file);
 
 }  // namespace engine

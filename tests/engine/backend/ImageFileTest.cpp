@@ -12,6 +12,7 @@
 #include "engine/Render.h"
 #include "engine/backend/ImageFile.h"
 #include "support/FullDisk.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -72,6 +73,15 @@ TEST_F(ImageFileTest, APictureIsWrittenOnlyWhereNothingOrARegularFileStands) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
   ASSERT_TRUE(engine::SavePng(picture, target.string()));
   EXPECT_NE(engine::LoadPng(target.string(), "read"), nullptr);
+}
+
+TEST_F(ImageFileTest, APictureWrittenAgainTakesAwayOnlyItsOwnPartsThatAKilledRunLeft) {
+  const std::string mark = ".part-" + std::to_string(rootmire::test::EndedProcessId()) + "-0";
+  const fs::path file = folder / "shot.png";
+  for (const char* name : {"shot.png", "other.png"}) std::ofstream(folder / (name + mark)) << "cut short";
+  ASSERT_TRUE(engine::SavePng(picture, file.string()));
+  EXPECT_FALSE(fs::exists(folder / ("shot.png" + mark)));
+  EXPECT_TRUE(fs::exists(folder / ("other.png" + mark)));
 }
 
 // The disk fills up while the picture is written: the child may write only a kilobyte per file.
