@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -31,6 +33,29 @@ std::filesystem::path DefaultFolder() {
   return {};
 }
 
+// The folder as it really lies, links resolved, without a separator at its end.
+std::filesystem::path RealFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(folder.empty() ? "." : folder, error);
+  return real.has_filename() ? real : real.parent_path();
+}
+
+bool SameFile(const struct stat& file, const std::filesystem::path& other) {
+  struct stat info {};
+  return ::lstat(other.c_str(), &info) == 0 && info.st_dev == file.st_dev && info.st_ino == file.st_ino;
+}
+
+// Whether file is one of the game's files in folder or, with every name the game's, in art.
+bool AmongGameFiles(const struct stat& file, const std::filesystem::path& folder, bool everyName) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if ((everyName || IsGameFileName(entry->path().filename().string())) && SameFile(file, entry->path()))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsGameFileName(std::string_view name) {
@@ -39,6 +64,18 @@ bool IsGameFileName(std::string_view name) {
                                     ApplicationStatistics::DATABASE_FILE};
   return engine::Prefs::IsStoreFileName(STORE_FILE, name) || engine::IsLogFileName(LOG_FILE, name) ||
          std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+bool IsGameFile(const std::string& folder, const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path home = RealFolder(folder);
+  const fs::path art = home / ART_FOLDER;
+  const fs::path file(path);
+  const fs::path parent = RealFolder(file.parent_path());
+  if (parent == art || (parent == home && IsGameFileName(file.filename().string()))) return true;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 &&
+         (AmongGameFiles(info, home, false) || AmongGameFiles(info, art, true));
 }
 
 std::string PrepareDataFolder(const std::string& given) {

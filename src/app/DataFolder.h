@@ -20,6 +20,11 @@ std::string PrepareDataFolder(const std::string& given);
 // statistics.
 bool IsGameFileName(std::string_view name);
 
+// Whether path is one of the files the game keeps in the data folder folder, or in its art/: by
+// its name there, however the path reaches the folder, or as the same file (a link to one, or a
+// second name of one). Nothing may be written over such a file but by the game itself.
+bool IsGameFile(const std::string& folder, const std::string& path);
+
 // Holds the data folder for this copy of the game while it lives: an advisory lock on a file in
 // the folder, which the system lets go when the process ends, however it ends. A second copy on
 // the same folder would overwrite the first one's progress with its own, so it must not run.

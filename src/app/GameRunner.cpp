@@ -63,6 +63,12 @@ int RunGame(const CommandLineOptions& options) {
   GameMenu::tutorials = !options.headless;
   const std::string dataFolder = PrepareDataFolder(options.dataDir);
   if (dataFolder.empty()) return EXIT_FAILED;
+  // A picture over the store would be the end of the saved game; it is refused before anything
+  // is played or written.
+  if (!options.screenshot.empty() && IsGameFile(dataFolder, options.screenshot)) {
+    engine::LogError("Cannot write " + options.screenshot + ": it is one of the game's own files");
+    return EXIT_FAILED;
+  }
   const DataFolderLock lock(dataFolder);
   if (!lock.held()) {
     engine::LogError("Not starting: " + lock.failure());

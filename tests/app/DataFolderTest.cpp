@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,56 @@ TEST_F(DataFolderTest, AnswersEmptyWhenTheFolderCannotBeMade) {
   std::fclose(handle);
   EXPECT_EQ(PrepareDataFolder((file / "inside").string()), "");
   EXPECT_TRUE(log.Contains(engine::LogLevel::ERROR, "Cannot make the data folder"));
+}
+
+// The files of a data folder, a folder elsewhere with a second name of the store and links to the
+// game's files, and a link to the data folder.
+TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownByTheirNamesAndAsTheSameFiles) {
+  const fs::path data = root / "data";
+  const fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(data / "art");
+  fs::create_directories(elsewhere);
+  for (const fs::path& file :
+       {data / "prefs.db", data / "notifications.txt", data / "art" / "0123456789abcdef.art",
+        data / "shot.png", elsewhere / "prefs.db"})
+    std::ofstream(file) << "bytes";
+  fs::create_hard_link(data / "prefs.db", elsewhere / "second.png");
+  fs::create_hard_link(data / "art" / "0123456789abcdef.art", elsewhere / "art.png");
+  fs::create_symlink(data / "notifications.txt", elsewhere / "link.png");
+  fs::create_symlink(data, root / "linked");
+  const struct {
+    fs::path path;
+    bool game;
+  } cases[] = {
+      {data / "prefs.db", true},
+      {data / "prefs.db-journal", true},
+      {data / "prefs.db.reset-20260102-030405", true},
+      {data / "prefs.db.damaged-20260102-030405-2-wal", true},
+      {data / "rootmire.lock", true},
+      {data / "rootmire.log", true},
+      {data / "rootmire.log.3", true},
+      {data / "notifications.txt", true},
+      {data / "ApplicationStatistics.db", true},
+      {data / "art" / "new.png", true},
+      {root / "linked" / "prefs.db", true},
+      {data / "sub" / ".." / "prefs.db", true},
+      {elsewhere / "second.png", true},
+      {elsewhere / "art.png", true},
+      {elsewhere / "link.png", true},
+      {data / "shot.png", false},
+      {data / "rootmire.log.4", false},
+      {data / "prefs.db.png", false},
+      {elsewhere / "prefs.db", false},
+      {elsewhere / "new.png", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsGameFile(data.string(), c.path.string()), c.game) << c.path;
+
+  // A name typed in the data folder itself.
+  const fs::path caller = fs::current_path();
+  fs::current_path(data);
+  EXPECT_TRUE(IsGameFile(data.string(), "prefs.db"));
+  EXPECT_FALSE(IsGameFile(data.string(), "shot.png"));
+  fs::current_path(caller);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,6 +284,53 @@ TEST(GameRunner, WithItsEditionSettingsTheGameStartsOnTheSavedWallet) {
   SaveWallet(store);
   EXPECT_EQ(RunOn(store), 0);
   ExpectWallet(store);
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_directory()) files[entry.path().string()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
+TEST(GameRunner, AScreenshotOverOneOfTheGamesOwnFilesIsRefusedAndChangesNothing) {
+  const test::FileStore store("runner-own-shot");
+  SaveWallet(store);
+  const fs::path folder = fs::path(store.path()).parent_path();
+  fs::create_directories(folder / "art");
+  // A second name of the store in another folder, and the store's name typed in the data folder.
+  const fs::path outside = folder.string() + "-outside";
+  fs::create_directories(outside);
+  fs::create_hard_link(store.path(), outside / "second.png");
+  const struct {
+    std::string target;
+    fs::path cwd;
+  } cases[] = {
+      {store.path(), outside},
+      {(folder / "prefs.db.reset-20260102-030405").string(), outside},
+      {(folder / "rootmire.lock").string(), outside},
+      {(folder / "art" / "shot.png").string(), outside},
+      {(outside / "second.png").string(), outside},
+      {"prefs.db", folder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::map<std::string, std::string> before = Files(folder);
+    const fs::path caller = fs::current_path();
+    fs::current_path(c.cwd);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunIn(folder, {"--screenshot", c.target}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::current_path(caller);
+    EXPECT_NE(said.find("Cannot write " + c.target + ": it is one of the game's own files"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Files(folder), before);
+  }
+  ExpectWallet(store);
+  fs::remove_all(outside);
 }
 
 TEST(GameRunner, ALinkAtTheStoresJournalStopsTheStartBeforeAnyPlay) {
