@@ -77,11 +77,12 @@ void Upgrade::Load() {
   for (int i = 0; i < SPEC_COUNT; ++i)
     s.specCount[i] = engine::Prefs::GetInt(IndexedKey(KEY_SPEC, i), LOCKED);
   s.coins = engine::Prefs::GetInt(KEY_COINS, 0);
-  // "medals" marks a save, but so does any row of the wallet: a save whose medals and signature
-  // rows were damaged or removed is still a save, and its values are checked, never signed as a
-  // first start's.
+  // "medals" marks a save, but so does any row of the wallet, readable or not: a save whose
+  // medals and signature rows were damaged or removed is still a save, and its values are checked,
+  // never signed as a first start's.
   const std::vector<std::string> keys = StoredKeys();
-  const bool saveExists = std::any_of(keys.begin(), keys.end(), engine::Prefs::HasKey);
+  const bool unreadable = std::any_of(keys.begin(), keys.end(), engine::Prefs::HeldUnreadable);
+  const bool saveExists = unreadable || std::any_of(keys.begin(), keys.end(), engine::Prefs::HasKey);
   s.medals = engine::Prefs::GetInt(KEY_MEDALS, CONST::MEDAL_INIT_COUNT);
   s.maxLifesTime = ParseLivesTime(engine::Prefs::GetString(KEY_MAX_LIFES_TIME, "0"));
   for (int e = 0; e < ENTITY_COUNT; ++e) s.values[e] = engine::Prefs::GetInt(UpgradeKey(e), LOCKED);
@@ -99,9 +100,10 @@ void Upgrade::Load() {
   const std::string stored = engine::Prefs::GetString(KEY_HASH, NO_HASH);
   if (GetMd5Hash(text, false) == stored) return;
   // Untouched first-start values, and saves signed before the device id was mixed in, are
-  // kept and signed anew.
+  // kept and signed anew; defaults that stand in for unreadable rows are not untouched values.
   const bool oldFormAccepted = PlayerServices::Get().edition() == PLATFORM::AndroidPlayMarket;
-  if (text == FirstStartSignatureText() || (oldFormAccepted && GetMd5Hash(text, true) == stored)) {
+  const bool untouched = text == FirstStartSignatureText() && !unreadable;
+  if (untouched || (oldFormAccepted && GetMd5Hash(text, true) == stored)) {
     SaveValues();
     return;
   }

@@ -38,6 +38,7 @@ struct Opened {
   std::string reason;
   sqlite3* db = nullptr;
   Prefs::Values values;
+  Prefs::Keys dropped;
 };
 
 // A prepared statement that finalizes itself.
@@ -183,9 +184,10 @@ Opened ReadValues(sqlite3* db) {
     const std::string fault = RowFault(keyIsText, value, opened.values, key);
     if (fault.empty()) {
       opened.values.emplace(std::move(key), std::move(*value));
-    } else if (dropped++ == 0) {
-      firstDropped = "the row of key " + QuoteForLog(key) + ": " + fault;
+      continue;
     }
+    if (dropped++ == 0) firstDropped = "the row of key " + QuoteForLog(key) + ": " + fault;
+    if (keyIsText) opened.dropped.insert(std::move(key));
   }
   if (rc != SQLITE_DONE) return Failure(db, rc);
   if (dropped == 1) LogWarning("Prefs: dropped " + firstDropped);
@@ -443,7 +445,7 @@ bool Prefs::Open(const std::string& path) {
   if (const std::string fault = FileFault(path); !fault.empty()) return Refuse(path, fault);
   Opened opened = TryOpen(path);
   if (opened.result == OpenResult::READY) {
-    Adopt(path, opened.db, std::move(opened.values));
+    Adopt(path, opened.db, std::move(opened.values), std::move(opened.dropped));
     return true;
   }
   if (opened.result == OpenResult::UNAVAILABLE || !existed)
@@ -521,11 +523,16 @@ const std::string& Prefs::OpenFailure() {
   return _openFailure;
 }
 
-void Prefs::Adopt(const std::string& path, sqlite3* db, Values values) {
+void Prefs::Adopt(const std::string& path, sqlite3* db, Values values, Keys unreadable) {
   _open = true;
   _path = path;
   _db = db;
   _values = std::move(values);
+  _unreadable = std::move(unreadable);
+}
+
+bool Prefs::HeldUnreadable(std::string_view key) {
+  return _unreadable.contains(key);
 }
 
 template <typename T>

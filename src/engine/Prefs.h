@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -64,6 +65,9 @@ class Prefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // Whether the file held a row of key when it was opened that was dropped, holding no valid
+  // value: a key the store lost, which HasKey no longer sees.
+  static bool HeldUnreadable(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Commits every change since the last save in one transaction. Answers false (and logs) when
@@ -73,6 +77,7 @@ class Prefs {
   // What one key holds, and the whole store as the file reader hands it over.
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
   // Every key with its value, as the store holds them now (unsaved sets included).
   static const Values& All() { return _values; }
 
@@ -83,7 +88,7 @@ class Prefs {
   static bool Writable(std::string_view operation, std::string_view key = {});
   // Makes this the open store: a file store has its connection, an in-memory one (or a file that
   // could not be used) has none.
-  static void Adopt(const std::string& path, sqlite3* db, Values values);
+  static void Adopt(const std::string& path, sqlite3* db, Values values, Keys unreadable = {});
   // Leaves the file as it is and keeps the store in memory; answers false for Open.
   static bool Refuse(const std::string& path, const std::string& failure);
   // Lets the file go and keeps the values in memory from now on, saying why.
@@ -93,6 +98,7 @@ class Prefs {
   static inline std::string _path;  // empty for an in-memory store
   static inline sqlite3* _db = nullptr;
   static inline Values _values;
+  static inline Keys _unreadable;  // as the file was opened
   static inline std::string _lastMovedAside;
   static inline std::string _openFailure;
   static inline const bool _reset = OnReset([] { OpenInMemory(); });

@@ -367,6 +367,11 @@ TEST(UpgradeResetTest, AWalletThatFailsItsCheckIsResetOnlyOnceTheStoreIsKeptBesi
        "no readable row of medals, hash"},
       {"damaged medal and signature rows", "UPDATE prefs SET type = 'long' WHERE key IN ('medals', 'hash')",
        "no readable row of medals, hash"},
+      {"every row of the wallet damaged", "UPDATE prefs SET type = 'long' WHERE key <> 'points_0_0'",
+       "no readable row of coins, medals, maxLifesTime, add_damage, double_coins, hash, spec_0, spec_1, "
+       "spec_2, upgrade_SUNFLOWER, upgrade_TOMATO, upgrade_CORN, upgrade_PEAS, upgrade_CUCUMBER, "
+       "upgrade_PUMPKIN, upgrade_PEPPER, upgrade_FERTILIZER, location_unlocked_0, location_unlocked_1, "
+       "location_unlocked_2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
