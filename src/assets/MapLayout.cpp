@@ -72,7 +72,7 @@ constexpr int CLOUD_COUNT = 14;
 constexpr Color MAP_CLEAR = Color::Hex(0x3E6B2F);
 // The lock of a location: its darkening from just before its first level to the map's end.
 constexpr float LOCK_MARGIN = 0.35f;
-constexpr int LOCATIONS = AllBriefing::LOCATION_COUNT;
+constexpr int LOCATIONS = CONST::ALL_LOCATION_COUNT;
 
 Vector2 ContentAnchor(Vector2 mapPoint) {
   return {mapPoint.x / LevelSelectMenu::MAP_SCREENS, mapPoint.y};
@@ -152,7 +152,7 @@ LevelButtonNew* MakeButton(LevelSelectMenu* map, RectTransform* layer, int numbe
   Picture(rect, MapArt::LevelButton());
   button->back = rect->gameObject()->AddComponent<ButtonOnlyLeft>();
   button->back->AddCall(map, "PlayLevel", number);
-  button->number = Label(Stretch("Number", rect, 20), std::to_string(number % AllBriefing::LEVEL_COUNT + 1),
+  button->number = Label(Stretch("Number", rect, 20), std::to_string(number % CONST::LEVEL_COUNT + 1),
                          NUMBER_SIZE, MenuArt::LIGHT_INK);
   const Vector2 starPlaces[] = {{-48, -66}, {0, -80}, {48, -66}};
   for (std::size_t s = 0; s < button->stars.size(); ++s) {
@@ -215,8 +215,8 @@ Flags* MakeFlags(RectTransform* layer) {
     const Vector2 anchor = LayerAnchor(MapPath::ButtonAt(n));
     flag->SetAnchors(anchor, anchor);
     flag->SetAnchoredPosition(FLAG_OFFSET - Vector2{0, FLAG_SIZE.y / 2});
-    (*locations[static_cast<std::size_t>(n / AllBriefing::LEVEL_COUNT)])[static_cast<std::size_t>(
-        n % AllBriefing::LEVEL_COUNT)] = flag->gameObject();
+    (*locations[static_cast<std::size_t>(n / CONST::LEVEL_COUNT)])[static_cast<std::size_t>(
+        n % CONST::LEVEL_COUNT)] = flag->gameObject();
   }
   return flags;
 }

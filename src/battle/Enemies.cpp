@@ -58,10 +58,10 @@ constexpr int LOOP_PENALTY_MUL = 2;
 // The progress of a boss that retreats stops at this share.
 constexpr float RETIRE_PROGRESS_SHARE = 0.65f;
 
-// What an entry is worth, including what the enemy brings along; indexed by ENEMY_TYPE.
-// The plane kinds add their paratroopers from the level's descent record.
+// What an entry is worth, including what the enemy brings along; indexed by ENEMY_TYPE, a line
+// for each value. The plane kinds add their paratroopers from the level's descent record.
 // clang-format off
-constexpr std::array<int, 29> ENEMY_POINTS = {
+constexpr auto ENEMY_POINTS = std::to_array<int>({
     0,    // UNKNOWN
     80,   // INFANTRY
     80,   // HEAVY_INFANTRY
@@ -86,8 +86,9 @@ constexpr std::array<int, 29> ENEMY_POINTS = {
     0, 0, 0, 0, 0, 0,  // the boxes: from CONST::PARASHUTE_BOX_POINTS
     400,  // CARROT_BOMBER_COIN
     400,  // CARROT_BOMBER_GADGET
-};
+});
 // clang-format on
+static_assert(ENEMY_POINTS.size() == ENEMY_TYPE_COUNT, "every ENEMY_TYPE value needs its line of points");
 constexpr int PARATROOPER_POINTS = 80;
 
 bool IsBox(ENEMY_TYPE type) {

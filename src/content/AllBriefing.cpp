@@ -298,7 +298,7 @@ constexpr Cell CELLS[] = {
 };
 // clang-format on
 
-static_assert(std::size(CELLS) == LECTURED_LOCATIONS * AllBriefing::LEVEL_COUNT + 1);
+static_assert(std::size(CELLS) == LECTURED_LOCATIONS * CONST::LEVEL_COUNT + 1);
 
 // Ten columns: English everywhere but the two Chinese ones.
 LocalizedText Columns(const Words& words, std::string_view chinese) {
@@ -342,7 +342,7 @@ const AllBriefing::Grid& AllBriefing::list() {
 }
 
 const Briefing& AllBriefing::Get(int location, int level) {
-  if (location < 0 || location >= LOCATION_COUNT || level < 0 || level >= LEVEL_COUNT) {
+  if (location < 0 || location >= CONST::ALL_LOCATION_COUNT || level < 0 || level >= CONST::LEVEL_COUNT) {
     static const Briefing NONE;
     engine::LogWarning("AllBriefing: no briefing for location " + std::to_string(location) + ", level " +
                        std::to_string(level));

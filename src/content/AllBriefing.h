@@ -12,9 +12,7 @@ namespace rootmire {
 // other levels of the fourth location have none.
 class AllBriefing {
  public:
-  static constexpr int LOCATION_COUNT = 4;
-  static constexpr int LEVEL_COUNT = CONST::LEVEL_COUNT;
-  using Grid = std::array<std::array<Briefing, LEVEL_COUNT>, LOCATION_COUNT>;
+  using Grid = std::array<std::array<Briefing, CONST::LEVEL_COUNT>, CONST::ALL_LOCATION_COUNT>;
 
   static const Grid& list();
   // The briefing of (location, level); outside the grid a warning and a briefing with no

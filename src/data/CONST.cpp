@@ -10,7 +10,7 @@ namespace rootmire {
 namespace {
 
 using LocationRow = std::array<int, CONST::LEVEL_COUNT>;
-using LevelTable = std::array<int, 120>;
+using LevelTable = std::array<int, CONST::LEVEL_NUMBER_COUNT>;
 using StarRow = std::array<std::array<int, 3>, CONST::LEVEL_COUNT>;
 
 // Location 0's coin tables step up (or down) every ten levels.
@@ -114,15 +114,15 @@ constinit const std::array<float, 5> CONST::JUMP_SPEED_MUL{0.7f, 0.85f, 1.0f, 1.
 constinit const std::array<float, 5> CONST::FLY_SPEED_MUL{0.8f, 0.9f, 1.0f, 1.05f, 1.1f};
 constinit const std::array<float, 5> CONST::OTHER_SPEED_MUL{0.9f, 0.9f, 1.0f, 1.05f, 1.1f};
 
-constinit const std::array<int, 120> CONST::COINS_FERTILIZER = PerLevel(ByTens(10, 15, 20), 25, 30, 35);
-constinit const std::array<int, 120> CONST::COINS_FERTILIZER_ANOTHER = PerLevel(ByTens(2, 3, 4), 5, 6, 7);
-constinit const std::array<int, 120> CONST::COINS_LEVEL = PerLevel(ByTens(360, 330, 300), 350, 375, 400);
-constinit const std::array<int, 120> CONST::COINS_LEVEL_ANOTHER =
+constinit const LevelTable CONST::COINS_FERTILIZER = PerLevel(ByTens(10, 15, 20), 25, 30, 35);
+constinit const LevelTable CONST::COINS_FERTILIZER_ANOTHER = PerLevel(ByTens(2, 3, 4), 5, 6, 7);
+constinit const LevelTable CONST::COINS_LEVEL = PerLevel(ByTens(360, 330, 300), 350, 375, 400);
+constinit const LevelTable CONST::COINS_LEVEL_ANOTHER =
     PerLevel({5,  5,  6,  6,  7,  7,  8,  8,  10, 10, 12, 12, 14, 12, 12,
               14, 14, 14, 14, 14, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
              18, 19, 20);
 
-constinit const std::array<std::array<std::array<int, 3>, 30>, 4> CONST::STAR_PRICE{{
+constinit const std::array<StarRow, CONST::ALL_LOCATION_COUNT> CONST::STAR_PRICE{{
     // Location 0.
     {{{18160, 20240, 22240}, {18820, 20900, 22980}, {18240, 20320, 22400}, {19120, 21680, 24160},
       {18222, 20419, 22517}, {16949, 21134, 25226}, {16252, 20437, 24529}, {15588, 19923, 24165},

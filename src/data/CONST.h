@@ -23,9 +23,12 @@ class CONST {
  public:
   CONST() = delete;
 
-  // Level structure.
+  // Level structure: the campaign's three locations of thirty levels, and a fourth that holds only
+  // the King's level. Tables by level number (level + 30 x location) cover all four.
   static constexpr int LEVEL_COUNT = 30;
   static constexpr int LOCATION_COUNT = 3;
+  static constexpr int ALL_LOCATION_COUNT = LOCATION_COUNT + 1;
+  static constexpr int LEVEL_NUMBER_COUNT = LEVEL_COUNT * ALL_LOCATION_COUNT;
   static constexpr float LEVEL_STUFF_SCALE = 3.2f;
   static constexpr int PLANT_COUNT = 3;
   // The board: columns 0..11 grow to the right, rows 0..7 downward.
@@ -480,13 +483,13 @@ class CONST {
 
   // Coin rewards by location x 30 + level: the first win pays the plain tables (per bed point
   // left and for the level), every later win the _ANOTHER ones.
-  static const std::array<int, 120> COINS_FERTILIZER;
-  static const std::array<int, 120> COINS_FERTILIZER_ANOTHER;
-  static const std::array<int, 120> COINS_LEVEL;
-  static const std::array<int, 120> COINS_LEVEL_ANOTHER;
+  static const std::array<int, LEVEL_NUMBER_COUNT> COINS_FERTILIZER;
+  static const std::array<int, LEVEL_NUMBER_COUNT> COINS_FERTILIZER_ANOTHER;
+  static const std::array<int, LEVEL_NUMBER_COUNT> COINS_LEVEL;
+  static const std::array<int, LEVEL_NUMBER_COUNT> COINS_LEVEL_ANOTHER;
 
   // Best score needed for one, two and three stars: [location][level][star].
-  static const std::array<std::array<std::array<int, 3>, 30>, 4> STAR_PRICE;
+  static const std::array<std::array<std::array<int, 3>, LEVEL_COUNT>, ALL_LOCATION_COUNT> STAR_PRICE;
 
   // Plant gadget tables, read at gadget level - 1.
   static const std::array<float, 3> SUNFLOWER_SECRET_ADD_DAMAGE;

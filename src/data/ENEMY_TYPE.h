@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "data/StringExt.h"
@@ -75,5 +76,13 @@ inline constexpr EnumEntry<ENEMY_TYPE> ENEMY_TYPE_NAMES[] = {
 constexpr std::span<const EnumEntry<ENEMY_TYPE>> EnumTable(ENEMY_TYPE) {
   return ENEMY_TYPE_NAMES;
 }
+
+// One past the highest value: the size of every table indexed by ENEMY_TYPE.
+inline constexpr int ENEMY_TYPE_COUNT = [] {
+  int highest = 0;
+  for (const EnumEntry<ENEMY_TYPE>& entry : ENEMY_TYPE_NAMES)
+    highest = std::max(highest, static_cast<int>(entry.value));
+  return highest + 1;
+}();
 
 }  // namespace rootmire

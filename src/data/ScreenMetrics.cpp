@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/CONST.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -11,9 +12,10 @@ namespace rootmire {
 namespace {
 
 constexpr float SHORT_SIDE_WORLD = 6.4f;
-// Wider than this, the board is 12 by 8 cells of the screen; squarer screens leave a margin.
+// Wider than this, the board fills the screen's cells; squarer screens leave a margin.
 constexpr float WIDE_RATIO = 1.35f;
-constexpr engine::Vector2 WIDE_CELLS{12.0f, 8.0f};
+constexpr engine::Vector2 WIDE_CELLS{static_cast<float>(CONST::BOARD_COLUMNS),
+                                     static_cast<float>(CONST::BOARD_ROWS)};
 constexpr engine::Vector2 SQUARE_CELLS{12.8f, 9.6f};
 constexpr float CELL_RADIUS_PER_CHARACTER = 0.8f;
 constexpr float TAN_80_DEGREES = 5.6712804f;

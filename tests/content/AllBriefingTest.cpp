@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/AllBriefing.h"
+#include "data/CONST.h"
 #include "support/LogCapture.h"
 
 namespace rootmire {
@@ -94,7 +95,7 @@ TEST(AllBriefingTest, TheGivenTextsStandAsTheyAre) {
 TEST(AllBriefingTest, EveryEnglishLectureIsBrokenByHandIntoShortLines) {
   std::map<std::string, int> cells;  // English text -> cells that carry it
   for (int location = 0; location < 3; ++location) {
-    for (int level = 0; level < AllBriefing::LEVEL_COUNT; ++level) {
+    for (int level = 0; level < CONST::LEVEL_COUNT; ++level) {
       const LocalizedText& text = LectureOf(location, level).localizedText();
       const std::string& english = text[LANGUAGE::ENGLISH];
       ++cells[english];
@@ -142,7 +143,7 @@ TEST(AllBriefingTest, TheFourthLocationHasOnlyItsBossLevel) {
   EXPECT_EQ(king.environmentID, 2);
   for (const std::string& column : king.lectures.at(0).localizedText().values) EXPECT_EQ(column, "\n");
   for (const std::string& column : king.lectures[0].localizedCaption().values) EXPECT_EQ(column, "");
-  for (int level = 1; level < AllBriefing::LEVEL_COUNT; ++level) {
+  for (int level = 1; level < CONST::LEVEL_COUNT; ++level) {
     const Briefing& empty = AllBriefing::Get(3, level);
     EXPECT_TRUE(empty.lectures.empty()) << level;
     EXPECT_EQ(empty.lecturer, LECTURER::NO);

@@ -6,6 +6,7 @@
 
 #include "battle/GameLogic.h"
 #include "content/AllBriefing.h"
+#include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "data/Upgrade.h"
 #include "engine/GameObject.h"
@@ -47,7 +48,7 @@ void BriefingMenu::Setup(int number) {
     if (missionLecturers[i]) missionLecturers[i]->SetActive(i == lecturer);
   }
   ShowIcon(lecture ? static_cast<int>(lecture->deskObject) : static_cast<int>(DESK_OBJECT::NO));
-  GameLogic::SetLevelLocationNumber(number % AllBriefing::LEVEL_COUNT, number / AllBriefing::LEVEL_COUNT);
+  GameLogic::SetLevelLocationNumber(number % CONST::LEVEL_COUNT, number / CONST::LEVEL_COUNT);
 }
 
 void BriefingMenu::ShowIcon(int deskObject) {

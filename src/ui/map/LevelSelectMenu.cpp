@@ -46,7 +46,7 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
 
-constexpr int LEVELS = AllBriefing::LEVEL_COUNT;
+constexpr int LEVELS = CONST::LEVEL_COUNT;
 constexpr int LAST_LEVEL = LEVELS - 1;
 // A boss figure that walks away after a win hops over the four buttons after its level, so it
 // walks only from levels whose four next buttons exist on the map.

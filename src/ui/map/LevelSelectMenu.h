@@ -8,6 +8,7 @@
 
 #include "content/Discount.h"
 #include "data/BOSS_TYPE.h"
+#include "data/CONST.h"
 #include "data/LevelInPlay.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -55,8 +56,9 @@ class LevelSelectMenu : public CurrencyMenu {
   // The boss figures, in the order of bossAvatars.
   static constexpr std::array<BOSS_TYPE, 5> BOSSES{
       BOSS_TYPE::DEFAULT, BOSS_TYPE::DRACULA, BOSS_TYPE::GRENADORN, BOSS_TYPE::SLURVANE, BOSS_TYPE::KING};
-  // Buttons 0..119 exist for the boss placement; no level after the last regular one becomes current.
-  static constexpr int BUTTON_COUNT = 120;
+  // A button for every level number of the four locations, for the boss figures' places; no level
+  // after the last regular one becomes current.
+  static constexpr int BUTTON_COUNT = CONST::LEVEL_NUMBER_COUNT;
   static constexpr int LAST_CURRENT_LEVEL = LevelInPlay::LAST_REGULAR_LEVEL;
   static constexpr float WALK_SECONDS = 2.75f;
   // The element of CONST::PRICE_SPEC that prices opening the next location for coins.
