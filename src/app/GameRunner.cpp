@@ -7,8 +7,7 @@
 #include "app/PlayerServiceWiring.h"
 #include "assets/ArtCache.h"
 #include "assets/BattleScene.h"
-#include "assets/EngineTestScene.h"
-#include "assets/StartScenes.h"
+#include "assets/Scenes.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
 #include "engine/Animation.h"
@@ -100,9 +99,7 @@ int RunGame(const CommandLineOptions& options) {
   if (!options.headless) engine::Audio::SetDevice(engine::OpenSdlAudio());
 
   ArtCache::Open(dataFolder + "/" + ART_FOLDER);
-  StartScenes::Register();
-  BattleScene::Register();
-  EngineTestScene::Register();
+  Scenes::Register();
   // --level opens a battle as the briefing would; otherwise the logo scene.
   const bool started = options.level ? BattleScene::Open(*options.level) : engine::SceneManager::LoadScene(0);
   if (started) {

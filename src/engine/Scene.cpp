@@ -17,10 +17,16 @@ World* RunningWorld(std::string_view what) {
 
 }  // namespace
 
-void SceneRegistry::Register(std::string name, int index, Builder builder) {
-  // A new registration replaces an older one of the same name or index.
-  std::erase_if(_scenes, [&](const Entry& e) { return e.name == name || (index >= 0 && e.index == index); });
+bool SceneRegistry::Register(std::string name, int index, Builder builder) {
+  // A second scene on an index would take the place of the first without a word.
+  if (const std::string taken = NameOf(index); index >= 0 && !taken.empty() && taken != name) {
+    LogError("SceneRegistry: index " + std::to_string(index) + " is taken by " + taken + ", so " + name +
+             " is not registered");
+    return false;
+  }
+  std::erase_if(_scenes, [&](const Entry& e) { return e.name == name; });
   _scenes.push_back({std::move(name), index, std::move(builder)});
+  return true;
 }
 
 bool SceneRegistry::Has(std::string_view name) {
@@ -39,6 +45,16 @@ int SceneRegistry::IndexOf(std::string_view name) {
     if (e.name == name) return e.index;
   }
   return -1;
+}
+
+std::vector<std::string> SceneRegistry::Names() {
+  std::vector<const Entry*> sorted;
+  for (const Entry& e : _scenes) sorted.push_back(&e);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Entry* a, const Entry* b) { return a->index < b->index; });
+  std::vector<std::string> names;
+  for (const Entry* e : sorted) names.push_back(e->name);
+  return names;
 }
 
 SceneRegistry::Builder SceneRegistry::Find(std::string_view name) {

@@ -16,11 +16,15 @@ namespace engine {
 class SceneRegistry {
  public:
   using Builder = std::function<void()>;
-  static void Register(std::string name, int index, Builder builder);
+  // Registers the scene, or gives a scene of that name its new builder and index. A scene of
+  // another name on a taken index is refused, with an error that names both: false.
+  static bool Register(std::string name, int index, Builder builder);
   static bool Has(std::string_view name);
   // "" when no scene has that index.
   static std::string NameOf(int index);
   static int IndexOf(std::string_view name);  // -1 when unknown
+  // Every registered scene's name, by build index.
+  static std::vector<std::string> Names();
   // An empty builder when no scene has that name.
   static Builder Find(std::string_view name);
   // Registrations are configuration, not run state: they outlive ResetRunState.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/BattleScene.h"
-#include "assets/EngineTestScene.h"
+#include "assets/Scenes.h"
 #include "assets/StartScenes.h"
 #include "battle/GameLogic.h"
 #include "engine/Animation.h"
@@ -30,21 +29,8 @@ namespace {
 // player presses the button.
 class SceneBindingsTest : public ::testing::Test {
  protected:
-  SceneBindingsTest() {
-    StartScenes::Register();
-    BattleScene::Register();
-    EngineTestScene::Register();
-  }
-
-  // The registered scenes by build index, as the program registers them.
-  static std::vector<std::string> SceneNames() {
-    std::vector<std::string> names;
-    for (int index = 0; index <= LAST_SCENE_INDEX; ++index) {
-      std::string name = engine::SceneRegistry::NameOf(index);
-      if (!name.empty()) names.push_back(std::move(name));
-    }
-    return names;
-  }
+  // The scenes as the program registers them.
+  SceneBindingsTest() { Scenes::Register(); }
 
   static std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name;
@@ -89,12 +75,11 @@ class SceneBindingsTest : public ::testing::Test {
     return checked;
   }
 
-  static constexpr int LAST_SCENE_INDEX = 16;
   TestApp test;
 };
 
 TEST_F(SceneBindingsTest, EveryCallByNameOfEverySceneFindsItsMethod) {
-  const std::vector<std::string> scenes = SceneNames();
+  const std::vector<std::string> scenes = engine::SceneRegistry::Names();
   ASSERT_GE(scenes.size(), 9u);
   int buttons = 0;
   for (const std::string& scene : scenes) {

@@ -133,10 +133,22 @@ TEST_F(Scenes, KeepTheirRegistrationsAcrossApplications) {
   EXPECT_EQ(SceneRegistry::NameOf(7), "");
 }
 
-TEST_F(Scenes, ReplaceAnOlderRegistrationOfTheSameNameOrIndex) {
-  SceneRegistry::Register("menu", 1, [] {});
-  EXPECT_FALSE(SceneRegistry::Has("interface"));
-  EXPECT_EQ(SceneRegistry::NameOf(1), "menu");
+TEST_F(Scenes, RefuseASecondSceneOnATakenIndexAndNameBoth) {
+  EXPECT_FALSE(SceneRegistry::Register("menu", 1, [] {}));
+  EXPECT_FALSE(SceneRegistry::Has("menu"));
+  EXPECT_EQ(SceneRegistry::NameOf(1), "interface");
+  EXPECT_THAT(problems,
+              ElementsAre("SceneRegistry: index 1 is taken by interface, so menu is not registered"));
+}
+
+TEST_F(Scenes, TakeANewBuilderAndIndexForASceneRegisteredAgain) {
+  EXPECT_TRUE(SceneRegistry::Register("logo", 7, [] { GameObject::Create("new logo root"); }));
+  EXPECT_EQ(SceneRegistry::NameOf(0), "");
+  EXPECT_THAT(SceneRegistry::Names(), ElementsAre("interface", "logo"));
+  SceneManager::LoadScene(7);
+  Step();
+  EXPECT_THAT(RootNames(), ElementsAre("new logo root"));
+  EXPECT_THAT(problems, IsEmpty());
 }
 
 }  // namespace
