@@ -58,6 +58,7 @@ Shape StarShape(Vector2 c, float outer, float inner) {
 
 using MenuPaint::Blob;
 using MenuPaint::Painted;
+using MenuPaint::PlantHead;
 
 // Painted once per run, when first asked for.
 template <std::size_t N, class Paint>
@@ -313,7 +314,7 @@ constexpr BossLook BOSS_LOOKS[] = {
 constexpr Color LECTURER_COLOURS[] = {
     Color::Hex(0x79C24A),  // PEAS
     Color::Hex(0xD8402F),  // PEPPER
-    Color::Hex(0xF2C12E),  // SUNLOWER
+    Color::Hex(0xF2C12E),  // SUNLOWER, whose figure wears its battle head
     Color::Hex(0x4FA85A),  // FROG
     Color::Hex(0x6E3F8A),  // EGGPLANT
     Color::Hex(0xEE8A2A),  // CARROT
@@ -457,11 +458,11 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Lecturer(LECTURER lecturer) {
     const Color colour = LECTURER_COLOURS[index];
     return Painted("map_lecturer_" + std::to_string(index), 140, 190, [colour, index](Vector2 p, float) {
       Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({70, 13}, {50, 10})(p));
-      // The sunflower wears its petals round a brown face; the others stand plain in their colour.
-      const bool sunflower = index == static_cast<int>(LECTURER::SUNLOWER);
-      if (sunflower) out = Blob(out, colour, StarShape({70, 125}, 66, 44)(p));
       out = Blob(out, Color::Hex(0x3F7F2E), Segment({70, 20}, {70, 80}, 11)(p));
-      out = Blob(out, sunflower ? Color::Hex(0x6B3F1D) : colour, Ellipse({70, 115}, {43, 55})(p));
+      // The sunflower reads with the face it wears in battle; the others stand plain in their colour.
+      if (index == static_cast<int>(LECTURER::SUNLOWER))
+        return PlantHead(out, PLANT_TYPE::SUNFLOWER_AG, p, {70, 120}, 140);
+      out = Blob(out, colour, Ellipse({70, 115}, {43, 55})(p));
       return Face(out, p, {70, 120}, 35);
     });
   });

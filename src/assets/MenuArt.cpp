@@ -7,6 +7,7 @@
 
 #include "assets/MenuPaint.h"
 #include "assets/Painter.h"
+#include "engine/Application.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
 
@@ -85,26 +86,23 @@ Shape IconShape(MenuArt::ICON icon) {
   return [](Vector2) { return 1e9f; };
 }
 
-Color Sunflower(Color c, Vector2 p, Vector2 at, float scale) {
-  for (int k = 0; k < 10; ++k) {
-    const float a = TWO_PI * static_cast<float>(k) / 10;
-    c = Blob(c, Color::Hex(0xF7C21B),
-             Circle(at + Vector2{std::cos(a), std::sin(a)} * 34 * scale, 18 * scale)(p));
-  }
-  c = Blob(c, Color::Hex(0x6B3F1D), Circle(at, 26 * scale)(p));
-  return Blob(c, Color::Hex(0x4E8A2F),
-              Segment(at - Vector2{0, 30 * scale}, at - Vector2{0, 100 * scale}, 10 * scale)(p));
+// The title's sunflower, as the battle's on a tall stem: the head's square around at, in pixels.
+Color Sunflower(Color c, Vector2 p, Vector2 at, float head) {
+  c = Blob(c, Color::Hex(0x4E8A2F),
+           Segment(at - Vector2{0, 0.25f * head}, at - Vector2{0, 0.8f * head}, 0.08f * head)(p));
+  return PlantHead(c, PLANT_TYPE::SUNFLOWER_AG, p, at, head);
 }
 
-// The title picture: the sun rising over the garden with a sunflower; its lower part is what the
-// last logo shows.
-Color TitlePicture(Vector2 p, float v) {
+// The title picture at k pixels per unit of its 512 x 384 layout: the sun rising over the garden
+// with a sunflower. The last logo shows its lower part.
+Color TitlePicture(Vector2 p, float k) {
+  const float v = p.y / (LOGO_HEIGHT * k);
   Color col =
       Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE), std::clamp((v - 0.1f) / 0.5f, 0.0f, 1.0f));
-  col = Blob(col, Color::Hex(0xFFF6C8), Circle({380, 150}, 40)(p));
-  col = Blob(col, Color::Hex(0x86BC78), Circle({120, -300}, 380)(p));
-  col = Blob(col, Color::Hex(0x6C9E5E), Circle({420, -420}, 480)(p));
-  return Sunflower(col, p, {170, 150}, 1.2f);
+  col = Blob(col, Color::Hex(0xFFF6C8), Circle(Vector2{380, 150} * k, 40 * k)(p));
+  col = Blob(col, Color::Hex(0x86BC78), Circle(Vector2{120, -300} * k, 380 * k)(p));
+  col = Blob(col, Color::Hex(0x6C9E5E), Circle(Vector2{420, -420} * k, 480 * k)(p));
+  return Sunflower(col, p, Vector2{170, 150} * k, 128 * k);
 }
 
 }  // namespace
@@ -200,8 +198,7 @@ std::shared_ptr<engine::Texture> MenuArt::Logo(int index) {
   static std::array<std::shared_ptr<engine::Texture>, 2> logos;
   if (index < 0 || index >= static_cast<int>(logos.size())) return nullptr;
   auto& logo = logos[static_cast<std::size_t>(index)];
-  if (logo) return logo;
-  if (index == 0) {
+  if (index == 0 && !logo) {
     // The studio's mark: a sprout in a ring.
     const Vector2 c{LOGO_WIDTH / 2.0f, LOGO_HEIGHT / 2.0f};
     logo = Painted("logo_studio", LOGO_WIDTH, LOGO_HEIGHT, [c](Vector2 p, float) {
@@ -213,8 +210,15 @@ std::shared_ptr<engine::Texture> MenuArt::Logo(int index) {
       return Blob(col, Color::Hex(0x8FD45E),
                   Intersect(Circle(c + Vector2{40, 30}, 50), Circle(c + Vector2{10, 76}, 50))(p));
     });
-  } else {
-    logo = Painted("logo_title", LOGO_WIDTH, LOGO_HEIGHT, TitlePicture);
+  }
+  if (index == 1) {
+    // The last logo shows the lower three quarters of its texture over the whole 4:3 sheet, so a
+    // square texture keeps the title's shapes round. It is as wide as the screen, where the view
+    // spans the sheet's width, so that no texel is magnified.
+    const int side = std::max(engine::Screen::width, engine::Screen::height);
+    if (logo && logo->width() == side) return logo;
+    const float k = static_cast<float>(side) / LOGO_WIDTH;
+    logo = Painted("logo_title", side, side, [k](Vector2 p, float) { return TitlePicture(p, k); });
   }
   return logo;
 }
@@ -235,7 +239,7 @@ std::shared_ptr<engine::Texture> MenuArt::GameIcon(int size) {
         const Vector2 at = p + Vector2{(static_cast<float>(i) + 0.5f) / static_cast<float>(samples) - 0.5f,
                                        (static_cast<float>(j) + 0.5f) / static_cast<float>(samples) - 0.5f};
         const Vector2 title = corner + at * scale;
-        const Color c = TitlePicture(title, title.y / static_cast<float>(LOGO_HEIGHT));
+        const Color c = TitlePicture(title, 1);
         sum = Color{sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
       }
     }

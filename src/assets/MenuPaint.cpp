@@ -1,6 +1,7 @@
 #include "assets/MenuPaint.h"
 
 #include "assets/Painter.h"
+#include "assets/PlantArt.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
 
@@ -27,6 +28,12 @@ Color Lit(Color fill, float d, float v) {
 
 Color Blob(Color under, Color fill, float d) {
   return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
+}
+
+Color PlantHead(Color under, PLANT_TYPE type, Vector2 p, Vector2 centre, float side) {
+  const float u = (p.x - centre.x) / side + 0.5f, v = (p.y - centre.y) / side + 0.5f;
+  if (u < 0 || u > 1 || v < 0 || v > 1) return under;
+  return Painter::Over(under, PlantArt::Head(type, u, v, static_cast<int>(side)));
 }
 
 // Beyond this distance outside a shape nothing of it shows, its outline included.

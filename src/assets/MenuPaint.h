@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/Painter.h"
+#include "data/PLANT_TYPE.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ engine::Color Pictogram(float d);
 engine::Color Lit(engine::Color fill, float d, float v);
 // fill over under, with the rim of the shape at distance d shaded.
 engine::Color Blob(engine::Color under, engine::Color fill, float d);
+// A battle plant's head over under, filling the square of side pixels centred on centre.
+engine::Color PlantHead(engine::Color under, PLANT_TYPE type, engine::Vector2 p, engine::Vector2 centre,
+                        float side);
 // A picture as a stack of layers, each a shape filled one way, composited bottom-up for every
 // pixel: LIT lit from above, FLAT a plain blob with a shaded rim, PLAIN without the rim, PICTOGRAM
 // the white pictogram look.

@@ -419,6 +419,10 @@ constexpr int HUSK_COLUMNS = 11, HUSK_ROWS = 5;
 
 }  // namespace
 
+Color PlantArt::Head(PLANT_TYPE type, float u, float v, int side) {
+  return HeadPixel(type, false, u, v, {0, 0, side, side});
+}
+
 std::shared_ptr<Texture> PlantArt::Atlas(PLANT_TYPE type) {
   static std::array<std::shared_ptr<Texture>, static_cast<std::size_t>(PLANT_TYPE::TOTAL)> atlases;
   const auto index = static_cast<std::size_t>(type);

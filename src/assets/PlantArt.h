@@ -34,6 +34,9 @@ class PlantArt {
   static constexpr const char* NECK_PATH = "Body/Neck";
 
   static std::shared_ptr<engine::Texture> Atlas(PLANT_TYPE type);
+  // A kind's head as its atlas paints it, at (u, v) of a square of side pixels (u right, v up):
+  // the menus' pictures of a plant wear its battle face.
+  static engine::Color Head(PLANT_TYPE type, float u, float v, int side);
   // Every part but the corn's head, whose cob changes its look; super: the pumpkin's super look.
   static std::shared_ptr<engine::Mesh> BodyMesh(PLANT_TYPE type, bool super = false);
   // The corn's head: a husk of 55 vertices, then the six of the cob (texture coordinates 55 to

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
@@ -14,8 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/platform/AlertDialog.h"
 #include "engine/platform/NativeAlerts.h"
 #include "engine/platform/VideoAds.h"
@@ -37,6 +41,7 @@
 #include "ui/shop/ShopMenu.h"
 #include "ui/start/BackScale.h"
 #include "ui/start/CameraHorFOV.h"
+#include "ui/start/LogoLoader.h"
 #include "ui/start/MainMenu.h"
 #include "ui/visuals/TestBehaviours.h"
 #include "ui/widgets/FPS.h"
@@ -283,6 +288,73 @@ TEST_F(StartScenesTest, TheBattleBackgroundScalesToTheCellsAndAddsTheBattle) {
   test.StepFrames(1);
   EXPECT_FALSE(back->toDestroy[0]);
 }
+
+// ---- the loading picture ----
+
+// The loading picture as a player sees it at a screen size, drawn offscreen on the frame its
+// loading begins.
+class LoadingPicture : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  LoadingPicture() : backend(GetParam().first, GetParam().second) {
+    backend.Attach(test.app());
+    StartScenes::Register();
+  }
+
+  const engine::Texture* Shown() {
+    if (!test.LoadScene(StartScenes::LOGO)) return nullptr;
+    constexpr int LOGO_FRAMES = 600;
+    for (int frame = 0; frame < LOGO_FRAMES; ++frame) {
+      const auto* loader = engine::FindObjectOfType<LogoLoader>();
+      if (!loader || !loader->enabled()) break;
+      test.StepFrames(1);
+    }
+    backend.RequestCapture();
+    test.StepFrames(1);
+    return backend.capturedFrame().get();
+  }
+
+  TestApp test;
+  engine::HeadlessBackend backend;
+};
+
+// The sun's pale disc, told from the sky, the hills and the sunflower's petals.
+bool Sun(engine::Color c) {
+  return c.r > 0.97f && c.g > 0.95f && c.b > 0.74f && c.b < 0.83f;
+}
+
+TEST_P(LoadingPicture, ShowsItsSunRoundAtTheScreensScaleWithASharpEdge) {
+  const engine::Texture* frame = Shown();
+  ASSERT_NE(frame, nullptr);
+  int left = frame->width(), right = -1, top = frame->height(), bottom = -1;
+  for (int y = 0; y < frame->height(); ++y) {
+    for (int x = 0; x < frame->width(); ++x) {
+      if (!Sun(engine::Texture::UnpackColor(frame->GetPixel(x, y)))) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(right, left) << "no sun";
+  const float width = static_cast<float>(right - left + 1), height = static_cast<float>(bottom - top + 1);
+  EXPECT_NEAR(width / height, 1, 0.02f) << width << " x " << height;
+  // The view keeps the picture's width at every shape of screen: the sun keeps its share of it.
+  constexpr float SUN_SHARE = 76.0f / 512;  // its disc inside the shaded rim, of the picture's width
+  EXPECT_NEAR(width / static_cast<float>(frame->width()), SUN_SHARE, 0.008f);
+  // From the sky to the disc's inside across its rim and antialiased edge, a few pixels at every
+  // size: a picture magnified from fewer texels than the screen has would take several times more.
+  const int middle = (top + bottom) / 2;
+  int edge = 0;
+  for (int x = left - 1; x >= 0; --x, ++edge) {
+    const engine::Color c = engine::Texture::UnpackColor(frame->GetPixel(x, middle));
+    if (c.r < 0.85f && c.b > 0.75f) break;  // the sky's blue
+  }
+  EXPECT_LE(edge, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartScenes, LoadingPicture,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1920, 1080}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& size) {
+                           return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                         });
 
 }  // namespace
 }  // namespace rootmire::test
