@@ -1,5 +1,6 @@
 #include "assets/BoomTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -57,14 +58,12 @@ Color Burst(const BurstLook& look, float p, float u, float v) {
   const float edge =
       (START_RADIUS + GROWTH * std::sqrt(p)) * (1 + look.grain * std::sin(LOBES * std::atan2(dy, dx)));
   const float fade = 1 - p * p * p;
-  Color color = Color::clear();
-  if (distance < edge) {
-    const float t = distance / edge;
-    const Color body{look.core.r + (look.rim.r - look.core.r) * t,
-                     look.core.g + (look.rim.g - look.core.g) * t,
-                     look.core.b + (look.rim.b - look.core.b) * t, 1};
-    color = Painter::WithAlpha(body, fade * (1 - 0.3f * t));
-  }
+  // The edge is antialiased over a texel, so that the filtered, magnified burst shows a smooth rim.
+  const float t = std::min(distance / edge, 1.0f);
+  const Color body{look.core.r + (look.rim.r - look.core.r) * t, look.core.g + (look.rim.g - look.core.g) * t,
+                   look.core.b + (look.rim.b - look.core.b) * t, 1};
+  Color color =
+      Painter::WithAlpha(body, fade * (1 - 0.3f * t) * Painter::Cover((distance - edge) * CELL_PIXELS));
   const float ring = std::abs(distance - edge - RING_GAP * p);
   if (p > 0 && ring < RING_WIDTH)
     color = Painter::Over(color, Painter::WithAlpha(look.ring, fade * (1 - ring / RING_WIDTH)));

@@ -1,5 +1,6 @@
 #include "assets/EffectTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -7,14 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BattleScene.h"
 #include "assets/Painter.h"
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
 #include "battle/FogAnim.h"
 #include "battle/PointText.h"
+#include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -50,7 +54,8 @@ constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
 constexpr float BUBBLE_WIDTH = 170;
 constexpr float BUBBLE_HEIGHT = 90;
 constexpr float BUBBLE_TEXT_SIZE = 34;
-constexpr int BUBBLE_PIXELS = 64;
+constexpr float BUBBLE_CORNER = 0.9f;  // the corners' radius, a share of half the height
+constexpr float BUBBLE_RIM = 5;        // the outline's width
 constexpr Color BUBBLE_FILL = Color::Hex(0xFFFDF2);
 constexpr Color BUBBLE_EDGE = Color::Hex(0x2B2B2B);
 constexpr Color BUBBLE_INK = Color::Hex(0x1E1E1E);
@@ -114,21 +119,32 @@ ComicsText* ComicsPrototype(engine::Transform* holder) {
   return word;
 }
 
-// A white oval with a dark rim, painted once per run.
+// The pixels of the screen that a bubble's unit covers in battle.
+float BubblePixelsPerUnit() {
+  return BubleText::BASE_SCALE * CONST::CHARACTER_SIZE_MULTIPLIER *
+         static_cast<float>(engine::Screen::height) / BattleScene::VIEW_HEIGHT;
+}
+
+// A white rounded box with a dark rim, painted at the size it is shown on this screen (once per run
+// and size), so that its outline is as smooth as the figures' under it.
 std::shared_ptr<engine::Texture> BubbleTexture() {
-  static const std::shared_ptr<engine::Texture> texture = [] {
-    auto painted = Painter::ClearTexture("bubble", BUBBLE_PIXELS, BUBBLE_PIXELS);
-    constexpr float RIM = 0.88f;
-    Painter::Paint(*painted, {0, 0, BUBBLE_PIXELS, BUBBLE_PIXELS}, [](float u, float v, int, int) {
-      const float dx = (u - 0.5f) * 2;
-      const float dy = (v - 0.5f) * 2;
-      const float d = dx * dx + dy * dy;
-      if (d > 1) return Color::clear();
-      return d > RIM * RIM ? BUBBLE_EDGE : BUBBLE_FILL;
-    });
-    engine::Texture::Register(painted);
-    return painted;
-  }();
+  static std::shared_ptr<engine::Texture> texture;
+  const float scale = BubblePixelsPerUnit();
+  const int width = std::max(1, static_cast<int>(std::lround(BUBBLE_WIDTH * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(BUBBLE_HEIGHT * scale)));
+  if (texture && texture->width() == width && texture->height() == height) return texture;
+  texture = Painter::ClearTexture("bubble", width, height);
+  const Painter::Region region{0, 0, width, height};
+  const engine::Vector2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+  const Painter::Shapes::Shape box =
+      Painter::Shapes::RoundBox(half, half - engine::Vector2{1, 1}, BUBBLE_CORNER * half.y);
+  const float rim = BUBBLE_RIM * scale;
+  Painter::Paint(*texture, region, [&](float u, float v, int, int) {
+    const float d = box(Painter::Shapes::PixelOf(u, v, region));
+    return Painter::WithAlpha(Color::Lerp(BUBBLE_EDGE, BUBBLE_FILL, Painter::Cover(d + rim)),
+                              Painter::Cover(d));
+  });
+  engine::Texture::Register(texture);
   return texture;
 }
 
