@@ -258,37 +258,47 @@ constexpr Vector2 FACE_MIDDLE{64, 66};
 constexpr float FACE_PICTURE = 0.62f;  // the picture's share of the disc, as on the other buttons
 constexpr Color AVAILABLE_FACE = Color::Hex(0x6DBE45);
 constexpr Color LOCKED_FACE = Color::Hex(0x8C8C8C);
-constexpr float LOCKED_PICTURE_ALPHA = 0.45f;
+// A locked picture keeps some of its colours, so that each power-up is told from the others.
+constexpr float LOCKED_GREYING = 0.55f;
+// The padlock sits small in the face's lower right, clear of the picture's middle.
+constexpr Vector2 PADLOCK_MIDDLE{64, 60};
+constexpr Vector2 PADLOCK_AT{95, 33};
+constexpr float PADLOCK_SIZE = 0.52f;
 
 Layers Disc(Color fill) {
   return {{Circle({64, 60}, 62), Painter::WithAlpha(OUTLINE, 0.6f), FILL::PLAIN},
           {Circle(FACE_MIDDLE, 58), fill}};
 }
 
-// The picture's layers shrunk onto the disc, and faded to grey when locked.
-void AddPicture(Layers& face, const Layers& picture, bool locked) {
-  for (const Layer& layer : picture) {
-    Color color = layer.color;
-    if (locked) {
-      const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-      color = {grey, grey, grey, color.a * LOCKED_PICTURE_ALPHA};
-    }
+// Layers drawn about from moved to at and scaled by size, onto face.
+void AddScaled(Layers& face, const Layers& layers, Vector2 from, Vector2 at, float size) {
+  for (const Layer& layer : layers) {
     const Shape shape = layer.shape;
-    face.push_back({[shape](Vector2 p) {
-                      const Vector2 q = MID + (p - FACE_MIDDLE) * (1 / FACE_PICTURE);
-                      return shape(q) * FACE_PICTURE;
-                    },
-                    color, layer.fill});
+    face.push_back({[shape, from, at, size](Vector2 p) { return shape(from + (p - at) * (1 / size)) * size; },
+                    layer.color, layer.fill});
   }
+}
+
+// The picture's layers shrunk onto the disc, and greyed when locked.
+void AddPicture(Layers& face, Layers picture, bool locked) {
+  if (locked) {
+    for (Layer& layer : picture) {
+      const Color c = layer.color;
+      const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      layer.color = Color::Lerp(c, {grey, grey, grey, c.a}, LOCKED_GREYING);
+    }
+  }
+  AddScaled(face, picture, MID, FACE_MIDDLE, FACE_PICTURE);
 }
 
 void AddPadlock(Layers& face) {
   constexpr Color steel = Color::Hex(0x4A4E55);
-  face.push_back({Union({Subtract(Ring({64, 78}, 17, 7), RoundBox({64, 60}, {30, 18}, 0)),
-                         Segment({47, 66}, {47, 78}, 7), Segment({81, 66}, {81, 78}, 7)}),
-                  steel, FILL::FLAT});
-  face.push_back({RoundBox({64, 50}, {28, 20}, 6), Color::Hex(0xD9A52A)});
-  face.push_back({Union({Circle({64, 54}, 6), RoundBox({64, 42}, {3, 8}, 2)}), steel, FILL::PLAIN});
+  const Layers padlock{{Union({Subtract(Ring({64, 78}, 17, 7), RoundBox({64, 60}, {30, 18}, 0)),
+                               Segment({47, 66}, {47, 78}, 7), Segment({81, 66}, {81, 78}, 7)}),
+                        steel, FILL::FLAT},
+                       {RoundBox({64, 50}, {28, 20}, 6), Color::Hex(0xD9A52A)},
+                       {Union({Circle({64, 54}, 6), RoundBox({64, 42}, {3, 8}, 2)}), steel, FILL::PLAIN}};
+  AddScaled(face, padlock, PADLOCK_MIDDLE, PADLOCK_AT, PADLOCK_SIZE);
 }
 
 Layers PowerupFace(int id, bool locked) {

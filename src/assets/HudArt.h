@@ -38,8 +38,9 @@ class HudArt {
   static Parts::Sprites ProgressIcons();
   static std::shared_ptr<engine::ui::Sprite> Icon(ICON icon);
   // The faces of power-up id's button (0 the airstrike, 1 untouchable, 2 first aid): [0] while
-  // it is locked, a grey disc whose faded picture lies under a padlock; [1] while it is
-  // available, its picture on a green disc. Empty outside the power-ups.
+  // it is locked, a grey disc with its picture in muted colours and a small padlock in its lower
+  // right corner; [1] while it is available, its picture on a green disc. Empty outside the
+  // power-ups.
   static Parts::Sprites PowerupFaces(int id);
 };
 
