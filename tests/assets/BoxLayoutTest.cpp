@@ -153,7 +153,7 @@ int WrittenLines(const std::string& text) {
 
 // In a list or a view that cuts what it holds: its place on the screen is the list's to keep.
 bool InView(const engine::ui::Graphic& graphic) {
-  if (engine::ui::RectMask2D::ClipRectFor(graphic).has_value()) return true;
+  if (engine::ui::RectMask2D::ClippingFor(graphic).has_value()) return true;
   for (const engine::Transform* up = graphic.transform(); up; up = up->parent()) {
     if (up->gameObject()->GetComponent<engine::ui::ScrollRect>()) return true;
   }
@@ -380,9 +380,12 @@ TEST_P(BoxLayoutTest, TheCreditsReadAtOnceAndRollThroughTheirLastLine) {
     EXPECT_TRUE(begins) << "no line names " << named;
   }
   EXPECT_NE(credits->text().find("Rootmire"), std::string::npos) << "the makers";
-  const std::optional<Rect> clip = engine::ui::RectMask2D::ClipRectFor(*credits);
+  const std::optional<engine::ui::RectMask2D::Clipping> clip = engine::ui::RectMask2D::ClippingFor(*credits);
   ASSERT_TRUE(clip.has_value()) << "the credits are not shown through a window";
-  const Rect window = *clip;
+  // Lines fade at the window's edges, so that none is seen cut; what reads is clear of the fades.
+  EXPECT_GT(clip->fade, 0) << "lines are cut at the window's edges";
+  const Rect window{clip->rect.x, clip->rect.y + clip->fade, clip->rect.width,
+                    clip->rect.height - 2 * clip->fade};
   const auto rowShown = [&](bool last) {
     std::vector<Rect> glyphs = Glyphs(*credits);
     const auto end = last ? std::min_element(glyphs.begin(), glyphs.end(),

@@ -1,5 +1,6 @@
 #include "engine/uikit/Graphic.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -48,6 +49,34 @@ std::vector<Corner> Clip(std::vector<Corner> polygon, const Rect& r) {
   polygon = CutBy(polygon, [&r](const Corner& c) { return r.xMax() - c.position.x; });
   polygon = CutBy(polygon, [&r](const Corner& c) { return c.position.y - r.yMin(); });
   return CutBy(polygon, [&r](const Corner& c) { return r.yMax() - c.position.y; });
+}
+
+// A clipped polygon in the pieces that lie below, inside and above the clipping's fading bands,
+// each corner's alpha faded by its height in its band: the fade then runs straight across the
+// corners of every piece, as the bands' own ramps do.
+std::vector<std::vector<Corner>> Faded(std::vector<Corner> polygon, const RectMask2D::Clipping& clip) {
+  if (clip.fade <= 0) return {std::move(polygon)};
+  const float low = clip.rect.yMin() + clip.fade, high = clip.rect.yMax() - clip.fade;
+  std::vector<std::vector<Corner>> pieces{
+      CutBy(polygon, [low](const Corner& c) { return low - c.position.y; }),
+      CutBy(CutBy(polygon, [low](const Corner& c) { return c.position.y - low; }),
+            [high](const Corner& c) { return high - c.position.y; }),
+      CutBy(polygon, [low, high](const Corner& c) { return c.position.y - std::max(low, high); })};
+  for (std::vector<Corner>& piece : pieces) {
+    for (Corner& c : piece) {
+      const float inside = std::min(c.position.y - clip.rect.yMin(), clip.rect.yMax() - c.position.y);
+      c.color.a *= std::clamp(inside / clip.fade, 0.0f, 1.0f);
+    }
+  }
+  return pieces;
+}
+
+void AddPolygon(RenderContext& context, const std::vector<Corner>& polygon) {
+  if (polygon.size() < 3) return;
+  std::vector<int> added;
+  for (const Corner& corner : polygon)
+    added.push_back(context.AddVertex(corner.position, corner.uv, corner.color));
+  for (std::size_t k = 1; k + 1 < added.size(); ++k) context.AddTriangle(added[0], added[k], added[k + 1]);
 }
 
 }  // namespace
@@ -112,8 +141,8 @@ const VertexHelper& Graphic::mesh() {
 void Graphic::Draw(RenderContext& context) {
   const VertexHelper& built = mesh();
   if (built.currentIndexCount() == 0) return;
-  const std::optional<Rect> clip = RectMask2D::ClipRectFor(*this);
-  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+  const std::optional<RectMask2D::Clipping> clip = RectMask2D::ClippingFor(*this);
+  if (clip && (clip->rect.width <= 0 || clip->rect.height <= 0)) return;
   context.Begin(material.get(), mainTexture());
   const Matrix4x4 toScreen = transform()->localToWorldMatrix();
   const std::vector<UIVertex>& vertices = built.vertices();
@@ -129,16 +158,16 @@ void Graphic::Draw(RenderContext& context) {
 
 void Graphic::AddTriangle(RenderContext& context, const Matrix4x4& toScreen,
                           const std::array<const UIVertex*, 3>& corners,
-                          const std::optional<Rect>& clip) const {
+                          const std::optional<RectMask2D::Clipping>& clip) const {
   std::vector<Corner> polygon;
   for (const UIVertex* vertex : corners)
     polygon.push_back({toScreen.MultiplyPoint(vertex->position), vertex->uv0, vertex->color * _tint});
-  if (clip) polygon = Clip(std::move(polygon), *clip);
-  if (polygon.size() < 3) return;
-  std::vector<int> added;
-  for (const Corner& corner : polygon)
-    added.push_back(context.AddVertex(corner.position, corner.uv, corner.color));
-  for (std::size_t k = 1; k + 1 < added.size(); ++k) context.AddTriangle(added[0], added[k], added[k + 1]);
+  if (!clip) {
+    AddPolygon(context, polygon);
+    return;
+  }
+  for (const std::vector<Corner>& piece : Faded(Clip(std::move(polygon), clip->rect), *clip))
+    AddPolygon(context, piece);
 }
 
 Graphic* BaseMeshEffect::graphic() const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Math.h"
+#include "engine/uikit/RectMask2D.h"
 #include "engine/uikit/UIBehaviour.h"
 #include "engine/uikit/VertexHelper.h"
 
@@ -68,7 +69,8 @@ class Graphic : public UIBehaviour {
   // Adds one built triangle in the run begun last, mapped to the screen, tinted and cut to clip
   // (screen pixels) when one is given.
   void AddTriangle(RenderContext& context, const Matrix4x4& toScreen,
-                   const std::array<const UIVertex*, 3>& corners, const std::optional<Rect>& clip) const;
+                   const std::array<const UIVertex*, 3>& corners,
+                   const std::optional<RectMask2D::Clipping>& clip) const;
 
   void Awake() override;
   void OnEnable() override { SetAllDirty(); }

@@ -37,8 +37,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!graphic->transform()->IsChildOf(transform())) continue;
     const RectTransform* rect = graphic->rectTransform();
     if (!rect || !rect->ContainsScreenPoint(eventData.position)) continue;
-    if (const std::optional<Rect> clip = RectMask2D::ClipRectFor(*graphic);
-        clip && !Inside(*clip, eventData.position))
+    if (const std::optional<RectMask2D::Clipping> clip = RectMask2D::ClippingFor(*graphic);
+        clip && !Inside(clip->rect, eventData.position))
       continue;
     if (!graphic->Raycast(eventData.position, eventCamera())) continue;
     RaycastResult hit;

@@ -31,12 +31,15 @@ Rect RectMask2D::screenRect() const {
   return {x0, y0, std::max(corners[0].x, corners[2].x) - x0, std::max(corners[0].y, corners[2].y) - y0};
 }
 
-std::optional<Rect> RectMask2D::ClipRectFor(const Graphic& graphic) {
-  std::optional<Rect> clip;
+std::optional<RectMask2D::Clipping> RectMask2D::ClippingFor(const Graphic& graphic) {
+  std::optional<Clipping> clip;
   for (Transform* at = graphic.transform(); at; at = at->parent()) {
     for (const RectMask2D* mask : EnabledComponents<RectMask2D>(at->gameObject())) {
       const Rect own = mask->screenRect();
-      clip = clip ? Overlap(*clip, own) : own;
+      const auto* rect = mask->gameObject()->GetComponent<RectTransform>();
+      const float height = rect ? rect->rect().height : 0;
+      const float fade = height > 0 ? mask->softness * own.height / height : 0;
+      clip = clip ? Clipping{Overlap(clip->rect, own), std::max(clip->fade, fade)} : Clipping{own, fade};
     }
   }
   return clip;

@@ -185,8 +185,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 void Text::Draw(RenderContext& context) {
   const VertexHelper& built = mesh();
   if (_quadAtlases.empty() || built.currentIndexCount() == 0) return;
-  const std::optional<Rect> clip = RectMask2D::ClipRectFor(*this);
-  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+  const std::optional<RectMask2D::Clipping> clip = RectMask2D::ClippingFor(*this);
+  if (clip && (clip->rect.width <= 0 || clip->rect.height <= 0)) return;
   const std::vector<UIVertex>& vertices = built.vertices();
   // Each glyph quad draws from its own atlas; an effect that changed the vertex count leaves
   // the glyphs' order unknown, so everything then draws from the first atlas.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "../RenderFixture.h"
 #include "UiFixture.h"
@@ -48,6 +49,31 @@ TEST_F(RectMask2DTest, ADisabledMaskCutsNothing) {
   FindObject("Canvas/view")->GetComponent<RectMask2D>()->SetEnabled(false);
   test.Tap({60, 150});
   EXPECT_EQ(clicks, 1);
+}
+
+// A soft mask fades what rolls through it over its softness from its top and bottom edges: nothing
+// shows at an edge, so no line is seen cut, and the middle shows whole.
+TEST_F(RectMask2DTest, ASoftMaskFadesWhatCrossesItsTopAndBottomEdges) {
+  RectTransform* view = FindObject("Canvas/view")->GetComponent<RectTransform>();
+  view->gameObject()->GetComponent<RectMask2D>()->softness = 20;
+  ui.Image("tall", {25, -100, 50, 300}, Color::white(), view);
+  test.StepFrames(1);
+  DrawList list;
+  FrameRenderer::DrawFrame(list);
+  // Pixels from the top-left of the 720-high screen: the mask spans y 520..620.
+  struct Case {
+    float y;
+    int alpha;
+  };
+  for (const Case c : {Case{520, 0}, Case{540, 255}, Case{600, 255}, Case{620, 0}}) {
+    bool found = false;
+    for (const DrawVertex& v : list.vertices()) {
+      if (std::abs(v.y - c.y) > 0.01f || std::abs(v.x - 150) > 30) continue;
+      found = true;
+      EXPECT_NEAR(v.a, c.alpha, 1) << "at " << c.y;
+    }
+    EXPECT_TRUE(found) << "no corner at " << c.y;
+  }
 }
 
 }  // namespace
