@@ -54,6 +54,13 @@ void Pickup(Tableau& t, BONUS_TYPE type, Vector2 at) {
   t.Draw(t.cast().Pickup(type), {.at = at, .size = Bonus::SIZE});
 }
 
+// A gold pickup with its coins flying off to the player: what a tap or a meal brings.
+void Coins(Tableau& t, Vector2 at) {
+  Pickup(t, BONUS_TYPE::COIN_GOLD, at);
+  t.Sprite(MenuArt::Coin(), at + Vector2{0.65f, 0.25f}, {0.4f, 0.4f});
+  t.Sprite(MenuArt::Coin(), at + Vector2{0.95f, 0.55f}, {0.4f, 0.4f});
+}
+
 // The dots of a straight aim from a to b, on past b by beyond cells.
 std::vector<Vector2> Line(Vector2 a, Vector2 b, float beyond = 0) {
   const Vector2 d = b - a;
@@ -150,13 +157,15 @@ void DefendTheBeds(Tableau& t) {
   t.Plant(PLANT_TYPE::SUNFLOWER_AG, plant, "at");
   t.Enemy(ENEMY_TYPE::INFANTRY, {4.2f, 1.5f});
   t.Arrow({{3.6f, 1.95f}, {2.7f, 1.95f}, {2.0f, 1.75f}}, DANGER);
-  const Vector2 aim{4.3f, 2.05f};
-  const std::vector<Vector2> line = Line(Tableau::Mouth(PLANT_TYPE::SUNFLOWER_AG, plant), aim, 0.6f);
+  const std::vector<Vector2> line =
+      Line(Tableau::Mouth(PLANT_TYPE::SUNFLOWER_AG, plant), {4.2f, 2.05f}, 0.6f);
   t.Dots(line);
-  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.3f));
-  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.45f));
-  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.6f));
-  t.Finger(aim, FINGER::PRESS);
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.25f));
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.38f));
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.51f));
+  // The finger aims from the line's middle, its hand up and away, so that the walker stays in
+  // full sight.
+  t.Finger(Along(line, 0.68f), FINGER::PRESS, FROM_ABOVE);
   Good(t, {1.3f, 2.2f});
 }
 
@@ -228,9 +237,7 @@ void AirDrops(Tableau& t) {
   t.Draw(t.cast().AirDrop(false), {.at = box, .size = DROP_SIZE});
   Tap(t, box + Vector2{0, -0.3f}, 0.35f, FROM_RIGHT);
   t.Arrow({{1.1f, 2.25f}, {1.1f, 1.8f}}, GO);
-  Pickup(t, BONUS_TYPE::COIN_GOLD, {1.1f, 1.4f});
-  t.Sprite(MenuArt::Coin(), {1.75f, 1.65f}, {0.4f, 0.4f});
-  t.Sprite(MenuArt::Coin(), {2.05f, 1.95f}, {0.4f, 0.4f});
+  Coins(t, {1.1f, 1.4f});
   const Vector2 bomb{3.9f, 2.8f};
   t.Draw(t.cast().AirDrop(true), {.at = bomb, .size = DROP_SIZE});
   Tap(t, bomb + Vector2{0, -0.3f}, 0.35f, FROM_RIGHT);
@@ -269,14 +276,23 @@ void Kamikaze(Tableau& t) {
   BlastAmong(t, 1, ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY);
 }
 
-// 6, the sturdy bird: tap it while it hovers and it falls on a walker.
+// 6, the sturdy bird: shots glance off it, but tapped while it hovers it falls on a walker.
 void Nosedive(Tableau& t) {
   t.Backdrop(2);
   t.Shelf({2.6f, 0.9f}, 2, 2);
-  const Vector2 bird{1.4f, 3.6f};
+  const Vector2 plant{0.6f, 1.4f};
+  t.Plant(PLANT_TYPE::SUNFLOWER_AG, plant, "at");
+  const Vector2 bird{2.0f, 3.5f};
   t.Draw(t.cast().Enemy(ENEMY_TYPE::STURDY_FELLOW), {.at = bird, .clip = "spc_loop", .time = 0.2f});
-  Tap(t, bird + Vector2{0, 0.3f}, 0.5f, FROM_ABOVE);
-  t.Arrow({{2.2f, 3.3f}, {3.0f, 2.9f}, {3.4f, 2.3f}}, GO);
+  const Vector2 hit = bird + Vector2{-0.25f, 0.1f};
+  const std::vector<Vector2> line = Line(Tableau::Mouth(PLANT_TYPE::SUNFLOWER_AG, plant), hit);
+  t.Dots(line);
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.55f), 55);
+  // The seeds bounce off its hide: shooting it is not the way.
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, hit + Vector2{-0.45f, 0.2f}, 160);
+  Bad(t, hit + Vector2{-0.7f, -0.3f}, 0.55f);
+  Tap(t, bird + Vector2{0.1f, 0.3f}, 0.5f, FROM_ABOVE);
+  t.Arrow({{2.8f, 3.2f}, {3.4f, 2.8f}, {3.6f, 2.3f}}, GO);
   t.Draw(t.cast().Enemy(ENEMY_TYPE::STURDY_FELLOW), {.at = {3.6f, 1.9f}, .angle = 40, .clip = "at_loop"});
   t.Knocked(ENEMY_TYPE::INFANTRY, {3.8f, 1.0f}, -20);
   t.Blast({3.8f, 1.5f}, 0.5f, BOOM::DUST);
@@ -303,11 +319,11 @@ void Frog(Tableau& t) {
   t.Enemy(ENEMY_TYPE::INFANTRY, {3.9f, 1.2f}, "death_start", 0.1f, -10);
   Tap(t, frog + Vector2{0.1f, 0.35f}, 0.45f, FROM_ABOVE);
   t.Arrow({{1.1f, 2.1f}, {0.9f, 3.0f}, {1.1f, 3.7f}}, GO);
-  Pickup(t, BONUS_TYPE::FROZE, {1.5f, 4.1f});
+  Coins(t, {1.5f, 4.0f});
 }
 
-// 8, the pyrotechnist: while the wick of its rocket burns, tap it and the rocket goes off on its
-// back among its friends.
+// 8, the pyrotechnist: while the wick of its rocket burns, the rocket is about to fly at the beds;
+// tap the wick and the rocket goes off on its back among its friends.
 void Pyrotechnist(Tableau& t) {
   t.Backdrop(2);
   t.Shelf({0.3f, 1.2f}, 2, 2);
@@ -315,9 +331,11 @@ void Pyrotechnist(Tableau& t) {
   t.Enemy(ENEMY_TYPE::PYROTECHNIST, feet);
   const engine::Transform* wick = Cast::Part(t.cast().Enemy(ENEMY_TYPE::PYROTECHNIST), "Wick");
   const Vector3 tip = wick ? wick->position() : Vector3{feet.x + 0.3f, feet.y + 1.3f, 0};
-  t.Picture(EnemyPropArt::Flame(), {tip.x, tip.y + 0.2f}, {0.4f, 0.6f}, {0, 0, 1, 1}, Color::white(),
-            engine::BLEND_MODE::ADDITIVE);
-  Tap(t, {tip.x, tip.y + 0.2f}, 0.3f, FROM_RIGHT);
+  t.Picture(EnemyPropArt::Flame(), {tip.x, tip.y + 0.2f}, Vector2{0.4f, 0.6f} * LIT_WICK, {0, 0, 1, 1},
+            Color::white(), engine::BLEND_MODE::ADDITIVE);
+  // Left alone, the rocket flies off at the beds; the tap rings its flame alone, not its carrier.
+  t.Arrow({{tip.x - 0.3f, tip.y + 0.5f}, {tip.x - 0.7f, tip.y + 1.2f}, {tip.x - 0.9f, tip.y + 1.9f}}, DANGER);
+  Tap(t, {tip.x, tip.y + 0.25f}, 0.2f, FROM_RIGHT);
   BlastAmong(t, 2, ENEMY_TYPE::PYROTECHNIST, ENEMY_TYPE::GRAVEDIGGER);
 }
 
