@@ -28,7 +28,7 @@ using W = engine::synth::WAVE;
 constexpr float SAMPLE_RATE = engine::AudioClip::SAMPLE_RATE;
 constexpr int STEPS_PER_BAR = 8;  // the melody, bass and chords move in eighths
 constexpr int BEAT_STEPS = 16;    // the drums in sixteenths
-constexpr float LOOP_RMS = -20;   // dBFS: the shots and calls stand clear above it
+constexpr float LOOP_RMS = -30;   // dBFS: the shots, hits and deaths stand clear above it
 constexpr float JINGLE_PEAK = -8;
 // Held notes stop a little short of the next, so that repeated ones are heard apart.
 constexpr float LEGATO = 0.92f;

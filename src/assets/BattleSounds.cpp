@@ -83,11 +83,12 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::TRIANGLE, .hz = 700, .toHz = 1050, .start = 0.15f, .seconds = 0.1f, .decay = 0.05f, .level = 0.5f}}}},
     // A dull "no": it restarts with every move of the finger, so it is soft.
     {.sound = SOUND::NO_CURSOR, .name = "no_cursor", .peak = QUIET - 2, .tones = {{
-        {.wave = W::SQUARE, .hz = 230, .seconds = 0.09f, .decay = 0.05f, .lowpass = 1500}}}},
-    // A plant settling into its slot.
+        {.wave = W::SQUARE, .hz = 330, .seconds = 0.05f, .decay = 0.02f, .lowpass = 1500, .repeats = 2, .every = 0.07f}}}},
+    // A plant settling into its slot: a soft woody knock and its leaves rustling, nothing like a
+    // blow on a bed.
     {.sound = SOUND::PLANT_LANDING, .name = "plant_landing", .peak = QUIET, .tones = {{
-        {.hz = 160, .toHz = 90, .seconds = 0.12f, .decay = 0.04f},
-        {.wave = W::NOISE, .hz = 400, .seconds = 0.06f, .decay = 0.02f, .level = 0.4f, .q = 0.7f, .lowpass = 1500}}}},
+        {.hz = 620, .toHz = 460, .seconds = 0.05f, .decay = 0.015f},
+        {.wave = W::NOISE, .hz = 3000, .start = 0.03f, .seconds = 0.02f, .decay = 0.006f, .level = 0.35f, .q = 2, .lowpass = 5000, .repeats = 2, .every = 0.04f}}}},
 
     {.sound = SOUND::PEA_HIT, .name = "pea_hit", .peak = HIT - 1, .tones = {{
         {.hz = 900, .toHz = 500, .seconds = 0.05f, .decay = 0.015f},
@@ -108,7 +109,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::NOISE, .hz = 1000, .toHz = 350, .seconds = 0.22f, .decay = 0.07f, .q = 0.9f, .lowpass = 3500},
         {.hz = 200, .toHz = 80, .seconds = 0.15f, .decay = 0.05f, .level = 0.6f},
         {.wave = W::NOISE, .hz = 2200, .start = 0.03f, .seconds = 0.03f, .decay = 0.008f, .level = 0.3f, .q = 2, .lowpass = 5000, .repeats = 3, .every = 0.035f}}}},
-    {.sound = SOUND::BOOM_GREEN, .name = "boom_green", .peak = BOOM - 1, .tones = {{
+    {.sound = SOUND::BOOM_GREEN, .name = "boom_green", .peak = BOOM + 2, .tones = {{
         {.wave = W::NOISE, .hz = 1500, .toHz = 600, .seconds = 0.3f, .decay = 0.08f, .lowpass = 4000},
         {.hz = 260, .toHz = 130, .seconds = 0.2f, .decay = 0.06f, .level = 0.5f}}}},
     {.sound = SOUND::BOOM_DUST, .name = "boom_dust", .peak = BOOM - 1, .tones = {{
@@ -163,8 +164,8 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::NOISE, .hz = 900, .seconds = 0.06f, .decay = 0.02f, .level = 0.3f, .lowpass = 3000}}}},
     // A dull thwack on the bed, with no hiss.
     {.sound = SOUND::WALKER_ATTACK, .name = "walker_attack", .peak = ATTACK, .tones = {{
-        {.wave = W::NOISE, .hz = 500, .seconds = 0.1f, .decay = 0.025f, .q = 0.8f, .lowpass = 2000},
-        {.hz = 170, .toHz = 90, .seconds = 0.1f, .decay = 0.03f, .level = 0.8f}}}},
+        {.wave = W::NOISE, .hz = 700, .seconds = 0.1f, .decay = 0.025f, .q = 0.8f, .lowpass = 2000},
+        {.wave = W::TRIANGLE, .hz = 250, .toHz = 140, .seconds = 0.1f, .decay = 0.03f, .level = 0.8f, .lowpass = 2500}}}},
     // A friend home: a cheerful rising pair.
     {.sound = SOUND::CARROT_HOME, .name = "carrot_home", .peak = REWARD - 3, .tones = {{
         {.hz = 880, .toHz = 1320, .seconds = 0.12f, .decay = 0.05f},
@@ -191,8 +192,8 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::NOISE, .hz = 300, .seconds = 0.08f, .decay = 0.02f, .lowpass = 1500},
         {.wave = W::TRIANGLE, .hz = 200, .toHz = 160, .seconds = 0.12f, .decay = 0.04f, .level = 0.6f, .lowpass = 1500}}}},
     {.sound = SOUND::GORILLA_LANDING, .name = "gorilla_landing", .peak = DEATH, .tones = {{
-        {.hz = 90, .toHz = 40, .seconds = 0.4f, .decay = 0.12f},
-        {.wave = W::NOISE, .hz = 300, .seconds = 0.3f, .decay = 0.08f, .level = 0.7f, .q = 0.6f, .lowpass = 1200}}}},
+        {.hz = 65, .toHz = 35, .seconds = 0.25f, .decay = 0.08f, .repeats = 2, .every = 0.13f},
+        {.wave = W::NOISE, .hz = 250, .seconds = 0.3f, .decay = 0.08f, .level = 0.7f, .q = 0.6f, .lowpass = 1200}}}},
     // Fists on a chest.
     {.sound = SOUND::GORILLA_DRUMS, .name = "gorilla_drums", .peak = CALL + 1, .tones = {{
         {.hz = 130, .toHz = 100, .seconds = 0.09f, .decay = 0.03f, .repeats = 6, .every = 0.11f},
@@ -336,8 +337,8 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 1568, .seconds = 0.4f, .decay = 0.15f, .fm = 1, .ratio = 2},
         {.hz = 2093, .start = 0.07f, .seconds = 0.5f, .decay = 0.2f, .fm = 0.8f, .ratio = 2}}}},
     {.sound = SOUND::STAMP, .name = "stamp", .peak = BOOM, .tones = {{
-        {.hz = 120, .toHz = 60, .seconds = 0.2f, .decay = 0.05f},
-        {.wave = W::NOISE, .hz = 600, .seconds = 0.1f, .decay = 0.025f, .level = 0.8f, .q = 0.7f, .lowpass = 2500}}}},
+        {.wave = W::TRIANGLE, .hz = 340, .toHz = 170, .seconds = 0.12f, .decay = 0.035f, .lowpass = 3000},
+        {.wave = W::NOISE, .hz = 2000, .seconds = 0.04f, .decay = 0.012f, .level = 0.8f, .q = 1, .lowpass = 5000}}}},
 }};
 // clang-format on
 

@@ -29,7 +29,13 @@ void AudioMixer::Start(Voice voice, std::shared_ptr<const AudioClip> clip, float
   playing.voice = voice;
   playing.clip = std::move(clip);
   playing.loop = loop;
-  GlideTo(playing, volume);
+  // A clip that starts in silence cannot click: it plays at its volume from its first sample, and
+  // keeps the whole of its attack.
+  if (std::abs(playing.clip->samples.front()) <= SILENT_START) {
+    playing.gain = playing.target = volume;
+  } else {
+    GlideTo(playing, volume);
+  }
   _voices.push_back(std::move(playing));
 }
 

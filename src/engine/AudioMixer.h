@@ -10,9 +10,9 @@
 namespace engine {
 
 // Sums the playing voices into mono blocks at AudioClip::SAMPLE_RATE, as the window's output and
-// the headless recorder hear them. No voice clicks: each fades in when it starts, out when it is
-// stopped or its clip runs out, and glides to a new volume. A soft limiter after the sum keeps any
-// number of overlapping voices below CEILING, so the output never reaches full scale.
+// the headless recorder hear them. No voice clicks: each fades in when it starts (unless its clip
+// starts in silence), out when it is stopped or its clip runs out, and glides to a new volume. A soft limiter
+// after the sum keeps any number of overlapping voices below CEILING, so the output never reaches full scale.
 //
 // Not thread-safe: the SDL output calls it under its device lock.
 class AudioMixer {
@@ -22,6 +22,8 @@ class AudioMixer {
   // Fades and volume glides take this long: short enough to keep a shot's attack, long enough
   // that no step is heard.
   static constexpr float FADE_SECONDS = 0.005f;
+  // A clip whose first sample is no louder than this (-60 dBFS) starts without a fade.
+  static constexpr float SILENT_START = 0.001f;
   // The limiter leaves the sum untouched below THRESHOLD and bends it toward CEILING above.
   static constexpr float THRESHOLD = 0.6f;  // about -4.4 dBFS
   static constexpr float CEILING = 0.84f;   // about -1.5 dBFS

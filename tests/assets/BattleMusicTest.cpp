@@ -35,8 +35,9 @@ TEST(BattleMusic, EachBackdropsLoopRunsLongWithoutRepeatingAtTheBattlesLevel) {
     EXPECT_GE(loop->length, LEAST_LOOP_SECONDS) << backdrop;
     ASSERT_EQ(static_cast<float>(samples.size()), std::round(loop->length * engine::AudioClip::SAMPLE_RATE))
         << backdrop;
-    EXPECT_NEAR(measure::Decibels(engine::synth::Rms(samples)), -20, 0.5) << backdrop;
-    EXPECT_LT(measure::Decibels(measure::Peak(samples)), -3) << backdrop;
+    // Ten decibels under where it stood, so that the shots, hits and deaths stand clear over it.
+    EXPECT_NEAR(measure::Decibels(engine::synth::Rms(samples)), -30, 0.5) << backdrop;
+    EXPECT_LT(measure::Decibels(measure::Peak(samples)), -13) << backdrop;
     EXPECT_LT(measure::EnergyAbove(samples, 8000), 0.02) << backdrop;
     double lag = 0;
     EXPECT_LT(measure::BestSelfMatch(samples, FIRST_LAG_SECONDS, &lag), MOST_SELF_MATCH)

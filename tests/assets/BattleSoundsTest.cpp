@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/BattleBackgrounds.h"
 #include "assets/BattleMusic.h"
 #include "assets/BattleSounds.h"
 #include "battle/AeroBase.h"
@@ -44,6 +46,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
+#include "engine/Synth.h"
 #include "plants/BasePlant.h"
 #include "plants/Frog.h"
 #include "plants/Peas.h"
@@ -60,7 +63,8 @@ namespace {
 namespace measure = test::SoundMeasure;
 
 constexpr float EFFECT_CEILING_DB = -6;
-constexpr float MIX_CEILING_DB = -1;
+// Under the music as it now stands, the busiest battle keeps clear of the limiter's ceiling.
+constexpr float MIX_CEILING_DB = -2;
 constexpr double HIGH_HZ = 8000;
 constexpr double MIX_HIGH_SHARE = 0.05;
 // Enough of a clip's energy where it plays that a player picks it out of the battle.
@@ -110,6 +114,91 @@ TEST(BattleSounds, TheBurstPlantsShotsSitAboveTheMusic) {
   for (SOUND sound : {SOUND::PEAS_VOLLEY, SOUND::SUNFLOWER_SHOT}) {
     const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(sound);
     EXPECT_GT(measure::Centroid(Samples(clip)), 2 * register_) << clip->name;
+  }
+}
+
+// ---- levels in the mix ----
+
+// The loudest of the battles' music loops, as played: its RMS is where an effect must stand out.
+float LoudestMusic() {
+  float loudest = 0;
+  for (int backdrop = 0; backdrop < BattleBackgrounds::COUNT; ++backdrop) {
+    const std::shared_ptr<engine::AudioClip> loop = BattleMusic::Loop(backdrop);
+    engine::Audio::Prepare(*loop);
+    loudest = std::max(loudest, engine::synth::Rms(loop->samples));
+  }
+  return loudest;
+}
+
+// What the player does and what it does stand clear over the music; the small cues that warn of a
+// blow, a reload's end and a lit fuse are heard under it, not masked.
+TEST(BattleSounds, ShotsHitsAndDeathsStandOverTheMusicAndTheWarningsAreHeard) {
+  test::TestApp app;
+  app.audio().Listen();
+  const float music = measure::Decibels(LoudestMusic());
+  constexpr float CLEAR = 6;      // dB over the music
+  constexpr float UNMASKED = -3;  // dB under it at most
+  struct Standing {
+    SOUND sound;
+    float least;
+  };
+  for (const Standing s : {Standing{SOUND::PEAS_VOLLEY, CLEAR},
+                           {SOUND::SUNFLOWER_SHOT, CLEAR},
+                           {SOUND::TOMATO_SHOT, CLEAR},
+                           {SOUND::CUCUMBER_SHOT, CLEAR},
+                           {SOUND::CORN_SHOT, CLEAR},
+                           {SOUND::PEPPER_SHOT, CLEAR},
+                           {SOUND::PUMPKIN_JUMP, CLEAR},
+                           {SOUND::PEA_HIT, CLEAR},
+                           {SOUND::SEED_HIT, CLEAR},
+                           {SOUND::CUCUMBER_HIT, CLEAR},
+                           {SOUND::BOOM_FIRE, CLEAR},
+                           {SOUND::BOOM_SPLAT, CLEAR},
+                           {SOUND::BOOM_GREEN, CLEAR},
+                           {SOUND::BOOM_DUST, CLEAR},
+                           {SOUND::WALKER_DEATH, CLEAR},
+                           {SOUND::BIRD_DEATH, CLEAR},
+                           {SOUND::WALKER_ATTACK, UNMASKED},
+                           {SOUND::PLANT_RELOAD, UNMASKED},
+                           {SOUND::KAMIKAZE_FUSE, UNMASKED}}) {
+    const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(s.sound);
+    const float over = measure::Decibels(engine::synth::Rms(clip->samples)) - music;
+    EXPECT_GE(over, s.least) << clip->name << " stands " << over << " dB over the music";
+  }
+}
+
+// How alike two sounds are: the largest correlation of their waveforms, either one ahead of the
+// other by up to a few milliseconds, over their first fifth of a second, where they tell apart.
+double Likeness(std::span<const float> a, std::span<const float> b) {
+  constexpr std::size_t LAGS = 110;      // 2.5 ms either way
+  constexpr std::size_t STRETCH = 8820;  // 0.2 s
+  double best = 0;
+  for (std::size_t lag = 0; lag <= LAGS; ++lag) {
+    for (const auto& [ahead, behind] : {std::pair{a, b}, std::pair{b, a}}) {
+      if (lag >= ahead.size()) continue;
+      const std::span<const float> shifted = ahead.subspan(lag);
+      best = std::max(best, std::abs(measure::Presence(shifted.first(std::min(shifted.size(), STRETCH)), 0,
+                                                       behind.first(std::min(behind.size(), STRETCH)))));
+    }
+  }
+  return best;
+}
+
+// Birdsong is one event in seven calls; every other sound is its event's own.
+bool Birdsong(SOUND sound) {
+  return sound >= SOUND::AMBIENT_0 && sound <= SOUND::AMBIENT_6;
+}
+
+TEST(BattleSounds, NoTwoEventsSoundAlike) {
+  test::TestApp app;
+  constexpr double MOST_ALIKE = 0.6;
+  for (int i = 0; i < static_cast<int>(SOUND::COUNT); ++i) {
+    const std::shared_ptr<engine::AudioClip> a = BattleSounds::Get(static_cast<SOUND>(i));
+    for (int j = i + 1; j < static_cast<int>(SOUND::COUNT); ++j) {
+      if (Birdsong(static_cast<SOUND>(i)) && Birdsong(static_cast<SOUND>(j))) continue;
+      const std::shared_ptr<engine::AudioClip> b = BattleSounds::Get(static_cast<SOUND>(j));
+      EXPECT_LT(Likeness(a->samples, b->samples), MOST_ALIKE) << a->name << " and " << b->name;
+    }
   }
 }
 

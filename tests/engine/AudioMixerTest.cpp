@@ -71,6 +71,18 @@ TEST(AudioMixerTest, StoppingAndChangingTheVolumeGlideAndAStoppedVoiceGoes) {
   EXPECT_EQ(mixer.playingCount(), 0u);
 }
 
+// A hit that rises from silence keeps its first peak whole; the fade is for clips that would
+// start with a step.
+TEST(AudioMixerTest, AClipThatStartsInSilencePlaysAtItsVolumeFromItsFirstSample) {
+  AudioMixer mixer;
+  std::shared_ptr<AudioClip> hit = Constant(0.5f, 4 * FADE);
+  hit->samples[0] = 0;
+  mixer.Start(1, hit, 0.8f, false);
+  const std::vector<float> out = MixSamples(mixer, 2);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_FLOAT_EQ(out[1], 0.4f);
+}
+
 TEST(AudioMixerTest, ALoopRunsOnIntoItsStartWithoutAFade) {
   AudioMixer mixer;
   mixer.Start(1, Constant(0.25f, 3 * FADE), 1, true);
