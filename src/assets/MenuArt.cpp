@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "assets/MenuPaint.h"
@@ -86,23 +87,26 @@ Shape IconShape(MenuArt::ICON icon) {
   return [](Vector2) { return 1e9f; };
 }
 
-// The title's sunflower, as the battle's on a tall stem: the head's square around at, in pixels.
-Color Sunflower(Color c, Vector2 p, Vector2 at, float head) {
-  c = Blob(c, Color::Hex(0x4E8A2F),
-           Segment(at - Vector2{0, 0.25f * head}, at - Vector2{0, 0.8f * head}, 0.08f * head)(p));
-  return PlantHead(c, PLANT_TYPE::SUNFLOWER_AG, p, at, head);
-}
-
-// The title picture at k pixels per unit of its 512 x 384 layout: the sun rising over the garden
-// with a sunflower. The last logo shows its lower part.
-Color TitlePicture(Vector2 p, float k) {
-  const float v = p.y / (LOGO_HEIGHT * k);
-  Color col =
-      Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE), std::clamp((v - 0.1f) / 0.5f, 0.0f, 1.0f));
-  col = Blob(col, Color::Hex(0xFFF6C8), Circle(Vector2{380, 150} * k, 40 * k)(p));
-  col = Blob(col, Color::Hex(0x86BC78), Circle(Vector2{120, -300} * k, 380 * k)(p));
-  col = Blob(col, Color::Hex(0x6C9E5E), Circle(Vector2{420, -420} * k, 480 * k)(p));
-  return Sunflower(col, p, Vector2{170, 150} * k, 128 * k);
+// The title picture at k pixels per unit of its 512 x 384 layout, as a colour at each point (y up
+// from its bottom edge): the sun rising over the garden with a sunflower, the battle's on a tall
+// stem. Its shapes are made once for all the points. The last logo shows its lower part.
+std::function<Color(Vector2)> TitlePicture(float k) {
+  const Shape sun = Circle(Vector2{380, 150} * k, 40 * k);
+  const Shape nearHill = Circle(Vector2{120, -300} * k, 380 * k);
+  const Shape farHill = Circle(Vector2{420, -420} * k, 480 * k);
+  const Vector2 head = Vector2{170, 150} * k;
+  const float side = 128 * k;  // the head's square
+  const Shape stem = Segment(head - Vector2{0, 0.25f * side}, head - Vector2{0, 0.8f * side}, 0.08f * side);
+  const float top = LOGO_HEIGHT * k;
+  return [=](Vector2 p) {
+    Color col = Color::Lerp(Color::Hex(0xFFE7B0), Color::Hex(0x7EC8EE),
+                            std::clamp((p.y / top - 0.1f) / 0.5f, 0.0f, 1.0f));
+    col = Blob(col, Color::Hex(0xFFF6C8), sun(p));
+    col = Blob(col, Color::Hex(0x86BC78), nearHill(p));
+    col = Blob(col, Color::Hex(0x6C9E5E), farHill(p));
+    col = Blob(col, Color::Hex(0x4E8A2F), stem(p));
+    return PlantHead(col, PLANT_TYPE::SUNFLOWER_AG, p, head, side);
+  };
 }
 
 }  // namespace
@@ -195,32 +199,44 @@ std::shared_ptr<engine::ui::Sprite> MenuArt::Medal() {
 }
 
 std::shared_ptr<engine::Texture> MenuArt::Logo(int index) {
-  static std::array<std::shared_ptr<engine::Texture>, 2> logos;
-  if (index < 0 || index >= static_cast<int>(logos.size())) return nullptr;
-  auto& logo = logos[static_cast<std::size_t>(index)];
-  if (index == 0 && !logo) {
-    // The studio's mark: a sprout in a ring.
-    const Vector2 c{LOGO_WIDTH / 2.0f, LOGO_HEIGHT / 2.0f};
-    logo = Painted("logo_studio", LOGO_WIDTH, LOGO_HEIGHT, [c](Vector2 p, float) {
-      Color col = Color::Hex(0x1E2A1A);
-      col = Painter::Over(col, Painter::Filled(Color::Hex(0xE8D9A8), Ring(c, 120, 14)(p), 1));
-      col = Blob(col, Color::Hex(0x6DBE45), Segment(c - Vector2{0, 80}, c + Vector2{0, 10}, 16)(p));
-      col = Blob(col, Color::Hex(0x8FD45E),
-                 Intersect(Circle(c + Vector2{-40, 10}, 56), Circle(c + Vector2{-10, 60}, 56))(p));
-      return Blob(col, Color::Hex(0x8FD45E),
-                  Intersect(Circle(c + Vector2{40, 30}, 50), Circle(c + Vector2{10, 76}, 50))(p));
-    });
-  }
   if (index == 1) {
-    // The last logo shows the lower three quarters of its texture over the whole 4:3 sheet, so a
-    // square texture keeps the title's shapes round. It is as wide as the screen, where the view
-    // spans the sheet's width, so that no texel is magnified.
+    // As wide as the screen, where the view spans the sheet's width, so that no texel is
+    // magnified; square, since the sheet shows the lower three quarters of it over its 4:3. Not
+    // kept in the art cache: painted a band a frame it holds up no frame, where reading back a
+    // picture of the screen's size would hold up the first.
     const int side = std::max(engine::Screen::width, engine::Screen::height);
-    if (logo && logo->width() == side) return logo;
-    const float k = static_cast<float>(side) / LOGO_WIDTH;
-    logo = Painted("logo_title", side, side, [k](Vector2 p, float) { return TitlePicture(p, k); });
+    return std::make_shared<engine::Texture>("logo_title", side, side);
   }
-  return logo;
+  if (index != 0) return nullptr;
+  static std::shared_ptr<engine::Texture> studio;
+  if (studio) return studio;
+  // The studio's mark: a sprout in a ring.
+  const Vector2 c{LOGO_WIDTH / 2.0f, LOGO_HEIGHT / 2.0f};
+  studio = Painted("logo_studio", LOGO_WIDTH, LOGO_HEIGHT, [c](Vector2 p, float) {
+    Color col = Color::Hex(0x1E2A1A);
+    col = Painter::Over(col, Painter::Filled(Color::Hex(0xE8D9A8), Ring(c, 120, 14)(p), 1));
+    col = Blob(col, Color::Hex(0x6DBE45), Segment(c - Vector2{0, 80}, c + Vector2{0, 10}, 16)(p));
+    col = Blob(col, Color::Hex(0x8FD45E),
+               Intersect(Circle(c + Vector2{-40, 10}, 56), Circle(c + Vector2{-10, 60}, 56))(p));
+    return Blob(col, Color::Hex(0x8FD45E),
+                Intersect(Circle(c + Vector2{40, 30}, 50), Circle(c + Vector2{10, 76}, 50))(p));
+  });
+  return studio;
+}
+
+void MenuArt::PaintTitle(engine::Texture& title, int band, float shown) {
+  if (band < 0 || band >= TITLE_BANDS) return;
+  const int side = title.width();
+  // A row more than the view shows, so that the filtering at its top edge finds the picture.
+  const int rows = std::min(side, static_cast<int>(std::ceil(shown * static_cast<float>(side))) + 1);
+  const int top = side - rows * (band + 1) / TITLE_BANDS;
+  const int bottom = side - rows * band / TITLE_BANDS;
+  if (top >= bottom) return;
+  const std::function<Color(Vector2)> picture = TitlePicture(static_cast<float>(side) / LOGO_WIDTH);
+  Painter::Paint(title, {0, top, side, bottom - top}, [&](float, float, int x, int y) {
+    return picture({static_cast<float>(x) + 0.5f, static_cast<float>(side - y) - 0.5f});
+  });
+  title.MarkChanged();
 }
 
 std::shared_ptr<engine::Texture> MenuArt::GameIcon(int size) {
@@ -232,14 +248,14 @@ std::shared_ptr<engine::Texture> MenuArt::GameIcon(int size) {
   const int samples = static_cast<int>(std::ceil(scale));
   const float half = static_cast<float>(size) / 2;
   const Shape outline = RoundBox({half, half}, {half - 1, half - 1}, half * ICON_CORNER);
+  const std::function<Color(Vector2)> title = TitlePicture(1);
   return Painted("game_icon", size, size, [&](Vector2 p, float) {
     Color sum{0, 0, 0, 0};
     for (int i = 0; i < samples; ++i) {
       for (int j = 0; j < samples; ++j) {
         const Vector2 at = p + Vector2{(static_cast<float>(i) + 0.5f) / static_cast<float>(samples) - 0.5f,
                                        (static_cast<float>(j) + 0.5f) / static_cast<float>(samples) - 0.5f};
-        const Vector2 title = corner + at * scale;
-        const Color c = TitlePicture(title, 1);
+        const Color c = title(corner + at * scale);
         sum = Color{sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
       }
     }

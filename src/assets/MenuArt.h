@@ -49,8 +49,14 @@ class MenuArt {
   static std::shared_ptr<engine::ui::Sprite> Icon(ICON icon);
   static std::shared_ptr<engine::ui::Sprite> Coin();
   static std::shared_ptr<engine::ui::Sprite> Medal();
-  // The logos of the logo scene: 0 the studio's mark, 1 the game's title.
+  // The logos of the logo scene: 0 the studio's mark; 1 the game's title, a new texture for this
+  // screen, clear until PaintTitle has painted it.
   static std::shared_ptr<engine::Texture> Logo(int index);
+  // Paints band (0 to TITLE_BANDS - 1) of the title's rows, of those up to shown of its height
+  // from its bottom edge: the logo scene paints a band a frame while the studio's mark shows, so
+  // that no frame waits for the whole picture, and paints nothing that the view never shows.
+  static constexpr int TITLE_BANDS = 30;
+  static void PaintTitle(engine::Texture& title, int band, float shown);
   // The game's icon for the desktop, size pixels square, made of its title picture.
   static std::shared_ptr<engine::Texture> GameIcon(int size);
   // The loading indicator: twelve spokes, brightest at the top.

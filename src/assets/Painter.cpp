@@ -13,6 +13,9 @@ using engine::Color;
 using engine::Texture;
 
 Color Over(Color under, Color over) {
+  // Most pixels of a picture lie wholly inside or outside each of its shapes: those need no mix.
+  if (over.a >= 1) return over;
+  if (over.a <= 0 && under.a > 0) return under;
   const float a = over.a + under.a * (1 - over.a);
   if (a <= 0) return Color::clear();
   const auto mix = [&](float top, float bottom) {

@@ -16,6 +16,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
@@ -153,6 +154,25 @@ engine::MeshRenderer* Sheet(const std::string& name, Vector2 size, std::shared_p
   renderer->sharedMaterial->mainTexture = std::move(texture);
   return renderer;
 }
+
+// Paints the title logo a band a frame while the studio's mark shows, so that the logos' first
+// frame waits for none of it, and what is left of it at once when the title comes sooner (a slow
+// screen, a tap), while it is still faded out.
+class TitlePainter : public engine::Behaviour {
+ protected:
+  void Update() override {
+    const auto* loader = GetComponent<LogoLoader>();
+    if (!loader || loader->logos.empty() || !loader->logos.back()) return;
+    // The title is the last logo.
+    const bool due = loader->curTexture() + 1 >= static_cast<int>(loader->logos.size());
+    for (int i = 0; i < (due ? MenuArt::TITLE_BANDS : 1) && _band < MenuArt::TITLE_BANDS; ++i)
+      MenuArt::PaintTitle(*loader->logos.back(), _band++, loader->LastLogoShownShare());
+    if (_band == MenuArt::TITLE_BANDS) SetEnabled(false);
+  }
+
+ private:
+  int _band = 0;
+};
 
 // A title plate with a text lit from above.
 void TitlePlate(RectTransform* parent, Vector2 position, Vector2 size, const std::string& text) {
@@ -302,6 +322,7 @@ void StartScenes::BuildLogo() {
   loader->colors = {Color::Hex(0x1E2A1A), Color::Hex(0xFFE7B0)};
   loader->ortoCamera = camera->GetComponent<engine::Camera>();
   loader->chamoline = spinner->gameObject();
+  quad->gameObject()->AddComponent<TitlePainter>();
   MakeDeveloperObjects();
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "assets/BattleScene.h"
+#include "assets/MenuArt.h"
 #include "assets/StartScenes.h"
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
@@ -291,8 +293,7 @@ TEST_F(StartScenesTest, TheBattleBackgroundScalesToTheCellsAndAddsTheBattle) {
 
 // ---- the loading picture ----
 
-// The loading picture as a player sees it at a screen size, drawn offscreen on the frame its
-// loading begins.
+// The loading picture as a player sees it at a screen size.
 class LoadingPicture : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   LoadingPicture() : backend(GetParam().first, GetParam().second) {
@@ -300,8 +301,15 @@ class LoadingPicture : public ::testing::TestWithParam<std::pair<int, int>> {
     StartScenes::Register();
   }
 
-  const engine::Texture* Shown() {
+  // The logo scene after its first frame.
+  const LogoLoader* OpenLogos() {
     if (!test.LoadScene(StartScenes::LOGO)) return nullptr;
+    test.StepFrames(1);
+    return engine::FindObjectOfType<LogoLoader>();
+  }
+
+  // The frame on which loading begins, drawn offscreen.
+  const engine::Texture* Shown() {
     constexpr int LOGO_FRAMES = 600;
     for (int frame = 0; frame < LOGO_FRAMES; ++frame) {
       const auto* loader = engine::FindObjectOfType<LogoLoader>();
@@ -323,6 +331,7 @@ bool Sun(engine::Color c) {
 }
 
 TEST_P(LoadingPicture, ShowsItsSunRoundAtTheScreensScaleWithASharpEdge) {
+  ASSERT_NE(OpenLogos(), nullptr);
   const engine::Texture* frame = Shown();
   ASSERT_NE(frame, nullptr);
   int left = frame->width(), right = -1, top = frame->height(), bottom = -1;
@@ -348,6 +357,41 @@ TEST_P(LoadingPicture, ShowsItsSunRoundAtTheScreensScaleWithASharpEdge) {
     if (c.r < 0.85f && c.b > 0.75f) break;  // the sky's blue
   }
   EXPECT_LE(edge, 4);
+}
+
+// The rows of a texture that hold any paint.
+int PaintedRows(const engine::Texture& texture) {
+  int rows = 0;
+  for (int y = 0; y < texture.height(); ++y) {
+    for (int x = 0; x < texture.width(); ++x) {
+      if (texture.GetPixel(x, y) == 0) continue;
+      ++rows;
+      break;
+    }
+  }
+  return rows;
+}
+
+// No frame waits for the whole picture: it is painted a band a frame from the logos' first frame
+// on, and only as far up as the view shows it; it is whole when it shows, even when a tap brings
+// it on as soon as it can, and sky fills the screen up to its top.
+TEST_P(LoadingPicture, IsPaintedABandAFrameAsFarAsItShowsAndShowsWhole) {
+  const LogoLoader* loader = OpenLogos();
+  ASSERT_NE(loader, nullptr);
+  const engine::Texture& title = *loader->logos.back();
+  const auto shown =
+      static_cast<int>(std::ceil(loader->LastLogoShownShare() * static_cast<float>(title.height())));
+  EXPECT_LE(PaintedRows(title), shown / MenuArt::TITLE_BANDS + 2);
+  test.Tap({100, 100});
+  constexpr int FIRST_LOGO_FRAMES = 300;
+  for (int frame = 0; frame < FIRST_LOGO_FRAMES && loader->curTexture() == 0; ++frame) test.StepFrames(1);
+  ASSERT_EQ(loader->curTexture(), 1);
+  EXPECT_GE(PaintedRows(title), shown);
+  EXPECT_LE(PaintedRows(title), shown + 1);
+  const engine::Texture* frame = Shown();
+  ASSERT_NE(frame, nullptr);
+  const engine::Color top = engine::Texture::UnpackColor(frame->GetPixel(frame->width() / 2, 0));
+  EXPECT_GT(top.b, top.r) << "the camera's background shows above the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(StartScenes, LoadingPicture,

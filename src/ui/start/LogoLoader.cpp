@@ -122,6 +122,12 @@ void LogoLoader::NextLogo() {
                                 engine::Vector3{0, FULL_VIEW - ortoCamera->orthographicSize, 0});
 }
 
+float LogoLoader::LastLogoShownShare() const {
+  // The sheet's bottom edge lies on the view's, and the sheet is as high as the reference view.
+  const float sheet = ortoCamera ? std::min(1.0f, ortoCamera->orthographicSize / FULL_VIEW) : 1;
+  return sheet * LAST_LOGO_TEXTURE_SCALE.y;
+}
+
 void LogoLoader::SetAlpha(float alpha) {
   if (engine::MeshRenderer* renderer = quad()) renderer->material()->color = {GREY, GREY, GREY, alpha};
 }

@@ -37,6 +37,9 @@ class LogoLoader : public engine::Behaviour {
   void Load();
 
   float time() const { return _time; }
+  // The share of the last logo's texture height, from its bottom edge, that the view shows on
+  // this screen (once awake): the rest is never seen.
+  float LastLogoShownShare() const;
   int curTexture() const { return _curTexture; }
 
  protected:
