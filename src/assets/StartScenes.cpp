@@ -82,7 +82,9 @@ constexpr int PLATE_TEXT_SIZE = 150;
 constexpr int HEADER_SIZE = 80;
 constexpr int CREDITS_SIZE = 44;
 constexpr float CREDITS_WIDTH = 1180;
-constexpr float CREDITS_TOP = 40;  // where the first line rests, below the window's top, and its fade
+// A line and a half: the credits fade over it at their window's top and bottom, so that a line is
+// all but gone where an edge cuts it; the first line rests under it.
+constexpr float CREDITS_FADE = 80;
 // Long enough for the skip button, which comes after 8 s, to be seen in either cut-scene.
 constexpr float SLIDE_SECONDS = 5;
 constexpr Vector2 SKIP_SIZE{260, 130};
@@ -238,8 +240,8 @@ BaseMenu* MakeInfoMenu(RectTransform* menus) {
   // Lines fade in at the window's bottom and out at its top, never seen cut; the credits start just
   // under the top's fade, so that they read at once, rise through their last line and start again;
   // their rectangle is as tall as their lines.
-  window->gameObject()->AddComponent<engine::ui::RectMask2D>()->softness = CREDITS_TOP;
-  RectTransform* start = Band("Start", window, CREDITS_TOP, 0, 0, 0);
+  window->gameObject()->AddComponent<engine::ui::RectMask2D>()->softness = CREDITS_FADE;
+  RectTransform* start = Band("Start", window, CREDITS_FADE, 0, 0, 0);
   RectTransform* credits = Place("Credits", start, {0.5f, 1}, {}, {CREDITS_WIDTH, 0});
   Label(credits, TEXT_ID::CREDITS_TEXT, CREDITS_SIZE, MenuArt::INK, engine::TEXT_ANCHOR::UPPER_CENTER);
   credits->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
