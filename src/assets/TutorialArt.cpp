@@ -156,7 +156,7 @@ void DefendTheBeds(Tableau& t) {
   const Vector2 plant{0.6f, 3.4f};
   t.Plant(PLANT_TYPE::SUNFLOWER_AG, plant, "at");
   t.Enemy(ENEMY_TYPE::INFANTRY, {4.2f, 1.5f});
-  t.Arrow({{3.6f, 1.95f}, {2.7f, 1.95f}, {2.0f, 1.75f}}, DANGER);
+  t.Arrow({{3.6f, 1.95f}, {2.6f, 1.95f}, {1.9f, 1.4f}}, DANGER);
   const std::vector<Vector2> line =
       Line(Tableau::Mouth(PLANT_TYPE::SUNFLOWER_AG, plant), {4.2f, 2.05f}, 0.6f);
   t.Dots(line);
@@ -289,9 +289,11 @@ void Nosedive(Tableau& t) {
   t.Dots(line);
   Shot(t, PLANT_TYPE::SUNFLOWER_AG, Along(line, 0.55f), 55);
   // The seeds bounce off its hide: shooting it is not the way.
-  Shot(t, PLANT_TYPE::SUNFLOWER_AG, hit + Vector2{-0.45f, 0.2f}, 160);
-  Bad(t, hit + Vector2{-0.7f, -0.3f}, 0.55f);
-  Tap(t, bird + Vector2{0.1f, 0.3f}, 0.5f, FROM_ABOVE);
+  t.Blast(hit, 0.15f, BOOM::GREEN);
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, hit + Vector2{-0.45f, 0.25f}, 160);
+  Shot(t, PLANT_TYPE::SUNFLOWER_AG, hit + Vector2{-0.5f, -0.15f}, 200);
+  Bad(t, hit + Vector2{-0.85f, -0.45f}, 0.55f);
+  Tap(t, bird + Vector2{0.1f, 0.3f}, 0.5f, FROM_RIGHT);
   t.Arrow({{2.8f, 3.2f}, {3.4f, 2.8f}, {3.6f, 2.3f}}, GO);
   t.Draw(t.cast().Enemy(ENEMY_TYPE::STURDY_FELLOW), {.at = {3.6f, 1.9f}, .angle = 40, .clip = "at_loop"});
   t.Knocked(ENEMY_TYPE::INFANTRY, {3.8f, 1.0f}, -20);
