@@ -21,10 +21,15 @@ float Knee(float e) {
 
 AudioMixer::AudioMixer()
     : _fadeSamples(static_cast<int>(FADE_SECONDS * AudioClip::SAMPLE_RATE)),
+      _onsetSamples(static_cast<std::size_t>(SAME_ONSET_SECONDS * AudioClip::SAMPLE_RATE)),
       _release(std::exp(-1.0f / (RELEASE_SECONDS * AudioClip::SAMPLE_RATE))) {}
 
 void AudioMixer::Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip || clip->samples.empty()) return;
+  const auto sameOnset = [&](const Playing& p) {
+    return p.clip == clip && !p.loop && !p.stopping && p.position < _onsetSamples;
+  };
+  if (!loop && std::any_of(_voices.begin(), _voices.end(), sameOnset)) return;
   Playing playing;
   playing.voice = voice;
   playing.clip = std::move(clip);

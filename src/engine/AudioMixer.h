@@ -11,8 +11,10 @@ namespace engine {
 
 // Sums the playing voices into mono blocks at AudioClip::SAMPLE_RATE, as the window's output and
 // the headless recorder hear them. No voice clicks: each fades in when it starts (unless its clip
-// starts in silence), out when it is stopped or its clip runs out, and glides to a new volume. A soft limiter
-// after the sum keeps any number of overlapping voices below CEILING, so the output never reaches full scale.
+// starts in silence), out when it is stopped or its clip runs out, and glides to a new volume. A
+// clip started again within SAME_ONSET_SECONDS of its last start is heard once. A soft limiter
+// after the sum keeps any number of overlapping voices below CEILING, so the output never reaches
+// full scale.
 //
 // Not thread-safe: the SDL output calls it under its device lock.
 class AudioMixer {
@@ -24,6 +26,9 @@ class AudioMixer {
   static constexpr float FADE_SECONDS = 0.005f;
   // A clip whose first sample is no louder than this (-60 dBFS) starts without a fade.
   static constexpr float SILENT_START = 0.001f;
+  // Starts of one clip closer than this sound as one onset: a second would only double the first,
+  // a step up that the limiter takes back from the whole mix (a volley's hits landing at once).
+  static constexpr float SAME_ONSET_SECONDS = 0.01f;
   // The limiter leaves the sum untouched below THRESHOLD and bends it toward CEILING above.
   static constexpr float THRESHOLD = 0.6f;  // about -4.4 dBFS
   static constexpr float CEILING = 0.84f;   // about -1.5 dBFS
@@ -62,6 +67,7 @@ class AudioMixer {
 
   std::vector<Playing> _voices;
   int _fadeSamples;
+  std::size_t _onsetSamples;
   float _release;       // the limiter's envelope falls by this factor per sample
   float _envelope = 0;  // the limiter's peak follower
 };

@@ -83,6 +83,22 @@ TEST(AudioMixerTest, AClipThatStartsInSilencePlaysAtItsVolumeFromItsFirstSample)
   EXPECT_FLOAT_EQ(out[1], 0.4f);
 }
 
+// A volley's hits landing at once are one onset: their clip is heard once, not doubled; started
+// again once its onset has passed, it plays a second time over the first.
+TEST(AudioMixerTest, OneClipStartedTwiceAtOnceIsHeardOnceAndAgainLater) {
+  AudioMixer mixer;
+  std::shared_ptr<AudioClip> hit = Constant(0.25f, 40 * FADE);
+  hit->samples[0] = 0;
+  mixer.Start(1, hit, 1, false);
+  mixer.Start(2, hit, 1, false);
+  EXPECT_EQ(mixer.playingCount(), 1u);
+  EXPECT_FLOAT_EQ(MixSamples(mixer, 2)[1], 0.25f);
+  MixSamples(mixer, static_cast<int>(AudioMixer::SAME_ONSET_SECONDS * AudioClip::SAMPLE_RATE));
+  mixer.Start(3, hit, 1, false);
+  EXPECT_EQ(mixer.playingCount(), 2u);
+  EXPECT_FLOAT_EQ(MixSamples(mixer, 2)[1], 0.5f);
+}
+
 TEST(AudioMixerTest, ALoopRunsOnIntoItsStartWithoutAFade) {
   AudioMixer mixer;
   mixer.Start(1, Constant(0.25f, 3 * FADE), 1, true);
