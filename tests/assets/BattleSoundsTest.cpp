@@ -130,39 +130,46 @@ float LoudestMusic() {
   return loudest;
 }
 
-// What the player does and what it does stand clear over the music; the small cues that warn of a
-// blow, a reload's end and a lit fuse are heard under it, not masked.
+// How a sound stands against the music's RMS: what the player does and what it does stand clear
+// over it; the small cues that warn of a blow, a reload's end and a lit fuse are heard under it,
+// not masked.
+struct Standing {
+  SOUND sound;
+  float least;  // dB over the music
+};
+constexpr float CLEAR = 6;
+constexpr float UNMASKED = -3;
+constexpr std::array<Standing, 19> STANDINGS{{{SOUND::PEAS_VOLLEY, CLEAR},
+                                              {SOUND::SUNFLOWER_SHOT, CLEAR},
+                                              {SOUND::TOMATO_SHOT, CLEAR},
+                                              {SOUND::CUCUMBER_SHOT, CLEAR},
+                                              {SOUND::CORN_SHOT, CLEAR},
+                                              {SOUND::PEPPER_SHOT, CLEAR},
+                                              {SOUND::PUMPKIN_JUMP, CLEAR},
+                                              {SOUND::PEA_HIT, CLEAR},
+                                              {SOUND::SEED_HIT, CLEAR},
+                                              {SOUND::CUCUMBER_HIT, CLEAR},
+                                              {SOUND::BOOM_FIRE, CLEAR},
+                                              {SOUND::BOOM_SPLAT, CLEAR},
+                                              {SOUND::BOOM_GREEN, CLEAR},
+                                              {SOUND::BOOM_DUST, CLEAR},
+                                              {SOUND::WALKER_DEATH, CLEAR},
+                                              {SOUND::BIRD_DEATH, CLEAR},
+                                              {SOUND::WALKER_ATTACK, UNMASKED},
+                                              {SOUND::PLANT_RELOAD, UNMASKED},
+                                              {SOUND::KAMIKAZE_FUSE, UNMASKED}}};
+
+float RmsDecibels(const std::shared_ptr<engine::AudioClip>& clip) {
+  return measure::Decibels(engine::synth::Rms(clip->samples));
+}
+
 TEST(BattleSounds, ShotsHitsAndDeathsStandOverTheMusicAndTheWarningsAreHeard) {
   test::TestApp app;
   app.audio().Listen();
   const float music = measure::Decibels(LoudestMusic());
-  constexpr float CLEAR = 6;      // dB over the music
-  constexpr float UNMASKED = -3;  // dB under it at most
-  struct Standing {
-    SOUND sound;
-    float least;
-  };
-  for (const Standing s : {Standing{SOUND::PEAS_VOLLEY, CLEAR},
-                           {SOUND::SUNFLOWER_SHOT, CLEAR},
-                           {SOUND::TOMATO_SHOT, CLEAR},
-                           {SOUND::CUCUMBER_SHOT, CLEAR},
-                           {SOUND::CORN_SHOT, CLEAR},
-                           {SOUND::PEPPER_SHOT, CLEAR},
-                           {SOUND::PUMPKIN_JUMP, CLEAR},
-                           {SOUND::PEA_HIT, CLEAR},
-                           {SOUND::SEED_HIT, CLEAR},
-                           {SOUND::CUCUMBER_HIT, CLEAR},
-                           {SOUND::BOOM_FIRE, CLEAR},
-                           {SOUND::BOOM_SPLAT, CLEAR},
-                           {SOUND::BOOM_GREEN, CLEAR},
-                           {SOUND::BOOM_DUST, CLEAR},
-                           {SOUND::WALKER_DEATH, CLEAR},
-                           {SOUND::BIRD_DEATH, CLEAR},
-                           {SOUND::WALKER_ATTACK, UNMASKED},
-                           {SOUND::PLANT_RELOAD, UNMASKED},
-                           {SOUND::KAMIKAZE_FUSE, UNMASKED}}) {
+  for (const Standing s : STANDINGS) {
     const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(s.sound);
-    const float over = measure::Decibels(engine::synth::Rms(clip->samples)) - music;
+    const float over = RmsDecibels(clip) - music;
     EXPECT_GE(over, s.least) << clip->name << " stands " << over << " dB over the music";
   }
 }
@@ -263,10 +270,33 @@ class ListeningBattle : public ::testing::Test {
     return best;
   }
 
+  // Every play of a sound the standings name, at the volume it played at, against the music's
+  // loop at its own: a location's backdrop plays the loop of its number.
+  void ExpectStandingsAsPlayed(int location, int least) {
+    const std::vector<engine::AudioRecorder::Play>& plays = app.audio().plays;
+    const auto loop = std::find_if(plays.begin(), plays.end(), [](const auto& play) { return play.loop; });
+    ASSERT_NE(loop, plays.end()) << "no music";
+    const std::shared_ptr<engine::AudioClip> music = BattleMusic::Loop(location);
+    ASSERT_EQ(loop->clip, music->name);
+    const float musicDb = RmsDecibels(music) + measure::Decibels(loop->volume);
+    int checked = 0;
+    for (const Standing s : STANDINGS) {
+      const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(s.sound);
+      for (const engine::AudioRecorder::Play& play : plays) {
+        if (play.clip != clip->name) continue;
+        ++checked;
+        const float over = RmsDecibels(clip) + measure::Decibels(play.volume) - musicDb;
+        EXPECT_GE(over, s.least) << clip->name << " played " << over << " dB over the music";
+      }
+    }
+    EXPECT_GE(checked, least);
+  }
+
   test::TestApp app;
 };
 
-TEST_F(ListeningBattle, AMinuteOfABusyBattleNeverClipsStaysSoftAboveAndEveryShotAndDeathIsHeard) {
+TEST_F(ListeningBattle,
+       AMinuteOfABusyBattleNeverClipsStaysSoftAboveAndEveryShotAndDeathIsHeardClearOfTheMusic) {
   constexpr float MINUTE = 60;
   const std::vector<PLANT_TYPE> plants{PLANT_TYPE::PEAS, PLANT_TYPE::TOMATO, PLANT_TYPE::CORN};
   Fight(0, plants, MINUTE);
@@ -280,15 +310,19 @@ TEST_F(ListeningBattle, AMinuteOfABusyBattleNeverClipsStaysSoftAboveAndEveryShot
   EXPECT_LT(measure::EnergyAbove(mix, HIGH_HZ), MIX_HIGH_SHARE);
   for (PLANT_TYPE plant : plants) EXPECT_GT(Heard(ShotOf(plant)), HEARD) << EnumName(plant);
   EXPECT_GT(Heard(SOUND::WALKER_DEATH), HEARD);
+  constexpr int MANY = 100;  // shots, hits and deaths
+  ExpectStandingsAsPlayed(0, MANY);
 }
 
 // The plants the minute above does not field, a short battle each.
 class OtherPlants : public ListeningBattle, public ::testing::WithParamInterface<std::vector<PLANT_TYPE>> {};
 
-TEST_P(OtherPlants, FireShotsThatAreHeard) {
+TEST_P(OtherPlants, FireShotsThatAreHeardClearOfTheMusic) {
   constexpr float SECONDS = 25;
   Fight(GameLogic::LevelLocationNumber(0, 2), GetParam(), SECONDS);
   for (PLANT_TYPE plant : GetParam()) EXPECT_GT(Heard(ShotOf(plant)), HEARD) << EnumName(plant);
+  constexpr int SOME = 10;
+  ExpectStandingsAsPlayed(2, SOME);
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleSounds, OtherPlants,
