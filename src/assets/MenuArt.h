@@ -55,7 +55,7 @@ class MenuArt {
   // Paints band (0 to TITLE_BANDS - 1) of the title's rows, of those up to shown of its height
   // from its bottom edge: the logo scene paints a band a frame while the studio's mark shows, so
   // that no frame waits for the whole picture, and paints nothing that the view never shows.
-  static constexpr int TITLE_BANDS = 30;
+  static constexpr int TITLE_BANDS = 60;
   static void PaintTitle(engine::Texture& title, int band, float shown);
   // The game's icon for the desktop, size pixels square, made of its title picture.
   static std::shared_ptr<engine::Texture> GameIcon(int size);

@@ -27,6 +27,9 @@ Color Lit(Color fill, float d, float v) {
 }
 
 Color Blob(Color under, Color fill, float d) {
+  // Most pixels lie wholly outside a shape, or inside it clear of its rim: they need no mix.
+  if (Painter::Cover(d) <= 0) return under;
+  if (d <= -Painter::RIM && fill.a >= 1) return fill;
   return Painter::Over(under, Painter::Filled(fill, d, 0.7f));
 }
 

@@ -124,7 +124,10 @@ Color SunflowerHead(float u, float v, const Region& r) {
   const float petal =
       (std::hypot((along - 0.33f) / 0.16f, across / 0.065f) - 1) * 0.065f * static_cast<float>(r.width);
   Color c = Fill(Lit(Color::Hex(0xFFC928), u, v), petal);
-  c = Over(c, Fill(Lit(Color::Hex(0x7A4A1E), u, v), EllipseDistance(u, v, 0.5f, 0.5f, 0.22f, 0.22f, r)));
+  const float face = EllipseDistance(u, v, 0.5f, 0.5f, 0.22f, 0.22f, r);
+  c = Over(c, Fill(Lit(Color::Hex(0x7A4A1E), u, v), face));
+  // The seeds and the eyes lie well inside the face: a pixel outside it shows none of them.
+  if (face > 0) return c;
   // Seeds in a spiral.
   for (int i = 0; i < 24; ++i) {
     const float a = static_cast<float>(i) * 2.39996f;

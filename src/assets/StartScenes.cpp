@@ -22,6 +22,7 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Render.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Canvas.h"
@@ -157,23 +158,26 @@ engine::MeshRenderer* Sheet(const std::string& name, Vector2 size, std::shared_p
   return renderer;
 }
 
-// Paints the title logo a band a frame while the studio's mark shows, so that the logos' first
-// frame waits for none of it, and what is left of it at once when the title comes sooner (a slow
-// screen, a tap), while it is still faded out.
+// Makes the title logo at the end of the logos' first frame and paints it a band a frame while the
+// studio's mark shows, so that no frame waits for the whole of it; what is left of it, at once when
+// the title comes sooner (a slow screen), while it is still faded out.
 class TitlePainter : public engine::Behaviour {
  protected:
-  void Update() override {
-    const auto* loader = GetComponent<LogoLoader>();
-    if (!loader || loader->logos.empty() || !loader->logos.back()) return;
-    // The title is the last logo.
-    const bool due = loader->curTexture() + 1 >= static_cast<int>(loader->logos.size());
-    for (int i = 0; i < (due ? MenuArt::TITLE_BANDS : 1) && _band < MenuArt::TITLE_BANDS; ++i)
-      MenuArt::PaintTitle(*loader->logos.back(), _band++, loader->LastLogoShownShare());
-    if (_band == MenuArt::TITLE_BANDS) SetEnabled(false);
-  }
+  void Start() override { StartRoutine(Paint()); }
 
  private:
-  int _band = 0;
+  engine::Routine Paint() {
+    co_await engine::EndOfFrame{};
+    auto* loader = GetComponent<LogoLoader>();
+    if (!loader || loader->logos.empty()) co_return;
+    // The title is the last logo.
+    const std::shared_ptr<engine::Texture> title = MenuArt::Logo(1);
+    loader->logos.back() = title;
+    for (int band = 0; band < MenuArt::TITLE_BANDS; ++band) {
+      MenuArt::PaintTitle(*title, band, loader->LastLogoShownShare());
+      if (loader->curTexture() + 1 < static_cast<int>(loader->logos.size())) co_await engine::NextFrame{};
+    }
+  }
 };
 
 // A title plate with a text lit from above.
@@ -320,7 +324,7 @@ void StartScenes::BuildLogo() {
   spinner->transform()->SetPosition({0, 0, -1});
   spinner->gameObject()->AddComponent<Rotate>()->speed = SPINNER_TICKS;
   auto* loader = quad->gameObject()->AddComponent<LogoLoader>();
-  loader->logos = {MenuArt::Logo(0), MenuArt::Logo(1)};
+  loader->logos = {MenuArt::Logo(0), nullptr};  // the title, which its painter makes
   loader->colors = {Color::Hex(0x1E2A1A), Color::Hex(0xFFE7B0)};
   loader->ortoCamera = camera->GetComponent<engine::Camera>();
   loader->chamoline = spinner->gameObject();
