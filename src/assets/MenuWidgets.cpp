@@ -356,10 +356,10 @@ HintMenu* MakeHintMenu(RectTransform* parent) {
   RectTransform* box = nullptr;
   auto* menu = Popup<HintMenu>("HintMenu", parent, HINT_BOX, box);
   Label(Place("Caption", box, {0.5f, 1}, {0, -50}, {HINT_BOX.x - 300, 100}), TEXT_ID::HINT, TITLE_SIZE);
-  for (int i = 0; i < TutorialArt::HINT_COUNT; ++i) {
+  for (int i = 0; i < HINT_COUNT; ++i) {
     RectTransform* hint = Place("Hint" + std::to_string(i), box, {0.5f, 0.5f}, {0, -70}, {720, 720});
-    // Hint 9 has no picture in the atlas: the box shows its own.
-    Picture(hint, i == TutorialArt::UNNAMED_HINT ? TutorialArt::UnnamedPicture() : nullptr);
+    // The power-ups' hint has no picture in the atlas: the box shows its own.
+    Picture(hint, static_cast<HINT>(i) == HINT::POWERUPS ? TutorialArt::UnnamedPicture() : nullptr);
     menu->hintList.emplace_back(hint->gameObject());
   }
   AddBoxButtons(menu, box);

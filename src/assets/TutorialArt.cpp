@@ -462,44 +462,25 @@ void Reload(Tableau& t) {
   t.Blast(aim, 0.35f, BOOM::SPLAT);
 }
 
-struct HintPicture {
-  std::string_view name;  // the sprite's, empty for the unnamed hint
-  void (*compose)(Tableau&);
-};
-
 // By hint number.
-constexpr std::array<HintPicture, TutorialArt::HINT_COUNT> PICTURES{{
-    {"hint_sunflower", DefendTheBeds},
-    {"hint_tomato", Tomato},
-    {"hint_bombing", AllyBombing},
-    {"hint_airfall", Skarvold},
-    {"hint_air_support", AirDrops},
-    {"hint_kamikaze", Kamikaze},
-    {"hint_nosedive", Nosedive},
-    {"hint_frog", Frog},
-    {"hint_pyrotechnist", Pyrotechnist},
-    {"", Powerups},
-    {"hint_avalanche", Earthquake},
-    {"hint_pumpkin", Pumpkin},
-    {"hint_carrot", Carrot},
-    {"hint_plant_boss", Rescue},
-    {"hint_sunflower_zero", AimAndFire},
-    {"hint_tomato_zero", Reload},
-}};
+constexpr std::array<void (*)(Tableau&), HINT_COUNT> PICTURES{
+    DefendTheBeds, Tomato,   AllyBombing, Skarvold, AirDrops, Kamikaze, Nosedive,   Frog,
+    Pyrotechnist,  Powerups, Earthquake,  Pumpkin,  Carrot,   Rescue,   AimAndFire, Reload,
+};
 
 std::vector<std::shared_ptr<engine::ui::Sprite>> PaintSheet() {
   constexpr int SIDE = PICTURE * COLUMNS;
   auto sheet = Painter::ClearTexture(std::string(HintMenu::ATLAS), SIDE, SIDE);
   std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
   Cast cast;
-  for (int hint = 0; hint < TutorialArt::HINT_COUNT; ++hint) {
+  for (int hint = 0; hint < HINT_COUNT; ++hint) {
     const Painter::Region cell{(hint % COLUMNS) * PICTURE, (hint / COLUMNS) * PICTURE, PICTURE, PICTURE};
-    Tableau::PaintFramed(*sheet, cell, cast, CELL_PIXELS, PICTURES[static_cast<std::size_t>(hint)].compose);
-    const auto name = PICTURES[static_cast<std::size_t>(hint)].name;
+    Tableau::PaintFramed(*sheet, cell, cast, CELL_PIXELS, PICTURES[static_cast<std::size_t>(hint)]);
+    const std::string_view name = HintMenu::SpriteName(static_cast<HINT>(hint));
     std::shared_ptr<engine::ui::Sprite> sprite =
         name.empty() ? TutorialArt::UnnamedPicture() : std::make_shared<engine::ui::Sprite>();
     Tableau::CutOut(*sprite, name.empty() ? "hint_powerups" : std::string(name), sheet, cell);
-    // The unnamed hint's picture stays out of the sheet's list, so that the box keeps it.
+    // The power-ups' picture stays out of the sheet's list, so that the box keeps it.
     if (!name.empty()) sprites.push_back(std::move(sprite));
   }
   return sprites;
@@ -509,10 +490,6 @@ std::vector<std::shared_ptr<engine::ui::Sprite>> PaintSheet() {
 
 void TutorialArt::Register() {
   engine::ui::Sprite::RegisterSheetPainter(std::string(HintMenu::ATLAS), PaintSheet);
-}
-
-std::string_view TutorialArt::SpriteName(int hint) {
-  return hint >= 0 && hint < HINT_COUNT ? PICTURES[static_cast<std::size_t>(hint)].name : std::string_view{};
 }
 
 std::shared_ptr<engine::ui::Sprite> TutorialArt::UnnamedPicture() {

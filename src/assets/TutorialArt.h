@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 namespace engine::ui {
 struct Sprite;
@@ -16,16 +15,10 @@ namespace rootmire {
 // gains. The sheet is painted on its first load and kept in the art cache.
 class TutorialArt {
  public:
-  static constexpr int HINT_COUNT = 16;
-  // The hint the sheet names no sprite for: the box gives it its picture itself.
-  static constexpr int UNNAMED_HINT = 9;
-
   // Registers the sheet under the hint box's resource path.
   static void Register();
-  // The sprite name of a hint's picture; empty for the unnamed hint and outside the hints.
-  static std::string_view SpriteName(int hint);
-  // The unnamed hint's picture (the power-ups): a sprite that shows once the sheet is painted,
-  // so that setting it up paints nothing.
+  // The picture of HINT::POWERUPS, which the sheet names no sprite for: a sprite that shows once
+  // the sheet is painted, so that setting it up paints nothing.
   static std::shared_ptr<engine::ui::Sprite> UnnamedPicture();
 };
 

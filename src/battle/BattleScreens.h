@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/HINT.h"
 #include "engine/Given.h"
 
 namespace rootmire {
@@ -21,7 +22,7 @@ class BattleScreens : public engine::Given<BattleScreens> {
   virtual ~BattleScreens() = default;
 
   // The popups, each opened over the display, which the back key returns to.
-  virtual void ShowHint(GameMenu& /*display*/, int /*index*/, Closed /*closed*/) {}
+  virtual void ShowHint(GameMenu& /*display*/, HINT /*hint*/, Closed /*closed*/) {}
   virtual void ShowBuyPowerup(GameMenu& /*display*/, int /*powerup*/, Closed /*closed*/) {}
   virtual void ShowTempUpgrade(GameMenu& /*display*/, int /*index*/, int /*value*/, Closed /*closed*/) {}
   virtual void ShowNewAchievements(GameMenu& /*display*/) {}

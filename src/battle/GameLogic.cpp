@@ -53,13 +53,9 @@ constexpr int MUSIC_LOSS = 2;
 constexpr int LEVEL_BOSS_HINT = 1;
 constexpr float BOSS_HINT_PERIOD = 20;
 constexpr float BOSS_HINT_HEALTH_STEP = 0.05f;
-constexpr int BOSS_HINT = 13;
 // On level 2 the tomato hint repeats until a tomato or corn fires.
 constexpr int LEVEL_TOMATO_HINT = 2;
 constexpr float TOMATO_HINT_PERIOD = 12;
-constexpr int TOMATO_HINT = 1;
-constexpr int RELOAD_HINT = 15;
-constexpr int KAMIKAZE_HINT = 5;
 constexpr int KAMIKAZE_HINT_LEVEL = 11;
 constexpr int KAMIKAZE_HINT_ONCE_LEVEL = 13;
 
@@ -68,24 +64,24 @@ constexpr int KAMIKAZE_HINT_ONCE_LEVEL = 13;
 struct FirstSightingHint {
   int level;
   std::string_view enemyClass;
-  int hint;
+  HINT hint;
   bool firstCheckOnly;
 };
 // clang-format off
 constexpr std::array FIRST_SIGHTING_HINTS = {
-    FirstSightingHint{.level = 0, .enemyClass = "", .hint = 0, .firstCheckOnly = false},
-    FirstSightingHint{.level = 1, .enemyClass = "", .hint = 13, .firstCheckOnly = false},
-    FirstSightingHint{.level = 2, .enemyClass = "", .hint = 1, .firstCheckOnly = false},
-    FirstSightingHint{.level = 3, .enemyClass = EnemyClass::CARROT, .hint = 12, .firstCheckOnly = false},
-    FirstSightingHint{.level = 6, .enemyClass = "", .hint = 11, .firstCheckOnly = true},
-    FirstSightingHint{.level = 7, .enemyClass = "", .hint = 2, .firstCheckOnly = false},
-    FirstSightingHint{.level = 18, .enemyClass = EnemyClass::PARACHUTE, .hint = 4, .firstCheckOnly = false},
-    FirstSightingHint{.level = 19, .enemyClass = EnemyClass::SKARVOLD, .hint = 3, .firstCheckOnly = false},
-    FirstSightingHint{.level = 41, .enemyClass = EnemyClass::PYROTECHNIST, .hint = 8, .firstCheckOnly = false},
-    FirstSightingHint{.level = 63, .enemyClass = EnemyClass::BONUS, .hint = 10, .firstCheckOnly = false},
-    FirstSightingHint{.level = 65, .enemyClass = EnemyClass::FROG, .hint = 7, .firstCheckOnly = false},
-    FirstSightingHint{.level = 68, .enemyClass = EnemyClass::STURDY_FELLOW, .hint = 6, .firstCheckOnly = false},
-    FirstSightingHint{.level = GameLogic::INTRO_LEVEL_NUMBER, .enemyClass = "", .hint = 14, .firstCheckOnly = false},
+    FirstSightingHint{.level = 0, .enemyClass = "", .hint = HINT::SUNFLOWER, .firstCheckOnly = false},
+    FirstSightingHint{.level = 1, .enemyClass = "", .hint = HINT::PLANT_BOSS, .firstCheckOnly = false},
+    FirstSightingHint{.level = 2, .enemyClass = "", .hint = HINT::TOMATO, .firstCheckOnly = false},
+    FirstSightingHint{.level = 3, .enemyClass = EnemyClass::CARROT, .hint = HINT::CARROT, .firstCheckOnly = false},
+    FirstSightingHint{.level = 6, .enemyClass = "", .hint = HINT::PUMPKIN, .firstCheckOnly = true},
+    FirstSightingHint{.level = 7, .enemyClass = "", .hint = HINT::BOMBING, .firstCheckOnly = false},
+    FirstSightingHint{.level = 18, .enemyClass = EnemyClass::PARACHUTE, .hint = HINT::AIR_SUPPORT, .firstCheckOnly = false},
+    FirstSightingHint{.level = 19, .enemyClass = EnemyClass::SKARVOLD, .hint = HINT::AIRFALL, .firstCheckOnly = false},
+    FirstSightingHint{.level = 41, .enemyClass = EnemyClass::PYROTECHNIST, .hint = HINT::PYROTECHNIST, .firstCheckOnly = false},
+    FirstSightingHint{.level = 63, .enemyClass = EnemyClass::BONUS, .hint = HINT::AVALANCHE, .firstCheckOnly = false},
+    FirstSightingHint{.level = 65, .enemyClass = EnemyClass::FROG, .hint = HINT::FROG, .firstCheckOnly = false},
+    FirstSightingHint{.level = 68, .enemyClass = EnemyClass::STURDY_FELLOW, .hint = HINT::NOSEDIVE, .firstCheckOnly = false},
+    FirstSightingHint{.level = GameLogic::INTRO_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::SUNFLOWER_ZERO, .firstCheckOnly = false},
 };
 // clang-format on
 
@@ -384,13 +380,13 @@ void GameLogic::UpdateLevelOneHint() {
   if (_roundTime > BOSS_HINT_PERIOD * hint &&
       Enemies::bossHealthPercent() >= 1 - BOSS_HINT_HEALTH_STEP * hint) {
     ++_hintNumber;
-    SetHint(BOSS_HINT);
+    SetHint(HINT::PLANT_BOSS);
   }
 }
 
 void GameLogic::UpdateLevelTwoHint() {
   if (_tomatoSecondHint >= 1 && _roundTime > TOMATO_HINT_PERIOD * static_cast<float>(_tomatoSecondHint)) {
-    SetHint(TOMATO_HINT);
+    SetHint(HINT::TOMATO);
     ++_tomatoSecondHint;
   }
 }
@@ -652,9 +648,8 @@ engine::AudioSource* GameLogic::audioSource() const {
 
 // --- Forwarding -----------------------------------------------------------------------------
 
-void GameLogic::SetHint(int index) {
-  if (_this && _this->gameMenu && _this->gameMenu->gameObject()->activeSelf())
-    _this->gameMenu->SetHint(index);
+void GameLogic::SetHint(HINT hint) {
+  if (_this && _this->gameMenu && _this->gameMenu->gameObject()->activeSelf()) _this->gameMenu->SetHint(hint);
 }
 
 void GameLogic::SetProgress(float value) {
@@ -740,7 +735,7 @@ bool GameLogic::KamikazeHint(bool destroy) {
     return false;
   if (n == KAMIKAZE_HINT_ONCE_LEVEL) self->wasShowFirstEnemy = true;
   if (!destroy) {
-    SetHint(KAMIKAZE_HINT);
+    SetHint(HINT::KAMIKAZE);
     return true;
   }
   self->wasShowFirstEnemy = true;
@@ -749,7 +744,7 @@ bool GameLogic::KamikazeHint(bool destroy) {
 
 void GameLogic::IntroTutorial() {
   if (_this && _this->_tomatoSecondHint > 0 && levelLocationNumber() == INTRO_LEVEL_NUMBER) {
-    SetHint(RELOAD_HINT);
+    SetHint(HINT::TOMATO_ZERO);
     _this->_tomatoSecondHint = -1;
   }
 }

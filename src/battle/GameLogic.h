@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/GAME_PHASE.h"
+#include "battle/HINT.h"
 #include "data/BONUS_TYPE.h"
 #include "data/BOSS_TYPE.h"
 #include "data/CONST.h"
@@ -145,7 +146,7 @@ class GameLogic : public engine::Behaviour {
   static void ForceLose();
 
   // Forwarded to the display and the plant control; nothing without a controller.
-  static void SetHint(int index);
+  static void SetHint(HINT hint);
   static void SetProgress(float value);
   static void InitWaves(std::span<const float> waves);
   static void SetCarrotKillCount(bool kill);

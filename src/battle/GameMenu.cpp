@@ -183,10 +183,10 @@ void GameMenu::Tick() {
 
 // --- Hints -------------------------------------------------------------------------------------
 
-void GameMenu::SetHint(int index) {
-  if (!hintMenu || !ShowsTutorial("hint " + std::to_string(index))) return;
+void GameMenu::SetHint(HINT hint) {
+  if (!hintMenu || !ShowsTutorial("hint " + std::to_string(static_cast<int>(hint)))) return;
   GameLogic::Pause();
-  BattleScreens::Get().ShowHint(*this, index, [](bool) { GameLogic::UnPause(); });
+  BattleScreens::Get().ShowHint(*this, hint, [](bool) { GameLogic::UnPause(); });
 }
 
 bool GameMenu::ShowsTutorial(const std::string& what) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/HINT.h"
 #include "data/BOSS_TYPE.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
@@ -84,7 +85,7 @@ class GameMenu : public BaseMenu {
   void SetCarrotKillCount(bool kill);
   void SetEnableEarthQuake(bool value);
   // Pauses the battle for a tutorial picture; closing it resumes.
-  void SetHint(int index);
+  void SetHint(HINT hint);
   // The power-up tutorial for power-up index: the game pauses with the button highlighted and
   // two free uses; a negative index ends it.
   void SetPowerupHint(int index);

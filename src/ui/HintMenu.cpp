@@ -11,36 +11,38 @@ namespace rootmire {
 
 namespace {
 
-struct HintSprite {
-  int hint;
-  std::string_view sprite;
-};
+// By hint number.
 // clang-format off
-constexpr std::array<HintSprite, 15> HINT_SPRITES = {{
-    {0, "hint_sunflower"},   {1, "hint_tomato"},        {2, "hint_bombing"},       {3, "hint_airfall"},
-    {4, "hint_air_support"}, {5, "hint_kamikaze"},      {6, "hint_nosedive"},      {7, "hint_frog"},
-    {8, "hint_pyrotechnist"}, {10, "hint_avalanche"},   {11, "hint_pumpkin"},      {12, "hint_carrot"},
-    {13, "hint_plant_boss"}, {14, "hint_sunflower_zero"}, {15, "hint_tomato_zero"},
-}};
+constexpr std::array<std::string_view, HINT_COUNT> SPRITE_NAMES = {
+    "hint_sunflower",   "hint_tomato",    "hint_bombing",    "hint_airfall",
+    "hint_air_support", "hint_kamikaze",  "hint_nosedive",   "hint_frog",
+    "hint_pyrotechnist", "",              "hint_avalanche",  "hint_pumpkin",
+    "hint_carrot",      "hint_plant_boss", "hint_sunflower_zero", "hint_tomato_zero",
+};
 // clang-format on
+static_assert(SPRITE_NAMES[static_cast<std::size_t>(HINT::POWERUPS)].empty());
 
 }  // namespace
 
 void HintMenu::Awake() {
   WaitMenu::Awake();
   for (const std::shared_ptr<engine::ui::Sprite>& sprite : engine::ui::Sprite::LoadAll(std::string(ATLAS))) {
-    for (const HintSprite& entry : HINT_SPRITES) {
-      if (entry.sprite != sprite->name || entry.hint >= static_cast<int>(hintList.size())) continue;
-      engine::GameObject* hint = hintList[static_cast<std::size_t>(entry.hint)].get();
-      if (auto* image = hint ? hint->GetComponent<engine::ui::Image>() : nullptr) image->SetSprite(sprite);
+    for (std::size_t i = 0; i < hintList.size() && i < SPRITE_NAMES.size(); ++i) {
+      if (SPRITE_NAMES[i].empty() || SPRITE_NAMES[i] != sprite->name || !hintList[i]) continue;
+      if (auto* image = hintList[i]->GetComponent<engine::ui::Image>()) image->SetSprite(sprite);
     }
   }
 }
 
-void HintMenu::Show(int index, BaseMenu* back, Callback callback) {
+std::string_view HintMenu::SpriteName(HINT hint) {
+  const auto index = static_cast<std::size_t>(hint);
+  return index < SPRITE_NAMES.size() ? SPRITE_NAMES[index] : std::string_view{};
+}
+
+void HintMenu::Show(HINT hint, BaseMenu* back, Callback callback) {
   WaitMenu::Show("", "", false, false, true, back, std::move(callback));
   for (std::size_t i = 0; i < hintList.size(); ++i) {
-    if (hintList[i]) hintList[i]->SetActive(static_cast<int>(i) == index);
+    if (hintList[i]) hintList[i]->SetActive(i == static_cast<std::size_t>(hint));
   }
 }
 

@@ -416,7 +416,7 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
   GameMenu* hud = logic->gameMenu.get();
   CloseHint(*hud);
   ExpectTidy(hud, "the battle's display");
-  hud->hintMenu->Show(3, hud, nullptr);
+  hud->hintMenu->Show(HINT::AIRFALL, hud, nullptr);
   ExpectTidyAndClose(hud->hintMenu.get(), "a tutorial picture");
   for (const int value : {0, 1}) {
     hud->tempUpgradeMenu->Show(static_cast<int>(UPGRADE_ENTITY::CUCUMBER), value, "", hud, nullptr);

@@ -35,8 +35,8 @@ class MenuWidgetsTest : public ::testing::Test {
 
 TEST_F(MenuWidgetsTest, TheHintBoxShowsTheTutorialPictures) {
   HintMenu* box = MenuWidgets::MakeHintMenu(ui.root());
-  box->Show(7, nullptr, nullptr);
-  ASSERT_EQ(box->hintList.size(), 16u);
+  box->Show(HINT::FROG, nullptr, nullptr);
+  ASSERT_EQ(box->hintList.size(), static_cast<std::size_t>(HINT_COUNT));
   EXPECT_TRUE(Shown(box->hintList[7]));
   EXPECT_EQ(box->hintList[7]->GetComponent<engine::ui::Image>()->sprite()->name, "hint_frog");
   // Hint 9 has no picture in the atlas and keeps the box's own.

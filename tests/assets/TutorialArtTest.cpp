@@ -27,19 +27,19 @@ class TutorialArtTest : public ::testing::Test {
 // unlike every other.
 TEST_F(TutorialArtTest, EveryHintShowsAPictureOfItsOwn) {
   HintMenu* box = MenuWidgets::MakeHintMenu(ui.root());
-  box->Show(0, nullptr, nullptr);
-  ASSERT_EQ(box->hintList.size(), static_cast<std::size_t>(TutorialArt::HINT_COUNT));
+  box->Show(HINT::SUNFLOWER, nullptr, nullptr);
+  ASSERT_EQ(box->hintList.size(), static_cast<std::size_t>(HINT_COUNT));
   std::vector<std::shared_ptr<engine::ui::Sprite>> pictures;
-  for (int hint = 0; hint < TutorialArt::HINT_COUNT; ++hint) {
+  for (int hint = 0; hint < HINT_COUNT; ++hint) {
     SCOPED_TRACE(hint);
     const auto sprite =
         box->hintList[static_cast<std::size_t>(hint)]->GetComponent<engine::ui::Image>()->sprite();
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(sprite->texture, nullptr);
-    if (hint == TutorialArt::UNNAMED_HINT) {
+    if (static_cast<HINT>(hint) == HINT::POWERUPS) {
       EXPECT_EQ(sprite, TutorialArt::UnnamedPicture());
     } else {
-      EXPECT_EQ(sprite->name, TutorialArt::SpriteName(hint));
+      EXPECT_EQ(sprite->name, HintMenu::SpriteName(static_cast<HINT>(hint)));
     }
     EXPECT_TRUE(Painted(*sprite));
     pictures.push_back(sprite);
@@ -51,11 +51,13 @@ TEST_F(TutorialArtTest, EveryHintShowsAPictureOfItsOwn) {
   }
 }
 
-TEST_F(TutorialArtTest, OnlyTheUnnamedHintLacksASpriteName) {
-  for (int hint = 0; hint < TutorialArt::HINT_COUNT; ++hint)
-    EXPECT_EQ(TutorialArt::SpriteName(hint).empty(), hint == TutorialArt::UNNAMED_HINT) << hint;
-  EXPECT_TRUE(TutorialArt::SpriteName(-1).empty());
-  EXPECT_TRUE(TutorialArt::SpriteName(TutorialArt::HINT_COUNT).empty());
+TEST_F(TutorialArtTest, OnlyThePowerupsHintLacksASpriteName) {
+  for (int hint = 0; hint < HINT_COUNT; ++hint) {
+    const HINT named = static_cast<HINT>(hint);
+    EXPECT_EQ(HintMenu::SpriteName(named).empty(), named == HINT::POWERUPS) << hint;
+  }
+  EXPECT_TRUE(HintMenu::SpriteName(static_cast<HINT>(-1)).empty());
+  EXPECT_TRUE(HintMenu::SpriteName(static_cast<HINT>(HINT_COUNT)).empty());
 }
 
 }  // namespace

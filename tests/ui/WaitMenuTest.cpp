@@ -175,18 +175,18 @@ TEST_F(MenuTest, TheHintBoxShowsOnePictureFromTheAtlas) {
                                     {Picture("hint_frog"), Picture("hint_unused")});
   auto* box = Menu<HintMenu>("hints", true);
   box->noButton = {Part("close", box->transform()), nullptr};
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < HINT_COUNT; ++i) {
     engine::GameObject* hint = Part("hint" + std::to_string(i), box->transform());
     hint->AddComponent<engine::ui::Image>()->SetSprite(Picture("scene" + std::to_string(i)));
     box->hintList.emplace_back(hint);
   }
-  box->Show(9, nullptr, nullptr);
+  box->Show(HINT::POWERUPS, nullptr, nullptr);
   EXPECT_EQ(box->hintList[7]->GetComponent<engine::ui::Image>()->sprite()->name, "hint_frog");
   EXPECT_EQ(box->hintList[9]->GetComponent<engine::ui::Image>()->sprite()->name, "scene9");
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(box->hintList[i]->activeSelf(), i == 9);
+  for (int i = 0; i < HINT_COUNT; ++i) EXPECT_EQ(box->hintList[i]->activeSelf(), i == 9);
   EXPECT_TRUE(box->noButton[0]->activeSelf());
-  box->Show(16, nullptr, nullptr);
-  for (int i = 0; i < 16; ++i) EXPECT_FALSE(box->hintList[i]->activeSelf());
+  box->Show(static_cast<HINT>(HINT_COUNT), nullptr, nullptr);
+  for (int i = 0; i < HINT_COUNT; ++i) EXPECT_FALSE(box->hintList[i]->activeSelf());
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ using ANIM = JUMP_ENEMY_ANIM;
 
 // Hits this strong are the end of a level's finishing blows, which a carrot is spared.
 constexpr float SPARED_DAMAGE = 5000;
-// The hint a carrot falling dead shows on the carrots' tutorial level.
-constexpr int CARROT_HINT = 12;
 
 }  // namespace
 
@@ -63,7 +61,7 @@ void Carrot::NextPhase(bool blend) {
   JumpEnemy::NextPhase(blend);
   if (fellDead && _phase == PHASE::DEATH_LOOP &&
       GameLogic::levelLocationNumber() == CONST::TUTORIAL_CARROT_LEVEL_NUMBER)
-    GameLogic::SetHint(CARROT_HINT);
+    GameLogic::SetHint(HINT::CARROT);
 }
 
 void Carrot::ReachLeftEdge() {

@@ -23,7 +23,6 @@ constexpr float HELD_END = -(FADE + BURN);
 constexpr float MUST_FIRE_TIME = 1.5f;
 // The flame grows by half at full strength.
 constexpr float FLAME_GROWTH = 0.5f;
-constexpr int FIRE_HINT = 5;
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void KamikazeWick::Burn(float old) {
     ShowFlame(alpha, 1 + FLAME_GROWTH * alpha);
   } else if (_neverStopFire) {
     ShowFlame(1, 1 + FLAME_GROWTH);
-    if (old > -FADE) GameLogic::SetHint(FIRE_HINT);
+    if (old > -FADE) GameLogic::SetHint(HINT::KAMIKAZE);
     if (_time <= HELD_END) {
       _neverStopFire = false;
       _time = FULL_END;

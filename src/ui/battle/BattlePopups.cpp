@@ -17,8 +17,8 @@ namespace rootmire {
 
 // The display checks that a popup is set before it asks for it.
 
-void BattlePopups::ShowHint(GameMenu& display, int index, Closed closed) {
-  display.hintMenu->Show(index, &display, std::move(closed));
+void BattlePopups::ShowHint(GameMenu& display, HINT hint, Closed closed) {
+  display.hintMenu->Show(hint, &display, std::move(closed));
 }
 
 void BattlePopups::ShowBuyPowerup(GameMenu& display, int powerup, Closed closed) {

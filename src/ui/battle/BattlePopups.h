@@ -8,7 +8,7 @@ namespace rootmire {
 // the map's walk after a first win, and the end-of-level screen's counts of wins and losses.
 class BattlePopups final : public BattleScreens {
  public:
-  void ShowHint(GameMenu& display, int index, Closed closed) override;
+  void ShowHint(GameMenu& display, HINT hint, Closed closed) override;
   void ShowBuyPowerup(GameMenu& display, int powerup, Closed closed) override;
   void ShowTempUpgrade(GameMenu& display, int index, int value, Closed closed) override;
   void ShowNewAchievements(GameMenu& display) override;
