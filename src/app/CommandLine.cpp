@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "battle/GameLogic.h"
-#include "data/CONST.h"
+#include "data/LevelInPlay.h"
 #include "engine/Text.h"
 
 namespace rootmire {
@@ -26,7 +26,7 @@ constexpr int MAX_SECONDS = 24 * 60 * 60;
 constexpr int MAX_FRAMES = MAX_SECONDS * CommandLineOptions::FRAMES_PER_SECOND;
 constexpr std::int64_t MAX_SEED = std::numeric_limits<std::int64_t>::max();
 // The fourth location holds only its first level, the King's.
-constexpr int LAST_LEVEL = CONST::LOCATION_COUNT * CONST::LEVEL_COUNT;
+constexpr int LAST_LEVEL = LevelInPlay::KING_LEVEL;
 
 struct OptionSpec {
   std::string_view name;
@@ -98,7 +98,7 @@ constexpr std::array OPTIONS = {
       o.seed = static_cast<std::uint64_t>(*n);
       return true;
     }},
-  OptionSpec{"--data-dir", "DIR", "keep the saved game and the log in DIR (default: $XDG_DATA_HOME/rootmire, else ~/.local/share/rootmire)",
+  OptionSpec{"--data-dir", "DIR", "keep the saved game (and, in a window, the log) in DIR (default: $XDG_DATA_HOME/rootmire, else ~/.local/share/rootmire)",
     AnyValue, [](CommandLineOptions& o, std::string_view v) { o.dataDir = v; return true; }},
   OptionSpec{"--size", "WxH", "screen size in pixels (default: 1280x720)",
     [] { return "W and H are " + Number(MIN_SIDE) + " to " + Number(MAX_SIDE); }, ReadSize},

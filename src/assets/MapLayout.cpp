@@ -13,6 +13,7 @@
 #include "assets/TemplateKit.h"
 #include "content/AllBriefing.h"
 #include "data/CONST.h"
+#include "data/LevelInPlay.h"
 #include "data/LocalizedTexts.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -152,7 +153,7 @@ LevelButtonNew* MakeButton(LevelSelectMenu* map, RectTransform* layer, int numbe
   Picture(rect, MapArt::LevelButton());
   button->back = rect->gameObject()->AddComponent<ButtonOnlyLeft>();
   button->back->AddCall(map, "PlayLevel", number);
-  button->number = Label(Stretch("Number", rect, 20), std::to_string(number % CONST::LEVEL_COUNT + 1),
+  button->number = Label(Stretch("Number", rect, 20), std::to_string(LevelInPlay::LevelOf(number) + 1),
                          NUMBER_SIZE, MenuArt::LIGHT_INK);
   const Vector2 starPlaces[] = {{-48, -66}, {0, -80}, {48, -66}};
   for (std::size_t s = 0; s < button->stars.size(); ++s) {
@@ -215,8 +216,8 @@ Flags* MakeFlags(RectTransform* layer) {
     const Vector2 anchor = LayerAnchor(MapPath::ButtonAt(n));
     flag->SetAnchors(anchor, anchor);
     flag->SetAnchoredPosition(FLAG_OFFSET - Vector2{0, FLAG_SIZE.y / 2});
-    (*locations[static_cast<std::size_t>(n / CONST::LEVEL_COUNT)])[static_cast<std::size_t>(
-        n % CONST::LEVEL_COUNT)] = flag->gameObject();
+    (*locations[static_cast<std::size_t>(LevelInPlay::LocationOf(n))])[static_cast<std::size_t>(
+        LevelInPlay::LevelOf(n))] = flag->gameObject();
   }
   return flags;
 }

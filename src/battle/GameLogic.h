@@ -70,7 +70,9 @@ class GameLogic : public engine::Behaviour {
   static constexpr int LocationOf(int n) { return LevelInPlay::LocationOf(n); }
   // The main menu starts the introductory level as level -1 of location -1; once its battle is
   // gone the number reads -1.
-  static constexpr int INTRO_LEVEL_NUMBER = -1 + CONST::LEVEL_COUNT * -1;
+  static constexpr int INTRO_LEVEL = -1;
+  static constexpr int INTRO_LOCATION = -1;
+  static constexpr int INTRO_LEVEL_NUMBER = LevelInPlay::LevelLocationNumber(INTRO_LEVEL, INTRO_LOCATION);
   // The introductory level as the main menu starts it: a number below -29.
   static constexpr bool IsIntroNumber(int n) { return n <= -CONST::LEVEL_COUNT; }
 

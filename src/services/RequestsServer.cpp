@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "data/LevelInPlay.h"
 #include "data/LocalizedTexts.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -319,14 +320,13 @@ RequestsServer::ScoreGrid RequestsServer::ParseScores(const nlohmann::json& map)
 }
 
 std::vector<RequestsServer::ScoreItem> RequestsServer::GetPlaces() const {
-  constexpr int LAST_LEVEL_INDEX = CONST::LOCATION_COUNT * CONST::LEVEL_COUNT - 1;
   std::vector<ScoreItem> places;
   for (std::size_t i = 1; i < _userDatas.size(); ++i) {
     const UserData& user = _userDatas[i].second;
     if (!user.scores) continue;
-    for (int n = LAST_LEVEL_INDEX; n >= 0; --n) {
-      if ((*user.scores)[static_cast<std::size_t>(n / CONST::LEVEL_COUNT)]
-                        [static_cast<std::size_t>(n % CONST::LEVEL_COUNT)] > 0) {
+    for (int n = LevelInPlay::LAST_REGULAR_LEVEL; n >= 0; --n) {
+      if ((*user.scores)[static_cast<std::size_t>(LevelInPlay::LocationOf(n))]
+                        [static_cast<std::size_t>(LevelInPlay::LevelOf(n))] > 0) {
         places.push_back({n, user.name, 0, user.avatar});
         break;
       }

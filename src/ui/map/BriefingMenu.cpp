@@ -48,7 +48,7 @@ void BriefingMenu::Setup(int number) {
     if (missionLecturers[i]) missionLecturers[i]->SetActive(i == lecturer);
   }
   ShowIcon(lecture ? static_cast<int>(lecture->deskObject) : static_cast<int>(DESK_OBJECT::NO));
-  GameLogic::SetLevelLocationNumber(number % CONST::LEVEL_COUNT, number / CONST::LEVEL_COUNT);
+  GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(number), GameLogic::LocationOf(number));
 }
 
 void BriefingMenu::ShowIcon(int deskObject) {

@@ -23,16 +23,16 @@ constexpr int LAST_FLAG_LEVEL = LevelInPlay::LAST_REGULAR_LEVEL;
 engine::GameObject* Flags::Item(int index) const {
   const std::array<const Location*, 4> locations{&location1, &location2, &location3, &location4};
   if (index < 0 || index >= LEVEL_COUNT * static_cast<int>(locations.size())) return nullptr;
-  const Location& location = *locations[static_cast<std::size_t>(index / LEVEL_COUNT)];
-  return location[static_cast<std::size_t>(index % LEVEL_COUNT)].get();
+  const Location& location = *locations[static_cast<std::size_t>(LevelInPlay::LocationOf(index))];
+  return location[static_cast<std::size_t>(LevelInPlay::LevelOf(index))].get();
 }
 
 void Flags::ShowFlag(int loc_lev) {
   for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(false);
   for (int j = std::max(loc_lev + 1, 0); j <= LAST_FLAG_LEVEL; ++j) {
     engine::GameObject* flag = Item(j);
-    const int location = j / LEVEL_COUNT;
-    const int level = j % LEVEL_COUNT;
+    const int location = LevelInPlay::LocationOf(j);
+    const int level = LevelInPlay::LevelOf(j);
     if (!flag || Tovrek_Progress::GetLevelPoints(location, level) >= 1 ||
         Tovrek_Progress::WasPlayed(location, level))
       continue;

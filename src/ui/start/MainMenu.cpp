@@ -100,7 +100,7 @@ void MainMenu::Play() {
     OpenOver(levelSelectMenu);
     return;
   }
-  GameLogic::SetLevelLocationNumber(INTRO_LEVEL, INTRO_LOCATION);
+  GameLogic::SetLevelLocationNumber(GameLogic::INTRO_LEVEL, GameLogic::INTRO_LOCATION);
   if (loadingMenu) loadingMenu->Open();
   engine::SceneManager::LoadSceneAsync(INTRO_BACKGROUND);
 }

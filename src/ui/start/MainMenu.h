@@ -26,9 +26,7 @@ class WaitMenu;
 // code. Its back key always opens the exit screen.
 class MainMenu : public BaseMenu {
  public:
-  // The introductory level when the main menu starts it (level -1 of location -1).
-  static constexpr int INTRO_LEVEL = -1;
-  static constexpr int INTRO_LOCATION = -1;
+  // The scene the main menu loads for the introductory level.
   static constexpr const char* INTRO_BACKGROUND = "02_back_3";
 
   MainMenu();
