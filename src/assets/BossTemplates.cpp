@@ -42,27 +42,27 @@ using engine::WrapMode;
 
 // What a clip does with the figure's bones.
 enum class POSE {
-  IDLE,
-  WAVE,     // an arm waving high
-  SALUTE,   // the arm pointing forward, the body proud
-  FLINCH,   // knocked back a little
-  DEATH,    // falling over backwards
-  SHAKE,    // trembling where it lies
-  RETIRE,   // walking off to the right
-  ESCAPE,   // rising and shrinking away
-  CRY,      // head up, arm up
-  JUMP,     // a hop on the spot
-  STOMP,    // up, then down hard
-  WIND_UP,  // the arm goes back for a throw
-  AIM,      // the arm held back, trembling
-  THROW,    // the arm swings forward
-  RECOVER,  // the arm comes back down
-  MISS,     // the arm drops, the body stumbles
-  BEND,     // leaning to the cannon
-  RAM,      // pushing the ramrod
-  STRAIGHTEN,
-  RECOIL,  // the cannon's kick
-  CHEER,   // both hands up
+  IDLE = 0,
+  WAVE = 1,      // an arm waving high
+  SALUTE = 2,    // the arm pointing forward, the body proud
+  FLINCH = 3,    // knocked back a little
+  DEATH = 4,     // falling over backwards
+  SHAKE = 5,     // trembling where it lies
+  RETIRE = 6,    // walking off to the right
+  ESCAPE = 7,    // rising and shrinking away
+  CRY = 8,       // head up, arm up
+  JUMP = 9,      // a hop on the spot
+  STOMP = 10,    // up, then down hard
+  WIND_UP = 11,  // the arm goes back for a throw
+  AIM = 12,      // the arm held back, trembling
+  THROW = 13,    // the arm swings forward
+  RECOVER = 14,  // the arm comes back down
+  MISS = 15,     // the arm drops, the body stumbles
+  BEND = 16,     // leaning to the cannon
+  RAM = 17,      // pushing the ramrod
+  STRAIGHTEN = 18,
+  RECOIL = 19,  // the cannon's kick
+  CHEER = 20,   // both hands up
 };
 
 struct ClipRow {

@@ -45,7 +45,7 @@ engine::Color PlantHead(engine::Color under, PLANT_TYPE type, engine::Vector2 p,
 // A picture as a stack of layers, each a shape filled one way, composited bottom-up for every
 // pixel: LIT lit from above, FLAT a plain blob with a shaded rim, PLAIN without the rim, PICTOGRAM
 // the white pictogram look.
-enum class FILL { LIT, FLAT, PLAIN, PICTOGRAM };
+enum class FILL { LIT = 0, FLAT = 1, PLAIN = 2, PICTOGRAM = 3 };
 struct Layer {
   Painter::Shapes::Shape shape;
   engine::Color color;

@@ -107,7 +107,7 @@ class Tableau {
   // The finger's gestures: pressing (rings at the tip), touching (the tip at a target's edge, the
   // target ringed on its own), the ghost of where a drag began, and lifting (a small arrow up
   // beside it).
-  enum class FINGER { PRESS, TOUCH, GHOST, LIFT };
+  enum class FINGER { PRESS = 0, TOUCH = 1, GHOST = 2, LIFT = 3 };
 
   Tableau(Cast& cast, int width, int height, float cellPixels);
 
@@ -117,7 +117,7 @@ class Tableau {
 
   // The player's plant in its pot, its cell's centre at at: at the upgrade level of a new player
   // (no golden leaves, no crown), or at the top one (as the introductory level plays them).
-  enum class GROWTH { NEW, TOP };
+  enum class GROWTH { NEW = 0, TOP = 1 };
   void Plant(PLANT_TYPE type, engine::Vector2 at, const char* clip = "idle", float time = 0,
              GROWTH growth = GROWTH::NEW);
   // Where a plant standing at at throws its shots from.

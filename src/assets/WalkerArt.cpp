@@ -32,7 +32,17 @@ const Layout& LayoutOf(const WalkerLook& look) {
   return look.bodyShape == WALKER_BODY::ROOT ? CARROT_LAYOUT : ENEMY_LAYOUT;
 }
 
-enum class PART : int { LEG, TORSO, HEAD, ARM, SHOVEL, BACK_PLATE, ROCKET, CRATE, CRATE_TOP };
+enum class PART : int {
+  LEG = 0,
+  TORSO = 1,
+  HEAD = 2,
+  ARM = 3,
+  SHOVEL = 4,
+  BACK_PLATE = 5,
+  ROCKET = 6,
+  CRATE = 7,
+  CRATE_TOP = 8,
+};
 
 // Regions are pixels of the atlas. The body's parts fill its first 64 pixels; the props lie in
 // the enemies' third column, the crate beside a carrot's body.

@@ -19,28 +19,28 @@ class BaseEnemy;
 
 // How a clip moves the body: the poses the clip tables pick from.
 enum class WALKER_POSE : int {
-  WALK,
-  RUN,
-  CROUCH,
-  LEAP,
-  LAND,
-  DANGLE,     // hanging under a parachute
-  TOUCHDOWN,  // the parachute's landing
-  WIND_UP,
-  STRIKE,
-  FALL,
-  TUMBLE,
-  THROW,    // the grave plate over the shoulder
-  RELEASE,  // and let go
-  KNEEL,    // setting the rocket down
-  STAND,    // and up again
-  ROAR,
-  FIZZLE,  // the rocket going off on its back
-  IDLE,
-  STOMP,
-  SWING,  // a gorilla on its liana
-  DRUM,
-  SMASH,
+  WALK = 0,
+  RUN = 1,
+  CROUCH = 2,
+  LEAP = 3,
+  LAND = 4,
+  DANGLE = 5,     // hanging under a parachute
+  TOUCHDOWN = 6,  // the parachute's landing
+  WIND_UP = 7,
+  STRIKE = 8,
+  FALL = 9,
+  TUMBLE = 10,
+  THROW = 11,    // the grave plate over the shoulder
+  RELEASE = 12,  // and let go
+  KNEEL = 13,    // setting the rocket down
+  STAND = 14,    // and up again
+  ROAR = 15,
+  FIZZLE = 16,  // the rocket going off on its back
+  IDLE = 17,
+  STOMP = 18,
+  SWING = 19,  // a gorilla on its liana
+  DRUM = 20,
+  SMASH = 21,
 };
 
 // The ground enemies' templates for the battle scene: one per slot of the enemy templates that a

@@ -67,7 +67,7 @@ class RectTransform final : public Component {
   void RefreshShown();
 
  private:
-  enum class REACH { ALL, SHOWN };
+  enum class REACH { ALL = 0, SHOWN = 1 };
   void RefreshIn(const RectTransform* parent, Vector2 parentSize, REACH reach);
   // Places the Transform alone; the children's places depend on their parent's size and pivot,
   // not on where it stands.
