@@ -16,14 +16,18 @@
 #include "data/PLANT_TYPE.h"
 #include "data/StringExt.h"
 #include "data/UPGRADE_ENTITY.h"
+#include "enemies/walkers/CarrotBox.h"
 #include "services/IF_MENU_ID.h"
 #include "services/QWAlerts.h"
+#include "services/RequestsServer.h"
+#include "services/VEX_ADV.h"
 
 namespace rootmire {
 namespace {
 
 // Every enumeration with a name table, each with the number of members its declaration lists, so
-// that a table missing a row fails.
+// that a table missing a row fails; DESK_OBJECT, whose members share values, is checked with the
+// briefings.
 template <class E>
 constexpr std::size_t MEMBER_COUNT = 0;
 template <>
@@ -60,6 +64,12 @@ template <>
 constexpr std::size_t MEMBER_COUNT<Discount::SLOT_POWER_UP_DESCRIPTION> = 4;  // ANNIHILATION .. ALL
 template <>
 constexpr std::size_t MEMBER_COUNT<Discount::SLOT_COINS_DESCRIPTION> = 4;  // POUCH .. ALL
+template <>
+constexpr std::size_t MEMBER_COUNT<VEX_ADV::Adv_Type> = 9;  // None .. Fail_buy
+template <>
+constexpr std::size_t MEMBER_COUNT<RequestsServer::STATE> = 3;  // ONLINE .. OFFLINE
+template <>
+constexpr std::size_t MEMBER_COUNT<CARROT_BOX_TYPE> = 3;  // NO .. GADGET
 
 template <class E>
 class EnumNames : public testing::Test {};
@@ -68,7 +78,8 @@ using NamedEnums =
     testing::Types<PLANT_TYPE, BOSS_TYPE, ENEMY_TYPE, BONUS_TYPE, FILE_MODE, ACHIEVEMENT, LANGUAGE,
                    UPGRADE_ENTITY, GAME_PHASE, SHOP_ITEM, IF_MENU_ID, QWAlerts::SHOW_ERROR, Discount::TYPE,
                    Discount::SLOT_TYPE, Discount::SLOT_PLANT_DESCRIPTION, Discount::SLOT_POWER_UP_DESCRIPTION,
-                   Discount::SLOT_COINS_DESCRIPTION>;
+                   Discount::SLOT_COINS_DESCRIPTION, VEX_ADV::Adv_Type, RequestsServer::STATE,
+                   CARROT_BOX_TYPE>;
 TYPED_TEST_SUITE(EnumNames, NamedEnums);
 
 TYPED_TEST(EnumNames, TheTableHasARowForEveryMember) {
