@@ -54,8 +54,7 @@ std::vector<Corner> Clip(std::vector<Corner> polygon, const Rect& r) {
 // A clipped polygon in the pieces that lie below, inside and above the clipping's fading bands,
 // each corner's alpha faded by its height in its band: the fade then runs straight across the
 // corners of every piece, as the bands' own ramps do.
-std::vector<std::vector<Corner>> Faded(std::vector<Corner> polygon, const RectMask2D::Clipping& clip) {
-  if (clip.fade <= 0) return {std::move(polygon)};
+std::vector<std::vector<Corner>> Faded(const std::vector<Corner>& polygon, const RectMask2D::Clipping& clip) {
   const float low = clip.rect.yMin() + clip.fade, high = clip.rect.yMax() - clip.fade;
   std::vector<std::vector<Corner>> pieces{
       CutBy(polygon, [low](const Corner& c) { return low - c.position.y; }),
@@ -69,6 +68,13 @@ std::vector<std::vector<Corner>> Faded(std::vector<Corner> polygon, const RectMa
     }
   }
   return pieces;
+}
+
+// Whether a clipped polygon lies wholly between the fading bands, where nothing fades.
+bool Unfaded(const std::vector<Corner>& polygon, const RectMask2D::Clipping& clip) {
+  return std::all_of(polygon.begin(), polygon.end(), [&clip](const Corner& c) {
+    return c.position.y >= clip.rect.yMin() + clip.fade && c.position.y <= clip.rect.yMax() - clip.fade;
+  });
 }
 
 void AddPolygon(RenderContext& context, const std::vector<Corner>& polygon) {
@@ -162,12 +168,12 @@ void Graphic::AddTriangle(RenderContext& context, const Matrix4x4& toScreen,
   std::vector<Corner> polygon;
   for (const UIVertex* vertex : corners)
     polygon.push_back({toScreen.MultiplyPoint(vertex->position), vertex->uv0, vertex->color * _tint});
-  if (!clip) {
+  if (clip) polygon = Clip(std::move(polygon), clip->rect);
+  if (!clip || clip->fade <= 0 || Unfaded(polygon, *clip)) {
     AddPolygon(context, polygon);
     return;
   }
-  for (const std::vector<Corner>& piece : Faded(Clip(std::move(polygon), clip->rect), *clip))
-    AddPolygon(context, piece);
+  for (const std::vector<Corner>& piece : Faded(polygon, *clip)) AddPolygon(context, piece);
 }
 
 Graphic* BaseMeshEffect::graphic() const {

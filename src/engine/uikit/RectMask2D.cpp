@@ -19,6 +19,13 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
+// A mask's softness in screen pixels, given its rectangle on the screen.
+float FadeOnScreen(const RectMask2D& mask, const Rect& onScreen) {
+  const auto* rect = mask.gameObject()->GetComponent<RectTransform>();
+  const float height = rect ? rect->rect().height : 0;
+  return height > 0 ? mask.softness * onScreen.height / height : 0;
+}
+
 }  // namespace
 
 Rect RectMask2D::screenRect() const {
@@ -36,9 +43,7 @@ std::optional<RectMask2D::Clipping> RectMask2D::ClippingFor(const Graphic& graph
   for (Transform* at = graphic.transform(); at; at = at->parent()) {
     for (const RectMask2D* mask : EnabledComponents<RectMask2D>(at->gameObject())) {
       const Rect own = mask->screenRect();
-      const auto* rect = mask->gameObject()->GetComponent<RectTransform>();
-      const float height = rect ? rect->rect().height : 0;
-      const float fade = height > 0 ? mask->softness * own.height / height : 0;
+      const float fade = mask->softness > 0 ? FadeOnScreen(*mask, own) : 0;
       clip = clip ? Clipping{Overlap(clip->rect, own), std::max(clip->fade, fade)} : Clipping{own, fade};
     }
   }
