@@ -25,7 +25,7 @@ constexpr int MEASURED_FRAMES = 120;
 constexpr int REPETITIONS = 3;
 // The menus of the menu scene's registry, counted: a menu added or taken away is reported, and
 // this number follows it.
-constexpr int MENUS = 18;
+constexpr int MENUS = 17;
 
 // The menu scene on the map, with the menu at index opened as the game opens it; null, with the
 // reason in state, when the scene has not the menus counted above.
