@@ -65,7 +65,7 @@ engine::Vector3 AeroEnemy::boxPosition() const {
   return box ? box->transform()->position() : transform()->position();
 }
 
-Gemtrix::Box AeroEnemy::ComputeCollider() {
+Gemtrix::Box AeroEnemy::_GetCollider() {
   const engine::Vector3 at = boxPosition();
   const float half = COLLIDER_HALF * CONST::CELL_RADIUS;
   return Gemtrix::Box({at.x - half, at.y - half}, {at.x + half, at.y + half});

@@ -41,7 +41,7 @@ class AeroEnemy : public BaseEnemy {
 
  protected:
   // A square of one cell radius around the box.
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
 
  private:

@@ -70,7 +70,7 @@ void BaseEnemy::Unregister() {
   EnemyDepthSort::RemoveFly(transform());
 }
 
-Gemtrix::Box BaseEnemy::ComputeCollider() {
+Gemtrix::Box BaseEnemy::_GetCollider() {
   return BoxInRadii(-0.5f, 0, 0.5f, 1);
 }
 
@@ -194,7 +194,7 @@ void BaseEnemy::Tick() {
   _time += dt * GetCoef();
   UpdateEffect(dt);
   if (!_isEating) PhaseUpdate();
-  _collider = ComputeCollider();
+  _collider = _GetCollider();
   _hasCollider = true;
 }
 

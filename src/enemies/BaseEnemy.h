@@ -146,7 +146,7 @@ class BaseEnemy : public engine::Behaviour {
   // placed itself in.
   virtual void Unregister();
   // The hit box for the current pose: half a cell radius to each side, one radius up from the feet.
-  virtual Gemtrix::Box ComputeCollider();
+  virtual Gemtrix::Box _GetCollider();
   // A box from (x + left R, y + bottom R) to (x + right R, y + top R) around the enemy's position
   // (x, y), R being the cell radius: the shape every kind's hit box takes.
   Gemtrix::Box BoxInRadii(float left, float bottom, float right, float top) const;

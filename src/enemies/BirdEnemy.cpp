@@ -337,7 +337,7 @@ void BirdEnemy::Crash() {
 
 // ---- hits, food and effects ----
 
-Gemtrix::Box BirdEnemy::ComputeCollider() {
+Gemtrix::Box BirdEnemy::_GetCollider() {
   switch (_phase) {
     case PHASE::PREPEAR_FALL:
     case PHASE::START_FALL:

@@ -94,7 +94,7 @@ class BirdEnemy : public BaseEnemy {
   void Init() override;
   // The bird's first frame: the timeline's speed scale reaches its flight.
   void Start() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
   void SetSlowdownEffect() override;
 

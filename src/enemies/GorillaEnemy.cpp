@@ -283,7 +283,7 @@ void GorillaEnemy::ReleaseLiana() {
   liana = nullptr;
 }
 
-Gemtrix::Box GorillaEnemy::ComputeCollider() {
+Gemtrix::Box GorillaEnemy::_GetCollider() {
   if (_phase == PHASE::MOVE) return BoxInRadii(-0.5f, 0, 0.5f, 1.8f);
   return BoxInRadii(-0.4f, 0, 0.4f, 1.2f);
 }

@@ -83,7 +83,7 @@ class GorillaEnemy : public BaseEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
 
  private:

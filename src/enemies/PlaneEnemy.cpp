@@ -198,7 +198,7 @@ Gemtrix::IntersectResult PlaneEnemy::IsCollisionCircleEnemy(const Gemtrix::Circl
 
 // ---- hits, food and effects ----
 
-Gemtrix::Box PlaneEnemy::ComputeCollider() {
+Gemtrix::Box PlaneEnemy::_GetCollider() {
   return Flying() ? BoxInRadii(-0.6f, -0.2f, 0.6f, 0.9f) : BoxInRadii(-0.6f, -0.4f, 0.2f, 0.7f);
 }
 

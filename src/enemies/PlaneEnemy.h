@@ -61,7 +61,7 @@ class PlaneEnemy : public BaseEnemy {
  protected:
   // Clip lengths, 0 for a clip the template lacks; the kinds then load and pace the plane.
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
   void SetSlowdownEffect() override;
 

@@ -37,7 +37,7 @@ class SplashTarget : public BaseEnemy {
 
  protected:
   void Init() override { _health = _healthMax = startHealth; }
-  Gemtrix::Box ComputeCollider() override {
+  Gemtrix::Box _GetCollider() override {
     const Vector3 p = transform()->position();
     return Gemtrix::Box({p.x - HALF_BOX, p.y - HALF_BOX}, {p.x + HALF_BOX, p.y + HALF_BOX});
   }

@@ -28,7 +28,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 class Target : public BaseEnemy {
  protected:
   void Init() override { _health = _healthMax = 1; }
-  Gemtrix::Box ComputeCollider() override {
+  Gemtrix::Box _GetCollider() override {
     const engine::Vector3 p = transform()->position();
     return Gemtrix::Box({p.x - 0.5f, p.y - 0.5f}, {p.x + 0.5f, p.y + 0.5f});
   }

@@ -43,7 +43,7 @@ bool BossBullet::CanCollide() {
   return BaseEnemy::CanCollide() && !GameLogic::isEnd();
 }
 
-Gemtrix::Box BossBullet::ComputeCollider() {
+Gemtrix::Box BossBullet::_GetCollider() {
   const engine::Vector3 p = transform()->position();
   return Gemtrix::Box({p.x, p.y}, {p.x, p.y});
 }

@@ -26,7 +26,7 @@ class BossBullet : public BaseEnemy {
 
  protected:
   // A point at the bullet's position.
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
   // Starts a flight from where the bullet is placed, in front of the board; not yet aimed.
   void Launch();

@@ -179,7 +179,7 @@ void BossPlant::ShowEffect(const engine::GameObject* original) {
   copy->SetActive(true);
 }
 
-Gemtrix::Box BossPlant::ComputeCollider() {
+Gemtrix::Box BossPlant::_GetCollider() {
   return BoxInRadii(-BOX_HALF_WIDTH, 0, BOX_HALF_WIDTH, BOX_TOP);
 }
 

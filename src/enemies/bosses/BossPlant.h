@@ -37,7 +37,7 @@ class BossPlant : public DefaultBoss {
  protected:
   void Place() override;
   bool ShowsSmashed() const override { return false; }
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   // The captive of the level's boss type beside its cage; null, with a log line, without one.

@@ -44,7 +44,7 @@ void DefaultBoss::Place() {
   transform()->SetLocalScale(transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER);
 }
 
-Gemtrix::Box DefaultBoss::ComputeCollider() {
+Gemtrix::Box DefaultBoss::_GetCollider() {
   return BoxInRadii(BOX_LEFT, 0, BOX_RIGHT, BOX_TOP);
 }
 

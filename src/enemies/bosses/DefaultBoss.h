@@ -58,7 +58,7 @@ class DefaultBoss : public BaseEnemy {
   virtual bool ShowsSmashed() const { return true; }
 
   // From (x - 0.5 R, y) to (x + 0.4 R, y + 1.6 R).
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   // A box from (x + left R, y + bottom R) to (x + right R, y + top R) around the boss's feet.
   Gemtrix::Box BoxInRadii(float left, float bottom, float right, float top) const;
 

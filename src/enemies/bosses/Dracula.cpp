@@ -118,7 +118,7 @@ void Dracula::Death() {
   SetPhase(MustDie(BOSS_TYPE::DRACULA) ? PHASE::DEATH : PHASE::RETIRE);
 }
 
-Gemtrix::Box Dracula::ComputeCollider() {
+Gemtrix::Box Dracula::_GetCollider() {
   return BoxInRadii(-0.7f, 0, 0.4f, 1.8f);
 }
 

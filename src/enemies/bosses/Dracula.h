@@ -63,7 +63,7 @@ class Dracula : public DefaultBoss {
   void Init() override;
   void PhaseUpdate() override;
   void Death() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   void NextPhase();

@@ -169,7 +169,7 @@ void Grenadorn::Death() {
   SetPhase(MustDie(BOSS_TYPE::GRENADORN) ? PHASE::DEATH : PHASE::RETIRE);
 }
 
-Gemtrix::Box Grenadorn::ComputeCollider() {
+Gemtrix::Box Grenadorn::_GetCollider() {
   return BoxInRadii(-1, 0, 0.2f, 2);
 }
 

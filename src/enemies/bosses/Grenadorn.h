@@ -72,7 +72,7 @@ class Grenadorn : public DefaultBoss {
   void PhaseUpdate() override;
   void Death() override;
   int BubbleCount() const override { return LanguageBubbleCount(); }
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   void NextPhase();

@@ -245,7 +245,7 @@ void KingBoss::Death() {
   PlaySound(KING_SOUND::DEATH);
 }
 
-Gemtrix::Box KingBoss::ComputeCollider() {
+Gemtrix::Box KingBoss::_GetCollider() {
   switch (_phase) {
     case PHASE::CRY:
       return BoxInRadii(-0.7f, 0, 0.4f, 2.4f);

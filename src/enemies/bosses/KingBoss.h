@@ -106,7 +106,7 @@ class KingBoss : public DefaultBoss {
   void PhaseUpdate() override;
   void Death() override;
   int BubbleCount() const override { return BUBBLE_COUNT; }
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   static constexpr int BUBBLE_COUNT = 3;

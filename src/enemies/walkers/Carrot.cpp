@@ -30,7 +30,7 @@ void Carrot::Init() {
   SetClipLength(ANIM::MOVE, Spread() / CONST::CARROT_MOVE_SPEED);
 }
 
-Gemtrix::Box Carrot::ComputeCollider() {
+Gemtrix::Box Carrot::_GetCollider() {
   return BoxInRadii(-0.2f, 0, 0.4f, 1.2f);
 }
 

@@ -38,7 +38,7 @@ class Carrot : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   // Home: 400 points and one carrot through.
   void ReachLeftEdge() override;
 };

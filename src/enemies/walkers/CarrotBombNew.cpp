@@ -24,7 +24,7 @@ void CarrotBombNew::Init() {
   _back = true;
 }
 
-Gemtrix::Box CarrotBombNew::ComputeCollider() {
+Gemtrix::Box CarrotBombNew::_GetCollider() {
   return BoxInRadii(-0.4f, 0, 0.2f, 1.2f);
 }
 

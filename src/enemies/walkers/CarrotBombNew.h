@@ -25,7 +25,7 @@ class CarrotBombNew : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   bool _detonated = false;

@@ -75,7 +75,7 @@ void CarrotBox::Init() {
   _target = engine::Random::Range(0, GOAL_COUNT);
 }
 
-Gemtrix::Box CarrotBox::ComputeCollider() {
+Gemtrix::Box CarrotBox::_GetCollider() {
   return BoxInRadii(-0.4f, 0, 0.2f, 1.2f);
 }
 

@@ -75,7 +75,7 @@ class CarrotBox : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void ReachLeftEdge() override;
 
  private:

@@ -95,7 +95,7 @@ void Gravedigger::Unregister() {
   if (_freezeTime > 0 && _isEating) Tovrek_Progress::IncParam(ACHIEVEMENT::ICE_GRAVE);
 }
 
-Gemtrix::Box Gravedigger::ComputeCollider() {
+Gemtrix::Box Gravedigger::_GetCollider() {
   if (_isItem) return BoxInRadii(-0.5f, 0, 0.4f, 1.8f);
   if (_phase == PHASE::JUMP) return BoxInRadii(-0.5f, 0.3f, 0.4f, 1.6f);
   return BoxInRadii(-0.5f, 0, 0.4f, 1.3f);
@@ -146,9 +146,9 @@ void Gravedigger::StartEscape() {
 
 SeniorGravedigger::SeniorGravedigger() : Gravedigger(SENIOR) {}
 
-Gemtrix::Box SeniorGravedigger::ComputeCollider() {
+Gemtrix::Box SeniorGravedigger::_GetCollider() {
   if (_isItem) return BoxInRadii(-0.6f, 0, 0.4f, 1.6f);
-  return Gravedigger::ComputeCollider();
+  return Gravedigger::_GetCollider();
 }
 
 void SeniorGravedigger::ApplyDamage(float value, bool burn) {

@@ -44,7 +44,7 @@ class Gravedigger : public JumpEnemy {
   void Init() override;
   // The walker's step; a frozen digger swallowed by the frog counts toward an achievement.
   void Unregister() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   // The plain clip for a carrying one, and the other way round; other clips stay as they are.
   static int PlainClip(int clip);
   static int CarryingClip(int clip);
@@ -64,7 +64,7 @@ class SeniorGravedigger : public Gravedigger {
   void ApplyDamage(float value, bool burn = false) override;
 
  protected:
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   // The plate on his back is shot away: credited once more, and he goes on with the plain clips.

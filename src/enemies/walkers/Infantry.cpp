@@ -21,7 +21,7 @@ void Infantry::Init() {
   SetMoveLength(ANIM::MOVE, 1 / CONST::INFANTRY_MOVE_SPEED);
 }
 
-Gemtrix::Box Infantry::ComputeCollider() {
+Gemtrix::Box Infantry::_GetCollider() {
   return BoxInRadii(-0.4f, 0, 0.4f, 1);
 }
 
@@ -50,7 +50,7 @@ void HeavyInfantry::Init() {
   SetMoveLength(ANIM::MOVE, 1 / CONST::HEAVY_INFANTRY_MOVE_SPEED);
 }
 
-Gemtrix::Box HeavyInfantry::ComputeCollider() {
+Gemtrix::Box HeavyInfantry::_GetCollider() {
   return BoxInRadii(-0.5f, 0, 0.4f, _phase == PHASE::JUMP ? 1.5f : 1.3f);
 }
 

@@ -17,7 +17,7 @@ class Infantry : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 };
 
 // A tougher, slower plain walker with a taller hit box.
@@ -27,7 +27,7 @@ class HeavyInfantry : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 };
 
 }  // namespace rootmire

@@ -33,7 +33,7 @@ void Kamikaze::Init() {
   SetMoveLength(ANIM::MOVE, 0.5f / speed);
 }
 
-Gemtrix::Box Kamikaze::ComputeCollider() {
+Gemtrix::Box Kamikaze::_GetCollider() {
   if (_phase == PHASE::JUMP) return BoxInRadii(-0.5f, 0.5f, 0.4f, 2.1f);
   return BoxInRadii(-0.4f, 0, 0.5f, 1.5f);
 }

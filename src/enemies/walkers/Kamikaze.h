@@ -37,7 +37,7 @@ class Kamikaze : public JumpEnemy {
 
  protected:
   void Init() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   // The wick's tip, where its blasts go off; its own feet without a wick.

@@ -108,7 +108,7 @@ void PlateEnemy::Land() {
                                transform());
 }
 
-Gemtrix::Box PlateEnemy::ComputeCollider() {
+Gemtrix::Box PlateEnemy::_GetCollider() {
   if (_phase == PLATE_PHASE::STAY) return BoxInRadii(-0.35f, 0, 0.35f, 1.25f);
   return BoxInRadii(0, 0, 0, 0);
 }

@@ -57,7 +57,7 @@ class PlateEnemy : public BaseEnemy {
   void Register() override;
   // The base step (which drops the depth-list entries), then leaves all and frees its cell.
   void Unregister() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
 
  private:

@@ -60,7 +60,7 @@ void Pyrotechnist::Rearm() {
                   engine::Random::value();
 }
 
-Gemtrix::Box Pyrotechnist::ComputeCollider() {
+Gemtrix::Box Pyrotechnist::_GetCollider() {
   return BoxInRadii(-0.5f, 0, 0.4f, _isItem ? 1.5f : 1.3f);
 }
 

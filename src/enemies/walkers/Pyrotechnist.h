@@ -57,7 +57,7 @@ class Pyrotechnist : public JumpEnemy {
  protected:
   void Init() override;
   void Start() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   // The walker's step, then the wick: its countdown while carried, its burning window, and the
   // carried rocket hidden once planted.
   void Tick() override;

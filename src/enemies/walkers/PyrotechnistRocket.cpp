@@ -139,7 +139,7 @@ void PyrotechnistRocket::StartDeath(bool /*burn*/) {
   GameLogic::DeathEnemy(GetType(), pointsMul);
 }
 
-Gemtrix::Box PyrotechnistRocket::ComputeCollider() {
+Gemtrix::Box PyrotechnistRocket::_GetCollider() {
   if (_phase == ROCKET_PHASE::STAY) return BoxInRadii(-0.25f, 0, 0.25f, 1.25f);
   return BoxInRadii(0, 0, 0, 0);
 }

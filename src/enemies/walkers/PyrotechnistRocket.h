@@ -53,7 +53,7 @@ class PyrotechnistRocket : public BaseEnemy {
   void Register() override;
   // The base step (which drops the depth-list entry), then frees its cell.
   void Unregister() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
   void PhaseUpdate() override;
 
  private:

@@ -34,7 +34,7 @@ void Quorlan::Unregister() {
   if (_isEating) Tovrek_Progress::IncParam(ACHIEVEMENT::THRILLER);
 }
 
-Gemtrix::Box Quorlan::ComputeCollider() {
+Gemtrix::Box Quorlan::_GetCollider() {
   return BoxInRadii(-0.4f, 0, 0.2f, 1.4f);
 }
 

@@ -30,7 +30,7 @@ class Quorlan : public JumpEnemy {
   void Init() override;
   // The walker's step; one swallowed by the frog counts toward an achievement.
   void Unregister() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   bool _spc = false;

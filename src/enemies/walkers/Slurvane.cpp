@@ -33,7 +33,7 @@ void Slurvane::Init() {
   SetClipLength(ANIM::MOVE, 1 / GameLogic::slurvaneSpeed());
 }
 
-Gemtrix::Box Slurvane::ComputeCollider() {
+Gemtrix::Box Slurvane::_GetCollider() {
   return BoxInRadii(-0.5f, 0, 0.3f, 2);
 }
 

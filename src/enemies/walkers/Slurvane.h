@@ -45,7 +45,7 @@ class Slurvane : public JumpEnemy {
   void Init() override;
   // The walker's step; gone while falling or leaving, he wins the level.
   void Unregister() override;
-  Gemtrix::Box ComputeCollider() override;
+  Gemtrix::Box _GetCollider() override;
 
  private:
   void PlaySoundAt(std::size_t index);
