@@ -63,15 +63,15 @@ void BriefingMenu::ShowIcon(int deskObject) {
 }
 
 void BriefingMenu::Play() {
-  StartLevel();
+  _Play();
 }
 
-void BriefingMenu::StartLevel() {
+void BriefingMenu::_Play() {
   if (Upgrade::GetLifes() <= 0) {
     // Whatever the player chose in the box, the level is tried again: it starts after a refill
     // and shows the box once more without one.
     LivesRefill::Show(healthMenu.get(), this, [self = engine::Ref<BriefingMenu>(this)](bool) {
-      if (self) self->StartLevel();
+      if (self) self->_Play();
     });
     return;
   }

@@ -48,7 +48,7 @@ class BriefingMenu : public BaseMenu {
 
  private:
   // Starts the level, or opens the lives box when no life is left.
-  void StartLevel();
+  void _Play();
   void ShowIcon(int deskObject);
 
   int _number = -1;
