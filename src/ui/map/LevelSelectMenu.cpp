@@ -363,12 +363,12 @@ void LevelSelectMenu::OpenLocation(int index) {
 }
 
 void LevelSelectMenu::BuyUnlock() {
-  if (TryBuyUnlock()) return;
+  if (_BuyUnlock()) return;
   BuyPlantOrPowerup(CONST::PRICE_SPEC[LOCATION_PRICE],
-                    [self = engine::Ref<LevelSelectMenu>(this)] { return self && self->TryBuyUnlock(); });
+                    [self = engine::Ref<LevelSelectMenu>(this)] { return self && self->_BuyUnlock(); });
 }
 
-bool LevelSelectMenu::TryBuyUnlock() {
+bool LevelSelectMenu::_BuyUnlock() {
   if (!Upgrade::SpendCoins(CONST::PRICE_SPEC[LOCATION_PRICE])) return false;
   OpenLocation(Upgrade::UnlockNextLocation(false), true, false);
   return true;

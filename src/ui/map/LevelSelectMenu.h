@@ -166,7 +166,7 @@ class LevelSelectMenu : public CurrencyMenu {
   void Focus();
   // The badge on the shop button, beside the coin counter's own handler.
   void UpdateShopBadge(int coins);
-  bool TryBuyUnlock();
+  bool _BuyUnlock();
   void StepBoss(int n);
   void StepBalloon();
   void EndWalk();
