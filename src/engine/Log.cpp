@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Reset.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -118,14 +119,13 @@ constexpr unsigned char C1_LEAD = 0xC2;
 constexpr unsigned char C1_FIRST = 0x80;
 constexpr unsigned char C1_LAST = 0x9F;
 
-// How many bytes of the control character at text[at] there are: 1 for a C0 control or DEL, 2 for
-// a C1 control, 0 for any other character.
-std::size_t ControlLength(std::string_view text, std::size_t at) {
-  const auto byte = static_cast<unsigned char>(text[at]);
-  if (byte < 0x20 || byte == 0x7F) return 1;
-  if (byte != C1_LEAD || at + 1 == text.size()) return 0;
-  const auto next = static_cast<unsigned char>(text[at + 1]);
-  return next >= C1_FIRST && next <= C1_LAST ? 2 : 0;
+// Whether one well-formed character is a control: C0, DEL or C1.
+bool IsControl(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  if (character.size() != 2 || lead != C1_LEAD) return false;
+  const auto next = static_cast<unsigned char>(character[1]);
+  return next >= C1_FIRST && next <= C1_LAST;
 }
 
 void AppendHex(std::string& out, char c) {
@@ -137,17 +137,20 @@ void AppendHex(std::string& out, char c) {
 }
 
 // Appends text, each byte of its control characters as "\xNN" and every other byte through append.
+// A byte that starts no well-formed UTF-8 sequence is escaped too, alone, since a terminal may take
+// it for a control (a lone 0x9B is its CSI); the byte after it may start a sequence.
 template <typename Append>
 void AppendEscapingControls(std::string& out, std::string_view text, Append append) {
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t control = ControlLength(text, at);
-    if (control == 0) {
-      append(out, text[at++]);
+    const std::size_t length = text::WellFormedLength(text, at);
+    const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+    if (length == 0 || IsControl(character)) {
+      for (const char c : character) AppendHex(out, c);
     } else {
-      for (const char c : text.substr(at, control)) AppendHex(out, c);
-      at += control;
+      for (const char c : character) append(out, c);
     }
+    at += character.size();
   }
 }
 

@@ -108,22 +108,40 @@ LeadInfo ReadLead(unsigned char lead) {
   return {0, 0, 0};
 }
 
+// How many bytes of the sequence whose lead is text[at] are valid: the whole sequence when it is
+// well formed, else its valid beginning, the lead alone at the least.
+std::size_t ValidPart(std::string_view text, std::size_t at, const LeadInfo& info) {
+  std::size_t valid = 1;
+  for (; valid < static_cast<std::size_t>(info.length) && at + valid < text.size(); ++valid) {
+    const auto byte = static_cast<unsigned char>(text[at + valid]);
+    const bool ok = (valid == 1) ? (byte >= info.secondMin && byte <= info.secondMax) : IsContinuation(byte);
+    if (!ok) break;
+  }
+  return valid;
+}
+
 // Decodes the sequence at text[at]; answers the code point (U+FFFD when malformed) and advances
 // at past the bytes it used. A malformed sequence uses only its valid beginning.
 char32_t DecodeOne(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const LeadInfo info = ReadLead(lead);
-  if (info.length == 0) return REPLACEMENT;
-  char32_t codePoint = lead & (0xFF >> (info.length + 1));
-  for (int i = 1; i < info.length; ++i) {
-    if (at >= text.size()) return REPLACEMENT;
-    const auto byte = static_cast<unsigned char>(text[at]);
-    const bool valid = (i == 1) ? (byte >= info.secondMin && byte <= info.secondMax) : IsContinuation(byte);
-    if (!valid) return REPLACEMENT;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
     ++at;
+    return lead;
   }
+  const LeadInfo info = ReadLead(lead);
+  if (info.length == 0) {
+    ++at;
+    return REPLACEMENT;
+  }
+  const std::size_t valid = ValidPart(text, at, info);
+  if (valid < static_cast<std::size_t>(info.length)) {
+    at += valid;
+    return REPLACEMENT;
+  }
+  char32_t codePoint = lead & (0xFF >> (info.length + 1));
+  for (std::size_t i = 1; i < valid; ++i)
+    codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  at += valid;
   return codePoint;
 }
 
@@ -211,6 +229,15 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) codePoints.push_back(DecodeOne(text, at));
   return codePoints;
+}
+
+std::size_t WellFormedLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return 1;
+  const LeadInfo info = ReadLead(lead);
+  if (info.length == 0) return 0;
+  const std::size_t valid = ValidPart(text, at, info);
+  return valid == static_cast<std::size_t>(info.length) ? valid : 0;
 }
 
 std::string EncodeUtf8(char32_t codePoint) {

@@ -41,6 +41,8 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 // (stray continuation, truncated, overlong, surrogate, beyond U+10FFFF) becomes one U+FFFD per
 // maximal invalid part; encoding a surrogate or a value beyond U+10FFFF writes U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
+// How many bytes the well-formed UTF-8 sequence that starts at text[at] has; 0 when none starts there.
+std::size_t WellFormedLength(std::string_view text, std::size_t at);
 std::string EncodeUtf8(char32_t codePoint);
 std::string EncodeUtf8(const std::u32string& codePoints);
 

@@ -31,12 +31,23 @@ TEST(LogQuote, QuotesOutsideTextOnOneLine) {
       {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
       {"\xe8\x8a\xb1", "\"\xe8\x8a\xb1\""},
       // The C1 controls U+0080 to U+009F, the one-character escape U+009B among them, but not the
-      // bytes 80 to 9F inside other characters (U+00A0, U+201B) or a lead byte alone.
+      // bytes 80 to 9F inside other characters (U+00A0, U+201B).
       {"csi \xc2\x9b"
        "2J",
        "\"csi \\xc2\\x9b2J\""},
       {"\xc2\x80\xc2\x9f", "\"\\xc2\\x80\\xc2\\x9f\""},
-      {"\xc2\xa0\xe2\x80\x9b\xc2", "\"\xc2\xa0\xe2\x80\x9b\xc2\""},
+      {"\xc2\xa0\xe2\x80\x9b\xe2\x82\xac", "\"\xc2\xa0\xe2\x80\x9b\xe2\x82\xac\""},
+      // A byte that starts no well-formed sequence, each escaped alone: a raw CSI, stray
+      // continuations, a byte no sequence has, a lead at the end, a cut sequence, an overlong form
+      // and a surrogate.
+      {"csi \x9b"
+       "2J",
+       "\"csi \\x9b2J\""},
+      {"\x80\xbf\xff\xc2", "\"\\x80\\xbf\\xff\\xc2\""},
+      {"\xe2\x82"
+       "a",
+       "\"\\xe2\\x82a\""},
+      {"\xc0\xaf\xed\xa0\x80", "\"\\xc0\\xaf\\xed\\xa0\\x80\""},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::QuoteForLog(c.text), c.quoted);
 }
@@ -97,13 +108,14 @@ TEST_F(LogFileTest, AControlCharacterInAMessageIsWrittenEscapedOnTheMessagesLine
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
-TEST_F(LogFileTest, AC1ControlCharacterInAMessageIsWrittenEscapedAsTheC0OnesAre) {
+TEST_F(LogFileTest, AC1ControlOrABrokenCharacterInAMessageIsWrittenEscapedAsTheC0OnesAre) {
   std::vector<std::string> lines;
   engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   engine::LogWarning(
       "key \xc2\x9b"
-      "31m\xc2\x85");
-  EXPECT_EQ(lines, std::vector<std::string>{"key \\xc2\\x9b31m\\xc2\\x85"});
+      "31m\xc2\x85 \x9b"
+      "2J");
+  EXPECT_EQ(lines, std::vector<std::string>{"key \\xc2\\x9b31m\\xc2\\x85 \\x9b2J"});
 }
 
 TEST_F(LogFileTest, ALinkPlantedUnderTheNameIsNotFollowed) {
