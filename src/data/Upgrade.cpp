@@ -120,6 +120,14 @@ std::vector<std::string> Upgrade::StoredKeys() {
   return keys;
 }
 
+engine::Prefs::Keys Upgrade::ResetTakes() {
+  engine::Prefs::Keys keys;
+  for (std::string& key : StoredKeys()) {
+    if (key != KEY_MAX_LIFES_TIME && key != KEY_HASH) keys.insert(std::move(key));
+  }
+  return keys;
+}
+
 std::string Upgrade::MissingKeys() {
   std::string missing;
   for (const std::string& key : StoredKeys()) {
@@ -134,8 +142,11 @@ void Upgrade::ResetFailedWallet() {
       missing.empty()
           ? "a value or the signature was changed, or the save was signed with another prefix word"
           : "no readable row of " + missing;
+  // The signature holds nothing of the player's: without it, a wallet of reset values still holds
+  // nothing a reset takes.
+  const bool valuesRead = missing.empty() || missing == KEY_HASH;
   engine::LogWarning("Upgrade: the stored signature does not match (" + why + "); " +
-                     KeepSavedGame(missing.empty() && HoldsOnlyAReset()) + "the wallet is reset");
+                     KeepSavedGame(valuesRead && HoldsOnlyAReset()) + "the wallet is reset");
   Reset();
 }
 
@@ -150,10 +161,9 @@ std::string Upgrade::KeepSavedGame(bool nothingToLose) {
   // folder meet it at each switch, has nothing a copy could give back: one at every switch would
   // fill the disk.
   if (nothingToLose) return "it holds nothing a reset takes, so no copy is kept, and ";
-  const engine::Prefs::KeptCopy kept = engine::Prefs::KeepCopy("reset");
+  const engine::Prefs::KeptCopy kept = engine::Prefs::KeepCopy("reset", ResetTakes());
   if (kept.name.empty()) return "";
-  if (kept.earlier)
-    return "the copy " + kept.name + " made earlier holds the saved game as it is and stands; ";
+  if (kept.earlier) return "the copy " + kept.name + " made earlier holds this wallet and stands; ";
   return "the saved game is kept as " + kept.name + " and ";
 }
 

@@ -7,6 +7,7 @@
 #include "data/UPGRADE_ENTITY.h"
 #include "engine/Clock.h"
 #include "engine/Event.h"
+#include "engine/Prefs.h"
 #include "engine/Reset.h"
 
 namespace rootmire {
@@ -130,6 +131,9 @@ class Upgrade {
   static std::string KeepSavedGame(bool nothingToLose);
   // Every key a save writes.
   static std::vector<std::string> StoredKeys();
+  // The rows a reset takes from the player: the wallet's values, but for the lives' time, which the
+  // reset writes anew, and the signature, which it makes of them.
+  static engine::Prefs::Keys ResetTakes();
   // The wallet's keys the store lacks, joined by commas: a save writes them all, so one that is
   // missing was damaged (the store drops such a row) or removed.
   static std::string MissingKeys();

@@ -1,6 +1,7 @@
 #include "engine/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -384,19 +386,91 @@ std::string NewestCopy(const std::string& path, std::string_view tag) {
   return newestPath;
 }
 
-// Whether two files hold the same bytes, or neither is there.
-bool SameBytes(const std::string& first, const std::string& second) {
-  if (Exists(first) != Exists(second)) return false;
-  std::string firstBytes, secondBytes;
-  return !Exists(first) || (files::ReadPrivate(first, firstBytes) &&
-                            files::ReadPrivate(second, secondBytes) && firstBytes == secondBytes);
+// The store's files that are there: the file and its journal files.
+std::vector<std::string> StoreFiles(const std::string& path) {
+  std::vector<std::string> found;
+  if (Exists(path)) found.push_back(path);
+  for (const char* suffix : COMPANION_SUFFIXES) {
+    if (Exists(path + suffix)) found.push_back(path + suffix);
+  }
+  return found;
 }
 
-// Whether copy holds the file and its companions as they are now.
-bool HoldsTheSame(const std::string& path, const std::string& copy) {
-  return SameBytes(path, copy) &&
-         std::all_of(std::begin(COMPANION_SUFFIXES), std::end(COMPANION_SUFFIXES),
-                     [&](const char* suffix) { return SameBytes(path + suffix, copy + suffix); });
+// Whether a file of copy is one of the store's files under a second name (a hard link, or a
+// symbolic one): what empties the store would empty that copy too.
+bool SharesAFile(const std::string& path, const std::string& copy) {
+  std::vector<std::pair<dev_t, ino_t>> store;
+  for (const std::string& file : StoreFiles(path)) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) store.emplace_back(info.st_dev, info.st_ino);
+  }
+  const std::vector<std::string> kept = StoreFiles(copy);
+  return std::any_of(kept.begin(), kept.end(), [&store](const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 &&
+           std::find(store.begin(), store.end(), std::pair(info.st_dev, info.st_ino)) != store.end();
+  });
+}
+
+// One row as the file holds it: its type, and its value's storage class and bytes, whether or not
+// they make a value; so that a row that cannot be read compares as well as one that can.
+using RawRow = std::tuple<std::string, int, std::string>;
+using RawRows = std::map<std::string, std::vector<RawRow>, std::less<>>;
+
+RawRow ReadRawRow(sqlite3_stmt* row) {
+  const int storage = sqlite3_column_type(row, 2);
+  std::string bytes;
+  if (storage == SQLITE_INTEGER) {
+    bytes = std::to_string(sqlite3_column_int64(row, 2));
+  } else if (storage == SQLITE_FLOAT) {
+    const double value = sqlite3_column_double(row, 2);
+    bytes.assign(reinterpret_cast<const char*>(&value), sizeof value);
+  } else if (storage != SQLITE_NULL) {
+    const auto* blob = static_cast<const char*>(sqlite3_column_blob(row, 2));
+    bytes.assign(blob ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+  }
+  return {ColumnText(row, 1), storage, std::move(bytes)};
+}
+
+// The rows of the keys held, as the file last saved holds them; empty when they cannot be read.
+std::optional<RawRows> ReadRows(sqlite3* db, const Prefs::Keys& held) {
+  Statement rows(db, "SELECT key, type, value FROM prefs");
+  if (!rows.Prepared()) return std::nullopt;
+  RawRows found;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(rows.Get(), 0) != SQLITE_TEXT) continue;
+    std::string key = ColumnText(rows.Get(), 0);
+    if (held.contains(key)) found[std::move(key)].push_back(ReadRawRow(rows.Get()));
+  }
+  if (rc != SQLITE_DONE) return std::nullopt;
+  for (auto& [key, list] : found) std::sort(list.begin(), list.end());
+  return found;
+}
+
+// The same rows of a copy, read by a connection that cannot write to it; empty when it cannot be
+// read so (a journal that would have to be rolled back, a link at its name).
+std::optional<RawRows> ReadCopyRows(const std::string& copy, const Prefs::Keys& held) {
+  std::string reason;
+  const std::optional<std::string> sqlitePath = SqlitePath(copy, reason);
+  if (!sqlitePath) return std::nullopt;
+  sqlite3* db = nullptr;
+  std::optional<RawRows> rows;
+  if (sqlite3_open_v2(sqlitePath->c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    rows = ReadRows(db, held);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+// Whether copy, a file of its own, holds the rows of the keys held as the store's file does.
+bool HoldsTheRows(sqlite3* db, const std::string& path, const std::string& copy, const Prefs::Keys& held) {
+  if (SharesAFile(path, copy)) return false;
+  const std::optional<RawRows> store = ReadRows(db, held);
+  const std::optional<RawRows> kept = ReadCopyRows(copy, held);
+  return store && kept && *store == *kept;
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -476,11 +550,11 @@ void Prefs::Detach(const std::string& failure) {
   _db = nullptr;
 }
 
-Prefs::KeptCopy Prefs::KeepCopy(std::string_view tag) {
+Prefs::KeptCopy Prefs::KeepCopy(std::string_view tag, const Keys& held) {
   if (_db == nullptr) return {};
-  // A store met again as its latest copy holds it (put back, or left so by a run that ended first)
-  // has its copy: one more at every start would fill the disk.
-  if (std::string newest = NewestCopy(_path, tag); !newest.empty() && HoldsTheSame(_path, newest))
+  // A store met again with what its latest copy holds (put back, left so by a run that ended
+  // first, or failing at every start) has its copy: one more at every start would fill the disk.
+  if (std::string newest = NewestCopy(_path, tag); !newest.empty() && HoldsTheRows(_db, _path, newest, held))
     return {.name = std::move(newest), .earlier = true};
   std::string reason;
   std::string copy = CopyAside(_path, tag, reason);

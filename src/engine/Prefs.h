@@ -27,6 +27,11 @@ namespace engine {
 // opens a fresh in-memory one.
 class Prefs {
  public:
+  // What one key holds, and the whole store as the file reader hands it over.
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
+
   // Opens (or creates) the store file and the folders above it. Answers false when the file had
   // to be moved aside, or when no file can be used at all (the store then lives in memory, Save
   // reports failure and OpenFailure says why).
@@ -40,18 +45,20 @@ class Prefs {
   static const std::string& LastMovedAside();
   // Why the store uses no file, naming the file and the reason; empty when a file is in use.
   static const std::string& OpenFailure();
-  // What KeepCopy kept: the copy's name, and whether an earlier copy already held the file.
+  // What KeepCopy kept: the copy's name, and whether an earlier copy already held what it keeps.
   struct KeptCopy {
     std::string name;
     bool earlier = false;
   };
-  // Before a caller empties what the store holds: keeps a copy of the file as last saved, with
-  // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS", tag a lower-case word) and
-  // answers its name. When the latest copy of that tag holds the same bytes already, it is that
-  // copy, and no other is made; none is ever removed. Empty for a store without a file, and when
-  // no copy can be made (a full disk): the store then stops writing to its file for the run, so
-  // that the file stays as it was, and OpenFailure says why.
-  static KeptCopy KeepCopy(std::string_view tag);
+  // Before a caller empties the rows of the keys held: keeps a copy of the file as last saved, with
+  // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS", tag a lower-case word), written as
+  // a new file, and answers its name. When the latest copy of that tag already holds those rows as
+  // the file does, readable or not, it is that copy, and no other is made; but never a copy that is
+  // the store or one of its journals under a second name, which the emptying would empty too. None
+  // is ever removed. Empty for a store without a file, and when no copy can be made (a full disk):
+  // the store then stops writing to its file for the run, so that the file stays as it was, and
+  // OpenFailure says why.
+  static KeptCopy KeepCopy(std::string_view tag, const Keys& held);
   // Whether name (without its folder) is one the store of that file name keeps beside it: the
   // file, its journal files, a copy kept or moved aside ("<file>.<tag>-<time>"), or theirs.
   static bool IsStoreFileName(std::string_view file, std::string_view name);
@@ -74,10 +81,6 @@ class Prefs {
   // the file could not be written; the values then stay in memory and the file as it was.
   static bool Save();
 
-  // What one key holds, and the whole store as the file reader hands it over.
-  using Value = std::variant<int, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
-  using Keys = std::set<std::string, std::less<>>;
   // Every key with its value, as the store holds them now (unsaved sets included).
   static const Values& All() { return _values; }
 

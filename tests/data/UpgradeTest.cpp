@@ -414,9 +414,9 @@ TEST(UpgradeResetTest, AStoreThatFailsAgainAsItWasHasItsEarlierCopyAndNoOther) {
     const std::vector<fs::path> copies = KeptCopies(folder);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadBytes(copies[0]), before);
-    const std::string kept = start == 0 ? "the saved game is kept as " + copies[0].string() + " and "
-                                        : "the copy " + copies[0].string() +
-                                              " made earlier holds the saved game as it is and stands; ";
+    const std::string kept =
+        start == 0 ? "the saved game is kept as " + copies[0].string() + " and "
+                   : "the copy " + copies[0].string() + " made earlier holds this wallet and stands; ";
     EXPECT_EQ(app.log().Count(engine::LogLevel::WARNING, kept + "the wallet is reset"), 1);
     Prefs::Close();
   }
@@ -435,11 +435,15 @@ TEST(UpgradeResetTest, AWalletThatHoldsOnlyWhatAResetLeavesIsResetWithoutACopy) 
        "UPDATE prefs SET value = '900000000000000000' WHERE key = 'maxLifesTime';"
        "UPDATE prefs SET value = 'another' WHERE key = 'hash'",
        0},
+      {"its signature removed", "DELETE FROM prefs WHERE key = 'hash'", 0},
+      {"its signature damaged", "UPDATE prefs SET type = 'long' WHERE key = 'hash'", 0},
       {"a coin row damaged, signed with another word",
        "UPDATE prefs SET value = 'many' WHERE key = 'coins';"
        "UPDATE prefs SET value = 'another' WHERE key = 'hash'",
        1},
       {"a charge raised", "UPDATE prefs SET value = 1 WHERE key = 'spec_2'", 1},
+      {"a charge raised, its signature removed",
+       "UPDATE prefs SET value = 1 WHERE key = 'spec_2'; DELETE FROM prefs WHERE key = 'hash'", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -461,6 +465,76 @@ TEST(UpgradeResetTest, AWalletThatHoldsOnlyWhatAResetLeavesIsResetWithoutACopy) 
               c.copies == 0 ? 1 : 0);
     Prefs::Close();
   }
+}
+
+// A store whose every save is changed (here by a trigger in the file) fails its check at every
+// start, and each reset leaves it with a new lives' time and signature: one copy of each wallet it
+// held stands for all those starts.
+TEST(UpgradeResetTest, AStoreThatFailsAtEveryStartKeepsOneCopyOfEachWallet) {
+  const struct {
+    const char* name;
+    const char* trigger;
+    std::size_t copies;
+  } cases[] = {
+      // After the first reset it holds reset values without a signature: nothing a reset takes.
+      {"its signature dropped at every save",
+       "DELETE FROM prefs WHERE key = 'hash';"
+       "CREATE TRIGGER unsigned AFTER INSERT ON prefs WHEN new.key = 'hash' "
+       "BEGIN DELETE FROM prefs WHERE key = 'hash'; END",
+       1},
+      // The saved wallet, then the reset one with its coins held.
+      {"its coins held at every save",
+       "UPDATE prefs SET value = 99999 WHERE key = 'coins';"
+       "CREATE TRIGGER held AFTER INSERT ON prefs WHEN new.key = 'coins' "
+       "BEGIN UPDATE prefs SET value = 99999 WHERE key = 'coins'; END",
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::FileStore store("upgrade-every-start");
+    SaveWallet(store.path());
+    Damage(store.path(), c.trigger);
+    for (int start = 0; start < 6; ++start) {
+      test::TestApp app;
+      engine::Clock::SetFixed(test::TestApp::StartTime().AddMinutes(start));
+      ASSERT_TRUE(Prefs::Open(store.path()));
+      EXPECT_EQ(Upgrade::GetMedals(), 0);
+      Prefs::Close();
+    }
+    EXPECT_EQ(KeptCopies(fs::path(store.path()).parent_path()).size(), c.copies);
+  }
+}
+
+// The player puts a copy back with a link instead of a copy: the store and its copy are one file,
+// which the reset empties. The wallet is then first copied anew, into a file of its own.
+TEST(UpgradeResetTest, AStorePutBackAsALinkToItsCopyIsCopiedAnewBeforeItsReset) {
+  const test::FileStore store("upgrade-linked");
+  SaveWallet(store.path());
+  Damage(store.path(), "UPDATE prefs SET value = 99999 WHERE key = 'coins'");
+  const std::string before = ReadBytes(store.path());
+  const fs::path folder = fs::path(store.path()).parent_path();
+  {
+    test::TestApp app;
+    ASSERT_TRUE(Prefs::Open(store.path()));
+    EXPECT_EQ(Upgrade::GetCoins(), 0);
+    Prefs::Close();
+  }
+  const std::vector<fs::path> first = KeptCopies(folder);
+  ASSERT_EQ(first.size(), 1u);
+  fs::remove(store.path());
+  fs::create_hard_link(first[0], store.path());
+
+  test::TestApp app;
+  ASSERT_TRUE(Prefs::Open(store.path()));
+  EXPECT_EQ(Upgrade::GetCoins(), 0);
+  Prefs::Close();
+  std::vector<fs::path> copies = KeptCopies(folder);
+  ASSERT_EQ(copies.size(), 2u);
+  std::erase(copies, first[0]);
+  EXPECT_EQ(ReadBytes(copies[0]), before);
+  EXPECT_EQ(app.log().Count(engine::LogLevel::WARNING,
+                            "the saved game is kept as " + copies[0].string() + " and the wallet is reset"),
+            1);
 }
 
 }  // namespace

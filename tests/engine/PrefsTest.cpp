@@ -300,7 +300,7 @@ TEST_F(PrefsTest, AKeptCopyHoldsTheFileAsLastSavedWithItsJournalFiles) {
   ASSERT_FALSE(savedLog.empty());
   Prefs::SetInt("zzz", 6);
 
-  const std::string copy = Prefs::KeepCopy("reset").name;
+  const std::string copy = Prefs::KeepCopy("reset", {"zzz"}).name;
   EXPECT_EQ(copy, path + ".reset-20260102-030405");
   EXPECT_EQ(ReadBytes(copy), saved);
   EXPECT_EQ(ReadBytes(copy + "-wal"), savedLog);
@@ -322,8 +322,9 @@ TEST_F(PrefsTest, WithoutRoomForACopyTheStoreLetsItsFileGoAndLeavesItAsItWas) {
   EXPECT_TRUE(rootmire::test::OnAFullDisk(16384, [&] {
     if (!Prefs::Open(path)) return false;
     Prefs::SetString("key0", "emptied");
-    return Prefs::KeepCopy("reset").name.empty() && Prefs::OpenFailure().find(path) != std::string::npos &&
-           Prefs::GetString("key0") == "emptied" && !Prefs::Save();
+    return Prefs::KeepCopy("reset", {"key0"}).name.empty() &&
+           Prefs::OpenFailure().find(path) != std::string::npos && Prefs::GetString("key0") == "emptied" &&
+           !Prefs::Save();
   }));
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -472,32 +473,83 @@ TEST_F(PrefsTest, ALinkAtAJournalFileStopsTheOpenAsOneAtTheStoreDoes) {
   }
 }
 
-TEST_F(PrefsTest, ACopyIsKeptOncePerContentOfTheStoreAndItsJournalFiles) {
-  MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345)");
+// Whether the latest copy still holds what the caller is to empty is told by those rows alone: the
+// other rows, a journal beside the store and the file's bytes may differ.
+TEST_F(PrefsTest, ACopyIsKeptOncePerContentOfTheRowsItIsToHold) {
+  MakeStore(path, "INSERT INTO prefs VALUES ('coins', 'int', 12345), ('time', 'string', '1')");
   ASSERT_TRUE(Prefs::Open(path));
+  const Prefs::Keys held = {"coins", "medals"};
   const std::string first = path + ".reset-20260102-030405";
-  const auto keep = [] { return Prefs::KeepCopy("reset"); };
+  const auto keep = [&held] { return Prefs::KeepCopy("reset", held); };
   EXPECT_EQ(keep().name, first);
   const Prefs::KeptCopy again = keep();
   EXPECT_EQ(again.name, first);
   EXPECT_TRUE(again.earlier);
   // Another tag is another series.
-  EXPECT_FALSE(Prefs::KeepCopy("backup").earlier);
+  EXPECT_FALSE(Prefs::KeepCopy("backup", held).earlier);
 
-  Prefs::SetInt("coins", 1);
+  Prefs::SetString("time", "2");
   ASSERT_TRUE(Prefs::Save());
-  const Prefs::KeptCopy changed = keep();
-  EXPECT_EQ(changed.name, first + "-2");
-  EXPECT_FALSE(changed.earlier);
-  EXPECT_EQ(keep().name, first + "-2");
-
-  // A journal beside the store is part of what the copy holds.
   WriteBytes(path + "-journal", "");
-  const Prefs::KeptCopy withJournal = keep();
-  EXPECT_EQ(withJournal.name, first + "-3");
-  EXPECT_FALSE(withJournal.earlier);
   EXPECT_TRUE(keep().earlier);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
+  fs::remove(path + "-journal");
+
+  // A held row changed, one added, and one that no longer holds a value of its type.
+  const char* changes[] = {
+      "UPDATE prefs SET value = 1 WHERE key = 'coins'",
+      "INSERT INTO prefs VALUES ('medals', 'int', 3)",
+      "UPDATE prefs SET type = 'long' WHERE key = 'medals'",
+  };
+  int copies = 1;
+  for (const char* change : changes) {
+    SCOPED_TRACE(change);
+    RunSql(path, change);
+    const Prefs::KeptCopy changed = keep();
+    EXPECT_EQ(changed.name, first + "-" + std::to_string(++copies));
+    EXPECT_FALSE(changed.earlier);
+    EXPECT_TRUE(keep().earlier);
+  }
+  // The store, the backup and the copies.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2 + copies);
+}
+
+// The store put back as a second name of its copy (a link instead of a copy), or a copy whose
+// journal is the store's: what empties the store would empty that copy too, so a new one is made.
+TEST_F(PrefsTest, ACopyThatIsTheStoreUnderASecondNameIsNoCopy) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& store, const std::string& copy)> make;
+  } cases[] = {
+      {"the store linked as the copy",
+       [](const auto& store, const auto& copy) { fs::create_hard_link(store, copy); }},
+      {"a symbolic link to the store",
+       [](const auto& store, const auto& copy) { fs::create_symlink(store, copy); }},
+      {"the copy's journal linked to the store's",
+       [](const auto& store, const auto& copy) {
+         fs::copy_file(store, copy);
+         WriteBytes(store + "-journal", "");
+         fs::create_hard_link(store + "-journal", copy + "-journal");
+       }},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string store = (folder / std::to_string(++number) / "prefs.db").string();
+    fs::create_directories(fs::path(store).parent_path());
+    MakeStore(store, "INSERT INTO prefs VALUES ('coins', 'int', 98765)");
+    c.make(store, store + ".reset-20260101-000000");
+    ASSERT_TRUE(Prefs::Open(store));
+
+    const Prefs::KeptCopy kept = Prefs::KeepCopy("reset", {"coins"});
+    EXPECT_EQ(kept.name, store + ".reset-20260102-030405");
+    EXPECT_FALSE(kept.earlier);
+    Prefs::SetInt("coins", 0);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(kept.name));
+    EXPECT_EQ(Prefs::GetInt("coins"), 98765);
+    Prefs::Close();
+  }
 }
 
 TEST_F(PrefsTest, TheStoresFileNamesAreItsJournalsAndTheCopiesBesideIt) {
