@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -40,9 +41,13 @@ std::filesystem::path RealFolder(const std::filesystem::path& folder) {
   return real.has_filename() ? real : real.parent_path();
 }
 
+bool SameFile(const struct stat& file, const struct stat& other) {
+  return file.st_dev == other.st_dev && file.st_ino == other.st_ino;
+}
+
 bool SameFile(const struct stat& file, const std::filesystem::path& other) {
   struct stat info {};
-  return ::lstat(other.c_str(), &info) == 0 && info.st_dev == file.st_dev && info.st_ino == file.st_ino;
+  return ::lstat(other.c_str(), &info) == 0 && SameFile(file, info);
 }
 
 // Whether file is one of the game's files in folder or, with every name the game's, in art.
@@ -56,26 +61,63 @@ bool AmongGameFiles(const struct stat& file, const std::filesystem::path& folder
   return false;
 }
 
+// The data folders whose files are the game's own: the one in use, and the default one, which
+// another run may use.
+std::vector<std::filesystem::path> GameFolders(const std::string& folder) {
+  std::vector<std::filesystem::path> folders = {folder};
+  if (const std::filesystem::path home = DefaultFolder(); !home.empty()) folders.push_back(home);
+  return folders;
+}
+
+// Whether name in the folder in is one of the game's files in home or its art/: by the folder,
+// compared as the same folder whatever path reached it, or as the same file.
+bool InGameFolder(const std::filesystem::path& home, const struct stat& in, const struct stat* file,
+                  std::string_view name) {
+  const std::filesystem::path art = home / ART_FOLDER;
+  struct stat homeInfo {};
+  struct stat artInfo {};
+  const bool inHome = ::stat(home.c_str(), &homeInfo) == 0 && SameFile(in, homeInfo);
+  const bool inArt = ::stat(art.c_str(), &artInfo) == 0 && SameFile(in, artInfo);
+  if (inArt || (inHome && IsGameFileName(name))) return true;
+  return file && (AmongGameFiles(*file, home, false) || AmongGameFiles(*file, art, true));
+}
+
 }  // namespace
 
 bool IsGameFileName(std::string_view name) {
   const std::string_view names[] = {DataFolderLock::FILE_NAME,
-                                    engine::platform::StoredNotifications::FILE_NAME,
-                                    ApplicationStatistics::DATABASE_FILE};
-  return engine::Prefs::IsStoreFileName(STORE_FILE, name) || engine::IsLogFileName(LOG_FILE, name) ||
+                                    engine::platform::StoredNotifications::FILE_NAME};
+  return engine::Prefs::IsStoreFileName(STORE_FILE, name) ||
+         engine::Prefs::IsStoreFileName(ApplicationStatistics::DATABASE_FILE, name) ||
+         engine::IsLogFileName(LOG_FILE, name) ||
          std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 bool IsGameFile(const std::string& folder, const std::string& path) {
   namespace fs = std::filesystem;
-  const fs::path home = RealFolder(folder);
-  const fs::path art = home / ART_FOLDER;
   const fs::path file(path);
+  const std::string name = file.filename().string();
+  // By the path first, for a folder that is not there yet (art/ before the first start).
   const fs::path parent = RealFolder(file.parent_path());
-  if (parent == art || (parent == home && IsGameFileName(file.filename().string()))) return true;
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 &&
-         (AmongGameFiles(info, home, false) || AmongGameFiles(info, art, true));
+  for (const fs::path& home : GameFolders(folder)) {
+    const fs::path real = RealFolder(home);
+    if (parent == real / ART_FOLDER || (parent == real && IsGameFileName(name))) return true;
+  }
+  const engine::files::Folder in =
+      engine::files::Folder::Open(file.parent_path().empty() ? "." : file.parent_path().string());
+  return in.valid() && IsGameFile(folder, in, name);
+}
+
+bool IsGameFile(const std::string& folder, const engine::files::Folder& in, std::string_view name) {
+  struct stat inInfo {};
+  struct stat fileInfo {};
+  if (::fstat(in.fd(), &inInfo) != 0) return false;
+  const std::string fileName(name);
+  const bool exists = ::fstatat(in.fd(), fileName.c_str(), &fileInfo, 0) == 0;
+  const std::vector<std::filesystem::path> folders = GameFolders(folder);
+  return std::any_of(folders.begin(), folders.end(), [&](const std::filesystem::path& home) {
+    return InGameFolder(home, inInfo, exists ? &fileInfo : nullptr, name);
+  });
 }
 
 std::string PrepareDataFolder(const std::string& given) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
+
 namespace rootmire {
 
 // The names of the data folder's store, log and picture cache.
@@ -17,13 +19,17 @@ std::string PrepareDataFolder(const std::string& given);
 
 // Whether name is that of a file the game keeps in its data folder: the store with its journals and
 // the copies beside it, the lock, the log and its older files, the notifications and the
-// statistics.
+// statistics with its journals.
 bool IsGameFileName(std::string_view name);
 
-// Whether path is one of the files the game keeps in the data folder folder, or in its art/: by
-// its name there, however the path reaches the folder, or as the same file (a link to one, or a
-// second name of one). Nothing may be written over such a file but by the game itself.
+// Whether path is one of the files the game keeps in the data folder folder or in the default data
+// folder (another run's), or in their art/: by its name there, however the path reaches the folder
+// (a link, a second mount of it), or as the same file (a link to one, or a second name of one).
+// Nothing may be written over such a file but by the game itself.
 bool IsGameFile(const std::string& folder, const std::string& path);
+// The same for name in the open folder in: the check of the moment of writing, on the folder
+// actually written to.
+bool IsGameFile(const std::string& folder, const engine::files::Folder& in, std::string_view name);
 
 // Holds the data folder for this copy of the game while it lives: an advisory lock on a file in
 // the folder, which the system lets go when the process ends, however it ends. A second copy on

@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;
+constexpr const char* GAME_FILE_FAULT = "it is one of the game's own files";
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLineOptions& options) {
   if (options.headless) return std::make_unique<engine::HeadlessBackend>(options.width, options.height);
@@ -65,7 +68,7 @@ int RunGame(const CommandLineOptions& options) {
   // A picture over the store would be the end of the saved game; it is refused before anything
   // is played or written.
   if (!options.screenshot.empty() && IsGameFile(dataFolder, options.screenshot)) {
-    engine::LogError("Cannot write " + options.screenshot + ": it is one of the game's own files");
+    engine::LogError("Cannot write " + options.screenshot + ": " + GAME_FILE_FAULT);
     return EXIT_FAILED;
   }
   const DataFolderLock lock(dataFolder);
@@ -112,7 +115,13 @@ int RunGame(const CommandLineOptions& options) {
   const bool played = started && !(options.level && GameLogic::unplayedLevel() == options.level);
   const bool saved = engine::Prefs::Save();
   if (!saved) engine::LogError("The game's progress could not be saved");
-  const bool captured = options.screenshot.empty() || (started && backend->SaveCapture(options.screenshot));
+  // Asked again as the picture is written: its folder may have become another one during the run.
+  const auto notOurs = [&dataFolder](const engine::files::Folder& folder,
+                                     std::string_view name) -> std::string {
+    return IsGameFile(dataFolder, folder, name) ? GAME_FILE_FAULT : "";
+  };
+  const bool captured =
+      options.screenshot.empty() || (started && backend->SaveCapture(options.screenshot, notOurs));
   engine::Prefs::Close();
   ArtCache::Close();
   engine::Audio::SetDevice(nullptr);  // the mixer stops before the window shuts SDL down

@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/Text.h"
 
@@ -69,6 +71,11 @@ bool IsStalePart(std::string_view name, const OwnName& ownName) {
   if (dash == std::string_view::npos || !text::ParseDigits(rest.substr(dash + 1))) return false;
   const std::optional<int> writer = text::ParseDigits(rest.substr(0, dash));
   return writer && *writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH;
+}
+
+// The folder a file's path names, "." for a bare name.
+std::string FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path().string();
 }
 
 }  // namespace
@@ -129,10 +136,40 @@ bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* er
   return true;
 }
 
+Folder Folder::Open(const std::string& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail(error, Reason(errno));
+  return Folder(fd);
+}
+
+Folder::~Folder() {
+  if (_fd >= 0) ::close(_fd);
+}
+
+Folder::Folder(Folder&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+  if (this != &other) {
+    if (_fd >= 0) ::close(_fd);
+    _fd = std::exchange(other._fd, -1);
+  }
+  return *this;
+}
+
 bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error) {
-  const std::string part = PartName(path);
+  const std::filesystem::path file(path);
+  const Folder folder = Folder::Open(FolderOf(file), error);
+  return folder.valid() && WriteWhole(folder, file.filename().string(), data, access, error);
+}
+
+bool WriteWhole(const Folder& folder, std::string_view name, std::string_view data, Access access,
+                std::string* error) {
+  if (name.empty()) return Fail(error, "no file name");
+  const std::string file(name);
+  const std::string part = PartName(file);
   const mode_t mode = access == Access::PRIVATE ? PRIVATE_FILE_MODE : SHARED_FILE_MODE;
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  const int fd =
+      ::openat(folder.fd(), part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return Fail(error, Reason(errno));
   // A full disk shows in the writes, in the flush or in the close.
   bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
@@ -141,25 +178,36 @@ bool WriteWhole(const std::string& path, std::string_view data, Access access, s
     written = false;
     code = errno;
   }
-  if (written && ::rename(part.c_str(), path.c_str()) != 0) {
+  if (written && ::renameat(folder.fd(), part.c_str(), folder.fd(), file.c_str()) != 0) {
     written = false;
     code = errno;
   }
   if (written) return true;
-  ::unlink(part.c_str());
+  ::unlinkat(folder.fd(), part.c_str(), 0);
   return Fail(error, Reason(code));
 }
 
 int RemoveStaleParts(const std::string& folder, const OwnName& ownName) {
-  namespace fs = std::filesystem;
-  int removed = 0;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code ignored;
-    if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
-    if (IsStalePart(entry->path().filename().string(), ownName) && fs::remove(entry->path(), ignored))
-      ++removed;
+  const Folder open = Folder::Open(folder);
+  return open.valid() ? RemoveStaleParts(open, ownName) : 0;
+}
+
+int RemoveStaleParts(const Folder& folder, const OwnName& ownName) {
+  // A listing of its own, so that the folder's descriptor keeps no reading position.
+  const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+  if (entries == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return 0;
   }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    struct stat info {};
+    if (::fstatat(folder.fd(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    if (IsStalePart(entry->d_name, ownName) && ::unlinkat(folder.fd(), entry->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(entries);
   return removed;
 }
 

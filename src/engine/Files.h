@@ -31,10 +31,40 @@ bool PreparePrivate(const std::string& path, std::string* error = nullptr);
 // folder that exists already loses the group's and others' rights too. False, with the reason.
 bool PreparePrivateFolder(const std::string& path, bool tighten, std::string* error = nullptr);
 
+// A folder held open, so that files are made in it by name whatever its path comes to mean
+// meanwhile (the folder renamed, a link put in its place). Closed when it goes.
+class Folder {
+ public:
+  // The folder at path, links followed; an invalid one, with the reason in *error, when it cannot
+  // be opened.
+  static Folder Open(const std::string& path, std::string* error = nullptr);
+
+  Folder() = default;
+  ~Folder();
+  Folder(Folder&& other) noexcept;
+  Folder& operator=(Folder&& other) noexcept;
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  bool valid() const { return _fd >= 0; }
+  int fd() const { return _fd; }
+
+ private:
+  explicit Folder(int fd) : _fd(fd) {}
+  int _fd = -1;
+};
+
+// Why nothing may be written under name in folder, or empty: a writer's own rule on top of the
+// file system's, asked at the moment of writing.
+using WriteGuard = std::function<std::string(const Folder& folder, std::string_view name)>;
+
 // Writes data to path whole or not at all: into a new file beside it, flushed to the disk, then
 // renamed over path. On any failure (a full disk) path is left as it was and no partial file
 // remains. False, with the reason in *error.
 bool WriteWhole(const std::string& path, std::string_view data, Access access, std::string* error = nullptr);
+// The same under name in folder.
+bool WriteWhole(const Folder& folder, std::string_view name, std::string_view data, Access access,
+                std::string* error = nullptr);
 
 // Whether a file name (without its folder) is one a program writes with WriteWhole.
 using OwnName = std::function<bool(std::string_view name)>;
@@ -45,5 +75,6 @@ using OwnName = std::function<bool(std::string_view name)>;
 // program's own. A file of someone else's that only looks like one is left alone. Answers how many
 // it removed.
 int RemoveStaleParts(const std::string& folder, const OwnName& ownName = {});
+int RemoveStaleParts(const Folder& folder, const OwnName& ownName = {});
 
 }  // namespace engine::files

@@ -1,42 +1,24 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "app/DataFolder.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 
 namespace rootmire {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for the length of a test.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (_old) {
-      setenv(_name, _old->c_str(), 1);
-    } else {
-      unsetenv(_name);
-    }
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
 
 class DataFolderTest : public ::testing::Test {
  protected:
@@ -59,11 +41,10 @@ TEST_F(DataFolderTest, MakesTheGivenFolder) {
 }
 
 TEST_F(DataFolderTest, DefaultsToTheXdgDataHomeThenTheHomeFolder) {
-  const ScopedVariable xdg("XDG_DATA_HOME", (root / "xdg").c_str());
-  const ScopedVariable home("HOME", (root / "home").c_str());
+  const test::Environment homes{{"XDG_DATA_HOME", (root / "xdg").c_str()}, {"HOME", (root / "home").c_str()}};
   EXPECT_EQ(PrepareDataFolder(""), (root / "xdg" / "rootmire").string());
   {
-    const ScopedVariable relative("XDG_DATA_HOME", "relative/path");  // not allowed by the rule
+    const test::Environment relative{{"XDG_DATA_HOME", "relative/path"}};  // not allowed by the rule
     EXPECT_EQ(PrepareDataFolder(""), (root / "home" / ".local" / "share" / "rootmire").string());
   }
 }
@@ -77,7 +58,7 @@ TEST_F(DataFolderTest, ANewFolderAndTheDefaultFolderArePrivate) {
   ASSERT_EQ(PrepareDataFolder(given.string()), given.string());
   EXPECT_EQ(Rights(given), fs::perms::owner_all);
 
-  const ScopedVariable xdg("XDG_DATA_HOME", (root / "xdg").c_str());
+  const test::Environment xdg{{"XDG_DATA_HOME", (root / "xdg").c_str()}};
   fs::create_directories(root / "xdg" / "rootmire");
   fs::permissions(root / "xdg" / "rootmire", fs::perms::owner_all | fs::perms::group_read |
                                                  fs::perms::group_exec | fs::perms::others_read |
@@ -106,7 +87,11 @@ TEST_F(DataFolderTest, AnswersEmptyWhenTheFolderCannotBeMade) {
 TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownByTheirNamesAndAsTheSameFiles) {
   const fs::path data = root / "data";
   const fs::path elsewhere = root / "elsewhere";
+  // The default data folder, which another run uses, keeps the game's own files too.
+  const test::Environment xdg{{"XDG_DATA_HOME", (root / "xdg").c_str()}};
+  const fs::path home = root / "xdg" / "rootmire";
   fs::create_directories(data / "art");
+  fs::create_directories(home / "art");
   fs::create_directories(elsewhere);
   for (const fs::path& file :
        {data / "prefs.db", data / "notifications.txt", data / "art" / "0123456789abcdef.art",
@@ -129,6 +114,13 @@ TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownByTheirNamesAndAsTheSameFiles) {
       {data / "rootmire.log.3", true},
       {data / "notifications.txt", true},
       {data / "ApplicationStatistics.db", true},
+      {data / "ApplicationStatistics.db-journal", true},
+      {data / "ApplicationStatistics.db-wal", true},
+      {data / "ApplicationStatistics.db-shm", true},
+      {home / "prefs.db", true},
+      {home / "rootmire.log", true},
+      {home / "art" / "new.png", true},
+      {home / "shot.png", false},
       {data / "art" / "new.png", true},
       {root / "linked" / "prefs.db", true},
       {data / "sub" / ".." / "prefs.db", true},
@@ -149,6 +141,61 @@ TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownByTheirNamesAndAsTheSameFiles) {
   EXPECT_TRUE(IsGameFile(data.string(), "prefs.db"));
   EXPECT_FALSE(IsGameFile(data.string(), "shot.png"));
   fs::current_path(caller);
+}
+
+// Runs check in a child process that sees folder a second time at mountPoint, as a bind mount
+// shows it, and answers its exit code; empty where this system lets a test make no mount.
+std::optional<int> WithASecondMount(const fs::path& folder, const fs::path& mountPoint,
+                                    const std::function<int()>& check) {
+  constexpr int NO_MOUNT = 99;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    // A user of its own, where the system lets a player make mounts only there.
+    if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(NO_MOUNT);
+    if (uid != 0) {
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    // Private, so that the mount stays in this child's view of the system.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(folder.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+      _exit(NO_MOUNT);
+    _exit(check());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == NO_MOUNT)
+    return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+// A second mount reaches the data folder by a path that no link resolves to it: it is told as the
+// same folder, names that are not there yet included.
+TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownThroughASecondMountOfTheirFolder) {
+  const fs::path data = root / "data";
+  const fs::path second = root / "second";
+  fs::create_directories(data / "art");
+  fs::create_directories(second);
+  std::ofstream(data / "prefs.db") << "bytes";
+  const struct {
+    fs::path path;
+    bool game;
+  } cases[] = {
+      {second / "prefs.db", true},         {second / "rootmire.log", true},
+      {second / "prefs.db-journal", true}, {second / "art" / "new.png", true},
+      {second / "shot.png", false},
+  };
+  const std::optional<int> wrong = WithASecondMount(data, second, [&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      if (IsGameFile(data.string(), cases[i].path.string()) != cases[i].game) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  });
+  if (!wrong) GTEST_SKIP() << "this system lets a test make no mount";
+  EXPECT_EQ(*wrong, 0) << (*wrong > 0 ? cases[static_cast<std::size_t>(*wrong) - 1].path : fs::path());
 }
 
 }  // namespace

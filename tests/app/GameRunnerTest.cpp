@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/Upgrade.h"
 #include "engine/Prefs.h"
 #include "services/Tovrek_Platform.h"
+#include "support/Environment.h"
 #include "support/FileStore.h"
 #include "support/GameProcess.h"
 #include "support/ResourceFolder.h"
@@ -304,6 +306,12 @@ TEST(GameRunner, AScreenshotOverOneOfTheGamesOwnFilesIsRefusedAndChangesNothing)
   const fs::path outside = folder.string() + "-outside";
   fs::create_directories(outside);
   fs::create_hard_link(store.path(), outside / "second.png");
+  // The default data folder, another run's, whatever --data-dir says.
+  const fs::path xdg = folder.string() + "-xdg";
+  const test::Environment environment{{"XDG_DATA_HOME", xdg.c_str()}};
+  const fs::path home = xdg / "rootmire";
+  fs::create_directories(home / "art");
+  fs::copy_file(store.path(), home / "prefs.db");
   const struct {
     std::string target;
     fs::path cwd;
@@ -314,10 +322,13 @@ TEST(GameRunner, AScreenshotOverOneOfTheGamesOwnFilesIsRefusedAndChangesNothing)
       {(folder / "art" / "shot.png").string(), outside},
       {(outside / "second.png").string(), outside},
       {"prefs.db", folder},
+      {(home / "prefs.db").string(), outside},
+      {(home / "art" / "shot.png").string(), outside},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
     const std::map<std::string, std::string> before = Files(folder);
+    const std::map<std::string, std::string> beforeHome = Files(home);
     const fs::path caller = fs::current_path();
     fs::current_path(c.cwd);
     testing::internal::CaptureStderr();
@@ -328,9 +339,53 @@ TEST(GameRunner, AScreenshotOverOneOfTheGamesOwnFilesIsRefusedAndChangesNothing)
               std::string::npos)
         << said;
     EXPECT_EQ(Files(folder), before);
+    EXPECT_EQ(Files(home), beforeHome);
   }
   ExpectWallet(store);
   fs::remove_all(outside);
+  fs::remove_all(xdg);
+}
+
+// The screenshot's folder becomes a link to the data folder, or to its art/, while the game runs:
+// the picture is refused as it is written, in the folder it would have been written to.
+TEST(GameRunner, AScreenshotWhoseFolderBecameTheDataFolderDuringTheRunIsRefused) {
+  const test::FileStore store("runner-swapped");
+  SaveWallet(store);
+  const fs::path folder = fs::path(store.path()).parent_path();
+  fs::create_directories(folder / "art");
+  const fs::path shots = folder.string() + "-shots";
+  const struct {
+    const char* name;
+    fs::path becomes;
+  } cases[] = {
+      {"prefs.db", folder},
+      {"new.png", folder / "art"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(shots);
+    fs::remove_all(shots.string() + "-before");
+    fs::create_directories(shots);
+    const std::string target = (shots / c.name).string();
+    test::GameProcess game(
+        {"--headless", "--frames", "60", "--data-dir", folder.string(), "--screenshot", target});
+    // Its first line comes after the check made before play.
+    ASSERT_TRUE(game.ReadLine());
+    ASSERT_TRUE(game.Stop());
+    fs::rename(shots, shots.string() + "-before");
+    fs::create_directory_symlink(c.becomes, shots);
+    game.Continue();
+    std::string said;
+    while (const std::optional<std::string> line = game.ReadLine()) said += *line + "\n";
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_NE(said.find("Cannot write " + target + ": it is one of the game's own files"), std::string::npos)
+        << said;
+    EXPECT_FALSE(fs::exists(folder / "art" / "new.png"));
+    EXPECT_FALSE(ReadBytes(store.path()).starts_with("\x89PNG"));
+  }
+  ExpectWallet(store);
+  fs::remove_all(shots);
+  fs::remove_all(shots.string() + "-before");
 }
 
 TEST(GameRunner, ALinkAtTheStoresJournalStopsTheStartBeforeAnyPlay) {

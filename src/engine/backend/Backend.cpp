@@ -27,12 +27,12 @@ void Backend::Attach(Application& app) {
   app.present = [this] { PresentStage(); };
 }
 
-bool Backend::SaveCapture(const std::string& file) const {
+bool Backend::SaveCapture(const std::string& file, const files::WriteGuard& guard) const {
   if (!_captured) {
     LogError("No picture to write to " + file);
     return false;
   }
-  return SavePng(*_captured, file);
+  return SavePng(*_captured, file, guard);
 }
 
 void Backend::RenderStage() {

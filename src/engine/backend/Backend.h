@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DrawList.h"
+#include "engine/Files.h"
 
 namespace engine {
 
@@ -29,8 +30,9 @@ class Backend {
   void RequestCapture() { _captureRequested = true; }
   // The last copy; null before one was made.
   const std::shared_ptr<Texture>& capturedFrame() const { return _captured; }
-  // Writes the last copy as PNG; false, with a log line, without one or when writing fails.
-  bool SaveCapture(const std::string& file) const;
+  // Writes the last copy as PNG, where guard lets it; false, with a log line, without one or when
+  // writing fails.
+  bool SaveCapture(const std::string& file, const files::WriteGuard& guard = {}) const;
 
  protected:
   // The event pump, run first in every frame: feeds Input, may ask the application to quit.

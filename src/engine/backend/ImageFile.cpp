@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -62,64 +63,63 @@ SDL_RWops* OpenByteSink(std::string& bytes) {
   return sink;
 }
 
-// Why a picture may not take the place of what stands at file, or empty. The new picture takes
-// the name of the old one, so a link, a folder or a device there would be replaced by it.
-std::string TargetFault(const std::string& file) {
-  std::error_code error;
-  switch (std::filesystem::symlink_status(file, error).type()) {
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::regular:
-    case std::filesystem::file_type::none:  // unknown: the write says why it fails
-      return {};
-    case std::filesystem::file_type::symlink:
-      return "it is a symbolic link";
-    default:
-      return "it is not a regular file";
-  }
+// Why a picture may not take the place of what stands under name in folder, or empty. The new
+// picture takes the name of the old one, so a link, a folder or a device there would be replaced.
+std::string TargetFault(const files::Folder& folder, const std::string& name) {
+  struct stat info {};
+  // Nothing there is a new picture; a name that cannot be looked at is the write's to refuse.
+  if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  return {};
 }
 
-// What a run killed while it wrote this picture left beside it; only the picture's own part files,
-// since the folder is the player's.
-void RemoveStalePartsOf(const std::string& file) {
-  const std::filesystem::path path(file);
-  const std::string name = path.filename().string();
-  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  files::RemoveStaleParts(folder.string(), [&name](std::string_view part) { return part == name; });
-}
-
-}  // namespace
-
-bool SavePng(const Texture& texture, const std::string& file) {
-  if (texture.width() == 0 || texture.height() == 0) {
-    LogError("Cannot write " + file + ": the picture is empty");
-    return false;
-  }
-  if (const std::string fault = TargetFault(file); !fault.empty()) {
-    LogError("Cannot write " + file + ": " + fault);
-    return false;
-  }
+// The picture as the bytes of a PNG file, made whole in memory so that a full disk leaves no cut
+// picture behind; empty, with the reason, when it cannot be encoded.
+std::string EncodePng(const Texture& texture, std::string& reason) {
   // The surface only borrows the pixels; SDL does not write through it.
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(texture.pixels().data()), texture.width(),
                                          texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
-    LogError("Cannot write " + file + ": " + SDL_GetError());
-    return false;
+    reason = SDL_GetError();
+    return {};
   }
-  // Made whole in memory, then written at once: a full disk leaves no cut picture behind.
   std::string png;
   SDL_RWops* sink = OpenByteSink(png);
   const bool encoded = sink && IMG_SavePNG_RW(surface, sink, 1) == 0;
   SDL_FreeSurface(surface);
-  if (!encoded) {
-    LogError("Cannot write " + file + ": " + IMG_GetError());
+  if (encoded) return png;
+  reason = IMG_GetError();
+  return {};
+}
+
+}  // namespace
+
+bool SavePng(const Texture& texture, const std::string& file, const files::WriteGuard& guard) {
+  const auto fail = [&file](const std::string& reason) {
+    LogError("Cannot write " + file + ": " + reason);
     return false;
-  }
-  RemoveStalePartsOf(file);
-  std::string error;
-  if (files::WriteWhole(file, png, files::Access::SHARED, &error)) return true;
-  LogError("Cannot write " + file + ": " + error);
-  return false;
+  };
+  if (texture.width() == 0 || texture.height() == 0) return fail("the picture is empty");
+  std::string reason;
+  const std::string png = EncodePng(texture, reason);
+  if (png.empty()) return fail(reason);
+  // The folder is opened once and all that follows happens in it: what is checked is the folder
+  // written to, whatever its path has come to mean since the run began.
+  const std::filesystem::path path(file);
+  const std::string name = path.filename().string();
+  const files::Folder folder =
+      files::Folder::Open(path.parent_path().empty() ? "." : path.parent_path().string(), &reason);
+  if (!folder.valid()) return fail(reason);
+  if (guard) reason = guard(folder, name);
+  if (reason.empty()) reason = TargetFault(folder, name);
+  if (!reason.empty()) return fail(reason);
+  // What a run killed while it wrote this picture left beside it; only the picture's own part
+  // files, since the folder is the player's.
+  files::RemoveStaleParts(folder, [&name](std::string_view part) { return part == name; });
+  if (files::WriteWhole(folder, name, png, files::Access::SHARED, &reason)) return true;
+  return fail(reason);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Files.h"
+
 namespace engine {
 
 class Texture;
@@ -12,7 +14,8 @@ class Texture;
 std::shared_ptr<Texture> LoadPng(const std::string& file, const std::string& name);
 // Written only where nothing stands or a regular file does; the part files a killed run left of
 // this picture are removed first. False, with a log line, when the file cannot be written (a link,
-// a folder or a device stands there, or the disk is full); what stands there is then left as it was.
-bool SavePng(const Texture& texture, const std::string& file);
+// a folder or a device stands there, guard refuses the name in the folder as it is opened to write,
+// or the disk is full); what stands there is then left as it was.
+bool SavePng(const Texture& texture, const std::string& file, const files::WriteGuard& guard = {});
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,44 +8,17 @@
 #include "../RenderFixture.h"
 #include "engine/Render.h"
 #include "engine/backend/SdlWindowBackend.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 
 namespace engine::rendertest {
 namespace {
 
-// Sets environment variables (null: unset) for as long as it lives, then puts them back.
-class Environment {
- public:
-  Environment(std::initializer_list<std::pair<const char*, const char*>> variables) {
-    for (const auto& [name, value] : variables) {
-      const char* before = std::getenv(name);
-      _before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-      Set(name, value);
-    }
-  }
-  ~Environment() {
-    for (const auto& [name, value] : _before) Set(name.c_str(), value ? value->c_str() : nullptr);
-  }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
-
- private:
-  static void Set(const char* name, const char* value) {
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
-  std::vector<std::pair<std::string, std::optional<std::string>>> _before;
-};
-
 // Where no display answers, SDL would open its offscreen window and the game would run unseen.
 TEST(SdlWindowBackendTest, SaysThatNoDisplayCouldBeOpenedWhereNoneAnswers) {
   // A machine with graphics devices may show a window on its console instead.
   if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "SDL may draw on this machine's console";
-  const Environment noDisplay{
+  const rootmire::test::Environment noDisplay{
       {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
   const rootmire::test::LogCapture log;
   EXPECT_EQ(SdlWindowBackend::Open({}), nullptr);
@@ -71,7 +42,8 @@ TEST_F(SdlWindowBackendFrameTest, AWindowAskedForDrawsWithTheCanvasWhereNothingA
   for (const auto& c : cases) {
     // A machine with graphics devices may render on them.
     if (!c.renderDriver && std::filesystem::exists("/dev/dri")) continue;
-    const Environment offscreen{{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_RENDER_DRIVER", c.renderDriver}};
+    const rootmire::test::Environment offscreen{{"SDL_VIDEODRIVER", "offscreen"},
+                                                {"SDL_RENDER_DRIVER", c.renderDriver}};
     const rootmire::test::LogCapture log;
     std::unique_ptr<SdlWindowBackend> window = SdlWindowBackend::Open({.width = 160, .height = 90});
     ASSERT_NE(window, nullptr);
