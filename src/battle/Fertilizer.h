@@ -72,7 +72,7 @@ class Fertilizer : public engine::Behaviour {
   static constexpr int ROWS_BETWEEN_BEDS = 2;
 
   // Starts a restore step when none runs and a point is missing.
-  void StartRestoreStep();
+  void _RestoreHealth();
   void FinishRestoreStep();
   void PlaceIndicator() const;
   static int PromiseRestore(bool toFull);
