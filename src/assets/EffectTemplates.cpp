@@ -14,6 +14,7 @@
 #include "battle/ComicsText.h"
 #include "battle/FogAnim.h"
 #include "battle/PointText.h"
+#include "battle/Slow.h"
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "engine/Animation.h"
@@ -68,6 +69,15 @@ constexpr int FOG_PIXELS = 128;
 constexpr Color FOG_COLOR = Color::Hex(0xC9D3D6);
 constexpr float FOG_ALPHA = 0.8f;
 constexpr float FOG_EDGE = 0.3f;  // the share of the layer's width over which its left edge fades in
+// The slowdown look: three light orbs circling on a flat ring, a cell wide.
+constexpr int SLOW_PIXELS = 128;  // the whole sheet of four frames
+constexpr int SLOW_ORBS = 3;
+constexpr float SLOW_RING_U = 0.4f, SLOW_RING_V = 0.18f;  // the ring's radii, shares of a frame
+constexpr float SLOW_RING_WIDTH = 1.5f;                   // pixels
+constexpr float SLOW_ORB_RADIUS = 0.09f;
+constexpr float SLOW_RIM_SHADE = 0.6f;
+constexpr Color SLOW_RING = Color::Hex(0x4FC3F7, 0.55f);
+constexpr Color SLOW_ORB = Color::Hex(0xB3E5FC);
 
 engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color,
                            float size = WORD_SIZE) {
@@ -195,6 +205,50 @@ std::shared_ptr<engine::Texture> FogTexture() {
   return texture;
 }
 
+// The slowdown sheet: the orbs move on by a quarter of their spacing from one frame to the next,
+// so that the four frames turn smoothly round and round.
+std::shared_ptr<engine::Texture> SlowSheet() {
+  static const std::shared_ptr<engine::Texture> texture = [] {
+    auto painted = Painter::ClearTexture("slow_sheet", SLOW_PIXELS, SLOW_PIXELS);
+    const auto frameSize = static_cast<int>(SLOW_PIXELS * Slow::FRAME_SCALE.x);
+    for (int frame = 0; frame < Slow::FRAME_COUNT; ++frame) {
+      const engine::Vector2 offset = Slow::FrameOffset(frame);
+      // Texture rows run downward, v upward.
+      const Painter::Region region{static_cast<int>(offset.x * SLOW_PIXELS),
+                                   static_cast<int>((1 - offset.y - Slow::FRAME_SCALE.y) * SLOW_PIXELS),
+                                   frameSize, frameSize};
+      const float turn = 2 * engine::Mathf::PI / SLOW_ORBS * static_cast<float>(frame) / Slow::FRAME_COUNT;
+      Painter::Paint(*painted, region, [&](float u, float v, int, int) {
+        const float ring =
+            std::fabs(Painter::EllipseDistance(u, v, 0.5f, 0.5f, SLOW_RING_U, SLOW_RING_V, region)) -
+            SLOW_RING_WIDTH;
+        Color color = Painter::WithAlpha(SLOW_RING, SLOW_RING.a * Painter::Cover(ring));
+        for (int orb = 0; orb < SLOW_ORBS; ++orb) {
+          const float angle = turn + 2 * engine::Mathf::PI * static_cast<float>(orb) / SLOW_ORBS;
+          const float d = Painter::EllipseDistance(u, v, 0.5f + SLOW_RING_U * std::cos(angle),
+                                                   0.5f + SLOW_RING_V * std::sin(angle), SLOW_ORB_RADIUS,
+                                                   SLOW_ORB_RADIUS, region);
+          color = Painter::Over(color, Painter::Filled(SLOW_ORB, d, SLOW_RIM_SHADE));
+        }
+        return color;
+      });
+    }
+    engine::Texture::Register(painted);
+    return painted;
+  }();
+  return texture;
+}
+
+Slow* SlowPrototype(engine::Transform* holder) {
+  engine::GameObject* object = engine::GameObject::Create("Slow", holder);
+  object->SetActive(false);
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = Quad("slow", CONST::CELL_RADIUS, CONST::CELL_RADIUS);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->mainTexture = SlowSheet();
+  return object->AddComponent<Slow>();
+}
+
 }  // namespace
 
 FogAnim* EffectTemplates::MakeFog(float viewWidth, float viewHeight) {
@@ -220,6 +274,7 @@ void EffectTemplates::FillRegistry(TemplateRegistry::Templates& templates, engin
   lines.resize(BUBBLE_COUNT);
   for (const std::string& line : lines) templates.bubleTexts.emplace_back(BubblePrototype(line, holder));
   templates.pointText = PointPrototype(holder);
+  templates.slow = SlowPrototype(holder)->gameObject();
 }
 
 }  // namespace rootmire

@@ -33,7 +33,6 @@ constexpr int BANNER_WIDTH = 256;
 constexpr int BANNER_HEIGHT = 96;
 constexpr int BANNER_SCALE = 2;  // painted at half the grid: a soft ribbon needs no more
 constexpr float TWO_PI = 2 * engine::Mathf::PI;
-constexpr int ACHIEVEMENT_COUNT = static_cast<int>(ACHIEVEMENT::ALL);
 
 constexpr Color LEAF = Color::Hex(0x4E8A2F);
 constexpr Color DARK = Color::Hex(0x2F2F36);

@@ -130,7 +130,7 @@ void Fertilizer::SetHealth() {
   renderer->material()->mainTextureOffset = {static_cast<float>(frame) * STRIP_SCALE.x, STRIP_ROW};
 }
 
-void Fertilizer::StartRestoreStep() {
+void Fertilizer::_RestoreHealth() {
   if (_time > 0 || _health >= FULL) return;
   _time = RESTORE_STEP_TIME;
   if (bonus) bonus->gameObject()->SetActive(true);
@@ -151,7 +151,7 @@ void Fertilizer::FinishRestoreStep() {
   TemplateRegistry::ShowEffect(TemplateRegistry::EFFECT_SLOT::BED_RESTORED, transform()->position(),
                                transform());
   if (_health < _restoreTo) {
-    StartRestoreStep();
+    _RestoreHealth();
   } else {
     _restoreTo = 0;
   }
@@ -200,7 +200,7 @@ int Fertilizer::PromiseRestore(bool toFull) {
   for (int i = 0; i < static_cast<int>(_all.size()); ++i) {
     Fertilizer& bed = *_all[static_cast<std::size_t>(i)];
     const Fertilizer* other = Bed(1 - i);
-    bed.StartRestoreStep();
+    bed._RestoreHealth();
     const int bonusPoint = other && other->_health >= FULL ? 1 : 0;
     const int target = toFull ? FULL : std::min(bed._health + 1 + bonusPoint, FULL);
     bed._restoreTo = std::max(bed._restoreTo, target);

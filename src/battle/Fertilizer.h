@@ -72,7 +72,7 @@ class Fertilizer : public engine::Behaviour {
   static constexpr int ROWS_BETWEEN_BEDS = 2;
 
   // Starts a restore step when none runs and a point is missing.
-  void StartRestoreStep();
+  void _RestoreHealth();
   void FinishRestoreStep();
   void PlaceIndicator() const;
   static int PromiseRestore(bool toFull);
@@ -80,6 +80,7 @@ class Fertilizer : public engine::Behaviour {
   int _health = CONST::FERTILIZER_HEALTH;
   int _restoreTo = CONST::FERTILIZER_HEALTH;  // the pending restore target
   float _time = 0;                            // the running restore step's clock, 1 s per point
+  [[maybe_unused]] int _healthMax = CONST::FERTILIZER_HEALTH;  // a full bed's points; nothing reads it
   engine::LiveList<Fertilizer>::Entry _registered;
 
   static inline engine::LiveList<Fertilizer> _all;

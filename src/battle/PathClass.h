@@ -27,6 +27,9 @@ class PathClass : public engine::Behaviour {
   // Decoration templates, found by their object's name.
   std::vector<engine::Ref<engine::GameObject>> shelfStuff;
 
+  // No step of the board reads it.
+  static constexpr float D_Y = 40.0f;
+
   static float XToCellCenterX(float col);
   static float YToCellCenterY(float row);
   static float XToCellLeftX(float col) { return XToCellCenterX(col - 0.5f); }

@@ -102,7 +102,7 @@ Vector3 PlantControl::SlotPosition(int slot) {
   return PathClass::XYToCellCenter(SLOT_COLUMN, static_cast<float>(2 + 2 * slot));
 }
 
-void PlantControl::Awake() {
+void PlantControl::Prepare() {
   const float size = CONST::CHARACTER_SIZE_MULTIPLIER;
   if (arrow) arrow->SetLocalScale(Vector3::one() * (size * ARROW_SCALE));
   if (noCursor) {
@@ -165,7 +165,7 @@ void PlantControl::ShowArrow() {
 
 // ---- the frame ----
 
-void PlantControl::Update() {
+void PlantControl::Tick() {
   if (GameLogic::isStartingLevel() && _newActivePlant >= 0) {
     UpdateDrop();
     return;
@@ -355,7 +355,7 @@ void PlantControl::PointerUp(engine::ui::PointerEventData& event) {
   Release();
 }
 
-void PlantControl::Release() {
+void PlantControl::Release(Vector2 /*position*/, Vector2 /*speed*/) {
   if (_newActivePlant < 0) {
     BasePlant* active = plant(_activePlant);
     if (active && _quakeTime <= 0) active->Shot();

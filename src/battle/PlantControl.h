@@ -48,7 +48,9 @@ class PlantControl : public engine::Behaviour {
   std::array<engine::Ref<engine::Transform>, SLOT_COUNT> stones;
 
   // The shake test: the accelerometer read every 1/15 s through a one-second low-pass filter.
-  static constexpr float lowPassFilterFactor = 1.0f / 15.0f;
+  static constexpr float accelerometerUpdateInterval = 1.0f / 15.0f;
+  static constexpr float lowPassKernelWidthInSeconds = 1.0f;
+  float lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
   engine::Vector3 lowPassValue;  // the smoothed acceleration, in g
   engine::Vector3 acceleration;  // the last reading
 
@@ -69,8 +71,9 @@ class PlantControl : public engine::Behaviour {
   void PointerDown(engine::ui::PointerEventData& event);
   void PointerMove(engine::ui::PointerEventData& event);
   void PointerUp(engine::ui::PointerEventData& event);
-  // A release without a pointer: a press in progress ends as if lifted.
-  void Release();
+  // A release without a pointer: a press in progress ends as if lifted. Where and how fast it
+  // was lifted do not matter.
+  void Release(engine::Vector2 position = {}, engine::Vector2 speed = {});
 
   // The rain of rocks, when the earthquake bonus armed it and none runs.
   void Earthquake();
@@ -98,8 +101,12 @@ class PlantControl : public engine::Behaviour {
 
  protected:
   // On creation: the markers' sizes and the accelerometer's rest.
-  void Awake() override;
-  void Update() override;
+  void Prepare();
+  // Every frame: the drop while the level starts; then the arrow, the stomp, the shake test, the
+  // area attacks, the keys and the marker.
+  void Tick();
+  void Awake() override { Prepare(); }
+  void Update() override { Tick(); }
 
  private:
   void UpdateDrop();

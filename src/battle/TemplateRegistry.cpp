@@ -72,6 +72,10 @@ engine::Ref<Frog> TemplateRegistry::frog() { return Read(&Templates::frog); }
 engine::Ref<ComicsText> TemplateRegistry::comicsTextTemplate() { return Read(&Templates::comicsTextTemplate); }
 const std::vector<engine::Ref<BubleText>>& TemplateRegistry::bubleTexts() { return ReadList(&Templates::bubleTexts); }
 engine::Ref<PointText> TemplateRegistry::pointText() { return Read(&Templates::pointText); }
+std::shared_ptr<engine::Material> TemplateRegistry::matLine() { return Read(&Templates::matLine); }
+engine::Ref<engine::GameObject> TemplateRegistry::freeze() { return Read(&Templates::freeze); }
+std::shared_ptr<engine::Material> TemplateRegistry::bubleMaterial() { return Read(&Templates::bubleMaterial); }
+std::shared_ptr<engine::Material> TemplateRegistry::textMaterial() { return Read(&Templates::textMaterial); }
 // clang-format on
 
 }  // namespace rootmire

@@ -99,6 +99,11 @@ class TemplateRegistry : public engine::Behaviour {
     engine::Ref<ComicsText> comicsTextTemplate;
     std::vector<engine::Ref<BubleText>> bubleTexts;
     engine::Ref<PointText> pointText;
+    // Held for the scene; no step of the battle reads them.
+    std::shared_ptr<engine::Material> matLine;
+    engine::Ref<engine::GameObject> freeze;
+    std::shared_ptr<engine::Material> bubleMaterial;
+    std::shared_ptr<engine::Material> textMaterial;
 
     // Sets the entry at slot of a table, growing the table when it is shorter.
     template <class T, class SLOT>
@@ -126,6 +131,10 @@ class TemplateRegistry : public engine::Behaviour {
   static engine::Ref<ComicsText> comicsTextTemplate();
   static const std::vector<engine::Ref<BubleText>>& bubleTexts();
   static engine::Ref<PointText> pointText();
+  static std::shared_ptr<engine::Material> matLine();
+  static engine::Ref<engine::GameObject> freeze();
+  static std::shared_ptr<engine::Material> bubleMaterial();
+  static std::shared_ptr<engine::Material> textMaterial();
 
   // A switched-on copy of one-shot effect index of fertelizerEffect at a world position under
   // parent; null, with the entry's log line, when the scene has no such effect.

@@ -73,6 +73,9 @@ constexpr std::span<const EnumEntry<ACHIEVEMENT>> EnumTable(ACHIEVEMENT) {
   return ACHIEVEMENT_NAMES;
 }
 
+// The achievements 0 to 31, without the markers.
+inline constexpr int ACHIEVEMENT_COUNT = static_cast<int>(ACHIEVEMENT::ALL);
+
 // INSTANT is earned at once by an event, LEVEL by a count within one won level, GAME by a count
 // over all won levels.
 enum class ACHIEVEMENT_TYPE : int { INSTANT = 0, LEVEL = 1, GAME = 2 };

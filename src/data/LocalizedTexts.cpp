@@ -276,6 +276,10 @@ const std::array<LocalizedText, TEXT_ID_COUNT>& Table() {
 
 }  // namespace
 
+// Bound when the program starts; Row reads the table through Table, so that a reader that comes
+// sooner finds it built as well.
+const std::array<LocalizedText, TEXT_ID_COUNT>& LocalizedTexts::values = Table();
+
 const LocalizedText& LocalizedTexts::Row(TEXT_ID id) {
   static const LocalizedText EMPTY_ROW{std::string()};
   if (!IsTextRow(id)) {

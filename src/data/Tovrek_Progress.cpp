@@ -24,47 +24,46 @@ constexpr float EARNED_PROGRESS = 99;
 constexpr int CEMETERY_PLATES = 3;  // more plates than this on the board count
 
 struct AchievementDesc {
-  std::string_view fileName;
   ACHIEVEMENT_TYPE type;
   int count;
   // The identifier the game-services platform knows it by on the main store edition.
   std::string_view playId;
 };
 
-// clang-format off
-constexpr std::array<AchievementDesc, 32> ACHIEVEMENTS = {{
-    {"boec",               ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000000"},
-    {"gryppa",             ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000001"},
-    {"otryad",             ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000002"},
-    {"armia",              ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000003"},
-    {"demobilizacia",      ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000004"},
-    {"borodino",           ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000005"},
-    {"nokaut",             ACHIEVEMENT_TYPE::INSTANT, 0,  "XXXXXXXXXXXXXXXXXA"},
-    {"posledniyboy",       ACHIEVEMENT_TYPE::INSTANT, 0,  "XXXXXXXXXXXXXXXXXB"},
-    {"ohotniknavampirov",  ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000008"},
-    {"speshka",            ACHIEVEMENT_TYPE::LEVEL,   30, "XXXXXXXXXXXXXXXXXC"},
-    {"masterdrobovika",    ACHIEVEMENT_TYPE::LEVEL,   7,  "ROOTMIREACH0000010"},
-    {"lavina",             ACHIEVEMENT_TYPE::LEVEL,   5,  "ROOTMIREACH0000011"},
-    {"bogatuyyrogay",      ACHIEVEMENT_TYPE::LEVEL,   1,  "ROOTMIREACH0000012"},
-    {"popolnenie",         ACHIEVEMENT_TYPE::LEVEL,   3,  "ROOTMIREACH0000013"},
-    {"naposledneysekynde", ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000014"},
-    {"chistoenebo",        ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000015"},
-    {"bogopodobnuy",       ACHIEVEMENT_TYPE::GAME,    15, "ROOTMIREACH0000016"},
-    {"posledniygeroy",     ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000017"},
-    {"nepobedimuy",        ACHIEVEMENT_TYPE::GAME,    75, "ROOTMIREACH0000018"},
-    {"lynnayapohodka",     ACHIEVEMENT_TYPE::GAME,    15, "ROOTMIREACH0000019"},
-    {"perereglianny",      ACHIEVEMENT_TYPE::GAME,    5,  "XXXXXXXXXXXXXXXXXD"},
-    {"dosvidaniyamerry",   ACHIEVEMENT_TYPE::GAME,    30, "ROOTMIREACH0000021"},
-    {"krytoepike",         ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000022"},
-    {"otrava",             ACHIEVEMENT_TYPE::LEVEL,   10, "ROOTMIREACH0000023"},
-    {"klabische",          ACHIEVEMENT_TYPE::LEVEL,   1,  "ROOTMIREACH0000024"},
-    {"triller",            ACHIEVEMENT_TYPE::GAME,    10, "ROOTMIREACH0000025"},
-    {"salut",              ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000026"},
-    {"ledushki",           ACHIEVEMENT_TYPE::GAME,    1,  "ROOTMIREACH0000027"},
-    {"oglyshenisieden",    ACHIEVEMENT_TYPE::GAME,    1,  "ROOTMIREACH0000028"},
-    {"gordunya",           ACHIEVEMENT_TYPE::GAME,    3,  "ROOTMIREACH0000029"},
-    {"fitil",              ACHIEVEMENT_TYPE::GAME,    5,  "ROOTMIREACH0000030"},
-    {"polkovodec",         ACHIEVEMENT_TYPE::INSTANT, 0,  "ROOTMIREACH0000031"},
+// By ACHIEVEMENT, as achievementFileName.
+constexpr std::array<AchievementDesc, ACHIEVEMENT_COUNT> ACHIEVEMENTS = {{
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000000"},  // TOMATO
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000001"},  // PUMPKIN
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000002"},  // CUCUMBER
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000003"},  // CORN
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000004"},  // CAPTAIN
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000005"},  // GRENADORN
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "XXXXXXXXXXXXXXXXXA"},  // SLURVANE
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "XXXXXXXXXXXXXXXXXB"},  // KING
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000008"},  // DRACULA
+    {ACHIEVEMENT_TYPE::LEVEL, 30, "XXXXXXXXXXXXXXXXXC"},   // BONUS
+    {ACHIEVEMENT_TYPE::LEVEL, 7, "ROOTMIREACH0000010"},    // PEAS_AMMO
+    {ACHIEVEMENT_TYPE::LEVEL, 5, "ROOTMIREACH0000011"},    // EARTHQUAKE
+    {ACHIEVEMENT_TYPE::LEVEL, 1, "ROOTMIREACH0000012"},    // RED_PUMPKIN
+    {ACHIEVEMENT_TYPE::LEVEL, 3, "ROOTMIREACH0000013"},    // HEALTH
+    {ACHIEVEMENT_TYPE::GAME, 10, "ROOTMIREACH0000014"},    // INFANTRY_GRENADE
+    {ACHIEVEMENT_TYPE::GAME, 5, "ROOTMIREACH0000015"},     // PILOT_SLOW
+    {ACHIEVEMENT_TYPE::GAME, 15, "ROOTMIREACH0000016"},    // GODLIKE
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000017"},  // LAST_HERO
+    {ACHIEVEMENT_TYPE::GAME, 75, "ROOTMIREACH0000018"},    // INVINCIBLE
+    {ACHIEVEMENT_TYPE::GAME, 15, "ROOTMIREACH0000019"},    // FAST_QUORLAN
+    {ACHIEVEMENT_TYPE::GAME, 5, "XXXXXXXXXXXXXXXXXD"},     // CUT_LIANE
+    {ACHIEVEMENT_TYPE::GAME, 30, "ROOTMIREACH0000021"},    // DESCENT
+    {ACHIEVEMENT_TYPE::GAME, 10, "ROOTMIREACH0000022"},    // NOSEDIVE
+    {ACHIEVEMENT_TYPE::LEVEL, 10, "ROOTMIREACH0000023"},   // POISON
+    {ACHIEVEMENT_TYPE::LEVEL, 1, "ROOTMIREACH0000024"},    // CEMETERY
+    {ACHIEVEMENT_TYPE::GAME, 10, "ROOTMIREACH0000025"},    // THRILLER
+    {ACHIEVEMENT_TYPE::GAME, 5, "ROOTMIREACH0000026"},     // FIREWORK
+    {ACHIEVEMENT_TYPE::GAME, 1, "ROOTMIREACH0000027"},     // ICE_GRAVE
+    {ACHIEVEMENT_TYPE::GAME, 1, "ROOTMIREACH0000028"},     // SLOW_QUICK
+    {ACHIEVEMENT_TYPE::GAME, 3, "ROOTMIREACH0000029"},     // PRIDE
+    {ACHIEVEMENT_TYPE::GAME, 5, "ROOTMIREACH0000030"},     // WICK
+    {ACHIEVEMENT_TYPE::INSTANT, 0, "ROOTMIREACH0000031"},  // POLKAN
 }};
 
 // The achievement a won boss level gives; the bosses that can retreat give theirs only where
@@ -76,15 +75,15 @@ struct BossAchievement {
 };
 
 constexpr std::array<BossAchievement, 9> BOSS_ACHIEVEMENTS = {{
-    {BOSS_TYPE::TOMATO,    ACHIEVEMENT::TOMATO,    false},
-    {BOSS_TYPE::PUMPKIN,   ACHIEVEMENT::PUMPKIN,   false},
-    {BOSS_TYPE::CUCUMBER,  ACHIEVEMENT::CUCUMBER,  false},
-    {BOSS_TYPE::CORN,      ACHIEVEMENT::CORN,      false},
-    {BOSS_TYPE::DEFAULT,   ACHIEVEMENT::CAPTAIN,   true},
+    {BOSS_TYPE::TOMATO, ACHIEVEMENT::TOMATO, false},
+    {BOSS_TYPE::PUMPKIN, ACHIEVEMENT::PUMPKIN, false},
+    {BOSS_TYPE::CUCUMBER, ACHIEVEMENT::CUCUMBER, false},
+    {BOSS_TYPE::CORN, ACHIEVEMENT::CORN, false},
+    {BOSS_TYPE::DEFAULT, ACHIEVEMENT::CAPTAIN, true},
     {BOSS_TYPE::GRENADORN, ACHIEVEMENT::GRENADORN, true},
-    {BOSS_TYPE::SLURVANE,  ACHIEVEMENT::SLURVANE,  true},
-    {BOSS_TYPE::KING,      ACHIEVEMENT::KING,      true},
-    {BOSS_TYPE::DRACULA,   ACHIEVEMENT::DRACULA,   true},
+    {BOSS_TYPE::SLURVANE, ACHIEVEMENT::SLURVANE, true},
+    {BOSS_TYPE::KING, ACHIEVEMENT::KING, true},
+    {BOSS_TYPE::DRACULA, ACHIEVEMENT::DRACULA, true},
 }};
 // clang-format on
 
@@ -132,6 +131,16 @@ float ShareOf(int count, int criticalParam) {
 }
 
 }  // namespace
+
+// clang-format off
+constinit const std::array<std::string_view, ACHIEVEMENT_COUNT> Tovrek_Progress::achievementFileName = {
+    "boec", "gryppa", "otryad", "armia", "demobilizacia", "borodino", "nokaut", "posledniyboy",
+    "ohotniknavampirov", "speshka", "masterdrobovika", "lavina", "bogatuyyrogay", "popolnenie",
+    "naposledneysekynde", "chistoenebo", "bogopodobnuy", "posledniygeroy", "nepobedimuy",
+    "lynnayapohodka", "perereglianny", "dosvidaniyamerry", "krytoepike", "otrava", "klabische",
+    "triller", "salut", "ledushki", "oglyshenisieden", "gordunya", "fitil", "polkovodec",
+};
+// clang-format on
 
 bool Tovrek_Progress::WasPlayed(int location, int level) {
   return engine::Prefs::HasKey(PointsKey(location, level));
@@ -250,11 +259,11 @@ std::string Tovrek_Progress::AchievementId(ACHIEVEMENT a, PLATFORM edition, std:
   const auto index = static_cast<std::size_t>(a);
   if (index >= ACHIEVEMENTS.size()) return "";
   if (edition == PLATFORM::AndroidPlayMarket) return std::string(ACHIEVEMENTS[index].playId);
-  return std::string(prefix) + "." + std::string(ACHIEVEMENTS[index].fileName);
+  return std::string(prefix) + "." + std::string(achievementFileName[index]);
 }
 
 void Tovrek_Progress::ReloadFromStore() {
-  _achievements.clear();
+  achievements.clear();
   newAchievements.clear();
   _complexity = 0;
 }
@@ -262,20 +271,20 @@ void Tovrek_Progress::ReloadFromStore() {
 std::vector<Tovrek_Achievement>& Tovrek_Progress::Achievements() {
   // Built on first use rather than only by Init, so that a count reported before the first
   // menu (a test, a tool) finds its record.
-  if (_achievements.empty()) {
-    _achievements.reserve(ACHIEVEMENTS.size());
+  if (achievements.empty()) {
+    achievements.reserve(ACHIEVEMENTS.size());
     for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
       const AchievementDesc& desc = ACHIEVEMENTS[i];
       std::string id = AchievementId(static_cast<ACHIEVEMENT>(i), PlayerServices::Get().edition(),
                                      PlayerServices::Get().prefix());
       if (desc.type == ACHIEVEMENT_TYPE::INSTANT) {
-        _achievements.emplace_back(std::move(id));
+        achievements.emplace_back(std::move(id));
       } else {
-        _achievements.emplace_back(std::move(id), desc.type, desc.count);
+        achievements.emplace_back(std::move(id), desc.type, desc.count);
       }
     }
   }
-  return _achievements;
+  return achievements;
 }
 
 Tovrek_Achievement* Tovrek_Progress::Record(ACHIEVEMENT a) {
@@ -386,7 +395,7 @@ float Tovrek_Progress::GetAchievementProgress(int id) {
 
 std::string Tovrek_Progress::GetAchievementFileName(ACHIEVEMENT id) {
   const auto index = static_cast<std::size_t>(id);
-  return index < ACHIEVEMENTS.size() ? std::string(ACHIEVEMENTS[index].fileName) : "";
+  return index < achievementFileName.size() ? std::string(achievementFileName[index]) : "";
 }
 
 void Tovrek_Progress::PostFacebook(ACHIEVEMENT a) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ class Tovrek_Progress {
   // The achievement's identifier (part of its stored keys) on an edition.
   static std::string AchievementId(ACHIEVEMENT a, PLATFORM edition, std::string_view prefix);
 
+  // The records, indexed by ACHIEVEMENT; built once, by Init or by the first step that counts.
+  static inline std::vector<Tovrek_Achievement> achievements;
+  // The fixed lower-case name of each achievement, by ACHIEVEMENT: its pictures and posts go by it.
+  static const std::array<std::string_view, ACHIEVEMENT_COUNT> achievementFileName;
   // Achievements completed since the list was last emptied, oldest first; readers empty it.
   static inline std::vector<int> newAchievements;
   // Set when a bed takes damage, cleared when the beds are set up for a level.
@@ -79,15 +84,13 @@ class Tovrek_Progress {
   static void UnlockBossAchievement();
 
   static inline int _complexity = 0;
-  // Indexed by ACHIEVEMENT; built on first use, normally by Init.
-  static inline std::vector<Tovrek_Achievement> _achievements;
   static inline bool _wasInit = false;
   static inline const bool _reset = engine::OnReset([] {
     newAchievements.clear();
     wasFertilizerDamage = false;
     showMoPub = true;
     _complexity = 0;
-    _achievements.clear();
+    achievements.clear();
     _wasInit = false;
   });
 };

@@ -289,11 +289,11 @@ Vector3 Jolt(const PlantControl& control, float target) {
   const Vector3 rest = control.lowPassValue;
   const auto deviation = [&](float x) {
     const Vector3 reading = rest + Vector3{x, 0, 0};
-    const Vector3 smoothed = rest + (reading - rest) * PlantControl::lowPassFilterFactor;
+    const Vector3 smoothed = rest + (reading - rest) * control.lowPassFilterFactor;
     return (reading - smoothed).SqrMagnitude();
   };
   // The smallest reading that reaches the target.
-  float x = std::sqrt(target) / (1 - PlantControl::lowPassFilterFactor);
+  float x = std::sqrt(target) / (1 - control.lowPassFilterFactor);
   while (deviation(x) >= target) x = std::nextafter(x, 0.0f);
   while (deviation(x) < target) x = std::nextafter(x, 10.0f);
   return rest + Vector3{x, 0, 0};

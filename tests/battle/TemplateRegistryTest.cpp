@@ -22,6 +22,8 @@ TEST(TemplateRegistryTest, WithoutARegistryEveryGetterAnswersEmpty) {
   EXPECT_EQ(TemplateRegistry::mat(), nullptr);
   EXPECT_EQ(TemplateRegistry::burnTexture(), nullptr);
   EXPECT_FALSE(TemplateRegistry::burnFX());
+  // Also matLine, which no step reads: outside a battle it answers null rather than failing.
+  EXPECT_EQ(TemplateRegistry::matLine(), nullptr);
 }
 
 TEST(TemplateRegistryTest, TheGettersReadTheLiveRegistryUntilItIsDestroyed) {
