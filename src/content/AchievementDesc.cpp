@@ -179,6 +179,18 @@ AchievementDesc::AchievementDesc(int icon, std::string english, std::string germ
                                    std::move(chinese),  std::move(korean),  std::move(japanese),
                                    std::move(chinese_2)} {}
 
+AchievementDesc::AchievementDesc(int icon, std::string english, std::string german, std::string french,
+                                 std::string spanish, std::string italian, std::string russian,
+                                 const std::string& chinese, std::string korean, std::string japanese)
+    : AchievementDesc(icon, std::move(english), std::move(german), std::move(french), std::move(spanish),
+                      std::move(italian), std::move(russian), chinese, std::move(korean), std::move(japanese),
+                      chinese) {}
+
+AchievementDesc::AchievementDesc(int icon, const std::string& english, std::string german, std::string french,
+                                 std::string spanish, std::string italian, std::string russian)
+    : AchievementDesc(icon, english, std::move(german), std::move(french), std::move(spanish),
+                      std::move(italian), std::move(russian), english, english, english, english) {}
+
 const std::array<AchievementDesc, AchievementDesc::COUNT>& AchievementDesc::list() {
   static const std::array<AchievementDesc, COUNT> table = BuildList(std::make_index_sequence<COUNT>{});
   return table;

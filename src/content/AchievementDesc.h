@@ -20,9 +20,17 @@ class AchievementDesc {
   static constexpr int TASK_LINE = 1;  // and the next one
   static constexpr int DONE_LINE = 3;  // and the next one
 
+  // Every column, English to simplified Chinese; the catalogue's rows use this form.
   AchievementDesc(int icon, std::string english, std::string german, std::string french, std::string spanish,
                   std::string italian, std::string russian, std::string chinese, std::string korean,
                   std::string japanese, std::string chinese_2);
+  // English to Japanese; simplified Chinese repeats traditional Chinese.
+  AchievementDesc(int icon, std::string english, std::string german, std::string french, std::string spanish,
+                  std::string italian, std::string russian, const std::string& chinese, std::string korean,
+                  std::string japanese);
+  // English to Russian; the four East Asian columns repeat English.
+  AchievementDesc(int icon, const std::string& english, std::string german, std::string french,
+                  std::string spanish, std::string italian, std::string russian);
 
   // The catalogue, one row per ACHIEVEMENT value 0 to 31; built on first use, never changed.
   static const std::array<AchievementDesc, COUNT>& list();

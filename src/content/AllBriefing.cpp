@@ -323,6 +323,7 @@ Briefing Build(const Cell& cell, int environment) {
 }
 
 AllBriefing::Grid BuildGrid() {
+  AllBriefing::currentBriefing = 1;
   AllBriefing::Grid grid;
   std::size_t next = 0;
   for (int location = 0; location < LECTURED_LOCATIONS; ++location) {

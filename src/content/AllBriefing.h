@@ -14,6 +14,12 @@ class AllBriefing {
  public:
   using Grid = std::array<std::array<Briefing, CONST::LEVEL_COUNT>, CONST::ALL_LOCATION_COUNT>;
 
+  // Neither set nor read.
+  static inline int currentLocation = 0;
+  // 1 once the grid has been built; read by no code. Like the grid, it is not run state: it
+  // stays as it is for the life of the process.
+  static inline int currentBriefing = 0;
+
   static const Grid& list();
   // The briefing of (location, level); outside the grid a warning and a briefing with no
   // lecture and no figure.

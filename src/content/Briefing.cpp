@@ -13,6 +13,9 @@ namespace rootmire {
 Lecture::Lecture(DESK_OBJECT object, LocalizedText caption, LocalizedText text)
     : deskObject(object), _caption(std::move(caption)), _text(std::move(text)) {}
 
+Lecture::Lecture(DESK_OBJECT object, const std::string& caption, const std::string& text)
+    : Lecture(object, LocalizedText(caption), LocalizedText(text)) {}
+
 const std::string& Lecture::caption() const {
   return _caption.Get(Localization_Tovrek::language());
 }

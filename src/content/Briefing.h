@@ -38,6 +38,8 @@ enum class LISTENER_2 : int { NO = -1, CORN = 0, CUCUMBER = 1, PEPPER = 2, TOMAT
 class Lecture {
  public:
   Lecture(DESK_OBJECT deskObject, LocalizedText caption, LocalizedText text);
+  // The caption and the text the same in every language.
+  Lecture(DESK_OBJECT deskObject, const std::string& caption, const std::string& text);
 
   // The caption and the text in the language of the run.
   const std::string& caption() const;

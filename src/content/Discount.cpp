@@ -287,12 +287,12 @@ bool Discount::Add(bool win, int locationNumber) {
 
 bool Discount::Trigger(bool win) {
   if (win) {
-    const int count = GetWinCount() + 1;
+    const int count = _winCount() + 1;
     SetWinCount(count < CONST::DISCOUNT_TRIGGER_UNIQUE_WIN ? count : 0);
     return count >= CONST::DISCOUNT_TRIGGER_UNIQUE_WIN;
   }
   const DateTime now = engine::Clock::UtcNow();
-  if (GetLoseTime(now) > now) return false;
+  if (_loseTime(now) > now) return false;
   SetLoseTime(now.AddSeconds(static_cast<double>(CONST::DISCOUNT_TRIGGER_TIME) * SECONDS_PER_HOUR));
   return true;
 }
@@ -588,7 +588,7 @@ void Discount::Load() {
   }
 }
 
-int Discount::GetWinCount() {
+int Discount::_winCount() {
   const int count = engine::Prefs::GetInt(WIN_COUNT_KEY, 0);
   if (count >= 0 && count < CONST::DISCOUNT_TRIGGER_UNIQUE_WIN) return count;
   engine::LogWarning("Discount: the stored win count " + std::to_string(count) + " reads as none");
@@ -599,7 +599,7 @@ void Discount::SetWinCount(int value) {
   engine::Prefs::SetInt(WIN_COUNT_KEY, value);
 }
 
-engine::DateTime Discount::GetLoseTime(DateTime now) {
+engine::DateTime Discount::_loseTime(DateTime now) {
   if (engine::Prefs::HasKey(LOSE_TIME_KEY)) {
     if (const std::optional<DateTime> stored = ParseTicks(engine::Prefs::GetString(LOSE_TIME_KEY)))
       return *stored;

@@ -122,11 +122,11 @@ class Discount {
   static bool Trigger(bool win);
   static Candidates FindCandidates(int locationNumber);
   static Discount Build(TYPE type, const Candidates& candidates, int locationNumber);
-  static int GetWinCount();
+  static int _winCount();
   static void SetWinCount(int value);
   // The stored loss time; without one, now, which is then stored. The caller reads the clock
   // once and hands it down, so that the time stored and the time compared are one.
-  static engine::DateTime GetLoseTime(engine::DateTime now);
+  static engine::DateTime _loseTime(engine::DateTime now);
   static void SetLoseTime(engine::DateTime value);
 
   // The owned level of the plant of slot index; empty when that slot holds no plant.

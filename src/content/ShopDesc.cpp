@@ -173,12 +173,10 @@ LocalizedText Title(const ShopRow& row) {
 
 ShopDesc MakeDesc(const ShopRow& row) {
   const std::string english = Compose(row.english, row.amount);
-  std::array<std::string, LANGUAGE_COUNT> texts;
-  texts.fill(english);
-  texts[static_cast<std::size_t>(LANGUAGE::CHINESE_2)] = Compose(row.chinese2, row.amount);
   std::string label =
       row.coins == BUY_LABEL ? LocalizedTexts::GetValue(TEXT_ID::BUY_BUTTON) : std::to_string(row.coins);
-  return ShopDesc(row.icon, std::move(label), std::move(texts), Title(row));
+  return ShopDesc(row.icon, std::move(label), english, english, english, english, english, english, english,
+                  english, english, Compose(row.chinese2, row.amount), Title(row));
 }
 
 template <std::size_t... I>
@@ -192,6 +190,12 @@ std::array<ShopDesc, SHOP_ITEM_COUNT> BuildList(std::index_sequence<I...>) {
   return {MakeDesc(rows[I])...};
 }
 
+// No price and no text in any column.
+ShopDesc MakeEmptyRow() {
+  const std::string none;
+  return ShopDesc(0, none, none, none, none, none, none, none, none, none, none, LocalizedText());
+}
+
 bool IsColumn(LANGUAGE language) {
   const auto column = static_cast<int>(language);
   return column >= 0 && column < LANGUAGE_COUNT;
@@ -199,12 +203,23 @@ bool IsColumn(LANGUAGE language) {
 
 }  // namespace
 
-ShopDesc::ShopDesc(int icon, std::string priceLabel, std::array<std::string, LANGUAGE_COUNT> texts,
+ShopDesc::ShopDesc(int icon, std::string priceLabel, std::string english, std::string german,
+                   std::string french, std::string spanish, std::string italian, std::string russian,
+                   std::string chinese, std::string korean, std::string japanese, std::string chinese_2,
                    LocalizedText title)
     : iconIndex(icon),
       price(std::move(priceLabel)),
-      description(std::move(texts)),
+      description{std::move(english),  std::move(german),   std::move(french),  std::move(spanish),
+                  std::move(italian),  std::move(russian),  std::move(chinese), std::move(korean),
+                  std::move(japanese), std::move(chinese_2)},
       offerName(std::move(title)) {}
+
+ShopDesc::ShopDesc(int icon, std::string priceLabel, std::string english, std::string german,
+                   std::string french, std::string spanish, std::string italian, std::string russian,
+                   const std::string& chinese, std::string korean, std::string japanese, LocalizedText title)
+    : ShopDesc(icon, std::move(priceLabel), std::move(english), std::move(german), std::move(french),
+               std::move(spanish), std::move(italian), std::move(russian), chinese, std::move(korean),
+               std::move(japanese), chinese, std::move(title)) {}
 
 const std::array<ShopDesc, SHOP_ITEM_COUNT>& ShopDesc::list() {
   static const std::array<ShopDesc, SHOP_ITEM_COUNT> table =
@@ -213,7 +228,7 @@ const std::array<ShopDesc, SHOP_ITEM_COUNT>& ShopDesc::list() {
 }
 
 const ShopDesc& ShopDesc::Get(SHOP_ITEM item) {
-  static const ShopDesc EMPTY_ROW(0, std::string(), {}, LocalizedText());
+  static const ShopDesc EMPTY_ROW = MakeEmptyRow();
   const auto index = static_cast<int>(item);
   if (index < 0 || index >= SHOP_ITEM_COUNT) {
     engine::LogWarning("ShopDesc: no shop item " + std::to_string(index));

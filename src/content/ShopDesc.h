@@ -19,8 +19,14 @@ class ShopDesc {
   static constexpr int FIRST_LINE = 1;
   static constexpr int FEATURE_LINE = 2;  // the first of the feature lines
 
-  ShopDesc(int icon, std::string priceLabel, std::array<std::string, LANGUAGE_COUNT> texts,
-           LocalizedText title);
+  // Every column, English to simplified Chinese; the catalogue's rows use this form.
+  ShopDesc(int icon, std::string priceLabel, std::string english, std::string german, std::string french,
+           std::string spanish, std::string italian, std::string russian, std::string chinese,
+           std::string korean, std::string japanese, std::string chinese_2, LocalizedText title);
+  // English to Japanese; simplified Chinese repeats traditional Chinese.
+  ShopDesc(int icon, std::string priceLabel, std::string english, std::string german, std::string french,
+           std::string spanish, std::string italian, std::string russian, const std::string& chinese,
+           std::string korean, std::string japanese, LocalizedText title);
 
   // The catalogue, one row per SHOP_ITEM value 0 to 35; built on first use, never changed.
   // Price labels are the coin price in plain digits, or the "Buy" text of the language in force

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+
+#include "data/EditorAttributes.h"
 #include "data/TEXT_ID.h"
 #include "engine/Behaviour.h"
 
@@ -14,6 +17,8 @@ class LocalizedUIText : public engine::Behaviour {
   explicit LocalizedUIText(TEXT_ID id) : textId(id) {}
 
   TEXT_ID textId = TEXT_ID::NO;
+  static constexpr EnumAlphabeticalSortedAttribute textIdSortMarker{.Type = &typeid(TEXT_ID)};
+  static constexpr CallMethodInEditorAttribute textIdCallMarker{};
 
   // When the component's object has a text element and textId is not NO, the element shows
   // row textId in the current language; otherwise nothing changes. A textId outside the table

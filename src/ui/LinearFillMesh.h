@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/EditorAttributes.h"
 #include "engine/Math.h"
 #include "ui/MeshWidget.h"
 
@@ -18,6 +19,7 @@ class LinearFillMesh : public FillMeshWidget<LinearFillMesh> {
   static constexpr int VERTEX_COUNT = 8;
 
   engine::Rect textureRect{0, 0, 1, 1};
+  static constexpr TextureRectAttribute textureRectMarker{};
   TYPE type = TYPE::HORIZONTAL;
 
  private:

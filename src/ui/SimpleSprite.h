@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EditorAttributes.h"
 #include "engine/Math.h"
 #include "ui/MeshWidget.h"
 
@@ -11,7 +12,9 @@ class SimpleSprite : public MeshWidget<SimpleSprite> {
  public:
   // Settings, applied late in the frame.
   engine::Rect textureRect{0, 0, 1, 1};
+  static constexpr TextureRectAttribute textureRectMarker{};
   engine::Vector2 offset;
+  static constexpr TextureVector2Attribute offsetMarker{};
 
  private:
   friend class MeshWidget<SimpleSprite>;

@@ -15,10 +15,24 @@ using engine::GameObject;
 using engine::Input;
 using engine::TouchPhase;
 using engine::ui::ExecuteEvents;
+using engine::ui::INPUT_BUTTON;
 using engine::ui::PointerEventData;
+using engine::ui::PointerInputModule;
 
 // Two presses of one control closer than this (unscaled seconds) count as one more click.
 constexpr float CLICK_INTERVAL = 0.3f;
+
+// The mouse's buttons as the input numbers them, and the pointers of the right and middle ones.
+constexpr int MOUSE_LEFT_BUTTON = 0;
+struct MouseButton {
+  int pointerId;
+  INPUT_BUTTON button;
+  int mouseButton;
+};
+constexpr MouseButton OTHER_MOUSE_BUTTONS[] = {
+    {.pointerId = PointerInputModule::MOUSE_RIGHT_ID, .button = INPUT_BUTTON::RIGHT, .mouseButton = 1},
+    {.pointerId = PointerInputModule::MOUSE_MIDDLE_ID, .button = INPUT_BUTTON::MIDDLE, .mouseButton = 2},
+};
 
 bool IsOver(TouchPhase phase) {
   return phase == TouchPhase::ENDED || phase == TouchPhase::CANCELED;
@@ -38,7 +52,8 @@ void SingleTouchInputModule::BeginFrame() {
 bool SingleTouchInputModule::WantsActivation() {
   if (!PointerInputModule::WantsActivation()) return false;
   if (UseMouseInput())
-    return Input::GetMouseButtonDown(0) || (mousePosition - lastMousePosition).SqrMagnitude() > 0;
+    return Input::GetMouseButtonDown(MOUSE_LEFT_BUTTON) ||
+           (mousePosition - lastMousePosition).SqrMagnitude() > 0;
   const std::vector<engine::Touch>& touches = Input::touches();
   if (!touches.empty())
     return std::any_of(touches.begin(), touches.end(),
@@ -68,18 +83,18 @@ std::string SingleTouchInputModule::ToString() const {
   return out;
 }
 
-bool SingleTouchInputModule::GetPointerData(int id, PointerEventData*& data, bool create) {
+bool SingleTouchInputModule::GetPointer(int id, PointerEventData*& data, bool create) {
   int next = 0;
   for (const auto& [otherId, other] : pointerData) next = std::max(next, static_cast<int>(other->button) + 1);
   const bool created = PointerInputModule::GetPointerData(id, data, create);
-  if (created) data->button = static_cast<engine::ui::INPUT_BUTTON>(next);
+  if (created) data->button = static_cast<INPUT_BUTTON>(next);
   return created;
 }
 
-PointerEventData* SingleTouchInputModule::GetTouchPointerEventData(const engine::Touch& touch, bool& pressed,
-                                                                   bool& released) {
+PointerEventData* SingleTouchInputModule::GetTouchPointer(const engine::Touch& touch, bool& pressed,
+                                                          bool& released) {
   PointerEventData* data = nullptr;
-  const bool created = GetPointerData(touch.fingerId, data, true);
+  const bool created = GetPointer(touch.fingerId, data, true);
   data->Reset();
   pressed = created || touch.phase == TouchPhase::BEGAN;
   released = IsOver(touch.phase);
@@ -90,12 +105,39 @@ PointerEventData* SingleTouchInputModule::GetTouchPointerEventData(const engine:
   return data;
 }
 
+const SingleTouchInputModule::MouseState& SingleTouchInputModule::GetMousePointers() {
+  PointerEventData* left = nullptr;
+  const bool created = GetPointer(MOUSE_LEFT_ID, left, true);
+  left->Reset();
+  const engine::Vector2 mouse = Input::mousePosition();
+  if (created) left->position = mouse;
+  left->delta = mouse - left->position;
+  left->position = mouse;
+  left->scrollDelta = Input::mouseScrollDelta();
+  left->button = INPUT_BUTTON::LEFT;
+  Raycast(*left);
+  mouseState.SetButtonState(INPUT_BUTTON::LEFT, StateForMouseButton(MOUSE_LEFT_BUTTON), left);
+  for (const MouseButton& other : OTHER_MOUSE_BUTTONS) {
+    PointerEventData* data = nullptr;
+    GetPointer(other.pointerId, data, true);
+    CopyPointer(*left, *data);
+    data->button = other.button;
+    mouseState.SetButtonState(other.button, StateForMouseButton(other.mouseButton), data);
+  }
+  return mouseState;
+}
+
+// The same fields as the package's own copy.
+void SingleTouchInputModule::CopyPointer(const PointerEventData& from, PointerEventData& to) {
+  CopyFromTo(from, to);
+}
+
 void SingleTouchInputModule::ProcessTouches() {
   const std::vector<engine::Touch> touches = Input::touches();  // handlers may not change the frame's list
   for (const engine::Touch& touch : touches) {
     bool pressed = false;
     bool released = false;
-    PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);
+    PointerEventData* data = GetTouchPointer(touch, pressed, released);
     PressAndRelease(*data, pressed, released);
     if (released) {
       RemovePointerData(*data);
@@ -111,7 +153,7 @@ void SingleTouchInputModule::MouseAsTouch() {
   PointerEventData& data = *left.buttonData;
   if (left.PressedThisFrame()) data.delta = {};
   PressAndRelease(data, left.PressedThisFrame(), left.ReleasedThisFrame());
-  if (Input::GetMouseButton(0)) {
+  if (Input::GetMouseButton(MOUSE_LEFT_BUTTON)) {
     ProcessMove(data);
     ProcessDrag(data);
   }

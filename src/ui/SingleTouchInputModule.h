@@ -16,6 +16,8 @@ class SingleTouchInputModule : public engine::ui::PointerInputModule {
  public:
   engine::Vector2 lastMousePosition;
   engine::Vector2 mousePosition;
+  // The three mouse buttons' pointers and their changes, as GetMousePointers last found them.
+  MouseState mouseState;
 
   void BeginFrame() override;
   bool IsSupported() const override { return true; }
@@ -28,11 +30,18 @@ class SingleTouchInputModule : public engine::ui::PointerInputModule {
   static bool UseMouseInput() { return !engine::Input::touchSupported; }
 
  protected:
-  // A new pointer takes 1 + the highest button number in the table (0 for an empty table) and
+  // The pointer with that id; made (and true answered) when there is none and create is set. A
+  // new pointer takes 1 + the highest button number in the table (0 for an empty table) and
   // keeps it until it is removed.
-  bool GetPointerData(int id, engine::ui::PointerEventData*& data, bool create) override;
-  engine::ui::PointerEventData* GetTouchPointerEventData(const engine::Touch& touch, bool& pressed,
-                                                         bool& released) override;
+  bool GetPointer(int id, engine::ui::PointerEventData*& data, bool create);
+  // A touch's pointer, filled from the touch and hit-tested, keeping its button number; pressed
+  // and released tell the touch's change this frame.
+  engine::ui::PointerEventData* GetTouchPointer(const engine::Touch& touch, bool& pressed, bool& released);
+  // Pointer -1 follows the mouse and is hit-tested; -2 and -3 copy what it sees. They are the
+  // left, right and middle buttons whatever their numbers in the table.
+  const MouseState& GetMousePointers() override;
+  // What a pointer sees (position, delta, scroll, hit, entered object), onto another.
+  static void CopyPointer(const engine::ui::PointerEventData& from, engine::ui::PointerEventData& to);
   // The press (down, click counting, drag set-up) and the release (up, click or drop, end of
   // drag, exit). A pointer also lets go when the object it presses or drags was hidden.
   void PressAndRelease(engine::ui::PointerEventData& data, bool pressed, bool released);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,31 @@ TEST(AchievementDescTest, SimplifiedChineseIsWrittenAndTheOtherColumnsRepeatEngl
     EXPECT_NE(row.description[9], english);
     EXPECT_FALSE(row.Lines(LANGUAGE::CHINESE_2)[AchievementDesc::TITLE_LINE].empty());
     for (int column = 1; column < 9; ++column) EXPECT_EQ(row.description[column], english);
+  }
+}
+
+TEST(AchievementDescTest, TheShorterConstructorsFillTheColumnsTheyAreNotGiven) {
+  using Columns = std::array<std::string, LANGUAGE_COUNT>;
+  struct Case {
+    const char* name;
+    AchievementDesc row;
+    Columns expected;
+  };
+  const Case cases[] = {
+      {"ten texts",
+       AchievementDesc(4, "en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh2"),
+       {"en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh2"}},
+      {"nine texts",
+       AchievementDesc(4, "en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja"),
+       {"en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh"}},
+      {"six texts",
+       AchievementDesc(4, "en", "de", "fr", "es", "it", "ru"),
+       {"en", "de", "fr", "es", "it", "ru", "en", "en", "en", "en"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.row.iconIndex, 4);
+    EXPECT_EQ(c.row.description, c.expected);
   }
 }
 

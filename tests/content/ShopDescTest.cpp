@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -92,6 +93,30 @@ TEST(ShopDescTest, AFeatureLineBeyondTheTextIsEmpty) {
   EXPECT_EQ(row.Line(LANGUAGE::ENGLISH, ShopDesc::FEATURE_LINE), "- Replenishment of seed sacks");
   EXPECT_TRUE(row.Line(LANGUAGE::ENGLISH, ShopDesc::FEATURE_LINE + 1).empty());
   EXPECT_TRUE(row.Line(LANGUAGE::ENGLISH, -1).empty());
+}
+
+TEST(ShopDescTest, TheTenAndNineTextFormsFillEveryColumnTheNineRepeatingChinese) {
+  using Columns = std::array<std::string, LANGUAGE_COUNT>;
+  struct Case {
+    const char* name;
+    ShopDesc row;
+    Columns expected;
+  };
+  const Case cases[] = {
+      {"ten texts",
+       ShopDesc(3, "120", "en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh2", LocalizedText("hero")),
+       {"en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh2"}},
+      {"nine texts",
+       ShopDesc(3, "120", "en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", LocalizedText("hero")),
+       {"en", "de", "fr", "es", "it", "ru", "zh", "ko", "ja", "zh"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.row.iconIndex, 3);
+    EXPECT_EQ(c.row.price, "120");
+    EXPECT_EQ(c.row.description, c.expected);
+    EXPECT_EQ(c.row.offerName[LANGUAGE::CHINESE_2], "hero");
+  }
 }
 
 TEST(ShopDescTest, AnUnknownItemGivesAWarningAndAnEmptyRow) {

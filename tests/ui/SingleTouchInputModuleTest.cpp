@@ -28,7 +28,7 @@ class HoldingModule : public SingleTouchInputModule {
     touch.fingerId = fingerId;
     touch.phase = TouchPhase::BEGAN;
     touch.position = position;
-    engine::ui::PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);
+    engine::ui::PointerEventData* data = GetTouchPointer(touch, pressed, released);
     PressAndRelease(*data, pressed, released);
   }
 };
@@ -165,6 +165,41 @@ TEST_F(MouseInputTest, TheLeftMouseButtonIsTheFinger) {
   Input::InjectMouseButton(1, false);
   test.StepFrames(1);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MouseInputTest, TheRightAndMiddleButtonsSeeWhatTheLeftOneSeesUnderTheirOwnNumbers) {
+  using engine::ui::INPUT_BUTTON;
+  using STATE = engine::ui::PointerInputModule::FRAME_PRESS_STATE;
+  Input::InjectMousePosition(OnButton());
+  Input::InjectMouseButton(1, true);
+  test.StepFrames(1);
+  const engine::ui::PointerEventData* left = module->mouseState.GetButtonState(INPUT_BUTTON::LEFT).buttonData;
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->pointerId, engine::ui::PointerInputModule::MOUSE_LEFT_ID);
+  EXPECT_EQ(left->position, OnButton());
+  EXPECT_EQ(left->pointerCurrentRaycast.gameObject.get(), button->gameObject());
+  struct Case {
+    INPUT_BUTTON button;
+    int pointerId;
+    STATE state;
+  };
+  const Case cases[] = {
+      {INPUT_BUTTON::RIGHT, engine::ui::PointerInputModule::MOUSE_RIGHT_ID, STATE::PRESSED},
+      {INPUT_BUTTON::MIDDLE, engine::ui::PointerInputModule::MOUSE_MIDDLE_ID, STATE::NOT_CHANGED},
+  };
+  for (const Case& c : cases) {
+    const auto& entry = module->mouseState.GetButtonState(c.button);
+    ASSERT_NE(entry.buttonData, nullptr);
+    EXPECT_EQ(entry.buttonData->pointerId, c.pointerId);
+    EXPECT_EQ(entry.buttonData->button, c.button);
+    EXPECT_EQ(entry.buttonState, c.state);
+    EXPECT_EQ(entry.buttonData->position, left->position);
+    EXPECT_EQ(entry.buttonData->delta, left->delta);
+    EXPECT_EQ(entry.buttonData->pointerCurrentRaycast.gameObject.get(), button->gameObject());
+  }
+  Input::InjectMouseButton(1, false);
+  test.StepFrames(1);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(MouseInputTest, TwoPressesWithinThreeTenthsOfASecondMakeADoubleClick) {

@@ -79,6 +79,8 @@ class LevelSelectMenu : public CurrencyMenu {
   engine::Ref<engine::ui::ScrollRect> mapScroll;
   // By level number.
   std::vector<engine::Ref<LevelButtonNew>> buttons;
+  // Pictures for the buttons' backs, as the scene gives them; no code reads them.
+  std::vector<std::shared_ptr<engine::ui::Sprite>> buttonBackSprites;
   engine::Ref<engine::ui::RawImage> myAvatar;
   // Friends' markers; none in this build, where no friend becomes known.
   std::vector<engine::Ref<FriendAvatar>> friendAvatars;

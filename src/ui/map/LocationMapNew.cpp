@@ -14,6 +14,10 @@ std::string LocationMapNew::PiecePath(int piece) {
   return std::string("maps/map_") + (piece >= 0 && piece < 10 ? "0" : "") + std::to_string(piece);
 }
 
+void LocationMapNew::Awake() {
+  _transform = transform();
+}
+
 void LocationMapNew::OnEnable() {
   SetShown(true);
 }
@@ -30,7 +34,7 @@ void LocationMapNew::SetShown(bool value) const {
 }
 
 void LocationMapNew::Scroll(float position) {
-  transform()->SetPosition({position, 0, 0});
+  if (_transform) _transform->SetPosition({position, 0, 0});
   for (std::size_t i = 0; i < mapMaterials.size() && i < mapTransforms.size(); ++i) {
     engine::Transform* piece = mapTransforms[i].get();
     engine::Material* material = mapMaterials[i].get();

@@ -40,12 +40,15 @@ class LocationMapNew : public engine::Behaviour {
   void Scroll(float position);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void SetShown(bool value) const;
+
+  engine::Ref<engine::Transform> _transform;
 };
 
 }  // namespace rootmire

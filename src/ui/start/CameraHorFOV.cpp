@@ -32,6 +32,7 @@ constexpr float SLIDE_END = -20;
 CameraHorFOV::CameraHorFOV() {
   Bind(FADE, &CameraHorFOV::Fade);
   Bind("Load", &CameraHorFOV::Load);
+  Bind("SkipActive", &CameraHorFOV::SkipActive);
 }
 
 void CameraHorFOV::Awake() {

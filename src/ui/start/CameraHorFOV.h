@@ -35,10 +35,15 @@ class CameraHorFOV : public engine::Behaviour {
   void Fade();
   // Ends the cut-scene; runs once.
   void Load();
+  // For the cut-scenes to bind; does nothing.
+  void SkipActive() {}
   bool intro() const { return _intro; }
 
  protected:
   void Awake() override;
+  // The cut-scenes' first frame and end need nothing of the camera.
+  void Start() override {}
+  void OnDestroy() override {}
 
  private:
   engine::Routine SlideIn();

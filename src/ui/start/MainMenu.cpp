@@ -179,6 +179,13 @@ void MainMenu::ReedemError(const std::string& error) {
   if (result != QWAlerts::SHOW_ERROR::OK) HideWaitBox();
 }
 
+engine::Routine MainMenu::WaitForRequest(std::shared_ptr<const engine::platform::WebRequest> request,
+                                         std::function<void(const engine::platform::WebRequest&)> callback) {
+  const engine::platform::WebRequest* pending = request.get();  // kept alive by the parameter
+  co_await engine::WaitUntil{[pending] { return pending->isDone; }};
+  if (callback) callback(*request);
+}
+
 void MainMenu::HideWaitBox() {
   if (waitMenu) waitMenu->SetActive(false);
 }

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "framework/BaseMenu.h"
 #include "framework/OnlyLeft.h"
 #include "services/RequestsServer.h"
 
+namespace engine::platform {
+struct WebRequest;
+}  // namespace engine::platform
 namespace engine::ui {
 class RawImage;
 class Text;
@@ -64,6 +70,10 @@ class MainMenu : public BaseMenu {
   // The error alert; whatever its answer, the promotion code's wait box closes, and at once when
   // the alert is refused.
   void ReedemError(const std::string& error);
+  // Waits until the request has finished, then hands it to callback. Nothing uses it: the
+  // promotion code sends no request.
+  engine::Routine WaitForRequest(std::shared_ptr<const engine::platform::WebRequest> request,
+                                 std::function<void(const engine::platform::WebRequest&)> callback);
 
  protected:
   void Awake() override;
