@@ -17,6 +17,9 @@ namespace rootmire {
 
 class Node;
 
+// The pumpkin's two jump sounds.
+enum class PUMPKIN_SOUND : int { JUMP_START = 0, JUMP_END = 1 };
+
 // The pumpkin fires nothing: the player drags to pick a cell on a shelf, and on release it jumps
 // there on an arc, waits on the cell until an enemy comes near or its patience runs out, bursts
 // with a splash and is back home regrowing (the reload). At the top level every third burst is a
@@ -48,6 +51,8 @@ class Pumpkin : public BasePlant {
   void Victory() override;
   // The body's look: super or normal.
   void SetSuperMaterial(bool isSuper);
+  // jumpStart or jumpEnd.
+  void PlaySound(PUMPKIN_SOUND sound);
 
   engine::Vector3 startPosition() const { return _startPosition; }
   engine::Vector3 targetPosition() const { return _targetPosition; }
@@ -57,6 +62,7 @@ class Pumpkin : public BasePlant {
   bool isSuper() const { return _isSuper; }
 
  protected:
+  using BasePlant::PlaySound;
   void Init() override;
   BaseAmmo* MakeShot() override { return nullptr; }
   void UpdatePhase() override;
