@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "data/CONST.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "plants/BasePlant.h"
@@ -76,7 +77,7 @@ class Pumpkin : public BasePlant {
   void Burst();
   void ShowArrow(bool shown) const;
 
-  int _visibleCount = 8;
+  int _visibleCount = CONST::PUMPKIN_VISIBLE_COUNT;
   engine::Vector3 _startPosition;
   engine::Vector3 _targetPosition;
   std::shared_ptr<Node> _node;
