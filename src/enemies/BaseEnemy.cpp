@@ -154,14 +154,15 @@ float BaseEnemy::ClipSpeed(int clip) const {
   return state != nullptr ? state->speed : 1;
 }
 
-void BaseEnemy::SaveClipSpeeds(const std::vector<int>& clips) {
-  if (!_savedClipSpeeds.empty()) return;
-  for (int clip : clips) _savedClipSpeeds.push_back(ClipSpeed(clip));
+void BaseEnemy::SaveClipSpeeds(const std::vector<int>& clips, std::vector<float>& speeds) const {
+  if (!speeds.empty()) return;
+  for (int clip : clips) speeds.push_back(ClipSpeed(clip));
 }
 
-void BaseEnemy::ScaleClipSpeeds(const std::vector<int>& clips, float factor) {
-  for (std::size_t i = 0; i < clips.size() && i < _savedClipSpeeds.size(); ++i)
-    SetClipSpeed(clips[i], _savedClipSpeeds[i] * factor);
+void BaseEnemy::ScaleClipSpeeds(const std::vector<int>& clips, const std::vector<float>& speeds,
+                                float factor) {
+  for (std::size_t i = 0; i < clips.size() && i < speeds.size(); ++i)
+    SetClipSpeed(clips[i], speeds[i] * factor);
 }
 
 float BaseEnemy::PlayAnim(int clip, float time, bool blend) {

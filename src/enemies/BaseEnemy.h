@@ -177,10 +177,11 @@ class BaseEnemy : public engine::Behaviour {
   void SetClipSpeed(int clip, float speed);
   // 1 for a clip the player lacks.
   float ClipSpeed(int clip) const;
-  // The speeds of the clips an effect changes, saved the first time; later calls keep them.
-  void SaveClipSpeeds(const std::vector<int>& clips);
+  // The speeds of the clips an effect changes, saved into speeds the first time; later calls
+  // keep them.
+  void SaveClipSpeeds(const std::vector<int>& clips, std::vector<float>& speeds) const;
   // Plays the clips at their saved speeds times factor; nothing before they are saved.
-  void ScaleClipSpeeds(const std::vector<int>& clips, float factor);
+  void ScaleClipSpeeds(const std::vector<int>& clips, const std::vector<float>& speeds, float factor);
   engine::AudioSource* audioSource() const;
 
   float _health = 0;
@@ -201,7 +202,6 @@ class BaseEnemy : public engine::Behaviour {
   void ResumeClip();
   // The hit box exists once a step has computed it: until then the enemy stands nowhere yet.
   bool _hasCollider = false;
-  std::vector<float> _savedClipSpeeds;
 
   engine::LiveList<BaseEnemy>::Entry _registered;
 

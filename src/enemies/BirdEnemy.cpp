@@ -96,7 +96,6 @@ int BirdEnemy::ClipOf(PHASE phase) {
 void BirdEnemy::Init() {
   BaseEnemy::Init();
   ReadClipLengths();
-  _specialCount = CONST::STURDLY_FELLOW_SPECIAL_LOOP;
   _specialNumber =
       engine::Random::value() >= SPECIAL_CHANCE
           ? -1
@@ -387,15 +386,19 @@ std::vector<int> BirdEnemy::FlightClips() const {
   return clips;
 }
 
+void BirdEnemy::SaveDefaultValues() {
+  SaveClipSpeeds(FlightClips(), _animSpeed);
+}
+
 void BirdEnemy::SetSlowdownEffect() {
-  SaveClipSpeeds(FlightClips());
+  SaveDefaultValues();
   BaseEnemy::SetSlowdownEffect();
-  ScaleClipSpeeds(FlightClips(), SLOWED_COEF);
+  ScaleClipSpeeds(FlightClips(), _animSpeed, SLOWED_COEF);
 }
 
 void BirdEnemy::SetDefaultEffect() {
   BaseEnemy::SetDefaultEffect();
-  ScaleClipSpeeds(FlightClips(), 1);
+  ScaleClipSpeeds(FlightClips(), _animSpeed, 1);
 }
 
 void BirdEnemy::DestroySelf() {

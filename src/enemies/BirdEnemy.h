@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/Math.h"
 
@@ -114,6 +115,8 @@ class BirdEnemy : public BaseEnemy {
   void DestroySelf();
   // The flight clips whose speeds a slowdown halves: "mov", and "mov2" when the template has it.
   std::vector<int> FlightClips() const;
+  // The flight clips' normal speeds, kept the first time the bird is slowed.
+  void SaveDefaultValues();
 
   static const std::array<std::string_view, CLIP_COUNT> _animName;
 
@@ -122,7 +125,9 @@ class BirdEnemy : public BaseEnemy {
   engine::Vector3 _startAttackPosition;
   int _number = 0;
   int _specialNumber = -1;
-  int _specialCount = 0;
+  int _specialCount = CONST::STURDLY_FELLOW_SPECIAL_LOOP;
+  // The normal speeds of "mov" (and "mov2"), none before the first slowdown.
+  std::vector<float> _animSpeed;
 };
 
 // The quick small bird.

@@ -239,15 +239,19 @@ std::vector<int> PlaneEnemy::SlowedClips() {
   return {Index(ANIM::MOVE), Index(ANIM::ATTACK)};
 }
 
+void PlaneEnemy::SaveDefaultValues() {
+  SaveClipSpeeds(SlowedClips(), _animSpeed);
+}
+
 void PlaneEnemy::SetSlowdownEffect() {
-  SaveClipSpeeds(SlowedClips());
+  SaveDefaultValues();
   BaseEnemy::SetSlowdownEffect();
-  ScaleClipSpeeds(SlowedClips(), SLOWED_COEF);
+  ScaleClipSpeeds(SlowedClips(), _animSpeed, SLOWED_COEF);
 }
 
 void PlaneEnemy::SetDefaultEffect() {
   BaseEnemy::SetDefaultEffect();
-  ScaleClipSpeeds(SlowedClips(), 1);
+  ScaleClipSpeeds(SlowedClips(), _animSpeed, 1);
 }
 
 void PlaneEnemy::DestroySelf() {

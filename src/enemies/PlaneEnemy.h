@@ -96,6 +96,8 @@ class PlaneEnemy : public BaseEnemy {
   bool Flying() const { return _phase == PILOT_PHASE::MOVE || _phase == PILOT_PHASE::DESCENT; }
   // "mov" and "at": the clips a slowdown halves.
   static std::vector<int> SlowedClips();
+  // Their normal speeds, kept the first time the plane is slowed.
+  void SaveDefaultValues();
 
   static const std::array<std::string_view, CLIP_COUNT> _animName;
 
@@ -103,6 +105,8 @@ class PlaneEnemy : public BaseEnemy {
   engine::Vector3 _startEscapeVelocity;
   engine::Vector3 _startDeathPosition;
   engine::Vector3 _startDeathVelocity;
+  // The normal speeds of "mov" and "at", none before the first slowdown.
+  std::vector<float> _animSpeed;
 };
 
 }  // namespace rootmire

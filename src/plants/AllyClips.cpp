@@ -29,11 +29,11 @@ void AllyClips::SetLength(engine::Animation* anim, int clip, float length) {
   state.speed = state.length / length;
 }
 
-float AllyClips::Play(engine::Animation* anim, int clip, float time) {
+float AllyClips::Play(engine::Animation* anim, int clip, float time, bool blend) {
   const float length = Length(clip);
   if (length > 0) {
     const std::string_view name = _names[static_cast<std::size_t>(clip)];
-    if (anim != nullptr) {
+    if (anim != nullptr && !blend) {
       anim->Play(name);
       engine::AnimationState& state = (*anim)[name];
       state.time = time * (state.length / length);

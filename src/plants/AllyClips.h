@@ -25,10 +25,11 @@ class AllyClips {
   float Length(int clip) const;
   // A length of the ally's own: the clip plays at the speed that fits its authored length in.
   void SetLength(engine::Animation* anim, int clip, float length);
-  // Plays clip from time, time being in the ally's length of it; answers the time left. A clip
-  // the player lacks is logged ("NO ANIMATION: "), stops the player and answers 0: its phase
-  // lasts no time, and no clip is playing.
-  float Play(engine::Animation* anim, int clip, float time);
+  // Plays clip from time, time being in the ally's length of it; answers the time left. With
+  // blend the player is left as it is: the clip only becomes the current one (the allies never
+  // blend). A clip the player lacks is logged ("NO ANIMATION: "), stops the player and answers
+  // 0: its phase lasts no time, and no clip is playing.
+  float Play(engine::Animation* anim, int clip, float time, bool blend);
   // The clip last played; -1 when none plays.
   int current() const { return _currentAnim; }
 

@@ -32,11 +32,6 @@ using engine::Vector2;
 using engine::Vector3;
 using PHASE = PLANT_PHASE;
 
-// clang-format off
-constexpr std::array<std::string_view, PlantParameter::PHASE_COUNT> CLIP_NAMES{
-    "idle", "at_start", "aim_loop", "at", "at_loop", "at_end", "rel_start", "rel_loop", "rel_end", "victory"};
-// clang-format on
-
 // What sets the kinds apart in the base: the cost of an attack, paid once and refunded by the
 // first hit of its shots; the gadget tables by gadget level - 1; the reload loops the
 // added-damage upgrade saves; where the gadget glow sits.
@@ -115,6 +110,11 @@ bool InReload(PHASE phase) {
 
 }  // namespace
 
+// clang-format off
+const std::array<std::string_view, PlantParameter::PHASE_COUNT> BasePlant::_animName{
+    "idle", "at_start", "aim_loop", "at", "at_loop", "at_end", "rel_start", "rel_loop", "rel_end", "victory"};
+// clang-format on
+
 float PlantParameter::Length(PLANT_PHASE phase) const {
   const int index = static_cast<int>(phase);
   return index >= 0 && index < PHASE_COUNT ? phaseLength[static_cast<std::size_t>(index)] : 0;
@@ -122,7 +122,7 @@ float PlantParameter::Length(PLANT_PHASE phase) const {
 
 std::string_view BasePlant::ClipName(PLANT_PHASE phase) {
   const int index = static_cast<int>(phase);
-  return index >= 0 && index < PlantParameter::PHASE_COUNT ? CLIP_NAMES[static_cast<std::size_t>(index)]
+  return index >= 0 && index < PlantParameter::PHASE_COUNT ? _animName[static_cast<std::size_t>(index)]
                                                            : std::string_view{};
 }
 
@@ -147,6 +147,11 @@ void BasePlant::Register() {
   _aimCallback = CameraDebug::onPostRenderCallback.Subscribe([this] { ShowAim(); });
   Init();
   if (ammoInfo) ammoInfo->SetInfo(0, 0);
+}
+
+void BasePlant::InitParameters() {
+  const float r = CONST::CELL_RADIUS;
+  _hitRect = {-r, -0.5f * r, 1.5f * r, 1.5f * r};
 }
 
 void BasePlant::Unregister() {

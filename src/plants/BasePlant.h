@@ -83,7 +83,7 @@ class BasePlant : public engine::Behaviour {
   static constexpr std::array<PLANT_PHASE, 4> REQUIRED_PHASES{PLANT_PHASE::IDLE, PLANT_PHASE::AIM_START,
                                                               PLANT_PHASE::AIM_LOOP, PLANT_PHASE::ATTACK};
 
-  // The clip name of a phase; empty for NO and ALL.
+  // The clip name of a phase (_animName); empty for NO and ALL.
   static std::string_view ClipName(PLANT_PHASE phase);
 
   // Set in the template.
@@ -133,7 +133,7 @@ class BasePlant : public engine::Behaviour {
   float phaseTime() const { return _time; }
   int ammoCount() const { return _ammoCount; }
   int wave() const { return _wave; }
-  int gadgetLevel() const { return _gadgetLevel; }
+  int GetGadgetLevel() const { return _gadgetLevel; }
   int upgradeValue() const { return _upgradeValue; }
   engine::Vector2 aimPosition() const { return _aimPosition; }
   bool mustShot() const { return _mustShot; }
@@ -142,6 +142,8 @@ class BasePlant : public engine::Behaviour {
  protected:
   // Kinds make param, then call the base, which takes the phase lengths from the clips.
   virtual void Init();
+  // A smaller tap area than the one a plant is made with; nothing calls it.
+  virtual void InitParameters();
   // One shot of the kind: made by MakeShotBase and thrown; null when the kind throws none.
   virtual BaseAmmo* MakeShot() = 0;
   // Turns head_ toward the aim point, after the animation posed it; nothing in the base.
@@ -151,10 +153,14 @@ class BasePlant : public engine::Behaviour {
   // The step at the end of a phase: acts on the phase that ended, enters the next, skips the
   // phases without a clip and starts the new phase's clip.
   virtual void NextPhase(bool blend);
+  // Without a cross-fade; nothing calls it.
+  void NextPhase() { NextPhase(false); }
   // A phase has begun with its clip; nothing in the base.
   virtual void PhaseStarted() {}
   // Draws the aim line after the frame was drawn, only while aiming; nothing in the base.
   virtual void ShowAim() {}
+  // A trajectory drawing of its own; nothing draws one, and nothing calls it.
+  virtual void ShowTraectory() {}
 
   // On creation: scale, the aim-line callback, Init, an empty indicator.
   virtual void Register();
@@ -167,7 +173,7 @@ class BasePlant : public engine::Behaviour {
   void OnDestroy() override { Unregister(); }
 
   // Every frame, after the animation posed the figure: decorations, head, phase, or the pause.
-  void Tick();
+  virtual void Tick();
   // Pays for the shot when spendPoints (a new wave), then the kind's shot.
   BaseAmmo* MakeShot(bool spendPoints);
   // A copy of the ammo template at the mouth, with the gadget's damage, the wave and this plant.
@@ -229,6 +235,9 @@ class BasePlant : public engine::Behaviour {
   void PauseClip();
   void ResumeClip();
   engine::AudioSource* AddAudio();
+
+  // The clip names, by phase.
+  static const std::array<std::string_view, PlantParameter::PHASE_COUNT> _animName;
 
   engine::Ref<engine::AudioSource> _audio;
   engine::Event<>::Token _aimCallback = 0;

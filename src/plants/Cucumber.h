@@ -8,6 +8,9 @@ namespace rootmire {
 class Cucumber : public BasePlant {
  public:
   PLANT_TYPE type() const override { return PLANT_TYPE::CUCUMBER; }
+  // The launch whose arc from the mouth passes through the aim point, as the lobbing kinds throw;
+  // the cucumber shoots straight, so nothing calls it.
+  engine::Vector2 GetVelocity() const { return ArcVelocity(); }
 
  protected:
   void Init() override;

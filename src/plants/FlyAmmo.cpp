@@ -45,20 +45,20 @@ void FlyAmmo::Tick() {
   const Vector3 p = transform()->position();
   if (p.y <= BOTTOM || p.x > PathClass::XToCellCenterX(GONE_COLUMN)) engine::Destroy(gameObject());
   if (_phase == FLY_ENEMY_PHASE::MOVE) {
-    Drift();
+    Move();
   } else {
-    Fall();
+    Attack();
   }
 }
 
-void FlyAmmo::Drift() {
+void FlyAmmo::Move() {
   const float t = _time;
   MoveAlong(
       _startPosition +
       Vector3{_moveSpeed * t, WAVE_HEIGHT * CONST::CELL_SIZE.y * std::sin(t * _flyFrequency + _flyPhase), 0});
 }
 
-void FlyAmmo::Fall() {
+void FlyAmmo::Attack() {
   const float t = _time;
   const Vector3 at = _startPosition + Vector3{_moveSpeed * t, -_flyAcceleration * t * t, 0};
   MoveAlong(at);

@@ -22,9 +22,12 @@ class FlyAmmo : public InputElementBase {
   engine::Ref<engine::GameObject> effect;
 
   InputElementBase* Press(engine::Vector2 position) override;
+  // A tap target's drag step; the fly's own Move is its drift.
+  using InputElementBase::Move;
   // Within half a cell width of the fly on both axes, edges outside.
   bool HitTest(engine::Vector2 position) const;
-  void StartMove();
+  // The drift from the upper left; the first frame starts it.
+  virtual void StartMove();
   void StartAttack();
 
   FLY_ENEMY_PHASE phase() const { return _phase; }
@@ -36,8 +39,10 @@ class FlyAmmo : public InputElementBase {
   virtual void Tick();
 
  private:
-  void Drift();
-  void Fall();
+  // The drift to the right in a wave.
+  void Move();
+  // The fall after a tap, the drift going on.
+  void Attack();
   void SetRotation(engine::Vector3 velocity);
   // The first enemy of the registry the fly's circle at position touches takes its damage.
   Gemtrix::IntersectResult IsCollision(engine::Vector3 position);

@@ -70,13 +70,19 @@ const std::array<std::string_view, Frog::CLIP_COUNT> Frog::_animName = {
 
 void Frog::Register() {
   InputElementBase::Register();
-  _visibleCount = CONST::FROG_VISIBLE_COUNT;
-  _chewCount = CONST::FROG_CHEW_COUNT;
-  _clips.Read(anim.get());
-  _audio = ZeroZed::AddSoundChild(transform());
+  Init();
   ++_Count;
   transform()->SetLocalScale(transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER);
   PlayAnim(PHASE::IDLE_1, 0);
+}
+
+void Frog::Init() {
+  _clips.Read(anim.get());
+  AddAudio();
+}
+
+void Frog::AddAudio() {
+  _audio = ZeroZed::AddSoundChild(transform());
 }
 
 void Frog::Unregister() {
@@ -111,8 +117,8 @@ bool Frog::Place() {
   return true;
 }
 
-float Frog::PlayAnim(PHASE phase, float time) {
-  return _clips.Play(anim.get(), static_cast<int>(phase), time);
+float Frog::PlayAnim(int clip, float time, bool blend) {
+  return _clips.Play(anim.get(), clip, time, blend);
 }
 
 void Frog::PlaySound(FROG_SOUND sound) {

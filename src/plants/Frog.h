@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/InputElementBase.h"
+#include "data/CONST.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reset.h"
@@ -77,6 +78,11 @@ class Frog : public InputElementBase {
   // Picks the enemy to eat and shoots the tongue; false, changing nothing, when none may be eaten.
   bool StartSpecial();
   void PlaySound(FROG_SOUND sound);
+  // Plays clip (a FROG_PHASE value) from time, time being in the frog's length of it, unless
+  // blend (the frog never blends); answers the time left in it. A clip the template lacks is
+  // logged and lasts no time.
+  virtual float PlayAnim(int clip, float time, bool blend);
+  float PlayAnim(int clip, float time) { return PlayAnim(clip, time, false); }
 
   FROG_PHASE phase() const { return _phase; }
   float phaseTime() const { return _time; }
@@ -93,7 +99,10 @@ class Frog : public InputElementBase {
   void LateUpdate() override;
 
  private:
-  float PlayAnim(FROG_PHASE phase, float time);
+  // The clip lengths, then the sound child.
+  void Init();
+  void AddAudio();
+  float PlayAnim(FROG_PHASE phase, float time) { return PlayAnim(static_cast<int>(phase), time); }
   // Acts on the phase that has ended, then moves on.
   void NextPhase();
   bool Place();
@@ -109,8 +118,8 @@ class Frog : public InputElementBase {
   AllyClips _clips{_animName};
   FROG_PHASE _phase = FROG_PHASE::NO;
   float _time = 0;
-  int _visibleCount = 0;
-  int _chewCount = 0;
+  int _visibleCount = CONST::FROG_VISIBLE_COUNT;
+  int _chewCount = CONST::FROG_CHEW_COUNT;
   std::shared_ptr<Node> _node;
   engine::Ref<BaseEnemy> _targetEnemy;
   engine::Vector3 _targetEnemyScale;

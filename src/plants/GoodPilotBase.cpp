@@ -60,8 +60,8 @@ void GoodPilotBase::OnDestroy() {
   EnemyDepthSort::RemoveFly(transform());
 }
 
-float GoodPilotBase::PlayAnim(GOOD_PILOT_ANIM clip, float time) {
-  return _clips.Play(anim.get(), static_cast<int>(clip), time);
+float GoodPilotBase::PlayAnim(int clip, float time, bool blend) {
+  return _clips.Play(anim.get(), clip, time, blend);
 }
 
 void GoodPilotBase::LateUpdate() {

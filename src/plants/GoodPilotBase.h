@@ -53,14 +53,18 @@ class GoodPilotBase : public engine::Behaviour {
  protected:
   // The kind's cruise speed before its spread.
   virtual float BaseSpeed() const = 0;
-  void Init();
+  // The clip lengths, the side drawn and the kind's speed.
+  virtual void Init();
+  // Plays clip (a GOOD_PILOT_ANIM value) from time unless blend (the plane never blends);
+  // answers the time left in it. A clip the template lacks is logged and lasts no time.
+  virtual float PlayAnim(int clip, float time, bool blend);
   void Awake() override { Init(); }
   // The after-update step: stands still while the battle is paused, else flies its phase.
   void LateUpdate() override;
   void OnDestroy() override;
 
  private:
-  float PlayAnim(GOOD_PILOT_ANIM clip, float time);
+  float PlayAnim(GOOD_PILOT_ANIM clip, float time) { return PlayAnim(static_cast<int>(clip), time, false); }
   // Away from the entry side at the cruise speed; gone past either edge.
   void Cruise();
   void Climb();

@@ -22,7 +22,7 @@ void Pepper::Init() {
 
 BaseAmmo* Pepper::MakeShot() {
   BaseAmmo* shot = MakeShotBase();
-  if (shot) shot->Throw(ArcVelocity());
+  if (shot) shot->Throw(GetVelocity());
   return shot;
 }
 

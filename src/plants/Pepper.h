@@ -9,6 +9,8 @@ namespace rootmire {
 class Pepper : public BasePlant {
  public:
   PLANT_TYPE type() const override { return PLANT_TYPE::PEPPER; }
+  // The launch whose arc from the mouth passes through the aim point.
+  engine::Vector2 GetVelocity() const { return ArcVelocity(); }
 
  protected:
   void Init() override;

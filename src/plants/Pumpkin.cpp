@@ -214,8 +214,19 @@ void Pumpkin::NextPhase(bool blend) {
       clip->time = 0;
     }
   }
-  if (_phase == PHASE::ATTACK) PlaySound(jumpEnd);
-  if (_phase == PHASE::AIM_START) PlaySound(jumpStart);
+  if (_phase == PHASE::ATTACK) PlaySound(PUMPKIN_SOUND::JUMP_END);
+  if (_phase == PHASE::AIM_START) PlaySound(PUMPKIN_SOUND::JUMP_START);
+}
+
+void Pumpkin::PlaySound(PUMPKIN_SOUND sound) {
+  switch (sound) {
+    case PUMPKIN_SOUND::JUMP_START:
+      PlaySound(jumpStart);
+      break;
+    case PUMPKIN_SOUND::JUMP_END:
+      PlaySound(jumpEnd);
+      break;
+  }
 }
 
 void Pumpkin::Burst() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "data/CONST.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "plants/BasePlant.h"
@@ -16,6 +17,9 @@ class SkinnedMeshRenderer;
 namespace rootmire {
 
 class Node;
+
+// The pumpkin's two jump sounds.
+enum class PUMPKIN_SOUND : int { JUMP_START = 0, JUMP_END = 1 };
 
 // The pumpkin fires nothing: the player drags to pick a cell on a shelf, and on release it jumps
 // there on an arc, waits on the cell until an enemy comes near or its patience runs out, bursts
@@ -48,6 +52,8 @@ class Pumpkin : public BasePlant {
   void Victory() override;
   // The body's look: super or normal.
   void SetSuperMaterial(bool isSuper);
+  // jumpStart or jumpEnd.
+  void PlaySound(PUMPKIN_SOUND sound);
 
   engine::Vector3 startPosition() const { return _startPosition; }
   engine::Vector3 targetPosition() const { return _targetPosition; }
@@ -57,6 +63,7 @@ class Pumpkin : public BasePlant {
   bool isSuper() const { return _isSuper; }
 
  protected:
+  using BasePlant::PlaySound;
   void Init() override;
   BaseAmmo* MakeShot() override { return nullptr; }
   void UpdatePhase() override;
@@ -70,7 +77,7 @@ class Pumpkin : public BasePlant {
   void Burst();
   void ShowArrow(bool shown) const;
 
-  int _visibleCount = 8;
+  int _visibleCount = CONST::PUMPKIN_VISIBLE_COUNT;
   engine::Vector3 _startPosition;
   engine::Vector3 _targetPosition;
   std::shared_ptr<Node> _node;

@@ -25,7 +25,7 @@ void Tomato::Init() {
 
 BaseAmmo* Tomato::MakeShot() {
   BaseAmmo* shot = MakeShotBase();
-  if (shot) shot->Throw(ArcVelocity());
+  if (shot) shot->Throw(GetVelocity());
   GameLogic::ShotTomato(true);
   return shot;
 }

@@ -404,10 +404,10 @@ INSTANTIATE_TEST_SUITE_P(Beds, WinPayment,
 TEST_F(PlantControlTest, AGadgetReachesThePlantOfItsSlotAndAnEmptySlotTakesNone) {
   Open("PLANTS\nPEAS NONE TOMATO\nENEMY_APPEARANCE\nWAVE 1000\nWAVE 0");
   GameLogic::TakeGadget(2);
-  EXPECT_EQ(Plant(2).gadgetLevel(), 1);
+  EXPECT_EQ(Plant(2).GetGadgetLevel(), 1);
   GameLogic::TakeGadget(1);
   GameLogic::TakeGadget(7);
-  EXPECT_EQ(Plant(0).gadgetLevel(), 0);
+  EXPECT_EQ(Plant(0).GetGadgetLevel(), 0);
 }
 
 TEST_F(PlantControlTest, TheTrialUpgradeAndTheLevelsEndReachThePlants) {

@@ -287,6 +287,24 @@ TEST_F(BirdEnemyTest, ASlowedBirdFliesAndCountsItsCyclesAtHalfPaceButDivesAtFull
   EXPECT_FLOAT_EQ(slow->GetCoef(), 1);
 }
 
+TEST_F(BirdEnemyTest, ASlowdownHalvesTheFlightClipsFromTheirKeptSpeedsAndItsEndGivesThemBack) {
+  BirdEnemy* bird = MakeBird<Intelligent>(ALL_CLIPS);
+  const std::array<std::string_view, 2> flight = {"mov", "mov2"};
+  app.StepFrames(1);
+  std::array<float, 2> normal{};
+  for (std::size_t i = 0; i < flight.size(); ++i) normal[i] = (*bird->anim)[flight[i]].speed;
+  ASSERT_NE(normal[0], normal[1]) << "each fitted to the cycle from its own length";
+  // Twice in a row: a second slowdown halves the kept speeds again, not the halved ones.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(bird->Slowdown(1)) << round;
+    for (std::size_t i = 0; i < flight.size(); ++i)
+      EXPECT_FLOAT_EQ((*bird->anim)[flight[i]].speed, normal[i] / 2) << flight[i] << ", round " << round;
+    app.StepSeconds(1.5f);
+    for (std::size_t i = 0; i < flight.size(); ++i)
+      EXPECT_FLOAT_EQ((*bird->anim)[flight[i]].speed, normal[i]) << flight[i] << ", round " << round;
+  }
+}
+
 TEST_F(BirdEnemyTest, AfterAWonLevelAHoveringBirdFallsAtOnceAndHarmsNobody) {
   BirdEnemy* bird = MakeBird<SturdyFellow>(ALL_CLIPS, 4);
   ASSERT_TRUE(StepUntil([&] { return bird->phase() == PHASE::SPECIAL_LOOP; }, 30));

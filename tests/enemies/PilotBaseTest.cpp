@@ -256,5 +256,23 @@ TEST_F(PilotBaseTest, ASlowedPlaneFliesAtHalfPaceCannotBeSlowedFallingAndItsKill
   EXPECT_TRUE(fast->CanEat());
 }
 
+TEST_F(PilotBaseTest, ASlowdownHalvesTheFlightAndDropClipsFromTheirKeptSpeedsAndItsEndGivesThemBack) {
+  Open("1 1");
+  const Slots none{};
+  PilotBase* plane = Plane<Pilot>(&none);
+  const std::array<std::string_view, 2> slowed = {"mov", "at"};
+  app.StepFrames(1);
+  std::array<float, 2> normal{};
+  for (std::size_t i = 0; i < slowed.size(); ++i) normal[i] = (*plane->anim)[slowed[i]].speed;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(plane->Slowdown(1)) << round;
+    for (std::size_t i = 0; i < slowed.size(); ++i)
+      EXPECT_FLOAT_EQ((*plane->anim)[slowed[i]].speed, normal[i] / 2) << slowed[i] << ", round " << round;
+    app.StepSeconds(1.5f);
+    for (std::size_t i = 0; i < slowed.size(); ++i)
+      EXPECT_FLOAT_EQ((*plane->anim)[slowed[i]].speed, normal[i]) << slowed[i] << ", round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace rootmire

@@ -233,7 +233,7 @@ TEST_F(BasePlantTest, GadgetsAddShotsAndSaveLoopsUpToTheThirdWhichIsTheLast) {
     glow->SetActive(false);
   }
   plant->TakeGadget();
-  EXPECT_EQ(plant->gadgetLevel(), 1);
+  EXPECT_EQ(plant->GetGadgetLevel(), 1);
   EXPECT_EQ(plant->param.ammoCount, CONST::SUNFLOWER_AMMO_COUNT + CONST::SUNFLOWER_SECRET_ADD_AMMO[0]);
   EXPECT_EQ(plant->ammoCount(), plant->param.ammoCount);
   EXPECT_NE(plant->glow, nullptr);
@@ -245,7 +245,7 @@ TEST_F(BasePlantTest, GadgetsAddShotsAndSaveLoopsUpToTheThirdWhichIsTheLast) {
   EXPECT_EQ(plant->glow->transform()->parent(), plant->transform());
   const PlantParameter third = plant->param;
   plant->TakeGadget();
-  EXPECT_EQ(plant->gadgetLevel(), 3);
+  EXPECT_EQ(plant->GetGadgetLevel(), 3);
   EXPECT_EQ(plant->param.ammoCount, third.ammoCount);
   EXPECT_EQ(plant->param.reloadLoopCount, third.reloadLoopCount);
 }
@@ -299,6 +299,42 @@ TEST_F(BasePlantTest, AnAimPointCountsFarEnoughRightOfThePlantAndAwayFromThePoin
     EXPECT_NEAR(plant->aimPosition().y, expected.y, 1e-5f) << c.right << ", " << c.up;
     EXPECT_EQ(plant->phase(), PHASE::AIM_START);
   }
+}
+
+// ---- the tap area ----
+
+// A sunflower whose smaller tap area a test can choose.
+class SmallTapPlant : public SunflowerAG {
+ public:
+  using BasePlant::InitParameters;
+};
+
+TEST(BasePlantTapArea, APlantIsTappedInItsAreaAndInitParametersShrinksIt) {
+  TestApp app;
+  PlantBattle battle(app);
+  PlantBattle::PlantSetup setup;
+  setup.ammo = battle.AmmoTemplate<SunflowerAmmo>();
+  auto* plant = battle.Plant<SmallTapPlant>(setup);
+  app.StepFrames(1);
+  struct Tap {
+    float right, up;  // R from the plant
+    bool made;        // in the area it is made with: x -1.5R to 0.75R, y -0.75R to 1.25R
+    bool small;       // in InitParameters' area: x -R to 0.5R, y -0.5R to R
+  };
+  const Tap taps[] = {
+      {0, 0, true, true},       {-0.99f, -0.49f, true, true},  {0.49f, 0.99f, true, true},
+      {0.51f, 0, true, false},  {0, 1.01f, true, false},       {-1.01f, 0, true, false},
+      {0, -0.51f, true, false}, {-1.49f, -0.74f, true, false}, {0.74f, 1.24f, true, false},
+      {0.76f, 0, false, false}, {0, 1.26f, false, false},      {-1.51f, 0, false, false},
+  };
+  const float r = CONST::CELL_RADIUS;
+  const Vector3 at = plant->transform()->position();
+  const auto press = [&](const Tap& tap) {
+    return plant->HitTest({at.x + tap.right * r, at.y + tap.up * r});
+  };
+  for (const Tap& tap : taps) EXPECT_EQ(press(tap), tap.made) << tap.right << ", " << tap.up;
+  plant->InitParameters();
+  for (const Tap& tap : taps) EXPECT_EQ(press(tap), tap.small) << tap.right << ", " << tap.up;
 }
 
 }  // namespace

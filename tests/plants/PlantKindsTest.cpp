@@ -1,5 +1,5 @@
-// What sets the plant kinds apart: the peas' pooled fan, the heads' turns, the tomato in the
-// tomato's mouth and the corn's super cycle.
+// What sets the plant kinds apart: the peas' pooled fan, the heads' turns, the lobbing kinds'
+// arc, the tomato in the tomato's mouth and the corn's super cycle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +15,16 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "plants/Corn.h"
+#include "plants/Cucumber.h"
 #include "plants/Peas.h"
+#include "plants/Pepper.h"
 #include "plants/PlantBattle.h"
 #include "plants/SunflowerAG.h"
 #include "plants/Tomato.h"
 #include "plants/ammo/CornAmmo.h"
+#include "plants/ammo/CucumberAmmo.h"
 #include "plants/ammo/PeasAmmo.h"
+#include "plants/ammo/PepperAmmo.h"
 #include "plants/ammo/SunflowerAmmo.h"
 #include "plants/ammo/TomatoAmmo.h"
 
@@ -54,6 +58,52 @@ class PlantKindsTest : public ::testing::Test {
   void Attack(BasePlant& plant, Vector2 aim) {
     PlantBattle::AimAndRelease(plant, aim);
     ASSERT_TRUE(battle.StepUntil([&] { return plant.phase() == PHASE::ATTACK_END; }, 2));
+  }
+
+  // The arc launched from the plant's mouth with the kind's launch passes through every aim
+  // point it takes; level with the mouth it leaves at 30 degrees, steeper above, flatter below.
+  template <class Kind, class Ammo>
+  void ExpectArcThroughTheAimPoint(UPGRADE_ENTITY entity) {
+    Kind* plant = Make<Kind, Ammo>(entity);
+    const Vector3 mouth = plant->mouth->position();
+    const float g = CONST::GRAVITY.y;
+    struct Aim {
+      const char* name;
+      float up;  // R above the mouth
+    };
+    const Aim aims[] = {{"level", 0}, {"above", 2}, {"below", -2}};
+    float levelAngle = 0;
+    for (const Aim& aim : aims) {
+      const Vector2 point{mouth.x + 5 * CONST::CELL_RADIUS, mouth.y + aim.up * CONST::CELL_RADIUS};
+      plant->Aim(point);
+      ASSERT_EQ(plant->aimPosition(), point) << aim.name;
+      const Vector2 v = plant->GetVelocity();
+      const float t = (point.x - mouth.x) / v.x;
+      EXPECT_NEAR(mouth.y + v.y * t + 0.5f * g * t * t, point.y, 1e-3f) << aim.name;
+      const float angle = std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg;
+      if (aim.up == 0) {
+        EXPECT_NEAR(angle, 30, 1e-3f);
+        levelAngle = angle;
+      } else {
+        EXPECT_EQ(angle > levelAngle, aim.up > 0) << aim.name;
+      }
+    }
+  }
+
+  // The shot's own arc, from where and how it was thrown, meets the aim point.
+  template <class Kind, class Ammo>
+  void ExpectThrownThroughTheAimPoint(UPGRADE_ENTITY entity) {
+    Kind* plant = Make<Kind, Ammo>(entity);
+    const Vector2 aim = Ahead(*plant, CONST::CELL_RADIUS);
+    Attack(*plant, aim);
+    const std::vector<Ammo*> shots = PlantBattle::Shots<Ammo>();
+    ASSERT_EQ(shots.size(), 1u);
+    const Vector3 from = shots[0]->startPosition(), v = shots[0]->startVelocity();
+    const float t = (aim.x - from.x) / v.x;
+    EXPECT_NEAR(from.y + v.y * t + 0.5f * CONST::GRAVITY.y * t * t, aim.y, 1e-3f);
+    engine::Destroy(shots[0]->gameObject());
+    engine::Destroy(plant->gameObject());
+    app.StepFrames(1);
   }
 
   TestApp app;
@@ -129,6 +179,19 @@ TEST_F(PlantKindsTest, AimingStraightRightKeepsThePeasHeadAndRaisesTheSunflowers
 }
 
 // ---- the tomato ----
+
+// ---- the lobbing kinds ----
+
+TEST_F(PlantKindsTest, TheTomatosAndThePeppersLaunchAndTheCucumbersUnusedOneMeetTheAimPoint) {
+  ExpectArcThroughTheAimPoint<Tomato, TomatoAmmo>(UPGRADE_ENTITY::TOMATO);
+  ExpectArcThroughTheAimPoint<Pepper, PepperAmmo>(UPGRADE_ENTITY::PEPPER);
+  ExpectArcThroughTheAimPoint<Cucumber, CucumberAmmo>(UPGRADE_ENTITY::CUCUMBER);
+}
+
+TEST_F(PlantKindsTest, TheTomatoAndThePepperThrowTheirShotOnTheArcThroughTheAimPoint) {
+  ExpectThrownThroughTheAimPoint<Tomato, TomatoAmmo>(UPGRADE_ENTITY::TOMATO);
+  ExpectThrownThroughTheAimPoint<Pepper, PepperAmmo>(UPGRADE_ENTITY::PEPPER);
+}
 
 TEST_F(PlantKindsTest, TheTomatoInTheMouthIsGoneFromTheThrowUntilTheReloadsLoops) {
   auto* tomato = Make<Tomato, TomatoAmmo>(UPGRADE_ENTITY::TOMATO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "data/BOSS_TYPE.h"
@@ -77,6 +78,11 @@ class DefaultBoss : public BaseEnemy {
   static bool MustDie(BOSS_TYPE type);
   // The camera's shake at a boss's landing, crack or end.
   static void Shake();
+
+  // The base's damage stage and its thresholds. The kinds keep stage counters and thresholds of
+  // their own, so these drive nothing.
+  int _dmg_ = 0;
+  static constexpr std::array<float, 3> _percent_{0.75f, 0.5f, 0.25f};
 };
 
 }  // namespace rootmire

@@ -38,7 +38,6 @@ class CarrotBox : public JumpEnemy {
  public:
   static constexpr int GOAL_COUNT = 3;
   static constexpr int MAX_GADGET_LEVEL = 3;
-  // The registry's one-shot effect of a crate bursting.
 
   // The gadget levels carried home this level, by goal index.
   static const std::array<int, GOAL_COUNT>& gadgetLevels() { return _gadgetLevels; }

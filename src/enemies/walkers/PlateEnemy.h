@@ -20,7 +20,6 @@ class PlateEnemy : public BaseEnemy {
  public:
   // The throw's duration in seconds.
   static constexpr float TIME = 1.0f;
-  // The registry's one-shot effects of a plate: breaking and landing.
 
   // Every plate alive, carried or thrown, in creation order.
   static const engine::LiveList<PlateEnemy>& all() { return _all; }

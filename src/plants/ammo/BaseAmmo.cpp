@@ -1,11 +1,14 @@
 #include "plants/ammo/BaseAmmo.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "battle/Boom.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
+#include "battle/Shelf.h"
+#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
@@ -26,6 +29,10 @@ constexpr float LEFT_COLUMN = -1;
 constexpr float RIGHT_COLUMN = 13;
 constexpr float BOTTOM_ROW = 9;
 
+constexpr int FIRE_EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
+// Seconds of the short splash poison.
+constexpr float SHORT_POISON_TIME = 1;
+
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -33,7 +40,8 @@ bool Finite(Vector2 v) {
 }  // namespace
 
 void BaseAmmo::Awake() {
-  transform()->SetLocalScale(transform()->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER);
+  _transform = transform();
+  _transform->SetLocalScale(_transform->localScale() * CONST::CHARACTER_SIZE_MULTIPLIER);
   Init();
 }
 
@@ -51,7 +59,7 @@ void BaseAmmo::Throw(Vector2 velocity) {
 }
 
 void BaseAmmo::SetRotation(Vector3 velocity) {
-  transform()->SetEulerAngles({0, 0, std::atan2(velocity.y, velocity.x) * engine::Mathf::Rad2Deg});
+  _transform->SetEulerAngles({0, 0, std::atan2(velocity.y, velocity.x) * engine::Mathf::Rad2Deg});
 }
 
 void BaseAmmo::Tick() {
@@ -64,7 +72,11 @@ void BaseAmmo::Tick() {
     Finish();
     return;
   }
-  CheckCollision(before, after);
+  CheckCollision(before, after, _time);
+}
+
+void BaseAmmo::CheckCollision(Vector3 oldPosition, Vector3 newPosition, float /*deltaTime*/) {
+  CheckCollision(oldPosition, newPosition);
 }
 
 bool BaseAmmo::OffBoard(Vector3 at) const {
@@ -83,8 +95,9 @@ void BaseAmmo::Finish() {
 
 // ---- hit tests ----
 
-Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment& collider,
+Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment& collider, bool allEnemies,
                                                          const BaseEnemy* excludeEnemy) {
+  Gemtrix::IntersectResult first = Gemtrix::IntersectResult::noExist;
   // An impact may end enemies, or make new ones.
   for (const engine::Ref<BaseEnemy>& enemy : BaseEnemy::all().Snapshot()) {
     if (!enemy) continue;
@@ -92,9 +105,14 @@ Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment&
     const Gemtrix::IntersectResult hit = enemy->IsCollision(collider);
     if (!hit.isExist()) continue;
     Impact(enemy);
-    return hit;
+    if (!allEnemies) return hit;
+    if (!first.isExist()) first = hit;
   }
-  return Gemtrix::IntersectResult::noExist;
+  return first;
+}
+
+Gemtrix::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Gemtrix::Segment& collider) {
+  return IsCollisionPointEnemy(collider, false, nullptr);
 }
 
 Gemtrix::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Gemtrix::Circle& collider) {
@@ -108,16 +126,35 @@ Gemtrix::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Gemtrix::Circle&
   return Gemtrix::IntersectResult::noExist;
 }
 
+template <class Shape>
+Gemtrix::IntersectResult BaseAmmo::ImpactFirstShelf(const Shape& collider) {
+  for (const std::shared_ptr<Shelf>& shelf : Shelf::all()) {
+    const Gemtrix::IntersectResult hit = shelf->IsCollision(collider);
+    if (!hit.isExist()) continue;
+    Impact(nullptr);
+    return hit;
+  }
+  return Gemtrix::IntersectResult::noExist;
+}
+
+Gemtrix::IntersectResult BaseAmmo::IsCollisionPointShelf(const Gemtrix::Segment& collider) {
+  return ImpactFirstShelf(collider);
+}
+
+Gemtrix::IntersectResult BaseAmmo::IsCollisionCircleShelf(const Gemtrix::Circle& collider) {
+  return ImpactFirstShelf(collider);
+}
+
 void BaseAmmo::CheckCircle(Vector2 centre) {
   IsCollisionCircleEnemy(Gemtrix::Circle(centre, _radius * CONST::CELL_RADIUS));
 }
 
 void BaseAmmo::MoveOnLine(float time) {
-  transform()->SetPosition(PathClass::CalculatePositionLine(_startPosition, _startVelocity, time));
+  _transform->SetPosition(PathClass::CalculatePositionLine(_startPosition, _startVelocity, time));
 }
 
 void BaseAmmo::MoveOnParabola(float time) {
-  transform()->SetPosition(PathClass::CalculatePositionParabola(_startPosition, _startVelocity, time));
+  _transform->SetPosition(PathClass::CalculatePositionParabola(_startPosition, _startVelocity, time));
 }
 
 // ---- damage ----
@@ -128,6 +165,10 @@ void BaseAmmo::MakeDamage(BaseEnemy& enemy) const {
 
 int BaseAmmo::MakeSplashDamage(int boomId, bool burn) const {
   return Boom::Show(position(), _damageRadius * CONST::CELL_RADIUS, _damage, true, boomId, burn);
+}
+
+int BaseAmmo::MakeSplashDamage(bool burn) const {
+  return MakeSplashDamage(FIRE_EXPLOSION, burn);
 }
 
 template <class Apply>
@@ -146,15 +187,23 @@ void BaseAmmo::MakeSplashPoison(float time) const {
   ForEachInSplash([time](BaseEnemy& enemy) { enemy.Poison(time); });
 }
 
+void BaseAmmo::MakeSplashPoison() const {
+  MakeSplashPoison(SHORT_POISON_TIME);
+}
+
+void BaseAmmo::MakeSplashFreeze() const {
+  ForEachInSplash([](BaseEnemy& enemy) { enemy.Freeze(CONST::EFFECT_FREEZE_AMMO_TIME); });
+}
+
 void BaseAmmo::Effect(Vector3 at) const {
   if (!effect) return;
-  engine::GameObject* copy = engine::Instantiate(effect.get(), transform()->parent());
+  engine::GameObject* copy = engine::Instantiate(effect.get(), _transform->parent());
   copy->transform()->SetPosition(at);
   copy->SetActive(true);
 }
 
 Vector3 BaseAmmo::position() const {
-  return transform()->position();
+  return _transform->position();
 }
 
 Vector2 BaseAmmo::position2D() const {

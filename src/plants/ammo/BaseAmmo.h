@@ -6,6 +6,10 @@
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace rootmire {
 
 class BaseEnemy;
@@ -60,6 +64,8 @@ class BaseAmmo : public engine::Behaviour {
   virtual void UpdatePosition(float /*time*/) {}
   // The kind's hit test for the stretch of one frame; nothing in the base.
   virtual void CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 /*newPosition*/) {}
+  // The frame's hit test with the time since the throw; the base asks the two-position test.
+  virtual void CheckCollision(engine::Vector3 oldPosition, engine::Vector3 newPosition, float deltaTime);
   // What a hit does; kinds call the base first: the last impact's kind, and the plant's refund.
   virtual void Impact(BaseEnemy* enemy);
   // The projectile leaves: its object is destroyed.
@@ -70,11 +76,18 @@ class BaseAmmo : public engine::Behaviour {
   void Update() override { Tick(); }
 
   // The first enemy of the registry (other than excludeEnemy) that the segment crosses receives
-  // Impact: of two crossed in one frame, the one spawned first.
-  Gemtrix::IntersectResult IsCollisionPointEnemy(const Gemtrix::Segment& collider,
-                                                 const BaseEnemy* excludeEnemy = nullptr);
+  // Impact: of two crossed in one frame, the one spawned first. With allEnemies every enemy it
+  // crosses receives Impact, and the answer is the first hit.
+  Gemtrix::IntersectResult IsCollisionPointEnemy(const Gemtrix::Segment& collider, bool allEnemies,
+                                                 const BaseEnemy* excludeEnemy);
+  // The first enemy only, none excluded.
+  Gemtrix::IntersectResult IsCollisionPointEnemy(const Gemtrix::Segment& collider);
   // The same with a circle, always stopping at the first enemy.
   Gemtrix::IntersectResult IsCollisionCircleEnemy(const Gemtrix::Circle& collider);
+  // The same walks over the shelves: the first shelf hit makes Impact(nullptr). No kind of ours
+  // tests the shelves this way: a bomb asks whether a walker stands on the shelf it touches.
+  Gemtrix::IntersectResult IsCollisionPointShelf(const Gemtrix::Segment& collider);
+  Gemtrix::IntersectResult IsCollisionCircleShelf(const Gemtrix::Circle& collider);
   // A circle of radius _radius x R at centre against the enemies.
   void CheckCircle(engine::Vector2 centre);
   // The paths of the kinds, from the throw.
@@ -84,15 +97,22 @@ class BaseAmmo : public engine::Behaviour {
   void MakeDamage(BaseEnemy& enemy) const;
   // The splash at the projectile's place: explosion boomId (none below 0); answers the kills.
   int MakeSplashDamage(int boomId, bool burn) const;
+  // The same with the fire explosion.
+  int MakeSplashDamage(bool burn) const;
   // Effects on every enemy whose box meets the splash circle, asked without a hit test.
   void MakeSplashSlowdown() const;
   void MakeSplashPoison(float time) const;
+  // A short poison of a second.
+  void MakeSplashPoison() const;
+  void MakeSplashFreeze() const;
   // A copy of the hit effect at position, beside the projectile.
   void Effect(engine::Vector3 position) const;
 
   engine::Vector3 position() const;
   engine::Vector2 position2D() const;
 
+  // The own transform, taken on creation.
+  engine::Ref<engine::Transform> _transform;
   float _damage = 0;
   float _damageRadius = 0;  // R
   float _radius = 0;        // R
@@ -101,6 +121,9 @@ class BaseAmmo : public engine::Behaviour {
   engine::Vector3 _startVelocity;
 
  private:
+  // The shelf walk of both shapes: the first shelf the collider meets makes Impact(nullptr).
+  template <class Shape>
+  Gemtrix::IntersectResult ImpactFirstShelf(const Shape& collider);
   // The enemies whose box meets the splash circle.
   template <class Apply>
   void ForEachInSplash(Apply apply) const;

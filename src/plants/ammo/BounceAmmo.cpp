@@ -14,7 +14,7 @@ constexpr float BOUNCE_SPREAD = 90;  // degrees, centred on the flight's directi
 
 void BounceAmmo::CheckCollision(engine::Vector3 oldPosition, engine::Vector3 newPosition) {
   IsCollisionPointEnemy(Gemtrix::Segment({oldPosition.x, oldPosition.y}, {newPosition.x, newPosition.y}),
-                        _enemy.get());
+                        false, _enemy.get());
 }
 
 void BounceAmmo::Bounce(BaseEnemy& hit, float damageMul) {

@@ -17,6 +17,7 @@ class BounceAmmo : public BaseAmmo {
 
  protected:
   void UpdatePosition(float time) override { MoveOnLine(time); }
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 oldPosition, engine::Vector3 newPosition) override;
   // A second flight from here, turned, its damage times damageMul, with its own clock.
   void Bounce(BaseEnemy& hit, float damageMul);

@@ -28,6 +28,7 @@ class CornAmmo : public BaseAmmo {
  protected:
   void Init() override;
   void UpdatePosition(float time) override { MoveOnLine(time); }
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 oldPosition, engine::Vector3 newPosition) override;
   void Impact(BaseEnemy* enemy) override;
 };

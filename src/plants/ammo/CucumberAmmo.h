@@ -12,6 +12,7 @@ class CucumberAmmo : public BaseAmmo {
   // It keeps its orientation.
   void SetRotation(engine::Vector3 /*velocity*/) override {}
   void UpdatePosition(float time) override { MoveOnLine(time); }
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 newPosition) override {
     CheckCircle({newPosition.x, newPosition.y});
   }

@@ -23,7 +23,6 @@ using engine::Vector3;
 
 constexpr int SUPER_LEVEL = 2;
 constexpr int UPGRADED_LEVEL = 1;
-constexpr int CORNERS = 4;
 constexpr float CELL = 0.25f;  // the flame atlas: 4 x 4 cells of a quarter
 
 // The lower-left corner of each frame's atlas cell: frames 1 to 11 in reading order from the
@@ -40,6 +39,18 @@ int PepperLevel() {
 }
 
 }  // namespace
+
+// Each frame's cell corners in the order its quad's vertices take them.
+std::array<Vector2, Fire::UV_COUNT> Fire::FrameUvs() {
+  std::array<Vector2, UV_COUNT> uvs{};
+  for (int frame = 0; frame < FRAME_COUNT; ++frame) {
+    const Vector2 cell = FRAME_CELLS[frame];
+    const Vector2 corners[CORNERS] = {cell, cell + Vector2{0, CELL}, cell + Vector2{CELL, CELL},
+                                      cell + Vector2{CELL, 0}};
+    for (int i = 0; i < CORNERS; ++i) uvs[static_cast<std::size_t>(CORNERS * frame + i)] = corners[i];
+  }
+  return uvs;
+}
 
 void Fire::Start() {
   _isSuper = PepperLevel() >= SUPER_LEVEL;
@@ -125,14 +136,11 @@ void Fire::SetQuad(int quad, Vector3 centre, float size, float angle, int frame)
   const float c = std::cos(angle), d = std::sin(angle);
   const Vector3 corners[CORNERS] = {
       {-c - d, d - c, 0}, {d - c, c + d, 0}, {c + d, c - d, 0}, {c - d, -d - c, 0}};
-  const Vector2 cell = FRAME_CELLS[frame];
-  const Vector2 uv[CORNERS] = {cell, cell + Vector2{0, CELL}, cell + Vector2{CELL, CELL},
-                               cell + Vector2{CELL, 0}};
   const float r = CONST::CELL_RADIUS;
   for (int i = 0; i < CORNERS; ++i) {
     const auto at = static_cast<std::size_t>(CORNERS * quad + i);
     _vertices[at] = (centre + corners[i] * (0.5f * size)) * r;
-    _uv[at] = uv[i];
+    _uv[at] = _uvs[static_cast<std::size_t>(CORNERS * frame + i)];
   }
 }
 

@@ -22,6 +22,8 @@ namespace rootmire {
 class Fire : public engine::Behaviour {
  public:
   static constexpr int FRAME_COUNT = 12;
+  static constexpr int CORNERS = 4;  // texture coordinates of a quad and of an atlas frame
+  static constexpr int UV_COUNT = CORNERS * FRAME_COUNT;
   static constexpr int HOLD_FRAME = 7;  // a lit ring's last growing frame
   static constexpr float TIME_STEP = 0.03f;
 
@@ -46,6 +48,8 @@ class Fire : public engine::Behaviour {
   void PlaceQuads();
   void SetQuad(int quad, engine::Vector3 centre, float size, float angle, int frame);
   void Burn(int litRing);
+  // The atlas frames' texture coordinates, four a frame.
+  static std::array<engine::Vector2, UV_COUNT> FrameUvs();
 
   std::shared_ptr<engine::Mesh> _mesh;
   std::vector<engine::Vector3> _vertices;
@@ -57,6 +61,7 @@ class Fire : public engine::Behaviour {
   float _sizeMin = 2.0f;
   float _step = 0.5f;
   float _timeStep = TIME_STEP;
+  std::array<engine::Vector2, UV_COUNT> _uvs = FrameUvs();
   float _time = 0;
   std::vector<int> _ids;
   bool _back = false;

@@ -16,6 +16,7 @@ class PepperAmmo : public BaseAmmo {
  protected:
   void UpdatePosition(float time) override { MoveOnParabola(time); }
   void Init() override;
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 newPosition) override {
     CheckCircle({newPosition.x, newPosition.y});
   }

@@ -4,7 +4,6 @@
 
 #include "battle/GameLogic.h"
 #include "battle/Shelf.h"
-#include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "enemies/JumpEnemy.h"
 #include "engine/Transform.h"
@@ -20,7 +19,6 @@ constexpr float FALL_SHARE = 0.2f;
 // It grows to its full size in 0.8 s.
 constexpr float GROWTH = 0.5f;
 constexpr float FULL_SIZE = 0.4f;
-constexpr int EXPLOSION = TemplateRegistry::Slot(TemplateRegistry::BOOM_SLOT::FIRE);
 
 constexpr BombKind PILOT_BOMB{.damage = CONST::PILOT_AMMO_DAMAGE,
                               .damageRadius = CONST::PILOT_AMMO_DAMAGE_RADIUS};
@@ -62,7 +60,7 @@ void PilotAmmoBase::CheckCollision(Vector3 /*oldPosition*/, Vector3 newPosition)
 
 void PilotAmmoBase::Impact(BaseEnemy* enemy) {
   BaseAmmo::Impact(enemy);
-  const int kills = MakeSplashDamage(EXPLOSION, true);
+  const int kills = MakeSplashDamage(true);
   Finish();
   if (isPilot) {
     GameLogic::AddPoints(CONST::BOMB_SHOT_AMMO_POINTS, "BOMB HIT");

@@ -24,6 +24,7 @@ class PilotAmmoBase : public BaseAmmo {
   // The kind's damage; it starts invisible.
   void Init() override;
   void UpdatePosition(float time) override;
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 oldPosition, engine::Vector3 newPosition) override;
   void Impact(BaseEnemy* enemy) override;
 };

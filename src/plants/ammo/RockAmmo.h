@@ -15,6 +15,7 @@ class RockAmmo : public BaseAmmo {
   void Init() override;
   void SetRotation(engine::Vector3 /*velocity*/) override {}
   void UpdatePosition(float time) override { MoveOnLine(time); }
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 newPosition) override {
     CheckCircle({newPosition.x, newPosition.y});
   }

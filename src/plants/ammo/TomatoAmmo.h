@@ -10,6 +10,7 @@ class TomatoAmmo : public BaseAmmo {
  protected:
   void Init() override;
   void UpdatePosition(float time) override { MoveOnParabola(time); }
+  using BaseAmmo::CheckCollision;
   void CheckCollision(engine::Vector3 /*oldPosition*/, engine::Vector3 newPosition) override {
     CheckCircle({newPosition.x, newPosition.y});
   }

@@ -254,7 +254,7 @@ TEST(CarrotBattles, ACrateCarriedHomePaysItsContentAndFourHundredPoints) {
   const auto gadgets = [&] {
     std::array<int, 3> levels{};
     for (int slot = 0; slot < 3; ++slot)
-      levels[static_cast<std::size_t>(slot)] = logic->plants->plant(slot)->gadgetLevel();
+      levels[static_cast<std::size_t>(slot)] = logic->plants->plant(slot)->GetGadgetLevel();
     return levels;
   };
   const struct {

@@ -1,12 +1,18 @@
-// The projectile base: its flight's clock, the board's limits, the hit walk and the refund.
+// The projectile base: its flight's clock, the board's limits, the hit walks over the enemies and
+// the shelves, the splash helpers and the refund.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "battle/Boom.h"
 #include "battle/GameLogic.h"
 #include "battle/PathClass.h"
+#include "battle/Shelf.h"
 #include "data/CONST.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "plants/PlantBattle.h"
 #include "plants/ammo/BaseAmmo.h"
@@ -30,6 +36,30 @@ class LineAmmo : public BounceAmmo {
     BaseAmmo::Impact(enemy);
     if (hits) hits->push_back(enemy);
     Finish();
+  }
+};
+
+// A projectile that stays where it is put, notes every impact and lets a test run the helpers.
+class HelperAmmo : public BaseAmmo {
+ public:
+  std::vector<BaseEnemy*> impacts;
+
+  void SetDamage(float damage, float damageRadius) {
+    _damage = damage;
+    _damageRadius = damageRadius;
+  }
+  using BaseAmmo::IsCollisionCircleShelf;
+  using BaseAmmo::IsCollisionPointEnemy;
+  using BaseAmmo::IsCollisionPointShelf;
+  using BaseAmmo::MakeSplashDamage;
+  using BaseAmmo::MakeSplashFreeze;
+  using BaseAmmo::MakeSplashPoison;
+  using BaseAmmo::MakeSplashSlowdown;
+
+ protected:
+  void Impact(BaseEnemy* enemy) override {
+    BaseAmmo::Impact(enemy);
+    impacts.push_back(enemy);
   }
 };
 
@@ -121,6 +151,153 @@ TEST_F(BaseAmmoTest, AnImpactRecordsItsKindAndAShotWithoutAPlantRefundsNothing) 
   app.StepSeconds(0.5f);
   EXPECT_EQ(BaseAmmo::ammo(), 4);
   EXPECT_EQ(battle.logic().levelPoints(), points);
+}
+
+TEST_F(BaseAmmoTest, EachSplashHelperReachesTheEnemiesWhoseBoxMeetsItsCircleAndNoOthers) {
+  const float r = CONST::CELL_RADIUS;
+  engine::GameObject* original = battle.AmmoTemplate<HelperAmmo>();
+  struct Splash {
+    const char* name;
+    std::function<void(HelperAmmo&)> apply;
+    std::function<float(const BaseEnemy&)> effect;
+    float inside;
+  };
+  const auto lost = [](const BaseEnemy& enemy) { return enemy.healthMax() - enemy.health(); };
+  const auto frozen = [](const BaseEnemy& enemy) { return enemy.freezeTime(); };
+  const auto poisoned = [](const BaseEnemy& enemy) { return enemy.poisonTime(); };
+  const auto slowed = [](const BaseEnemy& enemy) { return enemy.slowdownTime(); };
+  const Splash splashes[] = {
+      {"freeze", [](HelperAmmo& a) { a.MakeSplashFreeze(); }, frozen, CONST::EFFECT_FREEZE_AMMO_TIME},
+      {"short poison", [](HelperAmmo& a) { a.MakeSplashPoison(); }, poisoned, 1},
+      {"poison for a time", [](HelperAmmo& a) { a.MakeSplashPoison(2.5f); }, poisoned, 2.5f},
+      {"slowdown", [](HelperAmmo& a) { a.MakeSplashSlowdown(); }, slowed, CONST::EFFECT_SLOWDOWN_AMMO_TIME},
+      {"damage with the fire explosion", [](HelperAmmo& a) { a.MakeSplashDamage(false); }, lost, 1},
+      {"damage with explosion 2", [](HelperAmmo& a) { a.MakeSplashDamage(2, false); }, lost, 1},
+  };
+  for (const Splash& splash : splashes) {
+    // The near one's feet lie outside the circle, but its box reaches into it.
+    StandingEnemy* near = battle.Enemy({1.3f * r, -0.5f * r});
+    StandingEnemy* far = battle.Enemy({2 * r, 0});
+    app.StepFrames(1);
+    HelperAmmo* ammo = PlantBattle::Throw<HelperAmmo>(original, {0, 0}, {0, 0});
+    ammo->SetDamage(1, 1);
+    splash.apply(*ammo);
+    EXPECT_FLOAT_EQ(splash.effect(*near), splash.inside) << splash.name;
+    EXPECT_EQ(splash.effect(*far), 0) << splash.name;
+    EXPECT_TRUE(ammo->impacts.empty()) << splash.name << ": a splash is no hit";
+    engine::Destroy(near->gameObject());
+    engine::Destroy(far->gameObject());
+    engine::Destroy(ammo->gameObject());
+    app.StepFrames(1);
+  }
+}
+
+TEST_F(BaseAmmoTest, TheBurningSplashOfTheFireExplosionKillsBurningAndShowsTheExplosion) {
+  StandingEnemy* enemy = battle.Enemy({0, 0}, 0.5f);
+  app.StepFrames(1);
+  HelperAmmo* ammo = PlantBattle::Throw<HelperAmmo>(battle.AmmoTemplate<HelperAmmo>(), {0, 0}, {0, 0});
+  ammo->SetDamage(1, 1);
+  const std::size_t explosions = engine::FindObjectsOfType<Boom>().size();
+  EXPECT_EQ(ammo->MakeSplashDamage(true), 1);
+  EXPECT_EQ(enemy->deaths, 1);
+  EXPECT_TRUE(enemy->burnt);
+  EXPECT_EQ(engine::FindObjectsOfType<Boom>().size(), explosions + 1);
+}
+
+TEST_F(BaseAmmoTest, TheSegmentWalkImpactsTheFirstEnemyOrWithAllEnemiesEveryOneItCrossesButTheExcluded) {
+  const float r = CONST::CELL_RADIUS;
+  // Spawned in this order, from the middle one out.
+  StandingEnemy* middle = battle.Enemy({2 * r, 0});
+  StandingEnemy* nearest = battle.Enemy({1 * r, 0});
+  StandingEnemy* farthest = battle.Enemy({3 * r, 0});
+  app.StepFrames(1);
+  HelperAmmo* ammo = PlantBattle::Throw<HelperAmmo>(battle.AmmoTemplate<HelperAmmo>(), {0, 0}, {0, 0});
+  const Gemtrix::Segment segment({0, 0.5f * r}, {4 * r, 0.5f * r});
+  struct Walk {
+    const char* name;
+    std::function<Gemtrix::IntersectResult()> walk;
+    std::vector<BaseEnemy*> impacts;
+  };
+  const Walk walks[] = {
+      {"first only", [&] { return ammo->IsCollisionPointEnemy(segment); }, {middle}},
+      {"first only, it excluded",
+       [&] { return ammo->IsCollisionPointEnemy(segment, false, middle); },
+       {nearest}},
+      {"all enemies",
+       [&] { return ammo->IsCollisionPointEnemy(segment, true, nullptr); },
+       {middle, nearest, farthest}},
+      {"all enemies but one",
+       [&] { return ammo->IsCollisionPointEnemy(segment, true, nearest); },
+       {middle, farthest}},
+  };
+  for (const Walk& walk : walks) {
+    ammo->impacts.clear();
+    const Gemtrix::IntersectResult hit = walk.walk();
+    EXPECT_EQ(ammo->impacts, walk.impacts) << walk.name;
+    ASSERT_TRUE(hit.isExist()) << walk.name;
+    EXPECT_EQ(hit.position(), walk.impacts.front()->IsCollision(segment).position())
+        << walk.name << ": the answer is the first enemy's hit";
+  }
+  ammo->impacts.clear();
+  EXPECT_FALSE(
+      ammo->IsCollisionPointEnemy(Gemtrix::Segment({0, 2 * r}, {4 * r, 2 * r}), true, nullptr).isExist());
+  EXPECT_TRUE(ammo->impacts.empty());
+}
+
+TEST_F(BaseAmmoTest, TheShelfWalksImpactTheFirstShelfOfTheListThatTheirShapeMeets) {
+  // Added lower first: the list's order, not the nearness, picks the shelf.
+  const std::shared_ptr<Shelf> lower = Shelf::Add(Shelf::Create(5, 5, 3));
+  const std::shared_ptr<Shelf> upper = Shelf::Add(Shelf::Create(5, 3, 3));
+  const float x = PathClass::XToCellCenterX(6);
+  const float upperLine = PathClass::YToCellBottomY(3), lowerLine = PathClass::YToCellBottomY(5);
+  const float touch = 0.2f * CONST::CELL_RADIUS;  // less than the circle's radius
+  const Gemtrix::Circle above({x, upperLine + touch}, 0.25f * CONST::CELL_RADIUS);
+  const Gemtrix::Circle below({x, upperLine - touch}, 0.25f * CONST::CELL_RADIUS);
+  engine::GameObject* original = battle.AmmoTemplate<HelperAmmo>();
+  original->GetComponent<HelperAmmo>()->ammoId = 7;
+  HelperAmmo* ammo = PlantBattle::Throw<HelperAmmo>(original, {0, 0}, {0, 0});
+  struct Walk {
+    const char* name;
+    std::function<Gemtrix::IntersectResult()> walk;
+    bool hits;
+    float y;  // where it hits
+  };
+  const Walk walks[] = {
+      {"a segment down through both shelves",
+       [&] {
+         return ammo->IsCollisionPointShelf(
+             Gemtrix::Segment({x, PathClass::YToCellCenterY(2)}, {x, PathClass::YToCellCenterY(6)}));
+       },
+       true, lowerLine},
+      {"a segment that stops short of the upper line",
+       [&] {
+         return ammo->IsCollisionPointShelf(
+             Gemtrix::Segment({x, PathClass::YToCellCenterY(2)}, {x, PathClass::YToCellCenterY(3)}));
+       },
+       false, 0},
+      {"a segment beside the shelves",
+       [&] {
+         const float beside = PathClass::XToCellCenterX(9);
+         return ammo->IsCollisionPointShelf(Gemtrix::Segment({beside, PathClass::YToCellCenterY(2)},
+                                                             {beside, PathClass::YToCellCenterY(6)}));
+       },
+       false, 0},
+      {"a circle resting on the upper line", [&] { return ammo->IsCollisionCircleShelf(above); }, true,
+       upperLine},
+      {"a circle whose centre is below the line", [&] { return ammo->IsCollisionCircleShelf(below); }, false,
+       0},
+  };
+  for (const Walk& walk : walks) {
+    ammo->impacts.clear();
+    const Gemtrix::IntersectResult hit = walk.walk();
+    ASSERT_EQ(hit.isExist(), walk.hits) << walk.name;
+    EXPECT_EQ(ammo->impacts, walk.hits ? std::vector<BaseEnemy*>{nullptr} : std::vector<BaseEnemy*>{})
+        << walk.name;
+    if (walk.hits) {
+      EXPECT_NEAR(hit.position().y, walk.y, 1e-4f) << walk.name;
+      EXPECT_EQ(BaseAmmo::ammo(), 7) << walk.name << ": a shelf hit is an impact too";
+    }
+  }
 }
 
 // The last impact is kept from level to level and forgotten only when an application starts.
