@@ -94,9 +94,13 @@ constexpr std::span<const EnumEntry<IF_MENU_ID>> EnumTable(IF_MENU_ID) {
   return IF_MENU_ID_NAMES;
 }
 
-// The click actions the statistics recorder tells apart; the others have no part in its rules.
+// The click actions as the statistics recorder names them. Its click report names PAUSE, RESTART,
+// SPECIAL, SHOP, UPGRADE, SOUND, TWITTER, FACEBOOK and SCORES; the others take no part in it.
 enum class IF_ACTION : int {
   NONE = -1,
+  PLAY = 0,
+  BACK = 1,
+  RESUME = 2,
   PAUSE = 3,
   RESTART = 4,
   SPECIAL = 5,
@@ -105,7 +109,37 @@ enum class IF_ACTION : int {
   SOUND = 8,
   TWITTER = 9,
   FACEBOOK = 10,
+  MUSIC = 11,
+  NEXT = 12,
+  MAP = 13,
+  MAIN_MENU = 14,
+  ACHIEVEMENTS = 15,
+  ABOUT = 16,
+  LEVEL = 17,
+  LOCATION = 18,
+  BRIEFING = 19,
+  BUY = 20,
+  BUY_COINS = 21,
+  BUY_MEDALS = 22,
+  BUY_POWERUP = 23,
+  BUY_PLANT = 24,
+  BUY_LIVES = 25,
+  CONTINUE = 26,
+  LOSE = 27,
+  CLOSE = 28,
+  OK = 29,
+  CANCEL = 30,
+  TAB = 31,
+  FOLDOUT = 32,
+  FREE_COINS = 33,
+  LIKE = 34,
+  FOLLOW = 35,
   SCORES = 36,
+  INVITE = 37,
+  CONNECT = 38,
+  RATE = 39,
+  OFFER = 40,
+  VIDEO = 41,
   FULLSCREEN_ADS = 42,
 };
 

@@ -71,15 +71,18 @@ QWAlerts::SHOW_ERROR QWAlerts::ShowPrompt(const std::string& /*title*/, const st
   return SHOW_ERROR::NOT_IPHONE;
 }
 
-void QWAlerts::ClickedButtonAtIndex(int buttonIndex, const std::string& /*input*/) {
+void QWAlerts::ClickedButtonAtIndex(int buttonIndex, const std::string& input) {
   if (!pending()) {
     engine::LogWarning("QWAlerts: an answer with no alert waiting: " + std::to_string(buttonIndex));
     return;
   }
-  const int index = std::clamp(buttonIndex, 0, _buttonCount - 1);
-  const auto callback = std::exchange(clickedButtonAtIndexCallback, nullptr);
-  _clickCallback = nullptr;  // a message answer leaves no label mapping behind
-  callback(index);
+  if (clickedButtonAtIndexCallback) {
+    const int index = std::clamp(buttonIndex, 0, _buttonCount - 1);
+    const auto callback = std::exchange(clickedButtonAtIndexCallback, nullptr);
+    _clickCallback = nullptr;  // a message answer leaves no label mapping behind
+    callback(index);
+  }
+  if (inputCallback) std::exchange(inputCallback, nullptr)(input);
 }
 
 void QWAlerts::clickedButtonAtIndex(const std::string& json) {

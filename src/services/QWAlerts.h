@@ -36,13 +36,14 @@ class QWAlerts : public engine::Behaviour {
   static SHOW_ERROR ShowPrompt(const std::string& title, const std::string& text, const std::string& button,
                                const std::function<void(const std::string&)>& callback);
   // Delivers an answer to the waiting alert: taken only while one waits, the index clamped to
-  // its buttons. input is a prompt's text, which no caller waits for here.
+  // its buttons; then input to a waiting prompt, which none is here.
   static void ClickedButtonAtIndex(int buttonIndex, const std::string& input);
   // The message form of an answer: {"buttonIndex": number or numeric text, "input": text}.
   // A message that does not have that form is logged and dropped.
   void clickedButtonAtIndex(const std::string& json);
 
-  static bool pending() { return static_cast<bool>(clickedButtonAtIndexCallback); }
+  // An alert, or a prompt, waits for its answer.
+  static bool pending() { return clickedButtonAtIndexCallback || inputCallback; }
 
  private:
   static void Subscribe();
@@ -50,11 +51,15 @@ class QWAlerts : public engine::Behaviour {
 
   static inline std::function<void(const std::string*)> _clickCallback;
   static inline std::function<void(int)> clickedButtonAtIndexCallback;
+  // A prompt's callback. Kept on purpose never set: ShowPrompt keeps no callback, since a prompt
+  // that nothing here can answer would refuse every later alert for the rest of the run.
+  static inline std::function<void(const std::string&)> inputCallback;
   static inline int _buttonCount = 0;
   static inline bool _subscribed = false;
   static inline const bool _reset = engine::OnReset([] {
     _clickCallback = nullptr;
     clickedButtonAtIndexCallback = nullptr;
+    inputCallback = nullptr;
     _buttonCount = 0;
     _subscribed = false;
   });

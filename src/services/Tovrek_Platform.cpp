@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -21,6 +22,7 @@ constexpr std::array<const char*, 4> EDITION_KEYS = {"AndroidPlayMarket", "Andro
 
 // Secrets given in the environment win over the secrets file.
 constexpr const char* ENV_TW_SECRET = "ROOTMIRE_TW_SECRET";
+constexpr const char* ENV_TAPJOY_SECRET = "ROOTMIRE_TAPJOY_SECRET";
 constexpr std::array<const char*, 2> ENV_CHARTBOOST_SIGNATURE = {"ROOTMIRE_CHARTBOOST_SIGNATURE_1",
                                                                  "ROOTMIRE_CHARTBOOST_SIGNATURE_2"};
 
@@ -116,10 +118,13 @@ Tovrek_Platform::Settings Tovrek_Platform::Settings::Parse(std::string_view sett
   ReadPair(settings, "chartboostAppId", s.chartboostAppId);
   ReadString(settings, "adColonyAppId", s.adColonyAppId);
   ReadString(settings, "adColonyZoneId", s.adColonyZoneId);
+  ReadString(settings, "googlePlayId", s.googlePlayId);
+  ReadString(settings, "tapjoyAppId", s.tapjoyAppId);
 
   const nlohmann::json secrets = ParseObject(secretsJson, "secrets file");
   ReadString(secrets, "twSecret", s.twSecret);
   ReadPair(secrets, "chartboostAppSignature", s.chartboostAppSignature);
+  ReadString(secrets, "tapjoyAppSecret", s.tapjoyAppSecret);
   return s;
 }
 
@@ -143,6 +148,7 @@ std::optional<Tovrek_Platform::Settings> Tovrek_Platform::Settings::Load(std::st
   // The secrets file is untracked and usually absent.
   Settings s = Parse(*settingsText, ReadFile(engine::Resources::Path(secretsFile)).value_or(""));
   ReadEnvironment(ENV_TW_SECRET, s.twSecret);
+  ReadEnvironment(ENV_TAPJOY_SECRET, s.tapjoyAppSecret);
   for (std::size_t i = 0; i < ENV_CHARTBOOST_SIGNATURE.size(); ++i) {
     ReadEnvironment(ENV_CHARTBOOST_SIGNATURE[i], s.chartboostAppSignature[i]);
   }
@@ -152,11 +158,16 @@ std::optional<Tovrek_Platform::Settings> Tovrek_Platform::Settings::Load(std::st
 bool Tovrek_Platform::Init() {
   const std::optional<Settings> settings = Settings::Load(SETTINGS_FILE, SECRETS_FILE);
   if (settings) {
-    _values = SetUp(current, *settings);
+    Keep(SetUp(current, *settings));
   } else if (!_values) {
-    _values = SetUp(current, Settings{});
+    Keep(SetUp(current, Settings{}));
   }
   return settings.has_value();
+}
+
+void Tovrek_Platform::Keep(Values values) {
+  _values = std::move(values);
+  _prefix = _values->prefix;
 }
 
 const Tovrek_Platform::Values& Tovrek_Platform::Get() {
@@ -271,6 +282,19 @@ void Tovrek_Platform::InitAd(Values& values, PLATFORM edition, const Settings& s
     values.adColonyZoneId = settings.adColonyZoneId;
   } else {
     values.mopubId.reset();
+  }
+}
+
+void Tovrek_Platform::InitGooglePlay(Values& values, const Settings& settings) {
+  values.googlePlayId = settings.googlePlayId;
+}
+
+void Tovrek_Platform::InitTapJoy(Values& values, PLATFORM edition, const Settings& settings) {
+  values.tapjoyAppId = "";
+  values.tapjoyAppSecret = "";
+  if (Is(edition, {PLATFORM::AndroidPlayMarket, PLATFORM::AndroidAlternative})) {
+    values.tapjoyAppId = settings.tapjoyAppId;
+    values.tapjoyAppSecret = settings.tapjoyAppSecret;
   }
 }
 

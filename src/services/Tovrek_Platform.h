@@ -44,6 +44,9 @@ class Tovrek_Platform {
     std::array<std::string, 2> chartboostAppSignature;  // secret
     std::string adColonyAppId;
     std::string adColonyZoneId;
+    std::string googlePlayId;
+    std::string tapjoyAppId;
+    std::string tapjoyAppSecret;  // secret
 
     // Reads the settings file and the secrets file (which may be missing) of the resources and
     // then the environment, whose non-empty secrets win. Empty, with a message naming the file
@@ -84,6 +87,11 @@ class Tovrek_Platform {
 
   // The set-up steps in their fixed order, for any edition.
   static Values SetUp(PLATFORM edition, const Settings& settings);
+  // Two set-up steps that the set-up does not run, so that the games-services project and the
+  // second offer wall stay without a value: the project number, and the offer wall's id and
+  // secret (emptied, then set on the Play and alternative editions).
+  static void InitGooglePlay(Values& values, const Settings& settings);
+  static void InitTapJoy(Values& values, PLATFORM edition, const Settings& settings);
   // Reads this edition's settings for the run; false when they cannot be read. The game does not
   // start then: with no prefix word the saved game would fail its signature and be emptied.
   static bool Init();
@@ -94,7 +102,10 @@ class Tovrek_Platform {
   static const std::string& twSecret() { return Get().twSecret; }
   static const std::string& review_link() { return Get().review_link; }
   static const std::string& google_accountid() { return Get().google_accountid; }
-  static const std::string& prefix() { return Get().prefix; }
+  static const std::string& prefix() {
+    Get();
+    return _prefix;
+  }
   static bool isGameCenter() { return Get().isGameCenter; }
   static bool isShopCoins() { return Get().isShopCoins; }
   static const std::string& flurry_key() { return Get().flurry_key; }
@@ -115,6 +126,7 @@ class Tovrek_Platform {
 
  private:
   static const Values& Get();
+  static void Keep(Values values);
 
   static void InitSocialLink(Values& values, PLATFORM edition, const Settings& settings);
   static void InitSocial(Values& values, PLATFORM edition, const Settings& settings);
@@ -132,6 +144,8 @@ class Tovrek_Platform {
   // Set by Init, or on first access for callers that did not check the settings (tests, tools);
   // configuration, not run state.
   static inline std::optional<Values> _values;
+  // The prefix word behind prefix(), set with _values.
+  static inline std::string _prefix;
 };
 
 }  // namespace rootmire

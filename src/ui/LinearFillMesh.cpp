@@ -1,6 +1,7 @@
 #include "ui/LinearFillMesh.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace rootmire {
@@ -12,7 +13,7 @@ using engine::Vector3;
 
 // The filled quad 0-1-5-4 and the unfilled quad 2-3-7-6; vertices 1/2 and 5/6 share a place
 // with different colours, which keeps the boundary sharp.
-constexpr int TRIANGLES[] = {0, 1, 4, 4, 1, 5, 2, 3, 6, 6, 3, 7};
+constexpr std::array TRIANGLES = {0, 1, 4, 4, 1, 5, 2, 3, 6, 6, 3, 7};
 constexpr int FILLED[] = {0, 1, 4, 5};
 
 }  // namespace
@@ -32,10 +33,12 @@ bool LinearFillMesh::ApplySettings() {
 
 void LinearFillMesh::CreateMesh(engine::Mesh& mesh) {
   mesh.name = "Mesh_LinearFill";
-  mesh.SetTriangles({std::begin(TRIANGLES), std::end(TRIANGLES)});
+  _vertices.assign(VERTEX_COUNT, Vector3{});
+  _triangles = TRIANGLES;
+  mesh.SetTriangles({_triangles.begin(), _triangles.end()});
 }
 
-void LinearFillMesh::BuildMesh(engine::Mesh& mesh) const {
+void LinearFillMesh::BuildMesh(engine::Mesh& mesh) {
   const float f = _fill;
   const auto [x, y, w, h] = _textureRect;
   std::vector<engine::Color> colors(VERTEX_COUNT, _inactiveColor);
@@ -53,9 +56,12 @@ void LinearFillMesh::BuildMesh(engine::Mesh& mesh) const {
     uv = {{x, y},     {x, y + f * h},     {x, y + f * h},     {x, y + h},
           {x + w, y}, {x + w, y + f * h}, {x + w, y + f * h}, {x + w, y + h}};
   }
-  mesh.vertices = std::move(vertices);
-  mesh.colors = std::move(colors);
-  mesh.uv = std::move(uv);
+  _vertices = std::move(vertices);
+  _colors = std::move(colors);
+  _uv = std::move(uv);
+  mesh.vertices = _vertices;
+  mesh.colors = _colors;
+  mesh.uv = _uv;
 }
 
 }  // namespace rootmire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "data/EditorAttributes.h"
 #include "engine/Math.h"
@@ -27,10 +28,16 @@ class LinearFillMesh : public FillMeshWidget<LinearFillMesh> {
 
   bool ApplySettings();
   void CreateMesh(engine::Mesh& mesh);
-  void BuildMesh(engine::Mesh& mesh) const;
+  void BuildMesh(engine::Mesh& mesh);
 
   engine::Rect _textureRect{0, 0, 1, 1};
   TYPE _type = TYPE::HORIZONTAL;
+  // The mesh's data as last built: new arrays at every build, the triangles fixed.
+  static constexpr int INDEX_COUNT = 12;
+  std::vector<engine::Vector3> _vertices;
+  std::vector<engine::Vector2> _uv;
+  std::vector<engine::Color> _colors;
+  std::array<int, INDEX_COUNT> _triangles{};
 };
 
 }  // namespace rootmire

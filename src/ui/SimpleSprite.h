@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "data/EditorAttributes.h"
 #include "engine/Math.h"
 #include "ui/MeshWidget.h"
@@ -21,10 +24,16 @@ class SimpleSprite : public MeshWidget<SimpleSprite> {
 
   bool ApplySettings();
   void CreateMesh(engine::Mesh& mesh);
-  void BuildMesh(engine::Mesh& mesh) const;
+  void BuildMesh(engine::Mesh& mesh);
 
   engine::Rect _textureRect{0, 0, 1, 1};
   engine::Vector2 _offset;
+  // The mesh's data as last built: new arrays at every build, the triangles fixed.
+  static constexpr int VERTEX_COUNT = 4;
+  static constexpr int INDEX_COUNT = 6;
+  std::vector<engine::Vector3> _vertices;
+  std::vector<engine::Vector2> _uv;
+  std::array<int, INDEX_COUNT> _triangles{};
 };
 
 }  // namespace rootmire

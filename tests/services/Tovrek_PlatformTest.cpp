@@ -34,6 +34,9 @@ Settings MarkedSettings() {
   s.chartboostAppSignature = {"cb-sig-1", "cb-sig-2"};
   s.adColonyAppId = "ac-app";
   s.adColonyZoneId = "ac-zone";
+  s.googlePlayId = "gp";
+  s.tapjoyAppId = "tj";
+  s.tapjoyAppSecret = "tj-secret";
   return s;
 }
 
@@ -103,11 +106,39 @@ TEST(Tovrek_PlatformTest, EveryEditionGetsItsOwnValues) {
   EXPECT_EQ(log.Count("constructor Tovrek_Platform"), static_cast<int>(std::size(cases)));
 }
 
+TEST(Tovrek_PlatformTest, TheStepsTheSetUpLeavesOutSetTheGamesServicesProjectAndTheOfferWall) {
+  struct Case {
+    PLATFORM edition;
+    std::string tapjoyAppId;
+    std::string tapjoyAppSecret;
+  };
+  const Case cases[] = {
+      {PLATFORM::AndroidPlayMarket, "tj", "tj-secret"},
+      {PLATFORM::AndroidChina, "", ""},
+      {PLATFORM::AndroidAlternative, "tj", "tj-secret"},
+      {PLATFORM::AndroidAmazone, "", ""},
+      {PLATFORM::UNKNOWN, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    Values v = Tovrek_Platform::SetUp(c.edition, MarkedSettings());
+    v.tapjoyAppId = "earlier";
+    v.tapjoyAppSecret = "earlier";
+    Tovrek_Platform::InitGooglePlay(v, MarkedSettings());
+    Tovrek_Platform::InitTapJoy(v, c.edition, MarkedSettings());
+
+    EXPECT_EQ(v.googlePlayId, Optional("gp"));
+    EXPECT_EQ(v.tapjoyAppId, Optional(c.tapjoyAppId));
+    EXPECT_EQ(v.tapjoyAppSecret, Optional(c.tapjoyAppSecret));
+  }
+}
+
 TEST(Tovrek_PlatformTest, SettingsAreReadFromTheSettingsAndSecretsTexts) {
   const Settings s = Settings::Parse(
       R"({"prefix": "mirel", "links": {"playStore": "play"}, "twKey": "key",
-          "flurry_key": {"AndroidAmazone": "fl"}, "chartboostAppId": ["one", "two"], "fbAppId": 15})",
-      R"({"twSecret": "secret", "chartboostAppSignature": ["", "sig"]})");
+          "flurry_key": {"AndroidAmazone": "fl"}, "chartboostAppId": ["one", "two"], "fbAppId": 15,
+          "googlePlayId": "project", "tapjoyAppId": "wall", "tapjoyAppSecret": "not here"})",
+      R"({"twSecret": "secret", "chartboostAppSignature": ["", "sig"], "tapjoyAppSecret": "wall-secret"})");
 
   EXPECT_EQ(s.prefix, "mirel");
   EXPECT_EQ(s.playStoreLink, "play");
@@ -117,6 +148,9 @@ TEST(Tovrek_PlatformTest, SettingsAreReadFromTheSettingsAndSecretsTexts) {
   EXPECT_EQ(s.chartboostAppId[1], "two");
   EXPECT_EQ(s.twSecret, "secret");
   EXPECT_EQ(s.chartboostAppSignature[1], "sig");
+  EXPECT_EQ(s.googlePlayId, "project");
+  EXPECT_EQ(s.tapjoyAppId, "wall");
+  EXPECT_EQ(s.tapjoyAppSecret, "wall-secret");  // a secret comes from the secrets text alone
 }
 
 TEST(Tovrek_PlatformTest, UnreadableSettingsLeaveEverythingEmptyAndLogNoSecret) {

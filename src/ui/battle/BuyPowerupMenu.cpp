@@ -63,13 +63,15 @@ void BuyPowerupMenu::Buy(int value) {
 
 void BuyPowerupMenu::BuyPowerup(int value) {
   if (_BuyPowerup(value) || value < 0 || value >= PACK_COUNT) return;
+  BuyPlantOrPowerup(value, CONST::At(CONST::PRICE_SPEC, value), &BuyPowerupMenu::_BuyPowerup);
+}
+
+void BuyPowerupMenu::BuyPlantOrPowerup(int value, int price, BuyFunc buyFunc) {
   const engine::Ref<BuyPowerupMenu> self = this;
-  // Taking the pack buys at once and closes the popup; refusing it leaves without a purchase.
   CoinShortfall::Offer(
-      waitMenu.get(), this, CONST::At(CONST::PRICE_SPEC, value),
-      [self, value] { return self && self->_BuyPowerup(value); },
+      waitMenu.get(), this, price, [self, value, buyFunc] { return self && (self.get()->*buyFunc)(value); },
       [self] {
-        if (self) self->ClickBackButton();
+        if (self && self->_callback) self->ClickBackButton();
       });
 }
 

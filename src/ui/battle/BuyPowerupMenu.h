@@ -52,10 +52,17 @@ class BuyPowerupMenu : public BaseMenu {
   void Show(int powerup, BaseMenu* backMenu, Callback callback);
   // The buy button of row 0 (one charge) or 1 (three charges).
   void Buy(int value);
+  // A purchase for coins: true when it was paid and granted.
+  using BuyFunc = bool (BuyPowerupMenu::*)(int value);
   // Pack v for coins, or the coin pack that pays for it.
   void BuyPowerup(int value);
   // Pack v for coins: false, with nothing changed, when the coins are short.
   bool _BuyPowerup(int value);
+  // The not-enough-coins box for pack value of price: taking the smallest coin pack that covers
+  // the shortfall grants it and runs buyFunc again, which buys and closes the popup; refusing it
+  // closes the popup without a purchase when an opener waits. Nothing is shown when no pack
+  // covers the shortfall.
+  void BuyPlantOrPowerup(int value, int price, BuyFunc buyFunc);
   // The back key and the close button: the back rule, then the callback hears false.
   void ClickBackButton() override;
 

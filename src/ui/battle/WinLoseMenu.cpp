@@ -642,11 +642,17 @@ void WinLoseMenu::BuyUpgrade(int value, int price) {
   const engine::Ref<WinLoseMenu> self = this;
   const int level = Upgrade::GetOwnedValue(static_cast<UPGRADE_ENTITY>(value));
   // Refusing the coin pack returns to the trial offer.
+  BuyPlantOrPowerup(value, price, &WinLoseMenu::_BuyUpgrade, [self, value, level] {
+    if (self) self->ShowTrialOffer(value, level);
+  });
+}
+
+void WinLoseMenu::BuyPlantOrPowerup(int value, int price, BuyFunc buyFunc, std::function<void()> failed) {
+  const engine::Ref<WinLoseMenu> self = this;
   CoinShortfall::Offer(
-      waitMenu.get(), this, price, [self, value, price] { return self && self->_BuyUpgrade(value, price); },
-      [self, value, level] {
-        if (self) self->ShowTrialOffer(value, level);
-      });
+      waitMenu.get(), this, price,
+      [self, value, price, buyFunc] { return self && (self.get()->*buyFunc)(value, price); },
+      std::move(failed));
 }
 
 bool WinLoseMenu::_BuyUpgrade(int value, int price) {

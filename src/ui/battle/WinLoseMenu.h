@@ -118,9 +118,15 @@ class WinLoseMenu : public BaseMenu {
   void GoToMap();
   // The shop over this screen, open at the item.
   void OpenShopOffer(SHOP_ITEM offerIndex);
+  // A purchase for coins: true when it was paid and granted.
+  using BuyFunc = bool (WinLoseMenu::*)(int value, int price);
   // The trial plant's missing steps for coins, or the coin pack that pays for them.
   void BuyUpgrade(int value, int price);
   bool _BuyUpgrade(int value, int price);
+  // The not-enough-coins box for a purchase of price: taking the smallest pack that covers the
+  // shortfall grants it and runs buyFunc again; refusing runs failed. Nothing is shown when no
+  // pack covers it.
+  void BuyPlantOrPowerup(int value, int price, BuyFunc buyFunc, std::function<void()> failed);
 
   WIN_LOSE_PHASE phase() const { return _phase; }
   float starCount() const { return _starCount; }

@@ -38,6 +38,9 @@ AchievementsMenu::AchievementsMenu() {
   Bind("ShowAds", static_cast<void (AchievementsMenu::*)()>(&AchievementsMenu::ShowAds));
   Bind("ShowCounter", static_cast<void (AchievementsMenu::*)(int)>(&AchievementsMenu::ShowAds));
   Bind("OpenAchievements", &AchievementsMenu::OpenAchievements);
+  Bind("OpenLeaderboards", &AchievementsMenu::OpenLeaderboards);
+  Bind("PostFacebook", &AchievementsMenu::PostFacebook);
+  Bind("PostTwitter", &AchievementsMenu::PostTwitter);
 }
 
 void AchievementsMenu::Start() {

@@ -37,6 +37,11 @@ class AchievementsMenu : public BaseMenu {
   void ShowAds(int index);
   // The games-services button: on the Play store's edition no video callback follows the return.
   void OpenAchievements();
+  // The games-services leaderboards and the screen's own post buttons: no games service or
+  // social network is connected here, so they do nothing (the rows post their achievements).
+  void OpenLeaderboards() {}
+  void PostFacebook(int /*index*/) {}
+  void PostTwitter(int /*index*/) {}
 
  protected:
   void Start() override;

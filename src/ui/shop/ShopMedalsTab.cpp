@@ -1,6 +1,5 @@
 #include "ui/shop/ShopMedalsTab.h"
 
-#include "content/ShopDesc.h"
 #include "ui/shop/ShopSlots.h"
 
 namespace rootmire {
@@ -10,13 +9,7 @@ ShopMedalsTab::ShopMedalsTab() {
 }
 
 void ShopMedalsTab::Refresh() {
-  for (std::size_t k = 0; k < slots.size(); ++k) {
-    if (ShopCoinsSlot* slot = slots[k]) {
-      slot->ShowRow(
-          ShopDesc::Get(static_cast<SHOP_ITEM>(static_cast<int>(SHOP_ITEM::MEDAL_5) + static_cast<int>(k))),
-          true);
-    }
-  }
+  ShopCoinsSlot::ShowRows(slots, SHOP_ITEM::MEDAL_5);
 }
 
 }  // namespace rootmire

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace engine::ui
@@ -49,6 +50,8 @@ class ShopMenu : public CurrencyMenu {
   ShopMenu();
 
   std::array<TabList, TAB_COUNT> tabObjects;
+  // Scene data; nothing reads it.
+  std::vector<engine::Ref<engine::ui::RectTransform>> tabContainers;
   engine::Ref<WaitMenu> waitMenu;
   engine::Ref<SuccessMenu> successMenu;
   // The badge numbers; each badge is the text's parent object.

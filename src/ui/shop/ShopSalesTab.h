@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "ui/shop/Parts.h"
+#include "ui/shop/ShopPlantsTab.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -33,6 +34,10 @@ class ShopSalesTab : public engine::Behaviour {
   std::vector<engine::Ref<ShopPowerupsSlot>> slots;
   // [1] the unavailable look.
   Parts::Sprites backSprites;
+  // Scene data, as the plants tab has them; the tab does not read them.
+  Parts::Sprites backIconSprites;
+  Parts::Sprites frontIconSprites;
+  static constexpr const auto& adapter = ShopPlantsTab::adapter;
   // By power-up id; the coin pictures at 1 to 3; the plant's rank art by the level reached.
   Parts::Sprites powerupsSprites;
   Parts::Sprites coinsSprites;
@@ -41,6 +46,8 @@ class ShopSalesTab : public engine::Behaviour {
   // By plant description.
   Parts::Sprites plantIconSprites;
   engine::Ref<engine::ui::RectTransform> content;
+  // Scene data; the tab does not read it.
+  Parts::Sprites foldoutSprites;
 
   void Refresh();
   // Fills line index (0 or 1) of an offer row: a plant at a level's rank art, or a coin or

@@ -22,6 +22,14 @@ void ShopCoinsSlot::ShowRow(const ShopDesc& row, bool withPrice) {
   if (withPrice) Parts::SetText(price, row.price);
 }
 
+void ShopCoinsSlot::ShowRows(const std::vector<engine::Ref<ShopCoinsSlot>>& slots, SHOP_ITEM first) {
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    if (ShopCoinsSlot* slot = slots[k])
+      slot->ShowRow(ShopDesc::Get(static_cast<SHOP_ITEM>(static_cast<int>(first) + static_cast<int>(k))),
+                    true);
+  }
+}
+
 void ShopCoinsSlot::SetDescription(std::size_t index, std::string_view text) const {
   if (index < description.size()) Parts::SetText(description[index], text);
 }

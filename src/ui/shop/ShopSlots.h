@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/SHOP_ITEM.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "ui/shop/Parts.h"
@@ -31,6 +32,8 @@ class ShopCoinsSlot : public engine::Behaviour {
   // one each; a text the row has no line for shows an empty line. The price label too when
   // withPrice.
   void ShowRow(const ShopDesc& row, bool withPrice);
+  // Slot k of slots shows catalogue row first + k with its price, as the pack pages do.
+  static void ShowRows(const std::vector<engine::Ref<ShopCoinsSlot>>& slots, SHOP_ITEM first);
   // Nothing when the slot has no description text at index.
   void SetDescription(std::size_t index, std::string_view text) const;
   // The row's own button (on its object); null when it has none.

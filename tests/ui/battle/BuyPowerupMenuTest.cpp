@@ -94,6 +94,13 @@ TEST_F(BuyPowerupMenuTest, RefusingThePackOrTheBackKeyLeavesWithoutAPurchase) {
   app.PressKey(engine::KeyCode::ESCAPE);
   EXPECT_FALSE(Shown(popup));
   EXPECT_EQ(answer, false);
+
+  // Opened with no opener to tell, refusing the pack leaves the popup open.
+  popup->Show(FIRST_AID, logic->gameMenu.get(), nullptr);
+  popup->Buy(0);
+  popup->waitMenu->ClickBackButton();
+  EXPECT_TRUE(Shown(popup));
+  EXPECT_EQ(Upgrade::GetCoins(), 0);
 }
 
 TEST_F(BuyPowerupMenuTest, AnUnknownPackOrPowerUpBuysNothing) {

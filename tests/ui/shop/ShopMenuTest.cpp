@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/GameLogic.h"
 #include "content/ShopDesc.h"
@@ -14,6 +15,8 @@
 #include "engine/uikit/Text.h"
 #include "ui/shop/ShopCoinsTab.h"
 #include "ui/shop/ShopFixture.h"
+#include "ui/shop/ShopFreeCoinsTab.h"
+#include "ui/shop/ShopMedalsTab.h"
 #include "ui/shop/ShopPlantsTab.h"
 #include "ui/shop/ShopPowerupsTab.h"
 #include "ui/shop/ShopSlots.h"
@@ -233,6 +236,39 @@ TEST_F(ShopTest, CoinPacksShowTheirPricesAndEachSocialRewardHidesOncePaid) {
   EXPECT_EQ(RectTransform::Of(freeCoinsTab->slots[ShopCoinsTab::FOLLOW]->gameObject())->anchoredPosition().y,
             -(rowHeight + 8));
   EXPECT_EQ(freeCoinsTab->content->sizeDelta().y, 2 * (rowHeight + 8) + 8);
+}
+
+// Each row of a pack page shows its own catalogue row, counted from the page's first.
+void ExpectRowsFrom(const std::vector<engine::Ref<ShopCoinsSlot>>& slots, SHOP_ITEM first) {
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto row = static_cast<SHOP_ITEM>(static_cast<int>(first) + static_cast<int>(k));
+    EXPECT_EQ(slots[k]->caption->text(), Line(row, 0));
+    EXPECT_EQ(slots[k]->description[0]->text(), Line(row, 1));
+    EXPECT_EQ(slots[k]->price->text(), ShopDesc::Get(row).price);
+  }
+}
+
+TEST_F(ShopTest, PackPagesShowTheirRowsWhenOpened) {
+  OpenShop();
+  shop->OpenTab(ShopMenu::MEDALS);
+  ExpectRowsFrom(medalsTab->slots, SHOP_ITEM::MEDAL_5);
+
+  // The page of plain rows from the first coin pack on, which no scene places.
+  engine::GameObject* page = engine::GameObject::Create("freeCoinsPage");
+  page->SetActive(false);
+  auto* freeCoins = page->AddComponent<ShopFreeCoinsTab>();
+  for (int k = 0; k < 3; ++k) {
+    auto* slot = engine::GameObject::Create("row" + std::to_string(k), page->transform())
+                     ->AddComponent<ShopCoinsSlot>();
+    slot->caption = slot->gameObject()->AddComponent<engine::ui::Text>();
+    slot->description.emplace_back(
+        engine::GameObject::Create("description", slot->transform())->AddComponent<engine::ui::Text>());
+    slot->price = engine::GameObject::Create("price", slot->transform())->AddComponent<engine::ui::Text>();
+    freeCoins->slots.emplace_back(slot);
+  }
+  page->SetActive(true);
+  ExpectRowsFrom(freeCoins->slots, SHOP_ITEM::COINS_10);
 }
 
 TEST_F(ShopTest, BadgesCountWhatTheCoinsCanBuyAndTheSalesOnOffer) {

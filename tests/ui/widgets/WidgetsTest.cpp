@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/widgets/FPS.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/ImageNoRaycast.h"
+#include "ui/widgets/ImagePPU.h"
 #include "ui/widgets/TabsQW.h"
 
 namespace rootmire::test {
@@ -145,6 +147,64 @@ TEST_F(WidgetsTest, TheFitterSizesItsTargetToItsContent) {
   EXPECT_FLOAT_EQ(target->sizeDelta().x, 180);
   EXPECT_FLOAT_EQ(own->sizeDelta().x, 100);
   EXPECT_EQ(target->anchorMin(), engine::Vector2(0, 0));
+}
+
+// The corners of quad q of a vertex list, four vertices a quad: its lower-left and upper-right.
+struct Quad {
+  engine::Vector2 min, max, uvMin, uvMax;
+};
+Quad QuadAt(const std::vector<engine::ui::UIVertex>& vbo, std::size_t q) {
+  const engine::ui::UIVertex& low = vbo.at(4 * q);
+  const engine::ui::UIVertex& high = vbo.at(4 * q + 2);
+  return {{low.position.x, low.position.y}, {high.position.x, high.position.y}, low.uv0, high.uv0};
+}
+
+TEST_F(WidgetsTest, TheOlderGeometryOfAnImageWithAMultiplierDividesItsSlicedBordersByIt) {
+  auto* image = ui.Rect("image", {0, 0, 200, 100})->gameObject()->AddComponent<ImagePPU>();
+  auto sprite = std::make_shared<engine::ui::Sprite>();
+  sprite->rect = {0, 0, 100, 100};
+  sprite->border = {10, 10, 10, 10};
+  image->SetSprite(sprite);
+  image->SetType(engine::ui::IMAGE_TYPE::SLICED);
+  image->SetFillCenter(false);  // the older form draws the centre all the same
+  struct Case {
+    float multiplier;
+    std::size_t quads;
+    float side;    // the borders on the left and right, in interface units
+    float bottom;  // and at the bottom and top, shrunk together when they do not fit
+  };
+  const Case cases[] = {{0.5f, 9, 20, 20}, {1, 9, 10, 10}, {0.125f, 6, 80, 50}};
+  std::vector<engine::ui::UIVertex> vbo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    image->SetPixelsPerUnitMul(c.multiplier);
+    image->OnFillVBO(vbo);
+    ASSERT_EQ(vbo.size(), 4 * c.quads);
+    const Quad corner = QuadAt(vbo, 0);
+    EXPECT_EQ(corner.min, engine::Vector2(0, 0));
+    EXPECT_EQ(corner.max, engine::Vector2(c.side, c.bottom));
+    EXPECT_EQ(corner.uvMin, engine::Vector2(0, 0));
+    EXPECT_EQ(corner.uvMax, engine::Vector2(0.1f, 0.1f));
+    const Quad last = QuadAt(vbo, c.quads - 1);
+    EXPECT_EQ(last.min, engine::Vector2(200 - c.side, 100 - c.bottom));
+    EXPECT_EQ(last.max, engine::Vector2(200, 100));
+    EXPECT_EQ(last.uvMin, engine::Vector2(0.9f, 0.9f));
+  }
+  image->SetPixelsPerUnitMul(0.5f);
+  image->OnFillVBO(vbo);
+  const Quad centre = QuadAt(vbo, 4);
+  EXPECT_EQ(centre.min, engine::Vector2(20, 20));
+  EXPECT_EQ(centre.max, engine::Vector2(180, 80));
+
+  // Without a border the sliced image is one quad; any other type adds nothing.
+  sprite->border = {};
+  image->OnFillVBO(vbo);
+  ASSERT_EQ(vbo.size(), 4u);
+  EXPECT_EQ(QuadAt(vbo, 0).max, engine::Vector2(200, 100));
+  EXPECT_EQ(QuadAt(vbo, 0).uvMax, engine::Vector2(1, 1));
+  image->SetType(engine::ui::IMAGE_TYPE::SIMPLE);
+  image->OnFillVBO(vbo);
+  EXPECT_TRUE(vbo.empty());
 }
 
 TEST_F(WidgetsTest, TheReadoutShowsTheMeanRateOfTheLastHalfSecond) {
