@@ -358,7 +358,7 @@ BENCHMARK(BM_StartToFirstSceneFrame)
 // of every location that has its text.
 std::vector<int> CampaignLevels() {
   std::vector<int> numbers = {GameLogic::INTRO_LEVEL_NUMBER};
-  for (int location = 0; location < AllLevels::LOCATION_LIST_COUNT; ++location) {
+  for (int location = 0; location < CONST::ALL_LOCATION_COUNT; ++location) {
     for (int level = 0; level < CONST::LEVEL_COUNT; ++level) {
       if (std::filesystem::exists(engine::Resources::Path("levels/" + AllLevels::FileName(location, level))))
         numbers.push_back(GameLogic::LevelLocationNumber(level, location));

@@ -10,6 +10,7 @@
 #include "HeadlessGame.h"
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
+#include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
@@ -44,7 +45,7 @@ class MapScreen {
     for (int level = 0; level < LEVELS_WON; ++level)
       engine::Prefs::SetInt("points_0_" + std::to_string(level), CONST::STAR_PRICE[0][level][1]);
     MenuController::startMenuIndex = MenuController::MAP_MENU;
-    if (!engine::SceneManager::LoadScene(StartScenes::INTERFACE)) Fail("no menu scene");
+    if (!engine::SceneManager::LoadScene(GameScenes::INTERFACE)) Fail("no menu scene");
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) _game.Step();
     if (!MenuController::GetMenu<LevelSelectMenu>()) Fail("no map");
     _game.backend().SetDrawEveryFrame(drawn);

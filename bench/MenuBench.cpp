@@ -9,6 +9,7 @@
 #include "HeadlessGame.h"
 #include "assets/BattleScene.h"
 #include "assets/StartScenes.h"
+#include "battle/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "framework/BaseMenu.h"
@@ -31,7 +32,7 @@ constexpr int MENUS = 17;
 // reason in state, when the scene has not the menus counted above.
 BaseMenu* OpenMenu(bench::HeadlessGame& game, int index, benchmark::State& state) {
   MenuController::startMenuIndex = MenuController::MAP_MENU;
-  if (!engine::SceneManager::LoadScene(StartScenes::INTERFACE))
+  if (!engine::SceneManager::LoadScene(GameScenes::INTERFACE))
     bench::HeadlessGame::Fail("MenuBench", "no menu scene");
   game.Step();
   const auto& menus = MenuController::list();

@@ -6,6 +6,7 @@
 
 #include "assets/BattleScene.h"
 #include "assets/Painter.h"
+#include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -130,10 +131,6 @@ std::shared_ptr<engine::Texture> PaintBackdrop(int location) {
 
 }  // namespace
 
-std::string BattleBackgrounds::SceneName(int location) {
-  return "02_back_" + std::to_string(location);
-}
-
 std::shared_ptr<engine::Texture> BattleBackgrounds::Backdrop(int location) {
   if (location < 0 || location >= COUNT) {
     engine::LogError("BattleBackgrounds: no backdrop for location " + std::to_string(location));
@@ -148,7 +145,7 @@ std::shared_ptr<engine::Texture> BattleBackgrounds::Backdrop(int location) {
 
 void BattleBackgrounds::Register() {
   for (int location = 0; location < COUNT; ++location)
-    engine::SceneRegistry::Register(SceneName(location), FIRST_INDEX + location,
+    engine::SceneRegistry::Register(GameScenes::Backdrop(location), GameScenes::BACKDROP_INDEX + location,
                                     [location] { Build(location); });
 }
 

@@ -24,6 +24,7 @@
 #include "battle/FogAnim.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
 #include "battle/TemplateRegistry.h"
@@ -56,7 +57,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int LEVEL_NUMBER_COUNT = GameLogic::LevelLocationNumber(0, AllLevels::LOCATION_LIST_COUNT);
 // Shown where nothing is drawn; the backdrop covers it.
 constexpr engine::Color CLEAR_COLOR = engine::Color::Hex(0x263B2A);
 // In front of everything else, just beyond the camera's near plane.
@@ -67,7 +67,7 @@ constexpr int TOUCH_CANVAS_ORDER = -100;
 
 // The backdrop of level number n: its location's, or the introductory level's.
 int BackdropOf(int n) {
-  return n < 0 ? BattleBackgrounds::INTRO_BACKGROUND : GameLogic::LocationOf(n);
+  return n < 0 ? GameScenes::INTRO_BACKDROP : GameLogic::LocationOf(n);
 }
 
 GameObject* MakeCamera() {
@@ -165,7 +165,7 @@ void SetUpController(GameLogic& logic, std::shared_ptr<engine::Material> shelfMa
 }  // namespace
 
 void BattleScene::Register() {
-  engine::SceneRegistry::Register(NAME, INDEX, &Build);
+  engine::SceneRegistry::Register(GameScenes::BATTLE, GameScenes::BATTLE_INDEX, &Build);
   BattleBackgrounds::Register();
 }
 
@@ -194,7 +194,7 @@ void BattleScene::Build() {
 
 bool BattleScene::Open(int levelLocationNumber) {
   const int n = levelLocationNumber;
-  if (n != GameLogic::INTRO_LEVEL_NUMBER && (n < 0 || n >= LEVEL_NUMBER_COUNT)) {
+  if (n != GameLogic::INTRO_LEVEL_NUMBER && (n < 0 || n >= CONST::LEVEL_NUMBER_COUNT)) {
     engine::LogError("BattleScene: no level number " + std::to_string(n));
     return false;
   }
@@ -202,7 +202,7 @@ bool BattleScene::Open(int levelLocationNumber) {
   BaseMenu::Init();
   if (!BaseMenu::inited()) return false;
   GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
-  return engine::SceneManager::LoadScene(BattleBackgrounds::SceneName(BackdropOf(n)));
+  return engine::SceneManager::LoadScene(GameScenes::Backdrop(BackdropOf(n)));
 }
 
 engine::MeshRenderer* BattleScene::CoverView(const char* objectName, const char* meshName, float depth,

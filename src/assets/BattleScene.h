@@ -6,13 +6,11 @@ class MeshRenderer;
 
 namespace rootmire {
 
-// The battle scene "02_game", loaded on top of a location's backdrop: the camera, the level
+// The battle scene (GameScenes::BATTLE), loaded on top of a location's backdrop: the camera, the level
 // controller with the level texts, the board, the timeline, the template registry filled with
 // the board's and the walkers' templates, the plant control, the display and the fade.
 class BattleScene {
  public:
-  static constexpr const char* NAME = "02_game";
-  static constexpr int INDEX = 6;
   // The screen's short side in world units: the board's eight rows fill it.
   static constexpr float VIEW_HEIGHT = 6.4f;
   static constexpr float CAMERA_DEPTH = -10;

@@ -12,6 +12,7 @@
 #include "assets/MenuWidgets.h"
 #include "assets/Painter.h"
 #include "assets/Tableau.h"
+#include "battle/GameScenes.h"
 #include "battle/TemplateRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
@@ -42,7 +43,7 @@ constexpr int CAPTION_SIZE = 52;
 constexpr Color GO = Tableau::GO;
 constexpr Color DANGER = Tableau::DANGER;
 // The king's battle and the introductory one share their sky.
-constexpr int KING_LOCATION = BattleBackgrounds::INTRO_BACKGROUND;
+constexpr int KING_LOCATION = GameScenes::INTRO_BACKDROP;
 
 // ---- the introductory cut-scene ----
 

@@ -12,6 +12,7 @@
 #include "assets/MenuArt.h"
 #include "assets/MenuWidgets.h"
 #include "assets/ShopLayout.h"
+#include "battle/GameScenes.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Application.h"
@@ -310,10 +311,10 @@ std::shared_ptr<engine::AnimationClip> SlideClip(int count) {
 }  // namespace
 
 void StartScenes::Register() {
-  engine::SceneRegistry::Register(LOGO, LOGO_INDEX, &BuildLogo);
-  engine::SceneRegistry::Register(INTERFACE, INTERFACE_INDEX, &BuildInterface);
-  engine::SceneRegistry::Register(INTRO, INTRO_INDEX, [] { BuildCutScene(true); });
-  engine::SceneRegistry::Register(FINAL, FINAL_INDEX, [] { BuildCutScene(false); });
+  engine::SceneRegistry::Register(GameScenes::LOGO, GameScenes::LOGO_INDEX, &BuildLogo);
+  engine::SceneRegistry::Register(GameScenes::INTERFACE, GameScenes::INTERFACE_INDEX, &BuildInterface);
+  engine::SceneRegistry::Register(GameScenes::INTRO, GameScenes::INTRO_INDEX, [] { BuildCutScene(true); });
+  engine::SceneRegistry::Register(GameScenes::FINAL, GameScenes::FINAL_INDEX, [] { BuildCutScene(false); });
 }
 
 void StartScenes::BuildLogo() {
@@ -337,7 +338,7 @@ void StartScenes::BuildInterface() {
   MakeEventSystem();
   RectTransform* canvas = MakeCanvas("Interface");
   auto* backdrop = Stretch("Backdrop", canvas)->gameObject()->AddComponent<engine::ui::RawImage>();
-  backdrop->SetTexture(BattleBackgrounds::Backdrop(BattleBackgrounds::INTRO_BACKGROUND));
+  backdrop->SetTexture(BattleBackgrounds::Backdrop(GameScenes::INTRO_BACKDROP));
   backdrop->SetColor(BACKDROP_SHADE);
   // The map shows its world through a camera of its own, in place of these two.
   MakeMenus(canvas, {camera, backdrop->gameObject()});

@@ -14,6 +14,7 @@
 #include "assets/ShopArt.h"
 #include "assets/Tableau.h"
 #include "battle/Bonus.h"
+#include "battle/GameScenes.h"
 #include "battle/Parachute.h"
 #include "battle/TemplateRegistry.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,7 @@ constexpr int COLUMNS = 4;
 constexpr float CELLS_ACROSS = 5;
 constexpr float CELL_PIXELS = PICTURE / CELLS_ACROSS;
 
-constexpr int INTRO = BattleBackgrounds::INTRO_BACKGROUND;  // its backdrop and shelves
+constexpr int INTRO = GameScenes::INTRO_BACKDROP;  // its backdrop and shelves
 constexpr Color GO = Tableau::GO;
 constexpr Color DANGER = Tableau::DANGER;
 

@@ -11,6 +11,7 @@
 #include "battle/Fertilizer.h"
 #include "battle/FogAnim.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
 #include "content/Discount.h"
@@ -419,9 +420,9 @@ void GameLogic::LeaveLevel() {
   SetPhase(GAME_PHASE::MENU);
   if (IsIntroNumber(n)) {
     engine::Prefs::SetInt(WAS_INTRO_KEY, 1);
-    engine::SceneManager::LoadSceneAsync("04_intro");
+    engine::SceneManager::LoadSceneAsync(GameScenes::INTRO);
   } else if (n >= FINAL_LEVEL_NUMBER && _win) {
-    engine::SceneManager::LoadSceneAsync("05_final");
+    engine::SceneManager::LoadSceneAsync(GameScenes::FINAL);
   } else if (gameMenu) {
     if (!Tovrek_Progress::newAchievements.empty()) {
       gameMenu->ShowGotAchievement();

@@ -24,5 +24,6 @@ enum class HINT : int {
 };
 
 inline constexpr int HINT_COUNT = 16;
+static_assert(static_cast<int>(HINT::TOMATO_ZERO) + 1 == HINT_COUNT);
 
 }  // namespace rootmire

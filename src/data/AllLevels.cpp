@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view INTRO_FILE = "intro.txt";
 
 int LevelCount(int location) {
-  return location == AllLevels::LOCATION_LIST_COUNT - 1 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT
-                                                        : CONST::LEVEL_COUNT;
+  return location == CONST::ALL_LOCATION_COUNT - 1 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT
+                                                   : CONST::LEVEL_COUNT;
 }
 
 // The level files' folder under the resources.
@@ -78,7 +78,7 @@ int AllLevels::Load() {
     if (!target.empty()) ++read;
   };
   load(introLevel, std::string(INTRO_FILE));
-  for (int location = 0; location < LOCATION_LIST_COUNT; ++location) {
+  for (int location = 0; location < CONST::ALL_LOCATION_COUNT; ++location) {
     std::vector<std::string>& list = *ListOf(*this, location);
     list.assign(LevelCount(location), std::string());
     for (int level = 0; level < LevelCount(location); ++level) load(list[level], FileName(location, level));

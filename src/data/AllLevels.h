@@ -15,7 +15,6 @@ class AllLevels : public engine::Behaviour {
  public:
   // Levels of the fourth location's list: it holds only its first, boss level.
   static constexpr int FOURTH_LOCATION_LEVEL_COUNT = 1;
-  static constexpr int LOCATION_LIST_COUNT = 4;
 
   std::string introLevel;
   std::vector<std::string> location1;

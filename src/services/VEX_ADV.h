@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/CONST.h"
 #include "data/StringExt.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -37,7 +38,7 @@ class VEX_ADV : public engine::Behaviour {
   };
   using ShowOptions = engine::platform::VideoAds::ShowOptions;
 
-  static constexpr int REWARD_COINS = 100;
+  static constexpr int REWARD_COINS = CONST::PRICE_VIDEO;
   // The interstitial occasions' timing, in seconds since start-up: the interstitial hook's
   // reference time and the threshold it is compared with, and the Restore occasion's reference
   // time (compared with 30 s). No interstitial network answers here, so nothing changes them.

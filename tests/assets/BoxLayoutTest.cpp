@@ -17,6 +17,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "content/Discount.h"
 #include "content/SHOP_ITEM.h"
 #include "data/ACHIEVEMENT.h"
@@ -282,7 +283,7 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
   Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 1);
   StoreOffers(
       {RunningOffer("PACK;PLANT_2,SUNFLOWER;POWER_UP,FIRS_AID", 3), RunningOffer("COINS;COINS,POT", 3)});
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTERFACE));
   test.StepFrames(2);
   auto* main = MenuController::GetMenu<MainMenu>();
   ASSERT_NE(main, nullptr);
@@ -362,7 +363,7 @@ TEST_P(BoxLayoutTest, TheMenuScenesBoxes) {
 // The credits name the game, its makers and every library it ships with, read from their first
 // line as soon as they open, and rise until their last line has shown before they start again.
 TEST_P(BoxLayoutTest, TheCreditsReadAtOnceAndRollThroughTheirLastLine) {
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTERFACE));
   test.StepFrames(2);
   auto* main = MenuController::GetMenu<MainMenu>();
   main->OpenInfo();

@@ -15,6 +15,7 @@
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "content/AllBriefing.h"
 #include "content/Discount.h"
 #include "data/CONST.h"
@@ -62,7 +63,7 @@ class MapLayoutTest : public ::testing::Test {
   // The menu scene opened on its map.
   LevelSelectMenu* OpenMap() {
     MenuController::startMenuIndex = MenuController::MAP_MENU;
-    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    EXPECT_TRUE(test.LoadScene(GameScenes::INTERFACE));
     test.StepFrames(3);
     return MenuController::GetMenu<LevelSelectMenu>();
   }
@@ -259,7 +260,7 @@ TEST_F(MapLayoutTest, BackFromABattleTheMapIsFocusedOnTheCurrentLevel) {
 }
 
 TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWalksOnToTheSecond) {
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTERFACE));
   test.StepFrames(2);
   MainMenu* menu = MenuController::GetMenu<MainMenu>();
   menu->Play();  // the intro was played: the map opens
@@ -284,8 +285,8 @@ TEST_F(MapLayoutTest, AReturningPlayerPlaysTheFirstLevelFromItsBriefingWinsAndWa
   for (int frame = 0; frame < 10 * 60 && !Shown(end); ++frame) test.StepFrames(1);
   ASSERT_TRUE(Shown(end));
   end->NextLevel();
-  for (int frame = 0; frame < 10 * 60 && scene() != StartScenes::INTERFACE; ++frame) test.StepFrames(1);
-  ASSERT_EQ(scene(), StartScenes::INTERFACE);
+  for (int frame = 0; frame < 10 * 60 && scene() != GameScenes::INTERFACE; ++frame) test.StepFrames(1);
+  ASSERT_EQ(scene(), GameScenes::INTERFACE);
 
   // Back on the map, the figure walks from the first level to the second, whose briefing opens.
   test.StepFrames(1);

@@ -8,6 +8,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/uikit/Image.h"
@@ -97,7 +98,7 @@ void ExpectEveryScreenTakesEveryPress(TestApp& test, const engine::GameObject& m
 TEST(FullScreenMenus, EveryScreenOfTheMenuSceneTakesEveryPressOnIt) {
   TestApp test;
   StartScenes::Register();
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTERFACE));
   test.StepFrames(2);
   ASSERT_FALSE(MenuController::list().empty());
   ExpectEveryScreenTakesEveryPress(test, *MenuController::list()[0]->transform()->parent()->gameObject(),

@@ -8,6 +8,7 @@
 #include "assets/Scenes.h"
 #include "assets/StartScenes.h"
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Behaviour.h"
@@ -98,7 +99,7 @@ TEST_F(SceneBindingsTest, EveryCallByNameOfEverySceneFindsItsMethod) {
 
 // The check itself: a misspelt name is caught.
 TEST_F(SceneBindingsTest, AMisspeltNameFailsTheCheck) {
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTERFACE));
   engine::ui::Button* button = engine::FindObjectOfType<engine::ui::Button>(true);
   ASSERT_NE(button, nullptr);
   ASSERT_FALSE(button->onClickCalls.empty());

@@ -9,6 +9,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "battle/PlantControl.h"
 #include "content/AchievementDesc.h"
 #include "content/Discount.h"
@@ -61,7 +62,7 @@ class ShopLayoutTest : public ::testing::Test {
   }
 
   MainMenu* OpenMenus() {
-    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    EXPECT_TRUE(test.LoadScene(GameScenes::INTERFACE));
     test.StepFrames(2);
     return MenuController::GetMenu<MainMenu>();
   }

@@ -11,6 +11,7 @@
 #include "assets/StartScenes.h"
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "data/SoundMusic.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -63,7 +64,7 @@ class StartScenesTest : public ::testing::Test {
 
   // The menu scene, with its first frames run.
   MainMenu* OpenMenus() {
-    EXPECT_TRUE(test.LoadScene(StartScenes::INTERFACE));
+    EXPECT_TRUE(test.LoadScene(GameScenes::INTERFACE));
     test.StepFrames(2);
     return MenuController::GetMenu<MainMenu>();
   }
@@ -94,9 +95,9 @@ class StartScenesTest : public ::testing::Test {
 };
 
 TEST_F(StartScenesTest, FromTheLogoANewPlayerTapsPlayAndTheIntroductoryBattleStarts) {
-  ASSERT_TRUE(test.LoadScene(StartScenes::LOGO));
+  ASSERT_TRUE(test.LoadScene(GameScenes::LOGO));
   test.StepSeconds(4.5f);
-  ASSERT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE);
   test.StepFrames(2);
   MainMenu* menu = MenuController::GetMenu<MainMenu>();
   ASSERT_TRUE(Shown(menu));
@@ -118,7 +119,7 @@ TEST_F(StartScenesTest, AReturningPlayerGoesToTheMap) {
     } else {
       engine::Prefs::SetInt("points_0_0", 12000);
     }
-    ASSERT_TRUE(fresh.LoadScene(StartScenes::INTERFACE));
+    ASSERT_TRUE(fresh.LoadScene(GameScenes::INTERFACE));
     fresh.StepFrames(2);
     MainMenu* menu = MenuController::GetMenu<MainMenu>();
     menu->Play();
@@ -248,7 +249,7 @@ TEST_F(StartScenesTest, CutScenesReturnToTheMenusTheirLevelAsksFor) {
     TestApp fresh;
     StartScenes::Register();
     GameLogic::SetLevelLocationNumber(c.level, c.location);
-    ASSERT_TRUE(fresh.LoadScene(c.reveal ? StartScenes::INTRO : StartScenes::FINAL));
+    ASSERT_TRUE(fresh.LoadScene(c.reveal ? GameScenes::INTRO : GameScenes::FINAL));
     auto* scene = engine::FindObjectOfType<CameraHorFOV>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->intro(), c.reveal);
@@ -260,10 +261,10 @@ TEST_F(StartScenesTest, CutScenesReturnToTheMenusTheirLevelAsksFor) {
     EXPECT_EQ(MenuController::startMenuIndex, c.startMenu);
     EXPECT_EQ(CameraHorFOV::needAnim, c.reveal);
     fresh.StepSeconds(0.9f);
-    EXPECT_NE(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE);
     fresh.StepSeconds(0.2f);
     fresh.StepFrames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE);
     fresh.StepFrames(1);
     EXPECT_EQ(BaseMenu::activeMenu(), MenuController::list()[static_cast<std::size_t>(c.startMenu)].get());
   }
@@ -271,9 +272,9 @@ TEST_F(StartScenesTest, CutScenesReturnToTheMenusTheirLevelAsksFor) {
 
 TEST_F(StartScenesTest, AnUnskippedCutSceneEndsByItself) {
   GameLogic::SetLevelLocationNumber(-1, -1);
-  ASSERT_TRUE(test.LoadScene(StartScenes::INTRO));
+  ASSERT_TRUE(test.LoadScene(GameScenes::INTRO));
   test.StepSeconds(16.5f);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE);
 }
 
 TEST_F(StartScenesTest, TheBattleBackgroundScalesToTheCellsAndAddsTheBattle) {
@@ -303,7 +304,7 @@ class LoadingPicture : public ::testing::TestWithParam<std::pair<int, int>> {
 
   // The logo scene after its first frame.
   const LogoLoader* OpenLogos() {
-    if (!test.LoadScene(StartScenes::LOGO)) return nullptr;
+    if (!test.LoadScene(GameScenes::LOGO)) return nullptr;
     test.StepFrames(1);
     return engine::FindObjectOfType<LogoLoader>();
   }

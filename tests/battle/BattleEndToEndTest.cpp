@@ -14,6 +14,7 @@
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
@@ -42,7 +43,7 @@ TEST(BattleEndToEnd, TheFirstLevelWithNoInputEndsLostOnceTheWalkersHaveEmptiedTh
   ASSERT_TRUE(test::OpenGameBattle(app, 0));
   std::vector<std::string> scenes;
   for (const auto& scene : engine::SceneManager::LoadedScenes()) scenes.push_back(scene.name);
-  EXPECT_EQ(scenes, (std::vector<std::string>{BattleBackgrounds::SceneName(0), BattleScene::NAME}));
+  EXPECT_EQ(scenes, (std::vector<std::string>{GameScenes::Backdrop(0), GameScenes::BATTLE}));
 
   GameLogic* logic = GameLogic::instance();
   const std::vector<EnemyAppearance> timeline(GameLogic::enemyAppearances().begin(),

@@ -10,6 +10,7 @@
 #include "battle/Bonuses.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "battle/Node.h"
 #include "battle/Parachute.h"
 #include "battle/TemplateRegistry.h"
@@ -96,7 +97,7 @@ inline GameLogic* OpenBattle(TestApp& app, int n, std::string_view levelText, bo
   BaseMenu::Init();
   GameLogic::SetLevelLocationNumber(GameLogic::LevelOf(n), GameLogic::LocationOf(n));
   BattleScene::Register();
-  if (!app.LoadScene(BattleScene::NAME)) return nullptr;
+  if (!app.LoadScene(GameScenes::BATTLE)) return nullptr;
   GameLogic* logic = GameLogic::instance();
   AllLevels& levels = *logic->allLevels;
   if (n < 0) {

@@ -13,6 +13,7 @@
 #include "battle/FogAnim.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "data/Upgrade.h"
@@ -106,7 +107,7 @@ TEST(GameLogicRuns, ALevelStartsPausedAndPlaysOnceThePlantsHaveLanded) {
   test::TestApp::MeasureBoard();
   GameLogic::SetLevelLocationNumber(3, 0);
   BattleScene::Register();
-  ASSERT_TRUE(app.LoadScene(BattleScene::NAME));
+  ASSERT_TRUE(app.LoadScene(GameScenes::BATTLE));
   GameLogic* controller = GameLogic::instance();
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->phase(), GAME_PHASE::MENU);

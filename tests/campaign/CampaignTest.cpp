@@ -35,6 +35,7 @@
 #include "battle/GAME_PHASE.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "data/ACHIEVEMENT.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
@@ -396,14 +397,14 @@ void Campaign::WatchCutScene(std::string_view name) {
   ASSERT_NE(scene, nullptr);
   _test.StepSeconds(CameraHorFOV::FADE_DELAY + 1);
   if (SceneIs(name)) Tap(scene->skipButton.get());
-  ASSERT_TRUE(Until([] { return SceneIs(StartScenes::INTERFACE) && BaseMenu::activeMenu(); }))
+  ASSERT_TRUE(Until([] { return SceneIs(GameScenes::INTERFACE) && BaseMenu::activeMenu(); }))
       << "the cut-scene " << name << " did not return to the menus";
 }
 
 void Campaign::Start() {
-  ASSERT_TRUE(engine::SceneManager::LoadScene(StartScenes::LOGO_INDEX));
+  ASSERT_TRUE(engine::SceneManager::LoadScene(GameScenes::LOGO_INDEX));
   ASSERT_TRUE(Until([] {
-    return SceneIs(StartScenes::INTERFACE) && Shown(MenuController::GetMenu<MainMenu>());
+    return SceneIs(GameScenes::INTERFACE) && Shown(MenuController::GetMenu<MainMenu>());
   })) << "the logo did not lead to the main menu";
   _test.StepFrames(2);
   Tap(Part(MenuController::GetMenu<MainMenu>(), "Play"));
@@ -412,7 +413,7 @@ void Campaign::Start() {
 void Campaign::PlayIntro() {
   ASSERT_TRUE(Fight(INTRO, 1)) << "the introductory level was lost";
   std::cout << "[ campaign ] " << NameOf(INTRO) << " won\n";
-  WatchCutScene(StartScenes::INTRO);
+  WatchCutScene(GameScenes::INTRO);
   // The map reveals itself and opens the first briefing.
   ASSERT_TRUE(Until([this] { return Map() && BaseMenu::activeMenu() == Map()->briefingMenu.get(); }))
       << "the map's reveal did not open the first briefing" << Trace();
@@ -421,7 +422,7 @@ void Campaign::PlayIntro() {
 void Campaign::ReachTheMap() {
   const bool reached = Until([this] {
     LevelSelectMenu* map = Map();
-    if (!SceneIs(StartScenes::INTERFACE) || !map || map->walkTime() > 0) return false;
+    if (!SceneIs(GameScenes::INTERFACE) || !map || map->walkTime() > 0) return false;
     BaseMenu* popup = BaseMenu::activePopupMenu();
     if (popup && Shown(popup)) {
       Decline(popup);
@@ -591,14 +592,14 @@ void Campaign::LeaveByNext(int n) {
   Tap(Part(end, GameLogic::isLose() ? "Box/Lose/Next" : "Box/Win/Next"));
   // A trial plant's upgrade or a shop item may be offered on the way out; a person declines.
   const bool left = Until([this] {
-    if (SceneIs(StartScenes::INTERFACE) || SceneIs(StartScenes::FINAL)) return true;
+    if (SceneIs(GameScenes::INTERFACE) || SceneIs(GameScenes::FINAL)) return true;
     BaseMenu* popup = BaseMenu::activePopupMenu();
     if (popup && Shown(popup)) Decline(popup);
     return false;
   });
   ASSERT_TRUE(left) << "the next button of " << NameOf(n) << " did not leave the battle" << Trace();
   // The last level of the third location, won for the first time, ends the story.
-  if (SceneIs(StartScenes::FINAL)) WatchCutScene(StartScenes::FINAL);
+  if (SceneIs(GameScenes::FINAL)) WatchCutScene(GameScenes::FINAL);
 }
 
 void Campaign::PlayLevel(int n) {
@@ -623,7 +624,7 @@ void Campaign::PlayLevel(int n) {
     // The king's level, won, goes straight to the final cut-scene.
     if (won && n == KINGS_LEVEL) {
       Report(n, tries);
-      WatchCutScene(StartScenes::FINAL);
+      WatchCutScene(GameScenes::FINAL);
       return;
     }
     const WinLoseMenu* end = EndScreen(n);

@@ -40,6 +40,7 @@
 #include "battle/Fertilizer.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "battle/Node.h"
 #include "battle/TemplateRegistry.h"
 #include "data/AllLevels.h"
@@ -80,9 +81,9 @@ constexpr int KINGS_LEVEL = 90;
 // locations' levels.
 std::vector<int> CampaignLevels() {
   std::vector<int> numbers{GameLogic::INTRO_LEVEL_NUMBER};
-  for (int location = 0; location < AllLevels::LOCATION_LIST_COUNT; ++location) {
-    const int count = location == AllLevels::LOCATION_LIST_COUNT - 1 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT
-                                                                     : CONST::LEVEL_COUNT;
+  for (int location = 0; location < CONST::ALL_LOCATION_COUNT; ++location) {
+    const int count = location == CONST::ALL_LOCATION_COUNT - 1 ? AllLevels::FOURTH_LOCATION_LEVEL_COUNT
+                                                                : CONST::LEVEL_COUNT;
     for (int level = 0; level < count; ++level)
       numbers.push_back(GameLogic::LevelLocationNumber(level, location));
   }
@@ -562,10 +563,10 @@ TEST(Introduction, TheKingFallsInOnceTheListIsSentAndTheLevelEndsInItsCutScene) 
   ASSERT_TRUE(GameLogic::isEnd());
   constexpr float CUT_SCENE_SECONDS = CONST::END_LEVEL_DELAY + 1;
   for (int frame = 0; frame < static_cast<int>(CUT_SCENE_SECONDS / test::TestApp::STEP) &&
-                      engine::SceneManager::GetActiveScene().name != StartScenes::INTRO;
+                      engine::SceneManager::GetActiveScene().name != GameScenes::INTRO;
        ++frame)
     app.StepFrames(1);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTRO);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTRO);
   EXPECT_EQ(engine::Prefs::GetInt(GameLogic::WAS_INTRO_KEY), 1);
 }
 

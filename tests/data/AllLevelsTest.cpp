@@ -122,7 +122,7 @@ TEST(AllLevels, EveryLevelFileThatExistsReads) {
     EXPECT_TRUE(parsed.FromString(*text, name, &error)) << error;
   };
   check(-1, -1);
-  for (int location = 0; location < AllLevels::LOCATION_LIST_COUNT; ++location) {
+  for (int location = 0; location < CONST::ALL_LOCATION_COUNT; ++location) {
     for (int level = 0; level < LevelCount(location); ++level) check(location, level);
   }
   EXPECT_EQ(read, present);

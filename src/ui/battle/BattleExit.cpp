@@ -1,16 +1,11 @@
 #include "ui/battle/BattleExit.h"
 
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "engine/Scene.h"
 #include "framework/MenuController.h"
 
 namespace rootmire {
-
-namespace {
-
-constexpr const char* MENU_SCENE = "interface";
-
-}  // namespace
 
 int BattleExit::MenuAfter(int levelLocationNumber) {
   return levelLocationNumber == GameLogic::INTRO_LEVEL_NUMBER ? MenuController::MAIN_MENU
@@ -19,7 +14,7 @@ int BattleExit::MenuAfter(int levelLocationNumber) {
 
 void BattleExit::ToMenus(int startMenu) {
   MenuController::startMenuIndex = startMenu;
-  engine::SceneManager::LoadSceneAsync(MENU_SCENE);
+  engine::SceneManager::LoadSceneAsync(GameScenes::INTERFACE);
 }
 
 }  // namespace rootmire

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "content/ShopDesc.h"
 #include "data/CONST.h"
 #include "data/LevelInPlay.h"
@@ -70,9 +71,6 @@ constexpr float TOP_STAR_SCALE = 4;
 constexpr engine::Vector2 HINT_POINTER{-382, -518};
 // Every third use of the loss rule shows a full-screen video.
 constexpr int FULL_SCREEN_LOSSES = 3;
-// After the first win of the last regular level or the King's, the map button leads to the final
-// cut-scene.
-constexpr const char* FINAL_SCENE = "05_final";
 constexpr int SUNFLOWER_HINT_LEVEL = 4;
 // The offers' gate: wins since the last win offer, losses since the last loss offer, and the
 // level of the first location that must have been won.
@@ -727,7 +725,7 @@ void WinLoseMenu::GoToMap() {
   if (loadingMenu) loadingMenu->Open();
   if (GameLogic::levelLocationNumber() >= LevelInPlay::LAST_REGULAR_LEVEL && LevelSelectMenu::needMove) {
     LevelSelectMenu::needMove = false;
-    engine::SceneManager::LoadSceneAsync(FINAL_SCENE);
+    engine::SceneManager::LoadSceneAsync(GameScenes::FINAL);
     return;
   }
   VEX_ADV::ShowAdv(VEX_ADV::Adv_Type::Restartlevel);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "content/AllBriefing.h"
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
@@ -22,9 +23,6 @@
 namespace rootmire {
 
 namespace {
-
-// The battle's backdrop scene of a location, which adds the battle itself.
-constexpr const char* BACKDROP_SCENE = "02_back_";
 
 void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -76,7 +74,7 @@ void BriefingMenu::_Play() {
     return;
   }
   if (loadingMenu) loadingMenu->Open();
-  engine::SceneManager::LoadSceneAsync(BACKDROP_SCENE + std::to_string(GameLogic::locationNumber()));
+  engine::SceneManager::LoadSceneAsync(GameScenes::Backdrop(GameLogic::locationNumber()));
 }
 
 void BriefingMenu::OnDestroy() {

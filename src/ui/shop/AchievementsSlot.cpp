@@ -41,7 +41,7 @@ void AchievementsSlot::PostTwitter() {
 
 void AchievementsSlot::Post(PART button) {
   if (!engine::platform::Network::IsReachable()) {
-    MainMenu* main = MenuController::GetMenu<MainMenu>(0);
+    MainMenu* main = MenuController::GetMenu<MainMenu>(MenuController::MAIN_MENU);
     if (main && main->waitMenu) {
       main->waitMenu->Show(LocalizedTexts::GetValue(TEXT_ID::PROC_FAIL),
                            LocalizedTexts::GetValue(TEXT_ID::FB_NO_INTERNET_MASSAGE), false, true, false,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -15,7 +16,7 @@ void BackScale::Awake() {
 
 engine::Routine BackScale::AddBattle() {
   const std::shared_ptr<engine::AsyncOperation> loading =
-      engine::SceneManager::LoadSceneAsync(BATTLE_SCENE, engine::LoadSceneMode::ADDITIVE);
+      engine::SceneManager::LoadSceneAsync(GameScenes::BATTLE, engine::LoadSceneMode::ADDITIVE);
   if (!loading) co_return;
   while (!loading->isDone) co_await engine::NextFrame{};
   for (const engine::Ref<engine::GameObject>& object : toDestroy) {

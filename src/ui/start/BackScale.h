@@ -13,7 +13,6 @@ namespace rootmire {
 // until the battle came (a camera of its own, say).
 class BackScale : public engine::Behaviour {
  public:
-  static constexpr const char* BATTLE_SCENE = "02_game";
   static constexpr float ART_CELL = 0.8f;
 
   std::vector<engine::Ref<engine::GameObject>> toDestroy;

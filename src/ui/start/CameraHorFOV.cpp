@@ -1,6 +1,7 @@
 #include "ui/start/CameraHorFOV.h"
 
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "data/LevelInPlay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int MENU_SCENE = 1;
 // The delayed call of the fade, by the name it is bound under.
 constexpr const char* FADE = "Fade";
 // Below this level number the cut-scene is the introductory one.
@@ -86,7 +86,7 @@ engine::Routine CameraHorFOV::FadeOut() {
   }
   if (loadingText) loadingText->SetActive(true);
   co_await engine::NextFrame{};
-  engine::SceneManager::LoadSceneAsync(MENU_SCENE);
+  engine::SceneManager::LoadSceneAsync(GameScenes::INTERFACE_INDEX);
 }
 
 }  // namespace rootmire

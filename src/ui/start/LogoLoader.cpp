@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@ namespace rootmire {
 
 namespace {
 
-constexpr int MENU_SCENE = 1;
 constexpr float GREY = 0.5f;
 // The logos were laid out for a 1024 x 768 screen: the view keeps their width.
 constexpr float REFERENCE_LONG = 1024;
@@ -143,7 +143,7 @@ void LogoLoader::Load() {
   _loading = true;
   if (chamoline) chamoline->SetActive(true);
   SetEnabled(false);
-  engine::SceneManager::LoadSceneAsync(MENU_SCENE);
+  engine::SceneManager::LoadSceneAsync(GameScenes::INTERFACE_INDEX);
 }
 
 }  // namespace rootmire

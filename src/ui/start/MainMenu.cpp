@@ -1,6 +1,7 @@
 #include "ui/start/MainMenu.h"
 
 #include "battle/GameLogic.h"
+#include "battle/GameScenes.h"
 #include "data/LocalizedTexts.h"
 #include "data/SoundMusic.h"
 #include "data/Tovrek_Progress.h"
@@ -102,7 +103,7 @@ void MainMenu::Play() {
   }
   GameLogic::SetLevelLocationNumber(GameLogic::INTRO_LEVEL, GameLogic::INTRO_LOCATION);
   if (loadingMenu) loadingMenu->Open();
-  engine::SceneManager::LoadSceneAsync(INTRO_BACKGROUND);
+  engine::SceneManager::LoadSceneAsync(GameScenes::Backdrop(GameScenes::INTRO_BACKDROP));
 }
 
 void MainMenu::ToggleSound(bool value) {

@@ -32,9 +32,6 @@ class WaitMenu;
 // code. Its back key always opens the exit screen.
 class MainMenu : public BaseMenu {
  public:
-  // The scene the main menu loads for the introductory level.
-  static constexpr const char* INTRO_BACKGROUND = "02_back_3";
-
   MainMenu();
 
   engine::Ref<BaseMenu> loadingMenu;

@@ -9,6 +9,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
 #include "data/SoundMusic.h"
@@ -163,7 +164,7 @@ TEST(PauseMenuRuns, ExitLeavesForTheMapOrAfterTheFirstRunsIntroductionForTheMain
     EXPECT_FALSE(GameLogic::isEnd());
     EXPECT_EQ(Upgrade::GetLifes(), CONST::MAX_LIFE_COUNT);
     app.StepFrames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE) << c.n;
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE) << c.n;
   }
 }
 

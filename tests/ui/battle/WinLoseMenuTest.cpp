@@ -11,6 +11,7 @@
 #include "battle/BattleTestScene.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "content/SHOP_ITEM.h"
 #include "content/ShopDesc.h"
 #include "data/AllLevels.h"
@@ -236,7 +237,7 @@ TEST_F(WinLoseMenuTest, TheBackKeyRunsTheNextFlowToTheMap) {
   app.PressKey(engine::KeyCode::ESCAPE);
   app.StepFrames(3);
   // The battle is gone: the menu scene shows its map.
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::INTERFACE);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::INTERFACE);
   EXPECT_TRUE(MenuController::list()[MenuController::MAP_MENU]->gameObject()->activeSelf());
 }
 
@@ -481,7 +482,7 @@ TEST_F(WinLoseMenuTest, TheFirstWinOfTheLastLevelOfTheThirdLocationLeadsToTheFin
   screen->GoToMap();
   EXPECT_FALSE(LevelSelectMenu::needMove);
   app.StepFrames(3);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StartScenes::FINAL);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, GameScenes::FINAL);
 }
 
 }  // namespace
