@@ -174,21 +174,23 @@ TEST(BattleSounds, ShotsHitsAndDeathsStandOverTheMusicAndTheWarningsAreHeard) {
   }
 }
 
-// How alike two sounds are: the largest correlation of their waveforms, either one ahead of the
-// other by up to a few milliseconds, over their first fifth of a second, where they tell apart.
-double Likeness(std::span<const float> a, std::span<const float> b) {
-  constexpr std::size_t LAGS = 110;      // 2.5 ms either way
-  constexpr std::size_t STRETCH = 8820;  // 0.2 s
-  double best = 0;
-  for (std::size_t lag = 0; lag <= LAGS; ++lag) {
-    for (const auto& [ahead, behind] : {std::pair{a, b}, std::pair{b, a}}) {
-      if (lag >= ahead.size()) continue;
-      const std::span<const float> shifted = ahead.subspan(lag);
-      best = std::max(best, std::abs(measure::Presence(shifted.first(std::min(shifted.size(), STRETCH)), 0,
-                                                       behind.first(std::min(behind.size(), STRETCH)))));
-    }
-  }
-  return best;
+// Two sounds are alike wherever in time one holds the other: a boom heard a second late and
+// inverted in a longer clip is the boom still; beside a sound unlike it, its likeness is the root of
+// its share of the clip's energy.
+TEST(BattleSounds, TheLikenessOfTwoSoundsIsFoundAtAnyLag) {
+  test::TestApp app;
+  const std::vector<float>& boom = BattleSounds::Get(SOUND::BOOM_FIRE)->samples;
+  const std::size_t late = boom.size() + engine::AudioClip::SAMPLE_RATE / 2;
+  std::vector<float> clip(late + 2 * boom.size(), 0.0f);
+  for (std::size_t i = 0; i < boom.size(); ++i) clip[late + i] = -boom[i];
+  EXPECT_NEAR(measure::Likeness(boom, clip), 1, 1e-6);
+  EXPECT_NEAR(measure::Likeness(clip, boom), 1, 1e-6);
+  // As much energy again of a chime, before the boom: the boom is half of the clip.
+  const std::vector<float>& chime = BattleSounds::Get(SOUND::STAR_CHIME)->samples;
+  const double scale = engine::synth::Rms(boom) / engine::synth::Rms(chime) *
+                       std::sqrt(static_cast<double>(boom.size()) / static_cast<double>(chime.size()));
+  for (std::size_t i = 0; i < chime.size(); ++i) clip[i] += static_cast<float>(scale * chime[i]);
+  EXPECT_NEAR(measure::Likeness(boom, clip), std::sqrt(0.5), 0.05);
 }
 
 // Birdsong is one event in seven calls; every other sound is its event's own.
@@ -204,7 +206,7 @@ TEST(BattleSounds, NoTwoEventsSoundAlike) {
     for (int j = i + 1; j < static_cast<int>(SOUND::COUNT); ++j) {
       if (Birdsong(static_cast<SOUND>(i)) && Birdsong(static_cast<SOUND>(j))) continue;
       const std::shared_ptr<engine::AudioClip> b = BattleSounds::Get(static_cast<SOUND>(j));
-      EXPECT_LT(Likeness(a->samples, b->samples), MOST_ALIKE) << a->name << " and " << b->name;
+      EXPECT_LT(measure::Likeness(a->samples, b->samples), MOST_ALIKE) << a->name << " and " << b->name;
     }
   }
 }

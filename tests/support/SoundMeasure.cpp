@@ -86,6 +86,12 @@ std::vector<double> Spectrum(std::span<const float> samples) {
   return power;
 }
 
+double Energy(std::span<const float> samples) {
+  double sum = 0;
+  for (float sample : samples) sum += static_cast<double>(sample) * sample;
+  return sum;
+}
+
 std::size_t PowerOfTwoAtLeast(std::size_t n) {
   std::size_t size = 1;
   while (size < n) size <<= 1;
@@ -156,6 +162,21 @@ double Presence(std::span<const float> mix, std::size_t at, std::span<const floa
     own += static_cast<double>(clip[i]) * clip[i];
   }
   return heard > 0 && own > 0 ? both / std::sqrt(heard * own) : 0;
+}
+
+double Likeness(std::span<const float> a, std::span<const float> b) {
+  const double energy = Energy(a) * Energy(b);
+  if (energy <= 0) return 0;
+  // Every lag through one transform long enough that no lag wraps onto another.
+  const std::size_t size = PowerOfTwoAtLeast(a.size() + b.size());
+  Transform& transform = Transform::OfSize(size);
+  const std::span<const Complex> bins = transform.Forward(b);
+  const std::vector<Complex> other(bins.begin(), bins.end());
+  std::span<Complex> product = transform.Forward(a);
+  for (std::size_t i = 0; i < product.size(); ++i) product[i] *= std::conj(other[i]);
+  double best = 0;
+  for (double value : transform.Inverse()) best = std::max(best, std::abs(value));
+  return best / static_cast<double>(size) / std::sqrt(energy);
 }
 
 }  // namespace rootmire::test::SoundMeasure
