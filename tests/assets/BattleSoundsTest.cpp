@@ -273,25 +273,41 @@ class ListeningBattle : public ::testing::Test {
   }
 
   // Every play of a sound the standings name, at the volume it played at, against the music's
-  // loop at its own: a location's backdrop plays the loop of its number.
+  // loop at its own (a location's backdrop plays the loop of its number): over the loop's average
+  // and over the stretch of it that sounds with the play, whichever is louder.
   void ExpectStandingsAsPlayed(int location, int least) {
     const std::vector<engine::AudioRecorder::Play>& plays = app.audio().plays;
     const auto loop = std::find_if(plays.begin(), plays.end(), [](const auto& play) { return play.loop; });
     ASSERT_NE(loop, plays.end()) << "no music";
     const std::shared_ptr<engine::AudioClip> music = BattleMusic::Loop(location);
     ASSERT_EQ(loop->clip, music->name);
-    const float musicDb = RmsDecibels(music) + measure::Decibels(loop->volume);
+    const float loopDb = measure::Decibels(loop->volume);
+    const float averageDb = RmsDecibels(music) + loopDb;
     int checked = 0;
     for (const Standing s : STANDINGS) {
       const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(s.sound);
       for (const engine::AudioRecorder::Play& play : plays) {
         if (play.clip != clip->name) continue;
         ++checked;
+        float musicDb = averageDb;
+        if (play.sample >= loop->sample) {
+          const std::vector<float> under =
+              LoopStretch(music->samples, play.sample - loop->sample, clip->samples.size());
+          musicDb = std::max(musicDb, measure::Decibels(engine::synth::Rms(under)) + loopDb);
+        }
         const float over = RmsDecibels(clip) + measure::Decibels(play.volume) - musicDb;
-        EXPECT_GE(over, s.least) << clip->name << " played " << over << " dB over the music";
+        EXPECT_GE(over, s.least) << clip->name << " played " << over << " dB over the music at "
+                                 << static_cast<float>(play.sample) / engine::AudioClip::SAMPLE_RATE << " s";
       }
     }
     EXPECT_GE(checked, least);
+  }
+
+  // The count samples of a loop from its sample from on, running on into its start.
+  static std::vector<float> LoopStretch(const std::vector<float>& loop, std::size_t from, std::size_t count) {
+    std::vector<float> stretch(count);
+    for (std::size_t i = 0; i < count; ++i) stretch[i] = loop[(from + i) % loop.size()];
+    return stretch;
   }
 
   test::TestApp app;
