@@ -27,9 +27,9 @@ struct Recipe {
   std::array<Tone, 4> tones;
 };
 
-// Levels of the mix, as peaks in dBFS. The music runs at about -20 dBFS RMS.
+// Levels of the mix, as peaks in dBFS. The music runs at -30 dBFS RMS.
 constexpr float SHOT = -7;      // the player's own shots stand above the music
-constexpr float HIT = -8;       // a shot's impact, heard over the music too
+constexpr float HIT = -7;       // a shot's impact, heard over the music wherever it lands
 constexpr float BOOM = -8;      // explosions
 constexpr float REWARD = -7;    // coins, pickups, stars
 constexpr float DEATH = -9;     // an enemy's end
@@ -50,7 +50,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 1500, .toHz = 900, .start = 0.035f, .seconds = 0.05f, .decay = 0.02f, .level = 0.4f},
         {.hz = 1750, .toHz = 1000, .start = 0.07f, .seconds = 0.05f, .decay = 0.02f, .level = 0.3f}}}},
     // A short bright tick for each seed of the burst.
-    {.sound = SOUND::SUNFLOWER_SHOT, .name = "sunflower_shot", .peak = SHOT - 1, .tones = {{
+    {.sound = SOUND::SUNFLOWER_SHOT, .name = "sunflower_shot", .peak = SHOT + 1, .tones = {{
         {.wave = W::TRIANGLE, .hz = 2600, .toHz = 1500, .seconds = 0.05f, .decay = 0.015f, .lowpass = 6000},
         {.wave = W::NOISE, .hz = 3500, .seconds = 0.02f, .decay = 0.006f, .level = 0.4f, .q = 2, .lowpass = 6500}}}},
     // A lob: a rising "whup" with air.
@@ -90,10 +90,10 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 620, .toHz = 460, .seconds = 0.05f, .decay = 0.015f},
         {.wave = W::NOISE, .hz = 3000, .start = 0.03f, .seconds = 0.02f, .decay = 0.006f, .level = 0.35f, .q = 2, .lowpass = 5000, .repeats = 2, .every = 0.04f}}}},
 
-    {.sound = SOUND::PEA_HIT, .name = "pea_hit", .peak = HIT - 1, .tones = {{
+    {.sound = SOUND::PEA_HIT, .name = "pea_hit", .peak = HIT, .tones = {{
         {.hz = 900, .toHz = 500, .seconds = 0.05f, .decay = 0.015f},
         {.wave = W::NOISE, .hz = 1800, .seconds = 0.02f, .decay = 0.005f, .level = 0.5f, .lowpass = 5000}}}},
-    {.sound = SOUND::SEED_HIT, .name = "seed_hit", .peak = HIT - 2, .tones = {{
+    {.sound = SOUND::SEED_HIT, .name = "seed_hit", .peak = HIT, .tones = {{
         {.wave = W::TRIANGLE, .hz = 1300, .toHz = 700, .seconds = 0.04f, .decay = 0.012f, .lowpass = 5000},
         {.wave = W::NOISE, .hz = 2600, .seconds = 0.015f, .decay = 0.004f, .level = 0.4f, .q = 1.5f, .lowpass = 6000}}}},
     // A splat.
@@ -105,9 +105,10 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 110, .toHz = 40, .seconds = 0.45f, .decay = 0.15f},
         {.wave = W::NOISE, .hz = 800, .toHz = 200, .seconds = 0.5f, .decay = 0.15f, .level = 0.9f, .q = 0.6f, .lowpass = 3000},
         {.wave = W::NOISE, .hz = 2500, .seconds = 0.05f, .decay = 0.01f, .level = 0.4f, .lowpass = 6000}}}},
-    {.sound = SOUND::BOOM_SPLAT, .name = "boom_splat", .peak = BOOM - 1, .tones = {{
-        {.wave = W::NOISE, .hz = 1000, .toHz = 350, .seconds = 0.22f, .decay = 0.07f, .q = 0.9f, .lowpass = 3500},
-        {.hz = 200, .toHz = 80, .seconds = 0.15f, .decay = 0.05f, .level = 0.6f},
+    // The splat's wet blob rises in pitch, where the thumps of a shot or a landing fall.
+    {.sound = SOUND::BOOM_SPLAT, .name = "boom_splat", .peak = BOOM + 2, .tones = {{
+        {.wave = W::NOISE, .hz = 1000, .toHz = 350, .seconds = 0.22f, .decay = 0.09f, .q = 0.9f, .lowpass = 3500},
+        {.hz = 110, .toHz = 170, .seconds = 0.15f, .decay = 0.06f, .level = 0.8f},
         {.wave = W::NOISE, .hz = 2200, .start = 0.03f, .seconds = 0.03f, .decay = 0.008f, .level = 0.3f, .q = 2, .lowpass = 5000, .repeats = 3, .every = 0.035f}}}},
     {.sound = SOUND::BOOM_GREEN, .name = "boom_green", .peak = BOOM + 2, .tones = {{
         {.wave = W::NOISE, .hz = 1500, .toHz = 600, .seconds = 0.3f, .decay = 0.08f, .lowpass = 4000},
@@ -122,7 +123,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::NOISE, .hz = 600, .toHz = 120, .seconds = 1, .decay = 0.3f, .q = 0.5f, .lowpass = 2500},
         {.wave = W::NOISE, .hz = 2000, .seconds = 0.08f, .decay = 0.02f, .level = 0.5f, .q = 0.8f, .lowpass = 6000}}}},
     // The pepper's burning ground catching: a roar with crackles.
-    {.sound = SOUND::FIRE, .name = "fire", .peak = HIT - 2, .tones = {{
+    {.sound = SOUND::FIRE, .name = "fire", .peak = HIT - 3, .tones = {{
         {.wave = W::NOISE, .hz = 700, .seconds = 0.8f, .attack = 0.05f, .decay = 0.4f, .q = 0.8f, .lowpass = 2500},
         {.wave = W::NOISE, .hz = 2200, .seconds = 0.008f, .decay = 0.003f, .level = 0.5f, .q = 2, .lowpass = 5000, .repeats = 8, .every = 0.09f}}}},
 
@@ -137,7 +138,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 1568, .start = 0.06f, .seconds = 0.14f, .decay = 0.06f, .fm = 1, .ratio = 2},
         {.hz = 2093, .start = 0.12f, .seconds = 0.25f, .decay = 0.1f, .level = 0.8f, .fm = 0.8f, .ratio = 2}}}},
     // A box's planks giving way.
-    {.sound = SOUND::BOX_OPEN, .name = "box_open", .peak = HIT, .tones = {{
+    {.sound = SOUND::BOX_OPEN, .name = "box_open", .peak = HIT - 1, .tones = {{
         {.wave = W::NOISE, .hz = 1200, .seconds = 0.05f, .decay = 0.015f, .q = 1.5f, .lowpass = 5000},
         {.wave = W::TRIANGLE, .hz = 420, .toHz = 300, .seconds = 0.1f, .decay = 0.04f, .level = 0.6f, .lowpass = 2000}}}},
     // A bed healed: a warm rising chord.
@@ -247,9 +248,11 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
     // A puzzled "huh?".
     {.sound = SOUND::KING_MISS, .name = "king_miss", .peak = CALL, .tones = {{
         {.wave = W::TRIANGLE, .hz = 250, .toHz = 400, .seconds = 0.3f, .decay = 0.15f, .lowpass = 1500, .vibrato = 0.3f, .vibratoHz = 4}}}},
-    {.sound = SOUND::KING_STAMP, .name = "king_stamp", .peak = BOOM, .tones = {{
-        {.hz = 80, .toHz = 35, .seconds = 0.45f, .decay = 0.15f},
-        {.wave = W::NOISE, .hz = 250, .seconds = 0.3f, .decay = 0.08f, .level = 0.8f, .q = 0.6f, .lowpass = 1000}}}},
+    // A foot brought down: the ground's rumble over a falling thud.
+    {.sound = SOUND::KING_STAMP, .name = "king_stamp", .peak = BOOM + 1, .tones = {{
+        {.hz = 80, .toHz = 35, .seconds = 0.45f, .decay = 0.15f, .level = 0.6f},
+        {.wave = W::NOISE, .hz = 120, .toHz = 60, .seconds = 0.45f, .decay = 0.15f, .level = 8, .q = 0.7f, .lowpass = 500},
+        {.wave = W::NOISE, .hz = 1200, .seconds = 0.03f, .decay = 0.008f, .level = 0.4f, .lowpass = 4000}}}},
     {.sound = SOUND::KING_DEATH, .name = "king_death", .peak = DEATH + 1, .tones = {{
         {.wave = W::SAW, .hz = 220, .toHz = 90, .seconds = 0.8f, .attack = 0.03f, .decay = 0.4f, .lowpass = 1500, .vibrato = 0.5f, .vibratoHz = 5},
         {.hz = 110, .toHz = 45, .seconds = 0.8f, .decay = 0.4f, .level = 0.6f}}}},
@@ -276,10 +279,12 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 300, .toHz = 150, .start = 0.1f, .seconds = 0.3f, .decay = 0.15f, .level = 0.3f}}}},
     {.sound = SOUND::CANNON_SHOUT, .name = "cannon_shout", .peak = CALL + 1, .tones = {{
         {.wave = W::SAW, .hz = 200, .toHz = 260, .seconds = 0.35f, .attack = 0.03f, .decay = 0.2f, .lowpass = 1500, .vibrato = 0.4f, .vibratoHz = 6}}}},
-    {.sound = SOUND::CANNON_BOOM, .name = "cannon_boom", .peak = BOOM + 1, .tones = {{
-        {.hz = 100, .toHz = 35, .seconds = 0.6f, .decay = 0.2f},
-        {.wave = W::NOISE, .hz = 700, .toHz = 150, .seconds = 0.6f, .decay = 0.18f, .q = 0.5f, .lowpass = 2500},
-        {.wave = W::NOISE, .hz = 2000, .seconds = 0.05f, .decay = 0.012f, .level = 0.5f, .q = 0.8f, .lowpass = 6000}}}},
+    // The shot: a crack, a rumble and one deep note held, where the other booms' notes fall.
+    {.sound = SOUND::CANNON_BOOM, .name = "cannon_boom", .peak = BOOM + 2, .tones = {{
+        {.wave = W::NOISE, .hz = 2200, .seconds = 0.04f, .decay = 0.01f, .level = 0.5f, .q = 0.8f, .lowpass = 6000},
+        {.wave = W::NOISE, .hz = 110, .toHz = 55, .seconds = 0.6f, .decay = 0.25f, .level = 6, .q = 0.7f, .lowpass = 400},
+        {.wave = W::NOISE, .hz = 450, .toHz = 110, .seconds = 0.7f, .decay = 0.22f, .q = 0.5f, .lowpass = 2000},
+        {.hz = 58, .toHz = 48, .seconds = 0.7f, .decay = 0.25f}}}},
     {.sound = SOUND::BOSS_DEATH, .name = "boss_death", .peak = DEATH + 1, .tones = {{
         {.wave = W::SAW, .hz = 240, .toHz = 70, .seconds = 1, .attack = 0.03f, .decay = 0.45f, .lowpass = 1500},
         {.wave = W::NOISE, .hz = 500, .toHz = 120, .start = 0.2f, .seconds = 0.9f, .decay = 0.3f, .level = 0.6f, .q = 0.6f, .lowpass = 1500}}}},
@@ -289,7 +294,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 1800, .start = 0.05f, .seconds = 0.5f, .decay = 0.18f, .level = 0.6f, .fm = 2, .ratio = 1.41f},
         {.hz = 660, .toHz = 990, .start = 0.25f, .seconds = 0.3f, .decay = 0.15f, .level = 0.5f}}}},
     // A bar of the cage cracking: a short metallic clink.
-    {.sound = SOUND::CAGE_CRACK, .name = "cage_crack", .peak = HIT, .tones = {{
+    {.sound = SOUND::CAGE_CRACK, .name = "cage_crack", .peak = HIT - 1, .tones = {{
         {.hz = 2100, .seconds = 0.18f, .decay = 0.05f, .fm = 1.8f, .ratio = 1.41f},
         {.wave = W::NOISE, .hz = 3000, .seconds = 0.02f, .decay = 0.005f, .level = 0.4f, .q = 2, .lowpass = 6000}}}},
 
@@ -333,9 +338,10 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
     {.sound = SOUND::CLICK, .name = "menu_click", .peak = QUIET + 2, .tones = {{
         {.hz = 1600, .toHz = 1100, .seconds = 0.03f, .decay = 0.008f},
         {.wave = W::NOISE, .hz = 3000, .seconds = 0.008f, .decay = 0.002f, .level = 0.3f, .q = 2, .lowpass = 6000}}}},
+    // A star: two bells a sixth apart, on notes that the other rewards do not ring.
     {.sound = SOUND::STAR_CHIME, .name = "star_chime", .peak = REWARD, .tones = {{
-        {.hz = 1568, .seconds = 0.4f, .decay = 0.15f, .fm = 1, .ratio = 2},
-        {.hz = 2093, .start = 0.07f, .seconds = 0.5f, .decay = 0.2f, .fm = 0.8f, .ratio = 2}}}},
+        {.hz = 1397, .seconds = 0.4f, .decay = 0.15f, .fm = 1, .ratio = 2},
+        {.hz = 2349, .start = 0.07f, .seconds = 0.5f, .decay = 0.2f, .fm = 0.8f, .ratio = 2}}}},
     {.sound = SOUND::STAMP, .name = "stamp", .peak = BOOM, .tones = {{
         {.wave = W::TRIANGLE, .hz = 340, .toHz = 170, .seconds = 0.12f, .decay = 0.035f, .lowpass = 3000},
         {.wave = W::NOISE, .hz = 2000, .seconds = 0.04f, .decay = 0.012f, .level = 0.8f, .q = 1, .lowpass = 5000}}}},

@@ -174,21 +174,23 @@ TEST(BattleSounds, ShotsHitsAndDeathsStandOverTheMusicAndTheWarningsAreHeard) {
   }
 }
 
-// How alike two sounds are: the largest correlation of their waveforms, either one ahead of the
-// other by up to a few milliseconds, over their first fifth of a second, where they tell apart.
-double Likeness(std::span<const float> a, std::span<const float> b) {
-  constexpr std::size_t LAGS = 110;      // 2.5 ms either way
-  constexpr std::size_t STRETCH = 8820;  // 0.2 s
-  double best = 0;
-  for (std::size_t lag = 0; lag <= LAGS; ++lag) {
-    for (const auto& [ahead, behind] : {std::pair{a, b}, std::pair{b, a}}) {
-      if (lag >= ahead.size()) continue;
-      const std::span<const float> shifted = ahead.subspan(lag);
-      best = std::max(best, std::abs(measure::Presence(shifted.first(std::min(shifted.size(), STRETCH)), 0,
-                                                       behind.first(std::min(behind.size(), STRETCH)))));
-    }
-  }
-  return best;
+// Two sounds are alike wherever in time one holds the other: a boom heard a second late and
+// inverted in a longer clip is the boom still; beside a sound unlike it, its likeness is the root of
+// its share of the clip's energy.
+TEST(BattleSounds, TheLikenessOfTwoSoundsIsFoundAtAnyLag) {
+  test::TestApp app;
+  const std::vector<float>& boom = BattleSounds::Get(SOUND::BOOM_FIRE)->samples;
+  const std::size_t late = boom.size() + engine::AudioClip::SAMPLE_RATE / 2;
+  std::vector<float> clip(late + 2 * boom.size(), 0.0f);
+  for (std::size_t i = 0; i < boom.size(); ++i) clip[late + i] = -boom[i];
+  EXPECT_NEAR(measure::Likeness(boom, clip), 1, 1e-6);
+  EXPECT_NEAR(measure::Likeness(clip, boom), 1, 1e-6);
+  // As much energy again of a chime, before the boom: the boom is half of the clip.
+  const std::vector<float>& chime = BattleSounds::Get(SOUND::STAR_CHIME)->samples;
+  const double scale = engine::synth::Rms(boom) / engine::synth::Rms(chime) *
+                       std::sqrt(static_cast<double>(boom.size()) / static_cast<double>(chime.size()));
+  for (std::size_t i = 0; i < chime.size(); ++i) clip[i] += static_cast<float>(scale * chime[i]);
+  EXPECT_NEAR(measure::Likeness(boom, clip), std::sqrt(0.5), 0.05);
 }
 
 // Birdsong is one event in seven calls; every other sound is its event's own.
@@ -204,7 +206,7 @@ TEST(BattleSounds, NoTwoEventsSoundAlike) {
     for (int j = i + 1; j < static_cast<int>(SOUND::COUNT); ++j) {
       if (Birdsong(static_cast<SOUND>(i)) && Birdsong(static_cast<SOUND>(j))) continue;
       const std::shared_ptr<engine::AudioClip> b = BattleSounds::Get(static_cast<SOUND>(j));
-      EXPECT_LT(Likeness(a->samples, b->samples), MOST_ALIKE) << a->name << " and " << b->name;
+      EXPECT_LT(measure::Likeness(a->samples, b->samples), MOST_ALIKE) << a->name << " and " << b->name;
     }
   }
 }
@@ -271,25 +273,41 @@ class ListeningBattle : public ::testing::Test {
   }
 
   // Every play of a sound the standings name, at the volume it played at, against the music's
-  // loop at its own: a location's backdrop plays the loop of its number.
+  // loop at its own (a location's backdrop plays the loop of its number): over the loop's average
+  // and over the stretch of it that sounds with the play, whichever is louder.
   void ExpectStandingsAsPlayed(int location, int least) {
     const std::vector<engine::AudioRecorder::Play>& plays = app.audio().plays;
     const auto loop = std::find_if(plays.begin(), plays.end(), [](const auto& play) { return play.loop; });
     ASSERT_NE(loop, plays.end()) << "no music";
     const std::shared_ptr<engine::AudioClip> music = BattleMusic::Loop(location);
     ASSERT_EQ(loop->clip, music->name);
-    const float musicDb = RmsDecibels(music) + measure::Decibels(loop->volume);
+    const float loopDb = measure::Decibels(loop->volume);
+    const float averageDb = RmsDecibels(music) + loopDb;
     int checked = 0;
     for (const Standing s : STANDINGS) {
       const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(s.sound);
       for (const engine::AudioRecorder::Play& play : plays) {
         if (play.clip != clip->name) continue;
         ++checked;
+        float musicDb = averageDb;
+        if (play.sample >= loop->sample) {
+          const std::vector<float> under =
+              LoopStretch(music->samples, play.sample - loop->sample, clip->samples.size());
+          musicDb = std::max(musicDb, measure::Decibels(engine::synth::Rms(under)) + loopDb);
+        }
         const float over = RmsDecibels(clip) + measure::Decibels(play.volume) - musicDb;
-        EXPECT_GE(over, s.least) << clip->name << " played " << over << " dB over the music";
+        EXPECT_GE(over, s.least) << clip->name << " played " << over << " dB over the music at "
+                                 << static_cast<float>(play.sample) / engine::AudioClip::SAMPLE_RATE << " s";
       }
     }
     EXPECT_GE(checked, least);
+  }
+
+  // The count samples of a loop from its sample from on, running on into its start.
+  static std::vector<float> LoopStretch(const std::vector<float>& loop, std::size_t from, std::size_t count) {
+    std::vector<float> stretch(count);
+    for (std::size_t i = 0; i < count; ++i) stretch[i] = loop[(from + i) % loop.size()];
+    return stretch;
   }
 
   test::TestApp app;
