@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/DeskIcons.h"
 #include "assets/MapPath.h"
 #include "assets/MenuPaint.h"
 #include "assets/Painter.h"
@@ -242,60 +243,6 @@ std::shared_ptr<engine::Texture> PaintPiece(int piece) {
   return texture;
 }
 
-// --- The desk objects' icons -----------------------------------------------------------------
-
-constexpr int ICON = 96;
-
-Color CategoryColour(const std::string& name) {
-  struct Category {
-    const char* prefix;
-    Color colour;
-  };
-  // clang-format off
-  constexpr Category CATEGORIES[] = {
-      {"bonus_", Color::Hex(0xE8A92A)}, {"buster_", Color::Hex(0xE0762A)}, {"enemy_", Color::Hex(0xC8453A)},
-      {"mechanics_", Color::Hex(0x3F86B8)}, {"plant_", Color::Hex(0x5FA83A)}, {"boss_", Color::Hex(0x7A4FA0)},
-  };
-  // clang-format on
-  for (const Category& category : CATEGORIES) {
-    if (name.starts_with(category.prefix)) return category.colour;
-  }
-  return Color::Hex(0x888888);
-}
-
-// One of six marks, so that neighbouring desk objects of a kind differ at a glance.
-Shape Mark(int index, Vector2 c) {
-  switch (index % 6) {
-    case 0:
-      return StarShape(c, 26, 11);
-    case 1:
-      return Union({Box(c, {24, 7}), Box(c, {7, 24})});
-    case 2:
-      return Union({Circle(c + Vector2{-13, 0}, 11), Circle(c + Vector2{13, 0}, 11)});
-    case 3:
-      return [c](Vector2 p) { return std::fabs(Length(p - c) - 18) - 6; };
-    case 4:
-      return Union({Segment(c + Vector2{-18, -18}, c + Vector2{18, 18}, 12),
-                    Segment(c + Vector2{-18, 18}, c + Vector2{18, -18}, 12)});
-    default:
-      return Union({Segment(c + Vector2{6, 26}, c + Vector2{-8, -2}, 10),
-                    Segment(c + Vector2{-8, -2}, c + Vector2{8, 2}, 10),
-                    Segment(c + Vector2{8, 2}, c + Vector2{-6, -26}, 10)});
-  }
-}
-
-std::shared_ptr<engine::Texture> PaintIcon(int index) {
-  const std::string& name = Briefing::TEXTURE_NAMES()[static_cast<std::size_t>(index)];
-  const Color colour = CategoryColour(name);
-  const Vector2 c{ICON / 2.0f, ICON / 2.0f};
-  const Shape mark = Mark(index, c);
-  return Painted(name, ICON, ICON, [&](Vector2 p, float) {
-    Color out = Blob(Color::clear(), Painter::Shade(colour, 0.75f), Circle(c, 44)(p));
-    out = Blob(out, colour, Circle(c + Vector2{0, 2}, 40)(p));
-    return Blob(out, WHITE, mark(p));
-  });
-}
-
 // --- Figures -------------------------------------------------------------------------------
 
 struct BossLook {
@@ -329,8 +276,7 @@ constexpr Color OFFER_COLOURS[] = {
 void MapArt::RegisterPictures() {
   for (int piece = 0; piece < PIECE_COUNT; ++piece)
     engine::Texture::RegisterPainter(LocationMapNew::PiecePath(piece), [piece] { return PaintPiece(piece); });
-  for (int d = 0; d < DESK_OBJECT_COUNT; ++d)
-    engine::Texture::RegisterPainter(Briefing::IconPath(d), [d] { return PaintIcon(d); });
+  DeskIcons::Register();
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::LevelButton() {
