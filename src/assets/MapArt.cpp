@@ -338,12 +338,30 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
   });
 }
 
+// The flag that marks the next new thing: a pennant planted in the ground, its cloth waving from
+// the pole and cut into two tails, so that it reads as a sign standing on the map and not as a
+// control to press.
 std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
   static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
   return Once(cache, 0, [] {
+    constexpr float POLE_X = 12, CLOTH_LEFT = 16, CLOTH_RIGHT = 108, CLOTH_LOW = 68, CLOTH_HIGH = 142;
+    constexpr float NOTCH = 14;                   // how deep the tails are cut
+    constexpr float WAVE = 4, WAVES = 1.5f * PI;  // the ripple's height and its turns along the cloth
     return Painted("map_flag", 110, 150, [](Vector2 p, float) {
-      Color out = Blob(Color::clear(), Color::Hex(0x6B4423), Box({10, 75}, {4, 75})(p));
-      return Blob(out, Color::Hex(0xFFF3D6), Box({62, 105}, {46, 40})(p));
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({POLE_X + 4, 6}, {14, 4})(p));
+      out = Blob(out, Color::Hex(0x7A5A3A), Ellipse({POLE_X, 8}, {9, 5})(p));  // the earth at its foot
+      out = Blob(out, Color::Hex(0x6B4423), Box({POLE_X, 78}, {3.5f, 70})(p));
+      out = Blob(out, GOLD, Circle({POLE_X, 145}, 5)(p));
+      // The cloth ripples: every column is lifted by the wave, and lit as its slope faces the light.
+      const float along = std::clamp((p.x - CLOTH_LEFT) / (CLOTH_RIGHT - CLOTH_LEFT), 0.0f, 1.0f);
+      const float lift = WAVE * std::sin(along * WAVES) * along;
+      const float y = p.y - lift;
+      const float middle = (CLOTH_LOW + CLOTH_HIGH) / 2, half = (CLOTH_HIGH - CLOTH_LOW) / 2;
+      const float right = CLOTH_RIGHT - NOTCH * std::max(0.0f, 1 - std::fabs(y - middle) / half * 2);
+      const float cloth = std::max({CLOTH_LEFT - p.x, p.x - right, y - CLOTH_HIGH, CLOTH_LOW - y});
+      const float light = 1 + 0.12f * std::cos(along * WAVES);
+      out = Blob(out, Painter::Shade(Color::Hex(0xC8453A), light * 0.8f), cloth);
+      return Blob(out, Painter::Shade(Color::Hex(0xFFF1D0), light), cloth + 4);  // its red hem
     });
   });
 }
