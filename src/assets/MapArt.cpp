@@ -344,7 +344,7 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
 std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
   static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
   return Once(cache, 0, [] {
-    constexpr float POLE_X = 12, CLOTH_LEFT = 16, CLOTH_RIGHT = 108, CLOTH_LOW = 68, CLOTH_HIGH = 142;
+    constexpr float POLE_X = 12, CLOTH_LEFT = 16, CLOTH_RIGHT = 108, CLOTH_LOW = 60, CLOTH_HIGH = 142;
     constexpr float NOTCH = 14;                   // how deep the tails are cut
     constexpr float WAVE = 4, WAVES = 1.5f * PI;  // the ripple's height and its turns along the cloth
     return Painted("map_flag", 110, 150, [](Vector2 p, float) {
