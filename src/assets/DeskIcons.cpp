@@ -12,6 +12,7 @@
 #include "assets/Tableau.h"
 #include "battle/Bonus.h"
 #include "battle/Parachute.h"
+#include "battle/PowerupButton.h"
 #include "content/Briefing.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
@@ -26,7 +27,7 @@ using engine::Color;
 using engine::Vector2;
 using D = DESK_OBJECT;
 
-// The figures stand in a square of SPAN cells, feet at FLOOR, and are drawn large, so that the
+// The figures stand in a square of SPAN cells, feet at FEET, and are drawn large, so that the
 // icon, framed to what they cover, is shrunk from them and never magnified.
 constexpr float SPAN = 5;
 constexpr float CELL_PIXELS = 160;
@@ -38,8 +39,7 @@ constexpr float SHOWN_ALPHA = 0.1f;  // what covers less is left out of the fram
 // A pickup and a power-up as large as a walker.
 constexpr float PICKUP_SIZE = 3 * Bonus::SIZE;
 constexpr Vector2 POWERUP_SIZE{2, 2};
-constexpr float FOG_SHARE = 0.6f;
-constexpr Color FOG_TINT{0.86f, 0.9f, 0.92f, FOG_SHARE};
+constexpr Color FOG_TINT{0.95f, 0.97f, 0.98f};  // the haze, as thick as a cloud
 
 // Hides the part named name of a figure for this picture (its rest pose brings it back).
 void Hide(engine::GameObject& figure, std::string_view name) {
@@ -67,6 +67,7 @@ void Pickup(Tableau& t, BONUS_TYPE type, Vector2 at = MIDDLE, float size = PICKU
   t.Draw(t.cast().Pickup(type), {.at = at, .size = size});
 }
 
+// A power-up's picture, as its button in battle shows it.
 void Powerup(Tableau& t, int id) {
   t.Sprite(ShopArt::Powerups()[static_cast<std::size_t>(id)], MIDDLE, POWERUP_SIZE);
 }
@@ -120,11 +121,11 @@ void Compose(Tableau& t, D desk) {
     case D::BONUS_SLOWDOWN:
       return Pickup(t, BONUS_TYPE::SLOW);
     case D::BUSTER_HELP:
-      return Powerup(t, 2);
+      return Powerup(t, PowerupButton::FIRS_AID);
     case D::BUSTER_SLOWDOWN:
-      return Powerup(t, 1);
+      return Powerup(t, PowerupButton::UNTOUCHABLE);
     case D::BUSTER_TOTAL_DESTROY:
-      return Powerup(t, 0);
+      return Powerup(t, PowerupButton::ANNIHILATION);
     case D::ENEMY_BIRD_BLUE:
       return Flier(t, ENEMY_TYPE::INTELLIGENT);
     case D::ENEMY_BIRD_RED:
@@ -158,12 +159,13 @@ void Compose(Tableau& t, D desk) {
     case D::MECHANICS_BODYGUARD:
       // A carrot on its way home, under the player's shield.
       Walker(t, ENEMY_TYPE::CARROT);
-      return t.Sprite(ShopArt::Powerups()[1], FEET + Vector2{0.75f, 0.6f}, POWERUP_SIZE / 2);
+      return t.Sprite(ShopArt::Powerups()[PowerupButton::UNTOUCHABLE], FEET + Vector2{0.75f, 0.6f},
+                      POWERUP_SIZE / 2);
     case D::MECHANICS_FOG:
       // A walker coming out of the haze, its head above it.
       Walker(t, ENEMY_TYPE::INFANTRY);
-      t.Picture(MapArt::Cloud(), FEET + Vector2{0.15f, 0.25f}, {2.2f, 1.1f}, {0, 0, 1, 1}, FOG_TINT);
-      return t.Picture(MapArt::Cloud(), FEET + Vector2{-0.55f, 0.6f}, {1.4f, 0.7f}, {0, 0, 1, 1}, FOG_TINT);
+      t.Picture(MapArt::Cloud(), FEET + Vector2{0.1f, 0.2f}, {1.8f, 0.8f}, {0, 0, 1, 1}, FOG_TINT);
+      return t.Picture(MapArt::Cloud(), FEET + Vector2{-0.4f, 0.5f}, {1.1f, 0.55f}, {0, 0, 1, 1}, FOG_TINT);
     case D::MECHANICS_GOURMET:
       t.Draw(t.cast().Frog(), {.at = FEET});
       return Pickup(t, BONUS_TYPE::COIN_GOLD, FEET + Vector2{0.9f, 1.1f}, 2 * Bonus::SIZE);
