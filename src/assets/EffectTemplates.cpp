@@ -27,6 +27,7 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "plants/BasePlant.h"
 
 namespace rootmire {
 
@@ -52,9 +53,31 @@ constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
 
 // Bubbles and score texts are sized in units of 1 / 0.0075 world unit (times the character
 // size), so these read as pixels of the 720-pixel screen.
-constexpr float BUBBLE_WIDTH = 170;
-constexpr float BUBBLE_HEIGHT = 90;
-constexpr float BUBBLE_TEXT_SIZE = 34;
+//
+// A bubble's box, and where the point it is attached to (its object's origin) sits against it. A
+// boss's thoughts float centred on their point. A plant's call points at it with a tail: the
+// point is at the plant's head, and the box stands beside the head, to its right, clear of it on
+// every screen from 4:3 to twice as wide as high (the plant grows with the screen's cells, the
+// point's place over it does not), and low enough to keep the top slot's call under the display.
+enum LOOK { THOUGHT = 0, CALL = 1, LOOK_COUNT = 2 };
+struct BubbleLook {
+  const char* name;
+  engine::Vector2 box;     // width and height
+  engine::Vector2 corner;  // the box's lower-left corner, from the point
+  float textSize;
+  bool tail;
+};
+// clang-format off
+constexpr std::array<BubbleLook, LOOK_COUNT> LOOKS{{
+    {.name = "bubble",      .box = {170, 90}, .corner = {-85, -45}, .textSize = 34, .tail = false},  // THOUGHT
+    {.name = "bubble_call", .box = {140, 70}, .corner = {22, -35},  .textSize = 30, .tail = true},   // CALL
+}};
+// clang-format on
+// The tail leaves the box's left side between these heights over the point and narrows to the
+// point; it reaches into the box past the rim, so that the box's outline opens where it joins.
+constexpr float TAIL_LOW = -13;
+constexpr float TAIL_HIGH = 7;
+constexpr float TAIL_PAD = 3;          // room around the tip for its smooth edge
 constexpr float BUBBLE_CORNER = 0.9f;  // the corners' radius, a share of half the height
 constexpr float BUBBLE_RIM = 5;        // the outline's width
 constexpr Color BUBBLE_FILL = Color::Hex(0xFFFDF2);
@@ -62,7 +85,8 @@ constexpr Color BUBBLE_EDGE = Color::Hex(0x2B2B2B);
 constexpr Color BUBBLE_INK = Color::Hex(0x1E1E1E);
 constexpr float POINT_TEXT_SIZE = 48;
 constexpr Color POINT_COLOR = Color::Hex(0xFFF07A);
-constexpr float FRONT = -1;  // a text in front of its bubble
+constexpr float FRONT = -1;          // a text in front of its bubble
+constexpr float TAIL_FRONT = -0.5f;  // the tail over the box's rim, under the text
 // Over the walkers and projectiles, under explosions and pop-ups.
 constexpr float FOG_DEPTH = -7.9f;
 constexpr int FOG_PIXELS = 128;
@@ -135,49 +159,94 @@ float BubblePixelsPerUnit() {
          static_cast<float>(engine::Screen::height) / BattleScene::VIEW_HEIGHT;
 }
 
-// A white rounded box with a dark rim, painted at the size it is shown on this screen (once per run
-// and size), so that its outline is as smooth as the figures' under it.
-std::shared_ptr<engine::Texture> BubbleTexture() {
-  static std::shared_ptr<engine::Texture> texture;
+// A bubble's part: a white shape with a dark rim, painted at the size it is shown on this screen
+// (once per run and size), so that its outline is as smooth as the figures' under it. shape gives
+// the signed distance in units of the part, from its lower-left corner.
+std::shared_ptr<engine::Texture> BubblePart(std::shared_ptr<engine::Texture>& kept, const std::string& name,
+                                            engine::Vector2 size, const Painter::Shapes::Shape& shape) {
   const float scale = BubblePixelsPerUnit();
-  const int width = std::max(1, static_cast<int>(std::lround(BUBBLE_WIDTH * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(BUBBLE_HEIGHT * scale)));
-  if (texture && texture->width() == width && texture->height() == height) return texture;
-  texture = Painter::ClearTexture("bubble", width, height);
+  const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+  if (kept && kept->width() == width && kept->height() == height) return kept;
+  kept = Painter::ClearTexture(name, width, height);
   const Painter::Region region{0, 0, width, height};
-  const engine::Vector2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
-  const Painter::Shapes::Shape box =
-      Painter::Shapes::RoundBox(half, half - engine::Vector2{1, 1}, BUBBLE_CORNER * half.y);
   const float rim = BUBBLE_RIM * scale;
-  Painter::Paint(*texture, region, [&](float u, float v, int, int) {
-    const float d = box(Painter::Shapes::PixelOf(u, v, region));
+  Painter::Paint(*kept, region, [&](float u, float v, int, int) {
+    const float d = shape(Painter::Shapes::PixelOf(u, v, region) / scale) * scale;
     return Painter::WithAlpha(Color::Lerp(BUBBLE_EDGE, BUBBLE_FILL, Painter::Cover(d + rim)),
                               Painter::Cover(d));
   });
-  engine::Texture::Register(texture);
-  return texture;
+  engine::Texture::Register(kept);
+  return kept;
 }
 
-// A quad of the size centred on its object.
-std::shared_ptr<engine::Mesh> Quad(const char* name, float width, float height) {
+std::shared_ptr<engine::Texture> BoxTexture(LOOK look) {
+  static std::array<std::shared_ptr<engine::Texture>, LOOK_COUNT> kept;
+  const BubbleLook& shown = LOOKS[look];
+  const engine::Vector2 half = shown.box / 2;
+  const float inset = 1 / BubblePixelsPerUnit();  // a pixel's margin for the smooth edge
+  return BubblePart(
+      kept[look], shown.name, shown.box,
+      Painter::Shapes::RoundBox(half, half - engine::Vector2{inset, inset}, BUBBLE_CORNER * half.y));
+}
+
+// The tail's part: from TAIL_PAD left of the tip to past the box's rim, and as high as the tail's
+// sides run there.
+engine::Vector2 TailCorner() {
+  return {-TAIL_PAD, 2 * TAIL_LOW};
+}
+engine::Vector2 TailSize(const BubbleLook& look) {
+  return {look.corner.x + BUBBLE_RIM + 1 + TAIL_PAD, 2 * (TAIL_HIGH - TAIL_LOW)};
+}
+
+std::shared_ptr<engine::Texture> TailTexture(const BubbleLook& look) {
+  static std::shared_ptr<engine::Texture> kept;
+  const engine::Vector2 tip = -TailCorner();
+  // Its sides run on past the part's right edge, which cuts it: no rim along the cut.
+  const auto side = [&](float height) { return tip + engine::Vector2{look.corner.x, height} * 2; };
+  return BubblePart(kept, std::string(look.name) + "_tail", TailSize(look),
+                    Painter::Shapes::Polygon({tip, side(TAIL_LOW), side(TAIL_HIGH)}));
+}
+
+// A quad of the size whose lower-left corner is at corner of its object.
+std::shared_ptr<engine::Mesh> Quad(const std::string& name, engine::Vector2 size, engine::Vector2 corner) {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = name;
-  const float w = width / 2;
-  const float h = height / 2;
-  mesh->vertices = {{w, -h, 0}, {w, h, 0}, {-w, h, 0}, {-w, -h, 0}};
+  const float x0 = corner.x, x1 = corner.x + size.x, y0 = corner.y, y1 = corner.y + size.y;
+  mesh->vertices = {{x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {x0, y0, 0}};
   mesh->uv = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
   mesh->SetTriangles({0, 1, 2, 2, 3, 0});
   return mesh;
 }
 
-BubleText* BubblePrototype(const std::string& line, engine::Transform* holder) {
+std::shared_ptr<engine::Mesh> Quad(const std::string& name, float width, float height) {
+  return Quad(name, {width, height}, {-width / 2, -height / 2});
+}
+
+engine::MeshRenderer* BubblePicture(const char* part, engine::Transform* bubble, const std::string& mesh,
+                                    engine::Vector2 size, engine::Vector2 corner,
+                                    std::shared_ptr<engine::Texture> texture) {
+  auto* renderer = engine::GameObject::Create(part, bubble)->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMesh = Quad(mesh, size, corner);
+  renderer->sharedMaterial = std::make_shared<engine::Material>();
+  renderer->sharedMaterial->mainTexture = std::move(texture);
+  return renderer;
+}
+
+BubleText* BubblePrototype(const std::string& line, LOOK shown, engine::Transform* holder) {
   engine::GameObject* object = engine::GameObject::Create("BubleText", holder);
   object->SetActive(false);
-  auto* back = engine::GameObject::Create("Back", object->transform())->AddComponent<engine::MeshRenderer>();
-  back->sharedMesh = Quad("bubble", BUBBLE_WIDTH, BUBBLE_HEIGHT);
-  back->sharedMaterial = std::make_shared<engine::Material>();
-  back->sharedMaterial->mainTexture = BubbleTexture();
-  WordText("Line", object->transform(), {0, 0, FRONT}, BUBBLE_INK, BUBBLE_TEXT_SIZE)->text = line;
+  engine::Transform* bubble = object->transform();
+  const BubbleLook& look = LOOKS[shown];
+  BubblePicture("Back", bubble, look.name, look.box, look.corner, BoxTexture(shown));
+  if (look.tail) {
+    BubblePicture("Tail", bubble, std::string(look.name) + "_tail", TailSize(look), TailCorner(),
+                  TailTexture(look))
+        ->transform()
+        ->SetLocalPosition({0, 0, TAIL_FRONT});
+  }
+  const engine::Vector2 middle = look.corner + look.box / 2;
+  WordText("Line", bubble, {middle.x, middle.y, FRONT}, BUBBLE_INK, look.textSize)->text = line;
   return object->AddComponent<BubleText>();
 }
 
@@ -272,7 +341,10 @@ void EffectTemplates::FillRegistry(TemplateRegistry::Templates& templates, engin
   // In the edition's language, by bubble index.
   std::vector<std::string> lines = engine::text::Split(LocalizedTexts::GetValue(TEXT_ID::BUBBLES), '\n');
   lines.resize(BUBBLE_COUNT);
-  for (const std::string& line : lines) templates.bubleTexts.emplace_back(BubblePrototype(line, holder));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool call = i == static_cast<std::size_t>(BasePlant::RELOAD_BUBBLE);
+    templates.bubleTexts.emplace_back(BubblePrototype(lines[i], call ? CALL : THOUGHT, holder));
+  }
   templates.pointText = PointPrototype(holder);
   templates.slow = SlowPrototype(holder)->gameObject();
 }

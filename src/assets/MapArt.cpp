@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/DeskIcons.h"
 #include "assets/MapPath.h"
 #include "assets/MenuPaint.h"
 #include "assets/Painter.h"
@@ -242,60 +243,6 @@ std::shared_ptr<engine::Texture> PaintPiece(int piece) {
   return texture;
 }
 
-// --- The desk objects' icons -----------------------------------------------------------------
-
-constexpr int ICON = 96;
-
-Color CategoryColour(const std::string& name) {
-  struct Category {
-    const char* prefix;
-    Color colour;
-  };
-  // clang-format off
-  constexpr Category CATEGORIES[] = {
-      {"bonus_", Color::Hex(0xE8A92A)}, {"buster_", Color::Hex(0xE0762A)}, {"enemy_", Color::Hex(0xC8453A)},
-      {"mechanics_", Color::Hex(0x3F86B8)}, {"plant_", Color::Hex(0x5FA83A)}, {"boss_", Color::Hex(0x7A4FA0)},
-  };
-  // clang-format on
-  for (const Category& category : CATEGORIES) {
-    if (name.starts_with(category.prefix)) return category.colour;
-  }
-  return Color::Hex(0x888888);
-}
-
-// One of six marks, so that neighbouring desk objects of a kind differ at a glance.
-Shape Mark(int index, Vector2 c) {
-  switch (index % 6) {
-    case 0:
-      return StarShape(c, 26, 11);
-    case 1:
-      return Union({Box(c, {24, 7}), Box(c, {7, 24})});
-    case 2:
-      return Union({Circle(c + Vector2{-13, 0}, 11), Circle(c + Vector2{13, 0}, 11)});
-    case 3:
-      return [c](Vector2 p) { return std::fabs(Length(p - c) - 18) - 6; };
-    case 4:
-      return Union({Segment(c + Vector2{-18, -18}, c + Vector2{18, 18}, 12),
-                    Segment(c + Vector2{-18, 18}, c + Vector2{18, -18}, 12)});
-    default:
-      return Union({Segment(c + Vector2{6, 26}, c + Vector2{-8, -2}, 10),
-                    Segment(c + Vector2{-8, -2}, c + Vector2{8, 2}, 10),
-                    Segment(c + Vector2{8, 2}, c + Vector2{-6, -26}, 10)});
-  }
-}
-
-std::shared_ptr<engine::Texture> PaintIcon(int index) {
-  const std::string& name = Briefing::TEXTURE_NAMES()[static_cast<std::size_t>(index)];
-  const Color colour = CategoryColour(name);
-  const Vector2 c{ICON / 2.0f, ICON / 2.0f};
-  const Shape mark = Mark(index, c);
-  return Painted(name, ICON, ICON, [&](Vector2 p, float) {
-    Color out = Blob(Color::clear(), Painter::Shade(colour, 0.75f), Circle(c, 44)(p));
-    out = Blob(out, colour, Circle(c + Vector2{0, 2}, 40)(p));
-    return Blob(out, WHITE, mark(p));
-  });
-}
-
 // --- Figures -------------------------------------------------------------------------------
 
 struct BossLook {
@@ -329,8 +276,7 @@ constexpr Color OFFER_COLOURS[] = {
 void MapArt::RegisterPictures() {
   for (int piece = 0; piece < PIECE_COUNT; ++piece)
     engine::Texture::RegisterPainter(LocationMapNew::PiecePath(piece), [piece] { return PaintPiece(piece); });
-  for (int d = 0; d < DESK_OBJECT_COUNT; ++d)
-    engine::Texture::RegisterPainter(Briefing::IconPath(d), [d] { return PaintIcon(d); });
+  DeskIcons::Register();
 }
 
 std::shared_ptr<engine::ui::Sprite> MapArt::LevelButton() {
@@ -392,12 +338,30 @@ std::shared_ptr<engine::ui::Sprite> MapArt::Balloon() {
   });
 }
 
+// The flag that marks the next new thing: a pennant planted in the ground, its cloth waving from
+// the pole and cut into two tails, so that it reads as a sign standing on the map and not as a
+// control to press.
 std::shared_ptr<engine::ui::Sprite> MapArt::Flag() {
   static std::array<std::shared_ptr<engine::ui::Sprite>, 1> cache;
   return Once(cache, 0, [] {
+    constexpr float POLE_X = 12, CLOTH_LEFT = 16, CLOTH_RIGHT = 108, CLOTH_LOW = 60, CLOTH_HIGH = 142;
+    constexpr float NOTCH = 14;                   // how deep the tails are cut
+    constexpr float WAVE = 4, WAVES = 1.5f * PI;  // the ripple's height and its turns along the cloth
     return Painted("map_flag", 110, 150, [](Vector2 p, float) {
-      Color out = Blob(Color::clear(), Color::Hex(0x6B4423), Box({10, 75}, {4, 75})(p));
-      return Blob(out, Color::Hex(0xFFF3D6), Box({62, 105}, {46, 40})(p));
+      Color out = Blob(Color::clear(), Painter::WithAlpha(DARK, 0.3f), Ellipse({POLE_X + 4, 6}, {14, 4})(p));
+      out = Blob(out, Color::Hex(0x7A5A3A), Ellipse({POLE_X, 8}, {9, 5})(p));  // the earth at its foot
+      out = Blob(out, Color::Hex(0x6B4423), Box({POLE_X, 78}, {3.5f, 70})(p));
+      out = Blob(out, GOLD, Circle({POLE_X, 145}, 5)(p));
+      // The cloth ripples: every column is lifted by the wave, and lit as its slope faces the light.
+      const float along = std::clamp((p.x - CLOTH_LEFT) / (CLOTH_RIGHT - CLOTH_LEFT), 0.0f, 1.0f);
+      const float lift = WAVE * std::sin(along * WAVES) * along;
+      const float y = p.y - lift;
+      const float middle = (CLOTH_LOW + CLOTH_HIGH) / 2, half = (CLOTH_HIGH - CLOTH_LOW) / 2;
+      const float right = CLOTH_RIGHT - NOTCH * std::max(0.0f, 1 - std::fabs(y - middle) / half * 2);
+      const float cloth = std::max({CLOTH_LEFT - p.x, p.x - right, y - CLOTH_HIGH, CLOTH_LOW - y});
+      const float light = 1 + 0.12f * std::cos(along * WAVES);
+      out = Blob(out, Painter::Shade(Color::Hex(0xC8453A), light * 0.8f), cloth);
+      return Blob(out, Painter::Shade(Color::Hex(0xFFF1D0), light), cloth + 4);  // its red hem
     });
   });
 }

@@ -15,8 +15,8 @@ struct Sprite;
 namespace rootmire {
 
 // The placeholder art of the location map and the briefing: the map's long picture in pieces,
-// painted with the path between the level buttons, and the icons of the desk objects (both
-// painted when first loaded by their resource paths); the level button, stars, padlock,
+// painted with the path between the level buttons, and the icons of the desk objects (DeskIcons;
+// both painted when first loaded by their resource paths); the level button, stars, padlock,
 // balloon, flag and hearts; the player's figure, the boss figures and the lecturers; the
 // locks' darkening and the reveal's picture.
 class MapArt {

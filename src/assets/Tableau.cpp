@@ -75,6 +75,14 @@ constexpr std::array<engine::Rect, 4> MIDDLE_PIECES{{
     {0, 0, 0.3125f, 0.5f},
     {0.3125f, 0, 0.3125f, 0.5f},
 }};
+// The kamikaze's stride while its wick burns.
+constexpr float LIT_STRIDE = 0.2f;
+// The frog's tongue: its width, its length per cell of reach (15 at a quarter of its loop), its
+// turn out of the board's plane, and the time into the catch's loop at which it reaches out.
+constexpr float TONGUE_WIDTH = 0.54f;
+constexpr float TONGUE_REACH = 15 * 0.25f;
+constexpr Vector3 TONGUE_TURN{0, 270, 90};
+constexpr float TONGUE_HALFWAY = 0.25f;
 constexpr float SHELF_HEIGHT = 0.8f;
 constexpr float SHELF_SURFACE = 0.769f;
 constexpr float CAP_OVERHANG = 0.1f;
@@ -251,16 +259,22 @@ GameObject& Cast::Bed() {
   return Figure("bed", [&]() -> engine::Component* { return Registry().fertilizerTemplate.get(); });
 }
 
-GameObject& Cast::Cage() {
-  return Figure("cage", [&]() -> engine::Component* {
-    return At(Registry().bossTemplates, TemplateRegistry::BOSS_SLOT::PLANT_BOSS);
-  });
-}
-
-GameObject& Cast::King() {
-  return Figure("king", [&]() -> engine::Component* {
-    return At(Registry().bossTemplates, TemplateRegistry::BOSS_SLOT::KING);
-  });
+GameObject& Cast::Boss(BOSS_TYPE type) {
+  // Slurvane walks at the head of his troops: a walker's template.
+  if (type == BOSS_TYPE::SLURVANE) {
+    return Figure("slurvane", [&]() -> engine::Component* {
+      return WalkerTemplates::Build(TemplateRegistry::Slot(TemplateRegistry::ENEMY_SLOT::SLURVANE),
+                                    _holder->transform());
+    });
+  }
+  using SLOT = TemplateRegistry::BOSS_SLOT;
+  const SLOT slot = type == BOSS_TYPE::DEFAULT     ? SLOT::CAPTAIN
+                    : type == BOSS_TYPE::GRENADORN ? SLOT::GRENADORN
+                    : type == BOSS_TYPE::KING      ? SLOT::KING
+                    : type == BOSS_TYPE::DRACULA   ? SLOT::DRACULA
+                                                   : SLOT::PLANT_BOSS;
+  return Figure("boss" + std::to_string(TemplateRegistry::Slot(slot)),
+                [&]() -> engine::Component* { return At(Registry().bossTemplates, slot); });
 }
 
 GameObject& Cast::AirDrop(bool bomb) {
@@ -419,15 +433,22 @@ void Tableau::Draw(GameObject& figure, const Placement& placement, const Adjust&
 }
 
 void Tableau::Plant(PLANT_TYPE type, Vector2 at, const char* clip, float time, GROWTH growth) {
-  Draw(_cast.Plant(type), {.at = at, .size = BasePlant::SIZE, .clip = clip, .time = time},
-       [growth](GameObject& plant) {
-         if (growth == GROWTH::TOP) return;
-         for (const PLANT_BONE bone : {PLANT_BONE::DECO_LEAVES, PLANT_BONE::DECO_CROWN}) {
-           if (engine::Transform* deco =
-                   plant.transform()->Find(PlantArt::BONE_PATHS[static_cast<std::size_t>(bone)]))
-             deco->SetLocalScale(Vector3::zero());
-         }
-       });
+  Plant(type, {.at = at, .clip = clip, .time = time}, growth);
+}
+
+void Tableau::Plant(PLANT_TYPE type, const Placement& placement, GROWTH growth, const Adjust& adjust) {
+  Placement plant = placement;
+  plant.size *= BasePlant::SIZE;
+  Draw(_cast.Plant(type), plant, [growth, &adjust](GameObject& figure) {
+    if (growth == GROWTH::NEW) {
+      for (const PLANT_BONE bone : {PLANT_BONE::DECO_LEAVES, PLANT_BONE::DECO_CROWN}) {
+        if (engine::Transform* deco =
+                figure.transform()->Find(PlantArt::BONE_PATHS[static_cast<std::size_t>(bone)]))
+          deco->SetLocalScale(Vector3::zero());
+      }
+    }
+    if (adjust) adjust(figure);
+  });
 }
 
 Vector2 Tableau::Mouth(PLANT_TYPE type, Vector2 at) {
@@ -468,6 +489,32 @@ void Tableau::Dots(const std::vector<Vector2>& path) {
       Picture(dot, from + step * (at / length), {2 * DOT_HALF, 2 * DOT_HALF});
     carried = at - length;
   }
+}
+
+void Tableau::LitKamikaze(Vector2 feet) {
+  Draw(_cast.Enemy(ENEMY_TYPE::KAMIKAZE), {.at = feet, .clip = "mov", .time = LIT_STRIDE}, [](GameObject& k) {
+    if (engine::Transform* wick = Cast::Part(k, "Wick")) wick->SetLocalScale(Vector3::one() * LIT_WICK);
+    if (engine::Transform* flame = Cast::Part(k, "Flame")) {
+      if (auto* renderer = flame->gameObject()->GetComponent<engine::MeshRenderer>()) {
+        renderer->enabled = true;
+        renderer->material()->color = Color::white();
+      }
+    }
+  });
+}
+
+void Tableau::Frog(Vector2 at, Vector2 meal) {
+  Draw(_cast.Frog(), {.at = at, .clip = "spc_loop", .time = TONGUE_HALFWAY}, [&](GameObject& f) {
+    const engine::Transform* mouth = Cast::Part(f, "Mouth");
+    engine::Transform* tongue = Cast::Part(f, "Tongue");
+    if (!mouth || !tongue) return;
+    const Vector3 from = mouth->position();
+    const Vector2 d = meal - Vector2{from.x, from.y};
+    const float scale = f.transform()->localScale().y;
+    tongue->SetPosition(from);
+    tongue->SetEulerAngles({std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg, TONGUE_TURN.y, TONGUE_TURN.z});
+    tongue->SetLocalScale(Vector3{TONGUE_WIDTH, 1, std::hypot(d.x, d.y) * TONGUE_REACH} / scale);
+  });
 }
 
 void Tableau::Blast(Vector2 centre, float radius, TemplateRegistry::BOOM_SLOT kind) {

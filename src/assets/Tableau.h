@@ -10,6 +10,7 @@
 #include "assets/Painter.h"
 #include "battle/TemplateRegistry.h"
 #include "data/BONUS_TYPE.h"
+#include "data/BOSS_TYPE.h"
 #include "data/ENEMY_TYPE.h"
 #include "data/PLANT_TYPE.h"
 #include "data/ScreenMetrics.h"
@@ -48,10 +49,10 @@ class Cast {
   engine::GameObject& AllyBomb();
   engine::GameObject& Frog();
   engine::GameObject& Bed();
-  // The cage of a rescue level.
-  engine::GameObject& Cage();
-  // King is the last battle's boss.
-  engine::GameObject& King();
+  // A level's boss: the cage of a rescue level for a plant boss, the King for the last battle's.
+  engine::GameObject& Boss(BOSS_TYPE type);
+  engine::GameObject& Cage() { return Boss(BOSS_TYPE::TOMATO); }
+  engine::GameObject& King() { return Boss(BOSS_TYPE::KING); }
   // A parachute with its bomb, or with its bonus box.
   engine::GameObject& AirDrop(bool bomb);
   // A bonus pickup showing type.
@@ -120,6 +121,10 @@ class Tableau {
   enum class GROWTH { NEW = 0, TOP = 1 };
   void Plant(PLANT_TYPE type, engine::Vector2 at, const char* clip = "idle", float time = 0,
              GROWTH growth = GROWTH::NEW);
+  // The same placed as a figure (its size against the plant's in battle); adjust, when given,
+  // changes its pose after its growth.
+  using Adjust = std::function<void(engine::GameObject& figure)>;
+  void Plant(PLANT_TYPE type, const Placement& placement, GROWTH growth, const Adjust& adjust = {});
   // Where a plant standing at at throws its shots from.
   static engine::Vector2 Mouth(PLANT_TYPE type, engine::Vector2 at);
   void Enemy(ENEMY_TYPE type, engine::Vector2 feet, const char* clip = "mov", float time = WALKING,
@@ -128,6 +133,12 @@ class Tableau {
   void Knocked(ENEMY_TYPE type, engine::Vector2 feet, float angle);
   // A bed of three points, as the battle shows it.
   void Bed(engine::Vector2 at);
+  // The kamikaze walking, its wick lit: the flame at its fullest, the wick LIT_WICK times as large.
+  void LitKamikaze(engine::Vector2 feet);
+  static constexpr float LIT_WICK = 1.5f;
+  // The frog at `at` catching: its tongue stretched from its mouth to meal, as it stretches it
+  // halfway through its catch.
+  void Frog(engine::Vector2 at, engine::Vector2 meal);
   static constexpr float WALKING = 0.2f;  // seconds into a walk: mid-stride
 
   // The sky and hills of a location's battle, filling the picture or a part of it (in cells).
@@ -137,7 +148,6 @@ class Tableau {
   // height surface.
   void Shelf(engine::Vector2 left, int cells, int location);
   // Draws figure placed and posed; adjust, when given, changes the pose before it is drawn.
-  using Adjust = std::function<void(engine::GameObject& figure)>;
   void Draw(engine::GameObject& figure, const Placement& placement, const Adjust& adjust = {});
   // A texture (or the part uv of it) over the rectangle centred on centre.
   void Picture(const std::shared_ptr<engine::Texture>& texture, engine::Vector2 centre, engine::Vector2 size,

@@ -119,13 +119,6 @@ void Tap(Tableau& t, Vector2 target, float radius, float tilt = Tableau::UP_LEFT
 
 // The rock's tilt as the earthquake throws it, facing the camera.
 constexpr Vector3 ROCK_FACING{270, 90, 270};
-// A lit wick's flame at its fullest, half as large again.
-constexpr float LIT_WICK = 1.5f;
-// The frog's tongue: its width, its length per cell of reach (15 at a quarter of its loop) and its
-// turn out of the board's plane.
-constexpr float TONGUE_WIDTH = 0.54f;
-constexpr float TONGUE_REACH = 15 * 0.25f;
-constexpr Vector3 TONGUE_TURN{0, 270, 90};
 
 // ---- the pictures ----
 
@@ -261,16 +254,7 @@ void Kamikaze(Tableau& t) {
   t.Backdrop(1);
   t.Shelf({0.3f, 1.2f}, 2, 1);
   const Vector2 feet{1.2f, 1.2f};
-  t.Draw(t.cast().Enemy(ENEMY_TYPE::KAMIKAZE), {.at = feet, .clip = "mov", .time = 0.2f}, [](GameObject& k) {
-    // Lit: the flame shows at its fullest.
-    if (engine::Transform* wick = Cast::Part(k, "Wick")) wick->SetLocalScale(Vector3::one() * LIT_WICK);
-    if (engine::Transform* flame = Cast::Part(k, "Flame")) {
-      if (auto* renderer = flame->gameObject()->GetComponent<engine::MeshRenderer>()) {
-        renderer->enabled = true;
-        renderer->material()->color = Color::white();
-      }
-    }
-  });
+  t.LitKamikaze(feet);
   const engine::Transform* wick = Cast::Part(t.cast().Enemy(ENEMY_TYPE::KAMIKAZE), "Wick");
   const Vector3 tip = wick ? wick->position() : Vector3{feet.x, feet.y + 1.3f, 0};
   Tap(t, {tip.x, tip.y + 0.2f}, 0.3f, FROM_RIGHT);
@@ -295,34 +279,28 @@ void Nosedive(Tableau& t) {
   Shot(t, PLANT_TYPE::SUNFLOWER_AG, hit + Vector2{-0.5f, -0.15f}, 200);
   Bad(t, hit + Vector2{-0.85f, -0.45f}, 0.55f);
   Tap(t, bird + Vector2{0.1f, 0.3f}, 0.5f, FROM_RIGHT);
-  t.Arrow({{2.8f, 3.2f}, {3.4f, 2.8f}, {3.6f, 2.3f}}, GO);
-  t.Draw(t.cast().Enemy(ENEMY_TYPE::STURDY_FELLOW), {.at = {3.6f, 1.9f}, .angle = 40, .clip = "at_loop"});
-  t.Knocked(ENEMY_TYPE::INFANTRY, {3.8f, 1.0f}, -20);
-  t.Blast({3.8f, 1.5f}, 0.5f, BOOM::DUST);
+  t.Arrow({{2.8f, 3.2f}, {3.3f, 2.9f}, {3.5f, 2.45f}}, GO);
+  // It lands on the walker's head: the dust rises behind the walker, which stays in sight.
+  t.Blast({3.9f, 1.9f}, 0.4f, BOOM::DUST);
+  t.Knocked(ENEMY_TYPE::INFANTRY, {4.0f, 0.9f}, -20);
+  t.Draw(t.cast().Enemy(ENEMY_TYPE::STURDY_FELLOW), {.at = {3.45f, 2.05f}, .angle = 40, .clip = "at_loop"});
 }
 
-// 7, the frog: tap it and it eats the walker its tongue reaches, then spits out a bonus.
+// 7, the frog: it fights on the player's side, before the beds and beside the plants; tap it and
+// it eats the walker its tongue reaches, which brings coins.
 void Frog(Tableau& t) {
   t.Backdrop(1);
-  t.Shelf({0.4f, 1.2f}, 4, 1);
-  const Vector2 frog{1.2f, 1.2f};
-  const Vector2 meal{3.8f, 1.75f};
-  t.Draw(t.cast().Frog(), {.at = frog, .clip = "spc_loop", .time = 0.25f}, [&](GameObject& f) {
-    const engine::Transform* mouth = Cast::Part(f, "Mouth");
-    engine::Transform* tongue = Cast::Part(f, "Tongue");
-    if (!mouth || !tongue) return;
-    // Stretched from the mouth to the meal, as the frog stretches it halfway through its loop.
-    const Vector3 from = mouth->position();
-    const Vector2 d = meal - Vector2{from.x, from.y};
-    const float scale = f.transform()->localScale().y;
-    tongue->SetPosition(from);
-    tongue->SetEulerAngles({std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg, TONGUE_TURN.y, TONGUE_TURN.z});
-    tongue->SetLocalScale(Vector3{TONGUE_WIDTH, 1, std::hypot(d.x, d.y) * TONGUE_REACH} / scale);
-  });
-  t.Enemy(ENEMY_TYPE::INFANTRY, {3.9f, 1.2f}, "death_start", 0.1f, -10);
-  Tap(t, frog + Vector2{0.1f, 0.35f}, 0.45f, FROM_ABOVE);
-  t.Arrow({{1.1f, 2.1f}, {0.9f, 3.0f}, {1.1f, 3.7f}}, GO);
-  Coins(t, {1.5f, 4.0f});
+  t.Shelf({1.0f, 1.2f}, 4, 1);
+  t.Bed({0.8f, 0.95f});
+  t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.6f, 3.3f});
+  const Vector2 frog{1.8f, 1.2f};
+  const Vector2 meal{4.0f, 1.75f};
+  t.Frog(frog, meal);
+  t.Enemy(ENEMY_TYPE::INFANTRY, {4.1f, 1.2f}, "death_start", 0.1f, -10);
+  Good(t, {1.2f, 2.45f}, 0.55f);
+  Tap(t, frog + Vector2{0.1f, 0.35f}, 0.45f);
+  t.Arrow({{1.9f, 2.1f}, {2.1f, 3.0f}, {2.4f, 3.6f}}, GO);
+  Coins(t, {2.8f, 3.9f});
 }
 
 // 8, the pyrotechnist: while the wick of its rocket burns, the rocket is about to fly at the beds;
@@ -334,10 +312,18 @@ void Pyrotechnist(Tableau& t) {
   t.Enemy(ENEMY_TYPE::PYROTECHNIST, feet);
   const engine::Transform* wick = Cast::Part(t.cast().Enemy(ENEMY_TYPE::PYROTECHNIST), "Wick");
   const Vector3 tip = wick ? wick->position() : Vector3{feet.x + 0.3f, feet.y + 1.3f, 0};
-  t.Picture(EnemyPropArt::Flame(), {tip.x, tip.y + 0.2f}, Vector2{0.4f, 0.6f} * LIT_WICK, {0, 0, 1, 1},
-            Color::white(), engine::BLEND_MODE::ADDITIVE);
-  // Left alone, the rocket flies off at the beds; the tap rings its flame alone, not its carrier.
-  t.Arrow({{tip.x - 0.3f, tip.y + 0.5f}, {tip.x - 0.7f, tip.y + 1.2f}, {tip.x - 0.9f, tip.y + 1.9f}}, DANGER);
+  t.Picture(EnemyPropArt::Flame(), {tip.x, tip.y + 0.2f}, Vector2{0.4f, 0.6f} * Tableau::LIT_WICK,
+            {0, 0, 1, 1}, Color::white(), engine::BLEND_MODE::ADDITIVE);
+  // Left alone, the rocket rises and comes down on a bed; the tap rings its flame alone, not its
+  // carrier.
+  const Vector2 bed{0.8f, 3.25f};
+  t.Bed(bed);
+  t.Arrow({{tip.x + 0.05f, tip.y + 0.5f},
+           {tip.x + 0.05f, tip.y + 1.3f},
+           {tip.x - 0.3f, tip.y + 1.95f},
+           {bed.x + 0.15f, tip.y + 2.0f},
+           {bed.x + 0.1f, bed.y + 0.45f}},
+          DANGER);
   Tap(t, {tip.x, tip.y + 0.25f}, 0.2f, FROM_RIGHT);
   BlastAmong(t, 2, ENEMY_TYPE::PYROTECHNIST, ENEMY_TYPE::GRAVEDIGGER);
 }

@@ -96,7 +96,6 @@ constexpr float AIM_MIN_DISTANCE = 2;        // R, from (x, y + R)
 constexpr float AIM_ANCHOR_HEIGHT = 1;       // R
 constexpr float BLEND_SHARE = 0.125f;        // of the clip's length, for cross-fades
 constexpr int LAST_BUBBLE_LEVEL = 4;         // levels up to this number show a bubble at a reload
-constexpr int RELOAD_BUBBLE = 4;             // the bubble template "reloading"
 constexpr float RELOAD_BUBBLE_TIME = 15;     // seconds, when a reload starts
 constexpr float RELEASE_BUBBLE_TIME = 2.5f;  // seconds, when a reloading plant is released
 constexpr Vector3 BUBBLE_OFFSET{0.3f, 0.6f, 0};

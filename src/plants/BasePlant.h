@@ -79,6 +79,8 @@ class BasePlant : public engine::Behaviour {
   // Size against the character size.
   static constexpr float SIZE = 0.8f;
   static constexpr int GADGET_LEVEL_MAX = 3;
+  // The bubble template the plants speak with: "reloading".
+  static constexpr int RELOAD_BUBBLE = 4;
   // The clips every plant template must have: without them the phase machine has no pace.
   static constexpr std::array<PLANT_PHASE, 4> REQUIRED_PHASES{PLANT_PHASE::IDLE, PLANT_PHASE::AIM_START,
                                                               PLANT_PHASE::AIM_LOOP, PLANT_PHASE::ATTACK};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BattleBackgrounds.h"
@@ -16,16 +17,22 @@
 #include "battle/GameMenu.h"
 #include "battle/GameScenes.h"
 #include "battle/Node.h"
+#include "battle/PlantControl.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "data/Tovrek_Progress.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/JumpEnemy.h"
+#include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
+#include "plants/BasePlant.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestApp.h"
+#include "support/UiHarness.h"
 #include "ui/battle/AdditionalLifeMenu.h"
 #include "ui/battle/WinLoseMenu.h"
 
@@ -162,6 +169,68 @@ TEST(BattleEndToEnd, TheFirstLevelsGrowHarderInOrder) {
     EXPECT_GE(count / time, rate) << n;
     walkers = count;
     rate = count / time;
+  }
+}
+
+// Drags on the first level, the first at once after the opening hint is closed by its button, on
+// the smallest and the largest screen, each dragged through the input as a finger drags it: the
+// same drags fire the same shots on both, and every release reaches the sunflower. A shot is the
+// sunflower's burst: from the press, 0.2 s of rising to aim, five seeds 0.13 s apart and 0.3 s of
+// lowering, 1.15 s in all, during which the plant takes no aim and no release. A drag that begins
+// in that time is taken by the burst still under way, unless one of its moves comes after the end.
+struct DragPace {
+  int frames;              // from one press to the next
+  std::vector<int> shots;  // shots fired after each of four drags
+};
+
+TEST(BattleEndToEnd, TheSameDragsFireTheSameShotsOnEveryScreenRightAfterTheOpeningHint) {
+  constexpr int DRAG_STEPS = 5;
+  constexpr float HINT_SCALE_IN = 0.5f;  // the hint's box has grown to its size
+  const std::vector<DragPace> paces = {
+      // 0.7 s: every other drag comes in the burst before it.
+      {.frames = 42, .shots = {1, 1, 2, 2}},
+      // 1.1 s: the second drag's moves come just after the first burst and fire it late, so that
+      // the third comes in the second burst.
+      {.frames = 66, .shots = {1, 2, 2, 3}},
+  };
+  for (const DragPace& pace : paces) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+      const std::string what = std::to_string(pace.frames) + " frames apart at " + std::to_string(width) +
+                               "x" + std::to_string(height);
+      test::TestApp app;
+      engine::Screen::width = width;
+      engine::Screen::height = height;
+      BattleScene::Register();
+      ASSERT_TRUE(BattleScene::Open(0)) << what;
+      for (int frame = 0; frame < 10 && !GameLogic::instance(); ++frame) app.StepFrames(1);
+      GameLogic* logic = GameLogic::instance();
+      ASSERT_NE(logic, nullptr) << what;
+      ASSERT_TRUE(test::StepUntilPlay(app, *logic)) << what;
+      ASSERT_GE(test::ShownHint(*logic->gameMenu), 0) << what;
+      app.StepSeconds(HINT_SCALE_IN);
+      const auto* close = logic->gameMenu->hintMenu->transform()->Find("Box/Close");
+      ASSERT_NE(close, nullptr);
+      app.Tap(test::UiHarness::CenterOf(close->gameObject()->GetComponent<engine::ui::RectTransform>()));
+      ASSERT_EQ(logic->phase(), GAME_PHASE::PLAY) << what;
+
+      const BasePlant* sunflower = logic->plants->plant(0);
+      ASSERT_NE(sunflower, nullptr);
+      const engine::Camera& camera = *engine::Camera::main();
+      const engine::Vector3 at = sunflower->transform()->position();
+      const engine::Vector2 from =
+          test::TestApp::ToPixels(camera, at + engine::Vector3{3 * CONST::CELL_RADIUS, 0, 0});
+      const engine::Vector2 to = test::TestApp::ToPixels(
+          camera, at + engine::Vector3{5 * CONST::CELL_RADIUS, -CONST::CELL_RADIUS, 0});
+      std::vector<int> shots;
+      for (std::size_t drag = 0; drag < pace.shots.size(); ++drag) {
+        app.Press(from);
+        app.Drag(to, 0, DRAG_STEPS);
+        app.Release();
+        app.StepFrames(pace.frames - DRAG_STEPS - 2);
+        shots.push_back(sunflower->wave());
+      }
+      EXPECT_EQ(shots, pace.shots) << what;
+    }
   }
 }
 
