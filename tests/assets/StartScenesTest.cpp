@@ -280,8 +280,14 @@ TEST_F(StartScenesTest, AnUnskippedCutSceneEndsByItself) {
 TEST_F(StartScenesTest, TheBattleBackgroundScalesToTheCellsAndAddsTheBattle) {
   engine::Screen::width = 1920;
   engine::Screen::height = 1080;
+  // A picture the menus loaded, which nothing holds any more.
+  engine::Texture::RegisterPainter("maps/map_test",
+                                   [] { return std::make_shared<engine::Texture>("maps/map_test", 1, 1); });
+  const std::weak_ptr<engine::Texture> piece = engine::Texture::Load("maps/map_test");
+  ASSERT_FALSE(piece.expired());
   ASSERT_TRUE(BattleScene::Open(0));
   test.StepFrames(1);
+  EXPECT_TRUE(piece.expired());
   auto* back = engine::FindObjectOfType<BackScale>();
   ASSERT_NE(back, nullptr);
   EXPECT_NEAR(back->transform()->localScale().x, 0.948148f / 0.8f, 1e-4f);

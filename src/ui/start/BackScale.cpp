@@ -5,6 +5,7 @@
 #include "battle/GameScenes.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
+#include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 
@@ -12,6 +13,8 @@ namespace rootmire {
 
 void BackScale::Awake() {
   transform()->SetLocalScale({CONST::CELL_SIZE.x / ART_CELL, CONST::CELL_SIZE.y / ART_CELL, 1});
+  // What the menu scene showed and nothing holds now (the map's pieces, the mission icons).
+  engine::Texture::UnloadUnused();
 }
 
 engine::Routine BackScale::AddBattle() {
