@@ -22,17 +22,8 @@ using engine::ui::PointerInputModule;
 // Two presses of one control closer than this (unscaled seconds) count as one more click.
 constexpr float CLICK_INTERVAL = 0.3f;
 
-// The mouse's buttons as the input numbers them, and the pointers of the right and middle ones.
+// The left mouse button as the input numbers it.
 constexpr int MOUSE_LEFT_BUTTON = 0;
-struct MouseButton {
-  int pointerId;
-  INPUT_BUTTON button;
-  int mouseButton;
-};
-constexpr MouseButton OTHER_MOUSE_BUTTONS[] = {
-    {.pointerId = PointerInputModule::MOUSE_RIGHT_ID, .button = INPUT_BUTTON::RIGHT, .mouseButton = 1},
-    {.pointerId = PointerInputModule::MOUSE_MIDDLE_ID, .button = INPUT_BUTTON::MIDDLE, .mouseButton = 2},
-};
 
 bool IsOver(TouchPhase phase) {
   return phase == TouchPhase::ENDED || phase == TouchPhase::CANCELED;
@@ -106,24 +97,8 @@ PointerEventData* SingleTouchInputModule::GetTouchPointer(const engine::Touch& t
 }
 
 const SingleTouchInputModule::MouseState& SingleTouchInputModule::GetMousePointers() {
-  PointerEventData* left = nullptr;
-  const bool created = GetPointer(MOUSE_LEFT_ID, left, true);
-  left->Reset();
-  const engine::Vector2 mouse = Input::mousePosition();
-  if (created) left->position = mouse;
-  left->delta = mouse - left->position;
-  left->position = mouse;
-  left->scrollDelta = Input::mouseScrollDelta();
-  left->button = INPUT_BUTTON::LEFT;
-  Raycast(*left);
-  mouseState.SetButtonState(INPUT_BUTTON::LEFT, StateForMouseButton(MOUSE_LEFT_BUTTON), left);
-  for (const MouseButton& other : OTHER_MOUSE_BUTTONS) {
-    PointerEventData* data = nullptr;
-    GetPointer(other.pointerId, data, true);
-    CopyPointer(*left, *data);
-    data->button = other.button;
-    mouseState.SetButtonState(other.button, StateForMouseButton(other.mouseButton), data);
-  }
+  // The package's three pointers: each mouse button is its own, whatever the fingers' numbering.
+  mouseState = PointerInputModule::GetMousePointers();
   return mouseState;
 }
 
