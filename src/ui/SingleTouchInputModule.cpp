@@ -17,7 +17,6 @@ using engine::TouchPhase;
 using engine::ui::ExecuteEvents;
 using engine::ui::INPUT_BUTTON;
 using engine::ui::PointerEventData;
-using engine::ui::PointerInputModule;
 
 // Two presses of one control closer than this (unscaled seconds) count as one more click.
 constexpr float CLICK_INTERVAL = 0.3f;
