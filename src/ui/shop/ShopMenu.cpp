@@ -174,21 +174,20 @@ void ShopMenu::BuyPowerup(int value) {
 }
 
 void ShopMenu::BuyPlantOrPowerup(int value, int price, int backTab, BuyFunc buyFunc) {
-  const int missing = price - Upgrade::GetCoins();
-  const int pack = CoinShortfall::PackFor(missing);
-  if (pack < 0 || !waitMenu) return;
-  const int amount = CONST::PRICE_COINS[static_cast<std::size_t>(pack)];
   const engine::Ref<ShopMenu> self = this;
-  waitMenu->Show(Text(TEXT_ID::NOT_ENOUGH_CAPTION), CoinShortfall::Description(missing, amount), false, true,
-                 true, this, [self, value, amount, backTab, buyFunc](bool confirmed) {
-                   if (!self) return;
-                   // Not limited to one a day: this pack only completes a purchase.
-                   if (confirmed) {
-                     Upgrade::AddCoins(amount);
-                     (self.get()->*buyFunc)(value);
-                   }
-                   self->OpenTab(backTab);
-                 });
+  // Not limited to one a day: this pack only completes a purchase. Either way the tab it was
+  // bought from opens again.
+  CoinShortfall::Offer(
+      waitMenu.get(), this, price,
+      [self, value, backTab, buyFunc] {
+        if (!self) return false;
+        const bool bought = (self.get()->*buyFunc)(value);
+        self->OpenTab(backTab);
+        return bought;
+      },
+      [self, backTab] {
+        if (self) self->OpenTab(backTab);
+      });
 }
 
 void ShopMenu::BuyCoins(int value) {
