@@ -275,7 +275,9 @@ void RequestsServer::SendCommand(const std::string& command, Reply reply, std::f
 
 engine::Routine RequestsServer::WaitForRequest(std::shared_ptr<const WebRequest> request,
                                                std::function<void(const WebRequest&)> callback) {
-  return engine::platform::WhenDone(std::move(request), std::move(callback));
+  const engine::platform::WebRequest* pending = request.get();  // kept alive by the parameter
+  co_await engine::WaitUntil{[pending] { return pending->isDone; }};
+  callback(*request);
 }
 
 void RequestsServer::ParseResponse(const std::string& data) {

@@ -8,12 +8,6 @@
 
 namespace engine::platform {
 
-Routine WhenDone(std::shared_ptr<const WebRequest> request, std::function<void(const WebRequest&)> callback) {
-  const WebRequest* pending = request.get();  // kept alive by the parameter
-  co_await WaitUntil{[pending] { return pending->isDone; }};
-  if (callback) callback(*request);
-}
-
 std::string_view NetworkReachabilityName(NetworkReachability reachability) {
   switch (reachability) {
     case NetworkReachability::ReachableViaCarrierDataNetwork:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "engine/Reset.h"
-#include "engine/Routine.h"
 
 namespace engine::platform {
 
@@ -35,9 +33,6 @@ struct WebRequest {
   std::string text;         // the body of the answer
   std::string responseUrl;  // where the answer came from, after any redirection
 };
-
-// Waits until request is done, then hands it to callback.
-Routine WhenDone(std::shared_ptr<const WebRequest> request, std::function<void(const WebRequest&)> callback);
 
 // The device's network: its reachability and web requests. The desktop's service (DesktopNetwork)
 // tells whether a network connection is up and refuses every request at once, since this build

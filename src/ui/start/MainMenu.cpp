@@ -182,7 +182,9 @@ void MainMenu::ReedemError(const std::string& error) {
 
 engine::Routine MainMenu::WaitForRequest(std::shared_ptr<const engine::platform::WebRequest> request,
                                          std::function<void(const engine::platform::WebRequest&)> callback) {
-  return engine::platform::WhenDone(std::move(request), std::move(callback));
+  const engine::platform::WebRequest* pending = request.get();  // kept alive by the parameter
+  co_await engine::WaitUntil{[pending] { return pending->isDone; }};
+  if (callback) callback(*request);
 }
 
 void MainMenu::HideWaitBox() {
