@@ -41,6 +41,7 @@
 #include "framework/BaseMenu.h"
 #include "framework/MenuController.h"
 #include "support/OfferRecords.h"
+#include "support/ScreenShapes.h"
 #include "support/TestApp.h"
 #include "ui/ExitMenu.h"
 #include "ui/HintMenu.h"
@@ -66,15 +67,6 @@ namespace {
 
 using engine::Rect;
 using engine::ui::RectTransform;
-
-struct ScreenShape {
-  int width;
-  int height;
-};
-
-std::string NameOf(const ScreenShape& shape) {
-  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
-}
 
 // Pixels a text or picture may stray from its place: less than a pixel of rounding.
 constexpr float SLACK = 1.5f;
@@ -467,12 +459,7 @@ TEST_P(BoxLayoutTest, TheBattlesBoxes) {
   ExpectTidyAndClose(end->proposalMenu.get(), "the shop's offer after a win");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BoxLayoutTest,
-                         ::testing::Values(ScreenShape{1024, 768}, ScreenShape{1280, 720},
-                                           ScreenShape{1920, 1080}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) {
-                           return NameOf(shape.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, BoxLayoutTest, ThreeScreens(), ScreenName);
 
 }  // namespace
 }  // namespace rootmire::test

@@ -17,18 +17,11 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "plants/BasePlant.h"
+#include "support/ScreenShapes.h"
 #include "support/TestApp.h"
 
 namespace rootmire::test {
 namespace {
-
-struct ScreenShape {
-  int width, height;
-};
-
-std::string NameOf(const ScreenShape& shape) {
-  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
-}
 
 // A rectangle of the board's plane, grown over the points it is given.
 struct Area {
@@ -133,12 +126,7 @@ TEST_P(ReloadCallTest, TheCallsBoxLeavesEveryPlantInFullSight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ReloadCallTest,
-                         ::testing::Values(ScreenShape{1024, 768}, ScreenShape{1280, 720},
-                                           ScreenShape{1920, 1080}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) {
-                           return NameOf(shape.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ReloadCallTest, ThreeScreens(), ScreenName);
 
 }  // namespace
 }  // namespace rootmire::test
