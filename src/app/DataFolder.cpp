@@ -45,41 +45,30 @@ bool SameFile(const struct stat& file, const struct stat& other) {
   return file.st_dev == other.st_dev && file.st_ino == other.st_ino;
 }
 
-bool SameFile(const struct stat& file, const std::filesystem::path& other) {
-  struct stat info {};
-  return ::lstat(other.c_str(), &info) == 0 && SameFile(file, info);
-}
-
-// Whether file is one of the game's files in folder or, with every name the game's, in art.
-bool AmongGameFiles(const struct stat& file, const std::filesystem::path& folder, bool everyName) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if ((everyName || IsGameFileName(entry->path().filename().string())) && SameFile(file, entry->path()))
-      return true;
-  }
-  return false;
-}
-
-// The data folders whose files are the game's own: the one in use, and the default one, which
-// another run may use.
-std::vector<std::filesystem::path> GameFolders(const std::string& folder) {
-  std::vector<std::filesystem::path> folders = {folder};
-  if (const std::filesystem::path home = DefaultFolder(); !home.empty()) folders.push_back(home);
-  return folders;
+// Whether file is one of the game's files in the folder sub of home or, with every name the game's,
+// in art.
+bool AmongGameFiles(const struct stat& file, const engine::files::Folder& home, const char* sub,
+                    bool everyName) {
+  const engine::files::Folder folder = engine::files::Folder::OpenIn(home, sub);
+  if (!folder.valid()) return false;
+  const std::vector<std::string> names = engine::files::Names(folder);
+  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+    struct stat info {};
+    return (everyName || IsGameFileName(name)) &&
+           ::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(file, info);
+  });
 }
 
 // Whether name in the folder in is one of the game's files in home or its art/: by the folder,
 // compared as the same folder whatever path reached it, or as the same file.
-bool InGameFolder(const std::filesystem::path& home, const struct stat& in, const struct stat* file,
+bool InGameFolder(const engine::files::Folder& home, const struct stat& in, const struct stat* file,
                   std::string_view name) {
-  const std::filesystem::path art = home / ART_FOLDER;
   struct stat homeInfo {};
   struct stat artInfo {};
-  const bool inHome = ::stat(home.c_str(), &homeInfo) == 0 && SameFile(in, homeInfo);
-  const bool inArt = ::stat(art.c_str(), &artInfo) == 0 && SameFile(in, artInfo);
+  const bool inHome = ::fstat(home.fd(), &homeInfo) == 0 && SameFile(in, homeInfo);
+  const bool inArt = ::fstatat(home.fd(), ART_FOLDER, &artInfo, 0) == 0 && SameFile(in, artInfo);
   if (inArt || (inHome && IsGameFileName(name))) return true;
-  return file && (AmongGameFiles(*file, home, false) || AmongGameFiles(*file, art, true));
+  return file && (AmongGameFiles(*file, home, ".", false) || AmongGameFiles(*file, home, ART_FOLDER, true));
 }
 
 }  // namespace
@@ -93,31 +82,55 @@ bool IsGameFileName(std::string_view name) {
          std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-bool IsGameFile(const std::string& folder, const std::string& path) {
+GameFolders::GameFolders(const std::string& folder, std::string* error) : _data(Take(folder, error)) {
+  if (const std::filesystem::path home = DefaultFolder(); !home.empty())
+    _default = {.path = home.string(), .open = engine::files::Folder::Open(home.string())};
+}
+
+GameFolders::Held GameFolders::Take(const std::string& folder, std::string* error) {
+  engine::files::Folder open = engine::files::Folder::Open(folder, error);
+  std::error_code code;
+  const std::filesystem::path real = std::filesystem::canonical(folder, code);
+  // The place it lies at must be the folder held, or the run would name its files elsewhere.
+  struct stat held {};
+  struct stat there {};
+  if (open.valid() && (code || ::fstat(open.fd(), &held) != 0 || ::stat(real.c_str(), &there) != 0 ||
+                       !SameFile(held, there))) {
+    if (error) *error = "it was moved as the game started";
+    return {.path = folder, .open = {}};
+  }
+  return {.path = real.string(), .open = std::move(open)};
+}
+
+bool GameFolders::IsGameFile(const std::string& path) const {
   namespace fs = std::filesystem;
   const fs::path file(path);
   const std::string name = file.filename().string();
   // By the path first, for a folder that is not there yet (art/ before the first start).
   const fs::path parent = RealFolder(file.parent_path());
-  for (const fs::path& home : GameFolders(folder)) {
-    const fs::path real = RealFolder(home);
+  for (const Held* home : {&_data, &_default}) {
+    if (home->path.empty()) continue;
+    const fs::path real = RealFolder(home->path);
     if (parent == real / ART_FOLDER || (parent == real && IsGameFileName(name))) return true;
   }
   const engine::files::Folder in =
       engine::files::Folder::Open(file.parent_path().empty() ? "." : file.parent_path().string());
-  return in.valid() && IsGameFile(folder, in, name);
+  return in.valid() && IsGameFile(in, name);
 }
 
-bool IsGameFile(const std::string& folder, const engine::files::Folder& in, std::string_view name) {
+bool GameFolders::IsGameFile(const engine::files::Folder& in, std::string_view name) const {
   struct stat inInfo {};
   struct stat fileInfo {};
   if (::fstat(in.fd(), &inInfo) != 0) return false;
   const std::string fileName(name);
   const bool exists = ::fstatat(in.fd(), fileName.c_str(), &fileInfo, 0) == 0;
-  const std::vector<std::filesystem::path> folders = GameFolders(folder);
-  return std::any_of(folders.begin(), folders.end(), [&](const std::filesystem::path& home) {
-    return InGameFolder(home, inInfo, exists ? &fileInfo : nullptr, name);
-  });
+  const struct stat* file = exists ? &fileInfo : nullptr;
+  const auto among = [&](const engine::files::Folder& home) {
+    return home.valid() && InGameFolder(home, inInfo, file, name);
+  };
+  // The default folder as it was, and the one now at its path, which another run may start on.
+  return among(_data.open) || among(_default.open) ||
+         (!_default.path.empty() && among(engine::files::Folder::Open(_default.path)));
 }
 
 std::string PrepareDataFolder(const std::string& given) {

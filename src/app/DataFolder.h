@@ -22,14 +22,40 @@ std::string PrepareDataFolder(const std::string& given);
 // statistics with its journals.
 bool IsGameFileName(std::string_view name);
 
-// Whether path is one of the files the game keeps in the data folder folder or in the default data
-// folder (another run's), or in their art/: by its name there, however the path reaches the folder
-// (a link, a second mount of it), or as the same file (a link to one, or a second name of one).
-// Nothing may be written over such a file but by the game itself.
-bool IsGameFile(const std::string& folder, const std::string& path);
-// The same for name in the open folder in: the check of the moment of writing, on the folder
-// actually written to.
-bool IsGameFile(const std::string& folder, const engine::files::Folder& in, std::string_view name);
+// The game's own folders as the run finds them at its start: the data folder in use, held open
+// where it really lies (links resolved), and the default data folder (another run's), held when it
+// is there. The run names the data folder's files through that place alone, and a check at the
+// moment of writing compares with the folders held, whatever their paths come to mean meanwhile (a
+// link turned during the run); and with the folder now at the default path, where another run may
+// start.
+class GameFolders {
+ public:
+  // Takes the data folder at folder; invalid, with the reason in *error, when it cannot be opened.
+  explicit GameFolders(const std::string& folder, std::string* error = nullptr);
+
+  bool valid() const { return _data.open.valid(); }
+  // Where the data folder lies, as it was taken.
+  const std::string& data() const { return _data.path; }
+
+  // Whether path is one of the files the game keeps in these folders or in their art/: by its name
+  // there, however the path reaches the folder (a link, a second mount of it), or as the same file
+  // (a link to one, or a second name of one). Nothing may be written over such a file but by the
+  // game itself.
+  bool IsGameFile(const std::string& path) const;
+  // The same for name in the open folder in: the check of the moment of writing, on the folder
+  // actually written to.
+  bool IsGameFile(const engine::files::Folder& in, std::string_view name) const;
+
+ private:
+  struct Held {
+    std::string path;
+    engine::files::Folder open;  // invalid for a default folder that was not there
+  };
+  static Held Take(const std::string& folder, std::string* error);
+
+  Held _data;
+  Held _default;
+};
 
 // Holds the data folder for this copy of the game while it lives: an advisory lock on a file in
 // the folder, which the system lets go when the process ends, however it ends. A second copy on

@@ -63,11 +63,20 @@ int RunGame(const CommandLineOptions& options) {
   engine::Application::isDebugBuild = options.debug;
   // Nobody plays a headless run: nothing may wait for a player to close it.
   GameMenu::tutorials = !options.headless;
-  const std::string dataFolder = PrepareDataFolder(options.dataDir);
-  if (dataFolder.empty()) return EXIT_FAILED;
+  const std::string given = PrepareDataFolder(options.dataDir);
+  if (given.empty()) return EXIT_FAILED;
+  // Taken once: a link on the way to it may be turned during the run, and nothing of the game's
+  // may follow it there.
+  std::string reason;
+  const GameFolders folders(given, &reason);
+  if (!folders.valid()) {
+    engine::LogError("Not starting: cannot open the data folder " + given + ": " + reason);
+    return EXIT_FAILED;
+  }
+  const std::string& dataFolder = folders.data();
   // A picture over the store would be the end of the saved game; it is refused before anything
   // is played or written.
-  if (!options.screenshot.empty() && IsGameFile(dataFolder, options.screenshot)) {
+  if (!options.screenshot.empty() && folders.IsGameFile(options.screenshot)) {
     engine::LogError("Cannot write " + options.screenshot + ": " + GAME_FILE_FAULT);
     return EXIT_FAILED;
   }
@@ -116,9 +125,8 @@ int RunGame(const CommandLineOptions& options) {
   const bool saved = engine::Prefs::Save();
   if (!saved) engine::LogError("The game's progress could not be saved");
   // Asked again as the picture is written: its folder may have become another one during the run.
-  const auto notOurs = [&dataFolder](const engine::files::Folder& folder,
-                                     std::string_view name) -> std::string {
-    return IsGameFile(dataFolder, folder, name) ? GAME_FILE_FAULT : "";
+  const auto notOurs = [&folders](const engine::files::Folder& folder, std::string_view name) -> std::string {
+    return folders.IsGameFile(folder, name) ? GAME_FILE_FAULT : "";
   };
   const bool captured =
       options.screenshot.empty() || (started && backend->SaveCapture(options.screenshot, notOurs));

@@ -142,6 +142,10 @@ Folder Folder::Open(const std::string& path, std::string* error) {
   return Folder(fd);
 }
 
+Folder Folder::OpenIn(const Folder& parent, const std::string& name) {
+  return Folder(::openat(parent.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 Folder::~Folder() {
   if (_fd >= 0) ::close(_fd);
 }
@@ -192,22 +196,31 @@ int RemoveStaleParts(const std::string& folder, const OwnName& ownName) {
   return open.valid() ? RemoveStaleParts(open, ownName) : 0;
 }
 
-int RemoveStaleParts(const Folder& folder, const OwnName& ownName) {
+std::vector<std::string> Names(const Folder& folder) {
   // A listing of its own, so that the folder's descriptor keeps no reading position.
   const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+  std::vector<std::string> names;
   if (entries == nullptr) {
     if (listing >= 0) ::close(listing);
-    return 0;
+    return names;
   }
-  int removed = 0;
   while (const dirent* entry = ::readdir(entries)) {
-    struct stat info {};
-    if (::fstatat(folder.fd(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
-      continue;
-    if (IsStalePart(entry->d_name, ownName) && ::unlinkat(folder.fd(), entry->d_name, 0) == 0) ++removed;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
   ::closedir(entries);
+  return names;
+}
+
+int RemoveStaleParts(const Folder& folder, const OwnName& ownName) {
+  int removed = 0;
+  for (const std::string& name : Names(folder)) {
+    struct stat info {};
+    if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    if (IsStalePart(name, ownName) && ::unlinkat(folder.fd(), name.c_str(), 0) == 0) ++removed;
+  }
   return removed;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::files {
 
@@ -38,6 +39,8 @@ class Folder {
   // The folder at path, links followed; an invalid one, with the reason in *error, when it cannot
   // be opened.
   static Folder Open(const std::string& path, std::string* error = nullptr);
+  // The folder name in parent, a link at name followed; invalid when there is none.
+  static Folder OpenIn(const Folder& parent, const std::string& name);
 
   Folder() = default;
   ~Folder();
@@ -53,6 +56,9 @@ class Folder {
   explicit Folder(int fd) : _fd(fd) {}
   int _fd = -1;
 };
+
+// The names of what folder holds, "." and ".." left out.
+std::vector<std::string> Names(const Folder& folder);
 
 // Why nothing may be written under name in folder, or empty: a writer's own rule on top of the
 // file system's, asked at the moment of writing.

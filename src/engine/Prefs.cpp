@@ -396,6 +396,16 @@ std::vector<std::string> StoreFiles(const std::string& path) {
   return found;
 }
 
+// The first of copy's files that is not a regular file (a FIFO, a folder, a link), or empty.
+// Nothing opens such a one: SQLite would wait for ever for a writer of a FIFO.
+std::string NotRegularFile(const std::string& copy) {
+  for (const std::string& file : StoreFiles(copy)) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
+  }
+  return {};
+}
+
 // Whether a file of copy is one of the store's files under a second name (a hard link, or a
 // symbolic one): what empties the store would empty that copy too.
 bool SharesAFile(const std::string& path, const std::string& copy) {
@@ -554,8 +564,12 @@ Prefs::KeptCopy Prefs::KeepCopy(std::string_view tag, const Keys& held) {
   if (_db == nullptr) return {};
   // A store met again with what its latest copy holds (put back, left so by a run that ended
   // first, or failing at every start) has its copy: one more at every start would fill the disk.
-  if (std::string newest = NewestCopy(_path, tag); !newest.empty() && HoldsTheRows(_db, _path, newest, held))
-    return {.name = std::move(newest), .earlier = true};
+  if (std::string newest = NewestCopy(_path, tag); !newest.empty()) {
+    if (const std::string odd = NotRegularFile(newest); !odd.empty())
+      LogWarning("Prefs: passed over " + odd + " as a copy: it is not a regular file");
+    else if (HoldsTheRows(_db, _path, newest, held))
+      return {.name = std::move(newest), .earlier = true};
+  }
   std::string reason;
   std::string copy = CopyAside(_path, tag, reason);
   if (copy.empty()) Detach("cannot keep a copy of " + _path + " (" + reason + ")");

@@ -54,7 +54,8 @@ class Prefs {
   // its journal files, beside it ("<file>.<tag>-YYYYMMDD-HHMMSS", tag a lower-case word), written as
   // a new file, and answers its name. When the latest copy of that tag already holds those rows as
   // the file does, readable or not, it is that copy, and no other is made; but never a copy that is
-  // the store or one of its journals under a second name, which the emptying would empty too. None
+  // the store or one of its journals under a second name, which the emptying would empty too, nor
+  // one whose file or journal is not a regular file (a FIFO), which is passed over unread. None
   // is ever removed. Empty for a store without a file, and when no copy can be made (a full disk):
   // the store then stops writing to its file for the run, so that the file stays as it was, and
   // OpenFailure says why.

@@ -133,14 +133,54 @@ TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownByTheirNamesAndAsTheSameFiles) {
       {elsewhere / "prefs.db", false},
       {elsewhere / "new.png", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsGameFile(data.string(), c.path.string()), c.game) << c.path;
+  const GameFolders folders(data.string());
+  for (const auto& c : cases) EXPECT_EQ(folders.IsGameFile(c.path.string()), c.game) << c.path;
 
   // A name typed in the data folder itself.
   const fs::path caller = fs::current_path();
   fs::current_path(data);
-  EXPECT_TRUE(IsGameFile(data.string(), "prefs.db"));
-  EXPECT_FALSE(IsGameFile(data.string(), "shot.png"));
+  EXPECT_TRUE(folders.IsGameFile("prefs.db"));
+  EXPECT_FALSE(folders.IsGameFile("shot.png"));
   fs::current_path(caller);
+}
+
+// The data folder given through a link, and the default one, are the folders they were when they
+// were taken: a link turned or a folder put in their place afterwards changes neither what the
+// check knows as the game's nor where the data folder lies. A new default folder is another run's.
+TEST_F(DataFolderTest, TheFoldersTakenAreTheOnesCheckedWhateverTheirPathsComeToMean) {
+  const fs::path data = root / "data";
+  const fs::path elsewhere = root / "elsewhere";
+  const test::Environment xdg{{"XDG_DATA_HOME", (root / "xdg").c_str()}};
+  const fs::path home = root / "xdg" / "rootmire";
+  for (const fs::path& folder : {data / "art", elsewhere / "art", home / "art"})
+    fs::create_directories(folder);
+  fs::create_directory_symlink(data, root / "linked");
+  const GameFolders folders((root / "linked").string());
+  ASSERT_TRUE(folders.valid());
+  EXPECT_EQ(folders.data(), fs::canonical(data).string());
+
+  fs::remove(root / "linked");
+  fs::create_directory_symlink(elsewhere, root / "linked");
+  fs::rename(home, root / "xdg" / "was-rootmire");
+  fs::create_directories(home / "art");
+  const struct {
+    fs::path folder;
+    const char* name;
+    bool game;
+  } cases[] = {
+      {data, "prefs.db", true},
+      {data / "art", "new.png", true},
+      {root / "xdg" / "was-rootmire", "prefs.db", true},
+      {root / "xdg" / "was-rootmire" / "art", "new.png", true},
+      {elsewhere, "prefs.db", false},
+      {elsewhere / "art", "new.png", false},
+      {home, "prefs.db", true},
+  };
+  for (const auto& c : cases) {
+    const engine::files::Folder in = engine::files::Folder::Open(c.folder.string());
+    ASSERT_TRUE(in.valid()) << c.folder;
+    EXPECT_EQ(folders.IsGameFile(in, c.name), c.game) << c.folder / c.name;
+  }
 }
 
 // Runs check in a child process that sees folder a second time at mountPoint, as a bind mount
@@ -189,8 +229,9 @@ TEST_F(DataFolderTest, TheGamesOwnFilesAreKnownThroughASecondMountOfTheirFolder)
       {second / "shot.png", false},
   };
   const std::optional<int> wrong = WithASecondMount(data, second, [&] {
+    const GameFolders folders(data.string());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-      if (IsGameFile(data.string(), cases[i].path.string()) != cases[i].game) return static_cast<int>(i) + 1;
+      if (folders.IsGameFile(cases[i].path.string()) != cases[i].game) return static_cast<int>(i) + 1;
     }
     return 0;
   });

@@ -346,6 +346,13 @@ TEST(GameRunner, AScreenshotOverOneOfTheGamesOwnFilesIsRefusedAndChangesNothing)
   fs::remove_all(xdg);
 }
 
+// What the process writes to standard error from here to its end.
+std::string RestOfErrors(test::GameProcess& game) {
+  std::string said;
+  while (const std::optional<std::string> line = game.ReadLine()) said += *line + "\n";
+  return said;
+}
+
 // The screenshot's folder becomes a link to the data folder, or to its art/, while the game runs:
 // the picture is refused as it is written, in the folder it would have been written to.
 TEST(GameRunner, AScreenshotWhoseFolderBecameTheDataFolderDuringTheRunIsRefused) {
@@ -375,8 +382,7 @@ TEST(GameRunner, AScreenshotWhoseFolderBecameTheDataFolderDuringTheRunIsRefused)
     fs::rename(shots, shots.string() + "-before");
     fs::create_directory_symlink(c.becomes, shots);
     game.Continue();
-    std::string said;
-    while (const std::optional<std::string> line = game.ReadLine()) said += *line + "\n";
+    const std::string said = RestOfErrors(game);
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_NE(said.find("Cannot write " + target + ": it is one of the game's own files"), std::string::npos)
         << said;
@@ -386,6 +392,40 @@ TEST(GameRunner, AScreenshotWhoseFolderBecameTheDataFolderDuringTheRunIsRefused)
   ExpectWallet(store);
   fs::remove_all(shots);
   fs::remove_all(shots.string() + "-before");
+}
+
+// The data folder is given as a link, and while the game runs the link is turned to another folder
+// and the screenshot's folder becomes a link to the data folder: the picture is refused, the saved
+// game stays, and the game's files still go to the folder the run began on.
+TEST(GameRunner, ADataFolderLinkTurnedDuringTheRunSendsNothingElsewhere) {
+  const test::FileStore store("runner-turned");
+  SaveWallet(store);
+  const fs::path data = fs::path(store.path()).parent_path();
+  const fs::path top = data.string() + "-turned";
+  fs::remove_all(top);
+  fs::create_directories(top / "shots" / "sub");
+  fs::create_directories(top / "other");
+  fs::create_directory_symlink(data, top / "link");
+  const std::string target = (top / "shots" / "sub" / "prefs.db").string();
+  // As far as the main menu, whose quit plans the reminders in notifications.txt.
+  test::GameProcess game(
+      {"--headless", "--frames", "300", "--data-dir", (top / "link").string(), "--screenshot", target});
+  ASSERT_TRUE(game.ReadLine());
+  ASSERT_TRUE(game.Stop());
+  fs::rename(top / "shots" / "sub", top / "shots" / "sub.real");
+  fs::create_directory_symlink(data, top / "shots" / "sub");
+  fs::remove(top / "link");
+  fs::create_directory_symlink(top / "other", top / "link");
+  game.Continue();
+  const std::string said = RestOfErrors(game);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_NE(said.find("Cannot write " + target + ": it is one of the game's own files"), std::string::npos)
+      << said;
+  EXPECT_FALSE(ReadBytes(store.path()).starts_with("\x89PNG"));
+  EXPECT_TRUE(fs::exists(data / "notifications.txt"));
+  EXPECT_TRUE(fs::is_empty(top / "other"));
+  ExpectWallet(store);
+  fs::remove_all(top);
 }
 
 TEST(GameRunner, ALinkAtTheStoresJournalStopsTheStartBeforeAnyPlay) {

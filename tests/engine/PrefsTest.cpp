@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -545,6 +546,34 @@ TEST_F(PrefsTest, ACopyThatIsTheStoreUnderASecondNameIsNoCopy) {
     EXPECT_FALSE(kept.earlier);
     Prefs::SetInt("coins", 0);
     ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(kept.name));
+    EXPECT_EQ(Prefs::GetInt("coins"), 98765);
+    Prefs::Close();
+  }
+}
+
+// A FIFO at the newest copy's name or at its journal's: opened, it would hold the start for ever
+// waiting for a writer. It stands for no copy, and a new one is written.
+TEST_F(PrefsTest, ACopyThatIsNotARegularFileIsPassedOverUnread) {
+  const char* fifos[] = {"", "-journal"};
+  int number = 0;
+  for (const char* fifo : fifos) {
+    SCOPED_TRACE(std::string("a FIFO at the copy's name") + fifo);
+    const std::string store = (folder / std::to_string(++number) / "prefs.db").string();
+    fs::create_directories(fs::path(store).parent_path());
+    MakeStore(store, "INSERT INTO prefs VALUES ('coins', 'int', 98765)");
+    const std::string newest = store + ".reset-29991231-235959";
+    if (*fifo != '\0') fs::copy_file(store, newest);
+    ASSERT_EQ(::mkfifo((newest + fifo).c_str(), 0600), 0);
+    ASSERT_TRUE(Prefs::Open(store));
+    warnings.clear();
+
+    const Prefs::KeptCopy kept = Prefs::KeepCopy("reset", {"coins"});
+    EXPECT_EQ(kept.name, store + ".reset-20260102-030405");
+    EXPECT_FALSE(kept.earlier);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Prefs: passed over " + newest + fifo + " as a copy: it is not a regular file");
     Prefs::Close();
     ASSERT_TRUE(Prefs::Open(kept.name));
     EXPECT_EQ(Prefs::GetInt("coins"), 98765);
