@@ -61,11 +61,12 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
     {.sound = SOUND::CUCUMBER_SHOT, .name = "cucumber_shot", .peak = SHOT, .tones = {{
         {.wave = W::SAW, .hz = 900, .toHz = 450, .seconds = 0.09f, .decay = 0.04f, .level = 0.6f, .lowpass = 2500},
         {.wave = W::NOISE, .hz = 1500, .toHz = 700, .seconds = 0.09f, .decay = 0.04f, .level = 0.6f, .q = 1.5f}}}},
-    // A cork's pop: a thump, a crack and a short bright knock.
+    // A cork's pop: a thump, a crack and a short bright knock just after it; as the three do not
+    // peak at once, the pop keeps its body at the shots' ceiling, clear of the music's loud bars.
     {.sound = SOUND::CORN_SHOT, .name = "corn_shot", .peak = SHOT + 1, .tones = {{
-        {.hz = 220, .toHz = 70, .seconds = 0.16f, .decay = 0.05f, .level = 0.6f},
+        {.hz = 220, .toHz = 70, .seconds = 0.16f, .decay = 0.07f, .level = 0.6f},
         {.wave = W::NOISE, .hz = 2200, .seconds = 0.05f, .decay = 0.012f, .level = 0.8f, .q = 0.8f, .lowpass = 6000},
-        {.wave = W::SQUARE, .hz = 1100, .toHz = 450, .seconds = 0.07f, .decay = 0.025f, .level = 0.5f, .lowpass = 4000}}}},
+        {.wave = W::SQUARE, .hz = 1100, .toHz = 450, .start = 0.012f, .seconds = 0.07f, .decay = 0.025f, .level = 0.5f, .lowpass = 4000}}}},
     // A flame's fwoosh.
     {.sound = SOUND::PEPPER_SHOT, .name = "pepper_shot", .peak = SHOT, .tones = {{
         {.wave = W::NOISE, .hz = 600, .toHz = 2400, .seconds = 0.3f, .attack = 0.04f, .decay = 0.12f, .q = 0.9f, .lowpass = 5000},
@@ -90,9 +91,10 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.hz = 620, .toHz = 460, .seconds = 0.05f, .decay = 0.015f},
         {.wave = W::NOISE, .hz = 3000, .start = 0.03f, .seconds = 0.02f, .decay = 0.006f, .level = 0.35f, .q = 2, .lowpass = 5000, .repeats = 2, .every = 0.04f}}}},
 
+    // A pea's smack, its tick just after the onset so that the two do not peak at once.
     {.sound = SOUND::PEA_HIT, .name = "pea_hit", .peak = HIT, .tones = {{
-        {.hz = 900, .toHz = 500, .seconds = 0.05f, .decay = 0.015f},
-        {.wave = W::NOISE, .hz = 1800, .seconds = 0.02f, .decay = 0.005f, .level = 0.5f, .lowpass = 5000}}}},
+        {.hz = 900, .toHz = 500, .seconds = 0.05f, .decay = 0.02f},
+        {.wave = W::NOISE, .hz = 1800, .start = 0.004f, .seconds = 0.02f, .decay = 0.005f, .level = 0.5f, .lowpass = 5000}}}},
     {.sound = SOUND::SEED_HIT, .name = "seed_hit", .peak = HIT, .tones = {{
         {.wave = W::TRIANGLE, .hz = 1300, .toHz = 700, .seconds = 0.04f, .decay = 0.012f, .lowpass = 5000},
         {.wave = W::NOISE, .hz = 2600, .seconds = 0.015f, .decay = 0.004f, .level = 0.4f, .q = 1.5f, .lowpass = 6000}}}},
@@ -101,7 +103,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(SOUND::COUNT)> RECIPES{{
         {.wave = W::NOISE, .hz = 900, .toHz = 400, .seconds = 0.14f, .decay = 0.05f, .q = 0.8f, .lowpass = 3000},
         {.hz = 300, .toHz = 120, .seconds = 0.1f, .decay = 0.04f, .level = 0.5f}}}},
     // The explosions by their look: fire, a red splat, a green puff, a cloud of dust.
-    {.sound = SOUND::BOOM_FIRE, .name = "boom_fire", .peak = BOOM, .tones = {{
+    {.sound = SOUND::BOOM_FIRE, .name = "boom_fire", .peak = BOOM + 2, .tones = {{
         {.hz = 110, .toHz = 40, .seconds = 0.45f, .decay = 0.15f},
         {.wave = W::NOISE, .hz = 800, .toHz = 200, .seconds = 0.5f, .decay = 0.15f, .level = 0.9f, .q = 0.6f, .lowpass = 3000},
         {.wave = W::NOISE, .hz = 2500, .seconds = 0.05f, .decay = 0.01f, .level = 0.4f, .lowpass = 6000}}}},

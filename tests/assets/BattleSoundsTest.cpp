@@ -174,6 +174,42 @@ TEST(BattleSounds, ShotsHitsAndDeathsStandOverTheMusicAndTheWarningsAreHeard) {
   }
 }
 
+// The RMS of the loudest stretch of count samples that starts anywhere in a loop, those that run on
+// into its start included.
+float LoudestStretch(const std::vector<float>& loop, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    sum += static_cast<double>(loop[i % loop.size()]) * loop[i % loop.size()];
+  double loudest = sum;
+  for (std::size_t from = 1; from < loop.size(); ++from) {
+    const float leaving = loop[from - 1];
+    const float coming = loop[(from + count - 1) % loop.size()];
+    sum += static_cast<double>(coming) * coming - static_cast<double>(leaving) * leaving;
+    loudest = std::max(loudest, sum);
+  }
+  return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(count)));
+}
+
+// A shot may land anywhere in the music: the shots and hits of the plants of the King's last
+// battle, the corn's and its fire blast among them, stand clear of the loudest stretch of every
+// loop, the loud bars of his march included.
+TEST(BattleSounds, TheKingsLastBattlesShotsAndHitsStandClearOfTheLoudestBarsOfEveryLoop) {
+  test::TestApp app;
+  app.audio().Listen();
+  for (int backdrop = 0; backdrop < BattleBackgrounds::COUNT; ++backdrop) {
+    const std::shared_ptr<engine::AudioClip> loop = BattleMusic::Loop(backdrop);
+    engine::Audio::Prepare(*loop);
+    for (SOUND sound :
+         {SOUND::PEAS_VOLLEY, SOUND::PEA_HIT, SOUND::CORN_SHOT, SOUND::BOOM_FIRE, SOUND::PEPPER_SHOT}) {
+      const std::shared_ptr<engine::AudioClip> clip = BattleSounds::Get(sound);
+      const float over =
+          RmsDecibels(clip) - measure::Decibels(LoudestStretch(loop->samples, clip->samples.size()));
+      EXPECT_GE(over, CLEAR) << clip->name << " stands " << over << " dB over the loudest bars of "
+                             << loop->name;
+    }
+  }
+}
+
 // Two sounds are alike wherever in time one holds the other: a boom heard a second late and
 // inverted in a longer clip is the boom still; beside a sound unlike it, its likeness is the root of
 // its share of the clip's energy.
@@ -330,6 +366,20 @@ TEST_F(ListeningBattle,
   EXPECT_GT(Heard(SOUND::WALKER_DEATH), HEARD);
   constexpr int MANY = 100;  // shots, hits and deaths
   ExpectStandingsAsPlayed(0, MANY);
+}
+
+// The King's battles play the spring garden's brass march. Over a whole turn of it, its loud bars
+// too, every shot, hit and death of a battle fought with the plants of his last one, the corn and
+// its fire blast among them, plays clear of it.
+TEST_F(ListeningBattle, TheKingsMusicLeavesEveryShotHitAndDeathClearInItsLoudBarsToo) {
+  constexpr int KINGS_LOCATION = 3;  // the fourth, whose first level is his
+  constexpr float LOOP_AND_MORE = 60;
+  const std::vector<PLANT_TYPE> plants{PLANT_TYPE::PEAS, PLANT_TYPE::CORN, PLANT_TYPE::PEPPER};
+  Fight(GameLogic::LevelLocationNumber(0, KINGS_LOCATION), plants, LOOP_AND_MORE);
+  EXPECT_GE(app.audio().Count("corn_shot"), 10);
+  EXPECT_GE(app.audio().Count("boom_fire"), 10);
+  constexpr int MANY = 100;
+  ExpectStandingsAsPlayed(KINGS_LOCATION, MANY);
 }
 
 // The plants the minute above does not field, a short battle each.
