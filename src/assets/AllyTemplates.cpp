@@ -17,6 +17,7 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Particles.h"
 #include "engine/Transform.h"
 #include "plants/FlyAmmo.h"
 #include "plants/Frog.h"
@@ -216,7 +217,8 @@ FlyAmmo* AllyTemplates::BuildFly(engine::Transform* holder) {
   GameObject* root = TemplateKit::Prototype("FlyAmmo", holder);
   Picture(*root, FlierArt::Fly(), FLY_SIZE);
   auto* fly = root->AddComponent<FlyAmmo>();
-  fly->effect = TemplateKit::Burst(FLY_HIT, holder, BattleSounds::Get(SOUND::PEA_HIT));
+  fly->effect = TemplateKit::Burst(FLY_HIT, holder, BattleSounds::Get(SOUND::PEA_HIT))
+                    ->GetComponent<engine::ParticleEmitter>();
   return fly;
 }
 

@@ -70,6 +70,11 @@ Ammo* SoundingShot(const char* name, int ammoId, SOUND sound, engine::Transform*
   return ammo;
 }
 
+// The burst a shot leaves where it hits, heard as it goes off.
+engine::ParticleEmitter* HitEffect(const BurstLook& look, SOUND sound, engine::Transform* holder) {
+  return TemplateKit::Burst(look, holder, BattleSounds::Get(sound))->GetComponent<engine::ParticleEmitter>();
+}
+
 engine::Renderer* AddSmoke(GameObject& root) {
   GameObject* smoke = TemplateKit::Child("Smoke", root.transform(), {-COB_SIZE.x / 2, 0, 0.01f});
   auto* emitter = smoke->AddComponent<engine::ParticleEmitter>();
@@ -119,13 +124,13 @@ BaseAmmo* AmmoTemplates::Build(PLANT_TYPE type, engine::Transform* holder) {
     case PLANT_TYPE::PEAS: {
       auto* pea = Shot<PeasAmmo>("PeasAmmo", PEAS_ID, holder);
       AddPicture(*pea->gameObject(), AmmoArt::Pea(), PEA_SIZE);
-      pea->effect = TemplateKit::Burst(PEA_HIT, holder, BattleSounds::Get(SOUND::PEA_HIT));
+      pea->effect = HitEffect(PEA_HIT, SOUND::PEA_HIT, holder);
       return pea;
     }
     case PLANT_TYPE::SUNFLOWER_AG: {
       auto* seed = SoundingShot<SunflowerAmmo>("SunflowerAmmo", SUNFLOWER_ID, SOUND::SUNFLOWER_SHOT, holder);
       AddPicture(*seed->gameObject(), AmmoArt::Seed(), SEED_SIZE);
-      seed->effect = TemplateKit::Burst(SEED_HIT, holder, BattleSounds::Get(SOUND::SEED_HIT));
+      seed->effect = HitEffect(SEED_HIT, SOUND::SEED_HIT, holder);
       return seed;
     }
     case PLANT_TYPE::TOMATO: {
@@ -136,7 +141,7 @@ BaseAmmo* AmmoTemplates::Build(PLANT_TYPE type, engine::Transform* holder) {
     case PLANT_TYPE::CUCUMBER: {
       auto* cucumber = SoundingShot<CucumberAmmo>("CucumberAmmo", CUCUMBER_ID, SOUND::CUCUMBER_SHOT, holder);
       AddPicture(*cucumber->gameObject(), AmmoArt::Cucumber(), CUCUMBER_SIZE);
-      cucumber->effect = TemplateKit::Burst(CUCUMBER_HIT, holder, BattleSounds::Get(SOUND::CUCUMBER_HIT));
+      cucumber->effect = HitEffect(CUCUMBER_HIT, SOUND::CUCUMBER_HIT, holder);
       return cucumber;
     }
     case PLANT_TYPE::PEPPER:

@@ -41,30 +41,38 @@ float AllyClips::Play(engine::Animation* anim, int clip, float time, bool blend)
     _currentAnim = clip;
     return length - time;
   }
-  const bool named = clip >= 0 && clip < static_cast<int>(_names.size());
-  engine::LogError("NO ANIMATION: " +
-                   (named ? std::string(_names[static_cast<std::size_t>(clip)]) : std::to_string(clip)));
+  engine::LogError("NO ANIMATION: " + (Named(clip) ? std::string(_names[static_cast<std::size_t>(clip)])
+                                                   : std::to_string(clip)));
   if (anim != nullptr) anim->Stop();
-  _currentAnim = -1;
+  _currentAnim = _missing == MISSING_CLIP::CURRENT && Named(clip) ? clip : -1;
   return 0;
 }
 
 bool AllyClips::Hold(engine::Animation* anim) {
   if (GameLogic::isPause()) {
     if (_currentAnimPos < 0) {
-      const bool playing = anim != nullptr && _currentAnim >= 0;
+      const bool playing = anim != nullptr && Length(_currentAnim) > 0;
       _currentAnimPos = playing ? (*anim)[_names[static_cast<std::size_t>(_currentAnim)]].time : 0;
       if (anim != nullptr) anim->Stop();
     }
     return true;
   }
-  if (_currentAnimPos >= 0 && _currentAnim >= 0 && anim != nullptr) {
-    const std::string_view name = _names[static_cast<std::size_t>(_currentAnim)];
-    anim->Play(name);
-    (*anim)[name].time = _currentAnimPos;
-  }
+  if (_currentAnimPos >= 0) Resume(anim);
   _currentAnimPos = -1;
   return false;
+}
+
+void AllyClips::Resume(engine::Animation* anim) {
+  if (!Named(_currentAnim)) return;
+  if (Length(_currentAnim) <= 0) {
+    Play(anim, _currentAnim, _currentAnimPos, false);
+    return;
+  }
+  if (anim == nullptr) return;
+  // The saved time is the player's own, already at the clip's speed: set as it stands.
+  const std::string_view name = _names[static_cast<std::size_t>(_currentAnim)];
+  anim->Play(name);
+  (*anim)[name].time = _currentAnimPos;
 }
 
 }  // namespace rootmire

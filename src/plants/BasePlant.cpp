@@ -418,7 +418,7 @@ BaseAmmo* BasePlant::MakeShot(bool spendPoints) {
   return MakeShot();
 }
 
-BaseAmmo* BasePlant::MakeShotBase() {
+BaseAmmo* BasePlant::MakeShot() {
   if (!ammo) return nullptr;
   engine::GameObject* copy = engine::Instantiate(ammo->gameObject(), transform()->parent());
   copy->transform()->SetPosition(MouthPosition());

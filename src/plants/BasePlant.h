@@ -146,8 +146,10 @@ class BasePlant : public engine::Behaviour {
   virtual void Init();
   // A smaller tap area than the one a plant is made with; nothing calls it.
   virtual void InitParameters();
-  // One shot of the kind: made by MakeShotBase and thrown; null when the kind throws none.
-  virtual BaseAmmo* MakeShot() = 0;
+  // One shot: a copy of the ammo template at the mouth, with the gadget's damage, the wave and
+  // this plant; null without a template. It throws nothing: the kinds make their projectile
+  // here and throw it.
+  virtual BaseAmmo* MakeShot();
   // Turns head_ toward the aim point, after the animation posed it; nothing in the base.
   virtual void RotateHead() {}
   // The phase clock and its ends; kinds that replace the machine override it.
@@ -178,8 +180,6 @@ class BasePlant : public engine::Behaviour {
   virtual void Tick();
   // Pays for the shot when spendPoints (a new wave), then the kind's shot.
   BaseAmmo* MakeShot(bool spendPoints);
-  // A copy of the ammo template at the mouth, with the gadget's damage, the wave and this plant.
-  BaseAmmo* MakeShotBase();
   // The gadget's added damage for a projectile of this kind.
   void AddGadgetDamage(BaseAmmo& shot) const;
   // The indicator's reload fill for the time left of the whole reload.

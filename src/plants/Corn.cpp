@@ -28,7 +28,7 @@ void Corn::Init() {
 }
 
 BaseAmmo* Corn::MakeShot() {
-  BaseAmmo* made = MakeShotBase();
+  BaseAmmo* made = BasePlant::MakeShot();
   auto* cob = made ? made->GetComponent<CornAmmo>() : nullptr;
   ++_ammoNumber;
   if (cob) {

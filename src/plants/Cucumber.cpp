@@ -20,7 +20,7 @@ void Cucumber::Init() {
 }
 
 BaseAmmo* Cucumber::MakeShot() {
-  BaseAmmo* shot = MakeShotBase();
+  BaseAmmo* shot = BasePlant::MakeShot();
   if (!shot) return nullptr;
   const engine::Vector3 velocity = AimDirection() * CONST::CUCUMBER_AMMO_MAX_SPEED;
   shot->Throw({velocity.x, velocity.y});

@@ -12,7 +12,6 @@ class Eggplant : public BasePlant {
 
  protected:
   void Init() override;
-  BaseAmmo* MakeShot() override { return nullptr; }
 };
 
 }  // namespace rootmire

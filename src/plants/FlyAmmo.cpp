@@ -6,6 +6,7 @@
 #include "data/CONST.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
+#include "engine/Particles.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -109,7 +110,7 @@ Gemtrix::IntersectResult FlyAmmo::IsCollision(Vector3 position) {
 
 void FlyAmmo::Boom(Vector3 position) {
   if (!effect) return;
-  engine::GameObject* burst = engine::Instantiate(effect.get());
+  engine::GameObject* burst = engine::Instantiate(effect->gameObject());
   burst->transform()->SetPosition(position);
   burst->SetActive(true);
 }

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class GameObject;
+class ParticleEmitter;
 }
 
 namespace rootmire {
@@ -19,7 +19,7 @@ enum class FLY_ENEMY_PHASE : int { MOVE = 0, ATTACK = 1 };
 class FlyAmmo : public InputElementBase {
  public:
   // Set in the template: the burst shown on a hit.
-  engine::Ref<engine::GameObject> effect;
+  engine::Ref<engine::ParticleEmitter> effect;
 
   InputElementBase* Press(engine::Vector2 position) override;
   // A tap target's drag step; the fly's own Move is its drift.

@@ -82,7 +82,7 @@ void Frog::Init() {
 }
 
 void Frog::AddAudio() {
-  _audio = ZeroZed::AddSoundChild(transform());
+  _audio = ZeroZed::AddSoundChild(transform())->GetComponent<ZeroZed>();
 }
 
 void Frog::Unregister() {
@@ -137,9 +137,10 @@ void Frog::PlaySound(FROG_SOUND sound) {
       clip = splitSound;
       break;
   }
-  if (!clip || !_audio) return;
-  _audio->clip = clip;
-  _audio->Play();
+  engine::AudioSource* source = _audio ? _audio->GetComponent<engine::AudioSource>() : nullptr;
+  if (!clip || source == nullptr) return;
+  source->clip = clip;
+  source->Play();
 }
 
 // ---- the frame ----
@@ -265,6 +266,10 @@ bool Frog::StartSpecial() {
 
 const BaseEnemy* Frog::targetEnemy() const {
   return _targetEnemy.get();
+}
+
+const ZeroZed* Frog::audio() const {
+  return _audio.get();
 }
 
 // ---- eating ----

@@ -14,7 +14,6 @@
 namespace engine {
 class Animation;
 class AudioClip;
-class AudioSource;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -24,6 +23,7 @@ namespace rootmire {
 class BaseEnemy;
 class Bonus;
 class Node;
+class ZeroZed;
 
 // The frog's phases; the values index its clip names and lengths.
 enum class FROG_PHASE : int {
@@ -89,6 +89,8 @@ class Frog : public InputElementBase {
   float ClipLength(FROG_PHASE phase) const { return _clips.Length(static_cast<int>(phase)); }
   const Node* node() const { return _node.get(); }
   const BaseEnemy* targetEnemy() const;
+  // The sound child's depth keeper.
+  const ZeroZed* audio() const;
 
  protected:
   // The base registration, the clips and the sound child; the frog starts idle, unseen.
@@ -115,7 +117,7 @@ class Frog : public InputElementBase {
 
   static const std::array<std::string_view, CLIP_COUNT> _animName;
 
-  AllyClips _clips{_animName};
+  AllyClips _clips{_animName, AllyClips::MISSING_CLIP::CURRENT};
   FROG_PHASE _phase = FROG_PHASE::NO;
   float _time = 0;
   int _visibleCount = CONST::FROG_VISIBLE_COUNT;
@@ -124,7 +126,8 @@ class Frog : public InputElementBase {
   engine::Ref<BaseEnemy> _targetEnemy;
   engine::Vector3 _targetEnemyScale;
   engine::Vector2 _target;
-  engine::Ref<engine::AudioSource> _audio;
+  // The sound child's depth keeper; the child carries the source.
+  engine::Ref<ZeroZed> _audio;
 
   static inline int _Count = 0;
   static inline const bool _reset = engine::OnReset([] { _Count = 0; });

@@ -71,7 +71,7 @@ class GoodPilotBase : public engine::Behaviour {
 
   static const std::array<std::string_view, CLIP_COUNT> _animName;
 
-  AllyClips _clips{_animName};
+  AllyClips _clips{_animName, AllyClips::MISSING_CLIP::NONE};
   GOOD_PILOT_PHASE _phase = GOOD_PILOT_PHASE::NO;
   float _side = 1;
   float _speed = 0;

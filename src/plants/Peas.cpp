@@ -34,7 +34,7 @@ BaseAmmo* Peas::MakeShot() {
   for (int i = 0; i < VOLLEY; ++i) {
     engine::Ref<PeasAmmo>& slot = _ammos[static_cast<std::size_t>(i)];
     if (!slot) {
-      BaseAmmo* made = MakeShotBase();
+      BaseAmmo* made = BasePlant::MakeShot();
       if (!made) continue;
       slot = made->GetComponent<PeasAmmo>();
     } else {

@@ -21,7 +21,7 @@ void Pepper::Init() {
 }
 
 BaseAmmo* Pepper::MakeShot() {
-  BaseAmmo* shot = MakeShotBase();
+  BaseAmmo* shot = BasePlant::MakeShot();
   if (shot) shot->Throw(GetVelocity());
   return shot;
 }

@@ -23,7 +23,7 @@ void SunflowerAG::Init() {
 
 // One seed of the burst, from where the mouth is now, within the spread of the aim line.
 BaseAmmo* SunflowerAG::MakeShot() {
-  BaseAmmo* seed = MakeShotBase();
+  BaseAmmo* seed = BasePlant::MakeShot();
   if (!seed) return nullptr;
   const float turn = (2 * engine::Random::value() - 1) * param.ammoDispersion;
   const engine::Vector3 velocity =

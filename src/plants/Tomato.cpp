@@ -24,7 +24,7 @@ void Tomato::Init() {
 }
 
 BaseAmmo* Tomato::MakeShot() {
-  BaseAmmo* shot = MakeShotBase();
+  BaseAmmo* shot = BasePlant::MakeShot();
   if (shot) shot->Throw(GetVelocity());
   GameLogic::ShotTomato(true);
   return shot;

@@ -12,8 +12,10 @@
 #include "engine/Animation.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Transform.h"
+#include "plants/Eggplant.h"
 #include "plants/PlantBattle.h"
 #include "plants/SunflowerAG.h"
+#include "plants/ammo/BaseAmmo.h"
 #include "plants/ammo/SunflowerAmmo.h"
 #include "ui/AmmoInfo.h"
 #include "ui/CircleFillMesh.h"
@@ -298,6 +300,40 @@ TEST_F(BasePlantTest, AnAimPointCountsFarEnoughRightOfThePlantAndAwayFromThePoin
     EXPECT_NEAR(plant->aimPosition().x, expected.x, 1e-5f) << c.right << ", " << c.up;
     EXPECT_NEAR(plant->aimPosition().y, expected.y, 1e-5f) << c.right << ", " << c.up;
     EXPECT_EQ(plant->phase(), PHASE::AIM_START);
+  }
+}
+
+// ---- the base shot ----
+
+// An eggplant whose shot a test may ask for; the kind makes none of its own.
+class ShootingEggplant : public Eggplant {
+ public:
+  using BasePlant::MakeShot;
+};
+
+TEST(BasePlantShot, TheBaseMakesAnUnthrownCopyOfTheTemplateAtTheMouthAndNoneWithoutATemplate) {
+  TestApp app;
+  PlantBattle battle(app);
+  struct Case {
+    const char* name;
+    bool ammo;
+  };
+  for (const Case& c : {Case{"with a projectile template", true}, Case{"without one", false}}) {
+    SCOPED_TRACE(c.name);
+    PlantBattle::PlantSetup setup;
+    setup.ammo = c.ammo ? battle.AmmoTemplate<SunflowerAmmo>() : nullptr;
+    auto* plant = battle.Plant<ShootingEggplant>(setup);
+    app.StepFrames(1);
+    const BaseAmmo* shot = plant->MakeShot();
+    ASSERT_EQ(shot != nullptr, c.ammo);
+    if (!c.ammo) continue;
+    EXPECT_NE(shot->gameObject(), setup.ammo);
+    EXPECT_TRUE(shot->gameObject()->activeSelf());
+    EXPECT_EQ(shot->transform()->position(), plant->mouth->position());
+    EXPECT_EQ(shot->transform()->parent(), plant->transform()->parent());
+    EXPECT_EQ(shot->wave, plant->wave());
+    EXPECT_EQ(shot->plant.get(), plant);
+    EXPECT_EQ(shot->startVelocity(), Vector3::zero()) << "made, not thrown";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/PathClass.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
+#include "engine/Particles.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "plants/FlyAmmo.h"
@@ -71,6 +72,34 @@ TEST_F(FlyAmmoTest, AFallingFlyDamagesOnlyTheFirstEnemyItTouches) {
   ASSERT_TRUE(battle.StepUntil([&] { return !falling; }, 3));
   EXPECT_FLOAT_EQ(first->health(), 3 - CONST::FLY_ENEMY_DAMAGE);
   EXPECT_FLOAT_EQ(second->health(), 3);
+}
+
+TEST_F(FlyAmmoTest, AFallingFlyLeavesAPlayingCopyOfItsEmitterWhereItHits) {
+  FlyAmmo* fly = Fly();
+  engine::ParticleEmitter* effect = PlantBattle::EmitterTemplate();
+  fly->effect = effect;
+  test::StandingEnemy* enemy = battle.Enemy(At(*fly) + Vector2{0, -2}, 3);
+  const engine::Ref<FlyAmmo> falling = fly;
+  Vector3 last;
+  fly->StartAttack();
+  ASSERT_TRUE(battle.StepUntil(
+      [&] {
+        if (falling) last = falling->transform()->position();
+        return !falling;
+      },
+      3));
+  ASSERT_LT(enemy->health(), 3);
+  std::vector<engine::ParticleEmitter*> bursts;
+  for (engine::ParticleEmitter* emitter : engine::FindObjectsOfType<engine::ParticleEmitter>())
+    if (emitter->gameObject()->name == effect->gameObject()->name && emitter != effect)
+      bursts.push_back(emitter);
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_TRUE(bursts[0]->isPlaying());
+  // Where the fly stood in the frame of the hit, one frame's fall below where it was seen last.
+  const Vector3 at = bursts[0]->transform()->position();
+  EXPECT_NEAR(at.x, last.x, 0.02f);
+  EXPECT_LT(at.y, last.y);
+  EXPECT_GT(at.y, last.y - 0.2f);
 }
 
 TEST_F(FlyAmmoTest, ADroppedFlyThatMeetsNothingIsGoneAfterAboutTwoSeconds) {

@@ -13,7 +13,9 @@
 #include "battle/PathClass.h"
 #include "battle/Shelf.h"
 #include "data/CONST.h"
+#include "enemies/ZeroZed.h"
 #include "engine/Animation.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "plants/Frog.h"
@@ -244,6 +246,38 @@ TEST_F(FrogTest, PausingFreezesTheTongueAndTheEnemyAndBothGoOn) {
   app.StepFrames(1);
   EXPECT_GT(frog->phaseTime(), time);
   ASSERT_TRUE(StepUntilPhase(frog, PHASE::SPECIAL_END, 1));
+}
+
+TEST_F(FrogTest, AFrogPausedInAPhaseWithoutItsClipAsksForTheClipAgainWhenThePauseEnds) {
+  std::vector<FrogClip> clips = FROG_CLIPS;
+  clips.erase(clips.begin());  // no "jump_start"
+  const engine::Ref<Frog> frog = MakeFrog(clips);
+  EXPECT_EQ(app.log().Count("NO ANIMATION: jump_start"), 1);
+  GameLogic::Pause();
+  app.StepFrames(2);
+  EXPECT_EQ(frog->phase(), PHASE::JUMP_START);
+  GameLogic::UnPause();
+  app.StepFrames(1);
+  EXPECT_EQ(app.log().Count("NO ANIMATION: jump_start"), 2);
+  EXPECT_EQ(frog->phase(), PHASE::IDLE_1) << "the phase without its clip lasts no time";
+}
+
+TEST_F(FrogTest, TheFrogKeepsItsSoundChildByItsDepthKeeperAndSoundsFromItAtDepthZero) {
+  Frog* frog = MakeFrog();
+  const ZeroZed* keeper = frog->audio();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->gameObject()->name, "Sound");
+  EXPECT_EQ(keeper->transform()->parent(), frog->transform());
+  auto chew = std::make_shared<engine::AudioClip>();
+  chew->name = "frog_chew";
+  chew->length = 0.2f;
+  frog->chewSound = chew;
+  frog->PlaySound(FROG_SOUND::CHEW);
+  EXPECT_EQ(app.audio().Count("frog_chew"), 1);
+  EXPECT_EQ(keeper->GetComponent<engine::AudioSource>()->clip, chew);
+  app.StepFrames(1);
+  EXPECT_NEAR(keeper->transform()->position().z, 0, 1e-5f);
+  EXPECT_FLOAT_EQ(frog->transform()->position().z, -6.5f);
 }
 
 }  // namespace

@@ -129,6 +129,18 @@ TEST_F(GoodPilotBaseTest, APlaneWithoutItsAttackClipClimbsAwayAtOnceAndResumesNo
   EXPECT_EQ(plane->phase(), PHASE::ESCAPE);
 }
 
+TEST_F(GoodPilotBaseTest, APlanePausedWithoutItsFlightClipAsksForNoClipWhenThePauseEnds) {
+  GoodPilotBase* plane = Plane(true, {"at"});
+  EXPECT_EQ(app.log().Count("NO ANIMATION: mov"), 1);
+  GameLogic::Pause();
+  app.StepFrames(2);
+  GameLogic::UnPause();
+  app.StepFrames(2);
+  EXPECT_EQ(app.log().Count("NO ANIMATION: mov"), 1);
+  EXPECT_EQ(plane->phase(), PHASE::MOVE);
+  EXPECT_FALSE(plane->anim->isPlaying());
+}
+
 TEST_F(GoodPilotBaseTest, APausedPlaneStandsStillAndTakesNoTap) {
   GoodPilotBase* plane = Plane(true);
   app.StepFrames(1);

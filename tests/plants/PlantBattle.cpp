@@ -116,6 +116,14 @@ BasePlant* PlantBattle::FinishPlant(BasePlant& plant, const PlantSetup& setup) {
   return &plant;
 }
 
+engine::ParticleEmitter* PlantBattle::EmitterTemplate() {
+  engine::GameObject* object = engine::GameObject::Create("HitEffect");
+  object->SetActive(false);
+  auto* emitter = object->AddComponent<engine::ParticleEmitter>();
+  emitter->burstCount = 4;
+  return emitter;
+}
+
 StandingEnemy* PlantBattle::Enemy(engine::Vector2 position, float health) {
   engine::GameObject* object = engine::GameObject::Create("Enemy");
   object->SetActive(false);

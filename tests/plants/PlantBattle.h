@@ -14,6 +14,10 @@
 #include "plants/BasePlant.h"
 #include "support/TestApp.h"
 
+namespace engine {
+class ParticleEmitter;
+}
+
 namespace rootmire {
 class AmmoInfo;
 class Bonuses;
@@ -97,6 +101,9 @@ class PlantBattle {
     object->AddComponent<Ammo>();
     return object;
   }
+
+  // An inactive emitter of a few particles, as the assets make a hit effect.
+  static engine::ParticleEmitter* EmitterTemplate();
 
   // A copy of an ammo template at position, thrown with velocity.
   template <class Ammo>

@@ -13,6 +13,7 @@
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "plants/BasePlant.h"
@@ -197,7 +198,7 @@ void BaseAmmo::MakeSplashFreeze() const {
 
 void BaseAmmo::Effect(Vector3 at) const {
   if (!effect) return;
-  engine::GameObject* copy = engine::Instantiate(effect.get(), _transform->parent());
+  engine::GameObject* copy = engine::Instantiate(effect->gameObject(), _transform->parent());
   copy->transform()->SetPosition(at);
   copy->SetActive(true);
 }

@@ -7,8 +7,9 @@
 #include "engine/Reset.h"
 
 namespace engine {
+class ParticleEmitter;
 class Transform;
-}
+}  // namespace engine
 
 namespace rootmire {
 
@@ -33,7 +34,7 @@ class BaseAmmo : public engine::Behaviour {
   static int ammo() { return _ammo; }
 
   // Set in the template: the hit effect (may be empty) and the kind's identifier.
-  engine::Ref<engine::GameObject> effect;
+  engine::Ref<engine::ParticleEmitter> effect;
   int ammoId = -1;
   // Set by the firing plant: the shot number and the plant, which refunds the shot's first hit.
   int wave = -1;

@@ -8,7 +8,9 @@
 #include "battle/ComicsText.h"
 #include "data/CONST.h"
 #include "data/Upgrade.h"
+#include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Particles.h"
 #include "engine/Transform.h"
 #include "plants/Peas.h"
 #include "plants/PlantBattle.h"
@@ -49,6 +51,34 @@ class AmmoKindsTest : public ::testing::Test {
     return shot;
   }
   static float Lost(const StandingEnemy& enemy) { return HEALTH - enemy.health(); }
+
+  // A shot of the kind, its template carrying an emitter as its hit effect, thrown from the
+  // origin along +x under a holder at an enemy: the hit leaves a playing copy of the emitter
+  // beside the shot, where the shot stood in the frame of the hit.
+  template <class Ammo>
+  void ExpectEmitterCopyAtTheHit(const char* name) {
+    SCOPED_TRACE(name);
+    StandingEnemy* enemy = InTheWay(1);
+    engine::GameObject* original = battle.AmmoTemplate<Ammo>();
+    engine::ParticleEmitter* effect = PlantBattle::EmitterTemplate();
+    original->GetComponent<Ammo>()->effect = effect;
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    app.StepFrames(1);  // the enemy's box
+    engine::GameObject* copy = engine::Instantiate(original, holder->transform());
+    copy->SetActive(true);
+    copy->GetComponent<Ammo>()->Throw({SPEED, 0});
+    ASSERT_TRUE(battle.StepUntil([&] { return Lost(*enemy) > 0; }, 1));
+    std::vector<engine::ParticleEmitter*> bursts = holder->GetComponentsInChildren<engine::ParticleEmitter>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NE(bursts[0], effect);
+    EXPECT_TRUE(bursts[0]->isPlaying());
+    const Vector3 at = bursts[0]->transform()->position();
+    EXPECT_NEAR(at.x, 1 - 0.5f * r, SPEED * TestApp::STEP);
+    EXPECT_NEAR(at.y, 0, EPS);
+    engine::Destroy(enemy->gameObject());
+    engine::Destroy(holder);
+    app.StepFrames(1);
+  }
 
   TestApp app;
   PlantBattle battle;
@@ -158,6 +188,12 @@ TEST_F(AmmoKindsTest, ACucumberPoisonsLongerFromTheFirstLevelAndSlowsOnlyAtTheTo
     EXPECT_EQ(enemy->slowdownTime() > 0, c.slowed) << c.level;
     engine::Destroy(enemy->gameObject());
   }
+}
+
+TEST_F(AmmoKindsTest, ThePeaTheSeedAndTheCucumberLeaveACopyOfTheirEmitterWhereTheyHit) {
+  ExpectEmitterCopyAtTheHit<PeasAmmo>("pea");
+  ExpectEmitterCopyAtTheHit<SunflowerAmmo>("seed");
+  ExpectEmitterCopyAtTheHit<CucumberAmmo>("cucumber");
 }
 
 TEST_F(AmmoKindsTest, AShotThatMeetsNoEnemyPassesTheShelvesAndLeavesWithoutEffect) {
