@@ -464,15 +464,30 @@ BossPlant* BuildCage(engine::Transform* holder) {
 
 }  // namespace
 
+DefaultBoss* BossTemplates::Build(TemplateRegistry::BOSS_SLOT slot, engine::Transform* holder) {
+  using SLOT = TemplateRegistry::BOSS_SLOT;
+  switch (slot) {
+    case SLOT::CAPTAIN:
+      return BuildCaptain(holder);
+    case SLOT::PLANT_BOSS:
+      return BuildCage(holder);
+    case SLOT::GRENADORN:
+      return BuildGrenadorn(holder);
+    case SLOT::KING:
+      return BuildKing(holder);
+    case SLOT::DRACULA:
+      return BuildDracula(holder);
+    default:
+      return nullptr;
+  }
+}
+
 void BossTemplates::FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder) {
   using SLOT = TemplateRegistry::BOSS_SLOT;
   std::vector<engine::Ref<DefaultBoss>>& table = templates.bossTemplates;
   table.clear();
-  TemplateRegistry::Templates::Put(table, SLOT::CAPTAIN, BuildCaptain(holder));
-  TemplateRegistry::Templates::Put(table, SLOT::PLANT_BOSS, BuildCage(holder));
-  TemplateRegistry::Templates::Put(table, SLOT::GRENADORN, BuildGrenadorn(holder));
-  TemplateRegistry::Templates::Put(table, SLOT::KING, BuildKing(holder));
-  TemplateRegistry::Templates::Put(table, SLOT::DRACULA, BuildDracula(holder));
+  for (const SLOT slot : {SLOT::CAPTAIN, SLOT::PLANT_BOSS, SLOT::GRENADORN, SLOT::KING, SLOT::DRACULA})
+    TemplateRegistry::Templates::Put(table, slot, Build(slot, holder));
 }
 
 }  // namespace rootmire

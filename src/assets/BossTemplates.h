@@ -14,6 +14,8 @@ namespace rootmire {
 // Templates are inactive prototypes hung under a holder; the timeline switches its copy on.
 class BossTemplates {
  public:
+  // The template of the boss of slot; null for a slot that holds none.
+  static DefaultBoss* Build(TemplateRegistry::BOSS_SLOT slot, engine::Transform* holder);
   // Puts every boss template at its index of bossTemplates (1..5).
   static void FillRegistry(TemplateRegistry::Templates& templates, engine::Transform* holder);
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/ArtCache.h"
 #include "assets/MapArt.h"
@@ -17,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Render.h"
 #include "engine/Transform.h"
+#include "engine/backend/SoftwareCanvas.h"
 #include "engine/uikit/Sprite.h"
 
 namespace rootmire {
@@ -219,18 +223,77 @@ void Compose(Tableau& t, D desk) {
   }
 }
 
+// Whether a pixel covers enough to be framed: its alpha byte reaches SHOWN_ALPHA.
+constexpr std::uint32_t SHOWN_BYTE = static_cast<std::uint32_t>(SHOWN_ALPHA * 255) + 1;
+bool Shows(std::uint32_t pixel) {
+  return pixel >> 24 >= SHOWN_BYTE;
+}
+
 // The rectangle of picture's pixels that show, in pixels from its top-left; empty when none does.
+// The picture is large and mostly clear: a row is first counted whole, in a loop the compiler
+// runs several pixels at a time, and only a row that shows is searched from both ends.
 Painter::Region Shown(const engine::Texture& picture) {
-  int x0 = picture.width(), y0 = picture.height(), x1 = -1, y1 = -1;
+  const int width = picture.width();
+  int x0 = width, y0 = picture.height(), x1 = -1, y1 = -1;
   for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (engine::Texture::UnpackColor(picture.GetPixel(x, y)).a < SHOWN_ALPHA) continue;
-      x0 = std::min(x0, x), x1 = std::max(x1, x);
-      y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
+    const auto row = picture.pixels().begin() + static_cast<std::ptrdiff_t>(y) * width;
+    const auto end = row + width;
+    int shown = 0;
+    for (auto pixel = row; pixel != end; ++pixel) shown += Shows(*pixel) ? 1 : 0;
+    if (shown == 0) continue;
+    const auto first = std::find_if(row, end, Shows);
+    const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), Shows);
+    x0 = std::min(x0, static_cast<int>(first - row));
+    x1 = std::max(x1, static_cast<int>(last.base() - row) - 1);
+    y0 = std::min(y0, y);
+    y1 = y;
   }
   return {x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1)};
 }
+
+// The picture's pixel (or -1 past its edge) of each sample along one side of the icon: footprint
+// samples a pixel, spread evenly over it.
+std::vector<int> SampleLine(int pixels, int footprint, float from, float scale, int limit) {
+  std::vector<int> line(static_cast<std::size_t>(pixels * footprint));
+  for (int i = 0; i < pixels; ++i) {
+    for (int s = 0; s < footprint; ++s) {
+      const auto at = static_cast<int>(from + (static_cast<float>(i) + (s + 0.5f) / footprint) / scale);
+      line[static_cast<std::size_t>(i * footprint + s)] = at >= 0 && at < limit ? at : -1;
+    }
+  }
+  return line;
+}
+
+// The sum of samples, their colour channels weighted by their alpha, in whole numbers: red, green
+// and blue each in a field of FIELD bits of one word, which holds the largest footprint's sum.
+struct Samples {
+  static constexpr int FIELD = 21;
+  static constexpr std::uint64_t MASK = (std::uint64_t{1} << FIELD) - 1;
+  std::uint64_t rgb = 0;
+  std::uint32_t a = 0;
+
+  void Add(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return;  // a clear sample adds nothing, and most of the picture is clear
+    const std::uint64_t spread = (pixel & 0xFFu) | std::uint64_t{pixel & 0xFF00u} << (FIELD - 8) |
+                                 std::uint64_t{pixel & 0xFF0000u} << (2 * FIELD - 16);
+    rgb += spread * alpha;
+    a += alpha;
+  }
+  // Their mean, packed, from count samples: each channel rounded to the nearest byte.
+  std::uint32_t Mean(std::uint32_t count) const {
+    if (a == 0) return 0;
+    const auto channel = [this](int field) {
+      const std::uint64_t sum = rgb >> (field * FIELD) & MASK;
+      return static_cast<std::uint32_t>((2 * sum + a) / (2 * std::uint64_t{a}));
+    };
+    const std::uint32_t alpha = (2 * a + count) / (2 * count);
+    return channel(0) | channel(1) << 8 | channel(2) << 16 | alpha << 24;
+  }
+};
+// The widest footprint, of figures that fill the whole picture, overflows no field.
+constexpr int WIDEST_FOOTPRINT = static_cast<int>(SIDE / (DeskIcons::PIXELS * (1 - 2 * MARGIN))) + 1;
+static_assert(std::uint64_t{WIDEST_FOOTPRINT * WIDEST_FOOTPRINT} * 255 * 255 <= Samples::MASK);
 
 // Shrinks what shows of picture into icon, centred, its longer side filling the icon within the
 // margin: each pixel averages the picture's pixels it covers, weighted by their cover.
@@ -242,21 +305,23 @@ void Frame(const engine::Texture& picture, engine::Texture& icon) {
   const float left = static_cast<float>(shown.x0) - (side / scale - static_cast<float>(shown.width)) / 2;
   const float top = static_cast<float>(shown.y0) - (side / scale - static_cast<float>(shown.height)) / 2;
   const int footprint = std::max(1, static_cast<int>(std::ceil(1 / scale)));
+  const std::vector<int> columns = SampleLine(icon.width(), footprint, left, scale, picture.width());
+  const std::vector<int> rows = SampleLine(icon.height(), footprint, top, scale, picture.height());
+  const std::uint32_t* pixels = picture.pixels().data();
+  std::uint32_t* out = icon.pixels().data();
   for (int y = 0; y < icon.height(); ++y) {
     for (int x = 0; x < icon.width(); ++x) {
-      Color sum{0, 0, 0, 0};
+      Samples sum;
       for (int sy = 0; sy < footprint; ++sy) {
+        const int py = rows[static_cast<std::size_t>(y * footprint + sy)];
+        if (py < 0) continue;
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(py) * picture.width();
         for (int sx = 0; sx < footprint; ++sx) {
-          const auto px = static_cast<int>(left + (static_cast<float>(x) + (sx + 0.5f) / footprint) / scale);
-          const auto py = static_cast<int>(top + (static_cast<float>(y) + (sy + 0.5f) / footprint) / scale);
-          const Color c = engine::Texture::UnpackColor(picture.GetPixel(px, py));
-          sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+          const int px = columns[static_cast<std::size_t>(x * footprint + sx)];
+          if (px >= 0) sum.Add(row[px]);
         }
       }
-      const float n = static_cast<float>(footprint * footprint);
-      const Color mean =
-          sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n} : Color::clear();
-      icon.SetPixel(x, y, engine::Texture::PackColor(mean));
+      *out++ = sum.Mean(static_cast<std::uint32_t>(footprint * footprint));
     }
   }
 }
@@ -278,7 +343,9 @@ std::shared_ptr<engine::Texture> DeskIcons::Paint(D desk) {
     Cast cast;
     Tableau tableau(cast, SIDE, SIDE, CELL_PIXELS);
     Compose(tableau, desk);
-    Frame(*tableau.Paint(), *icon);
+    // One canvas for every icon, kept: it is large, and what it draws is the same on any canvas.
+    static engine::SoftwareCanvas canvas(SIDE, SIDE);
+    Frame(*tableau.Paint(canvas), *icon);
   }
   return icon;
 }

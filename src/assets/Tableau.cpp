@@ -175,14 +175,10 @@ Cast::~Cast() {
   CONST::SetBoardMetrics(_screen);
 }
 
-TemplateRegistry::Templates& Cast::Registry() {
-  if (!_filled) {
-    _filled = true;
-    engine::Transform* holder = _holder->transform();
-    BoardTemplates::FillRegistry(_templates, holder);
-    BoomTemplates::FillRegistry(_templates, holder);
-    BossTemplates::FillRegistry(_templates, holder);
-    BonusTemplates::FillRegistry(_templates, holder);
+TemplateRegistry::Templates& Cast::Registry(Fill fill) {
+  if (std::find(_filled.begin(), _filled.end(), fill) == _filled.end()) {
+    _filled.push_back(fill);
+    fill(_templates, _holder->transform());
   }
   return _templates;
 }
@@ -256,7 +252,9 @@ GameObject& Cast::Frog() {
 }
 
 GameObject& Cast::Bed() {
-  return Figure("bed", [&]() -> engine::Component* { return Registry().fertilizerTemplate.get(); });
+  return Figure("bed", [&]() -> engine::Component* {
+    return Registry(BoardTemplates::FillRegistry).fertilizerTemplate.get();
+  });
 }
 
 GameObject& Cast::Boss(BOSS_TYPE type) {
@@ -274,12 +272,12 @@ GameObject& Cast::Boss(BOSS_TYPE type) {
                     : type == BOSS_TYPE::DRACULA   ? SLOT::DRACULA
                                                    : SLOT::PLANT_BOSS;
   return Figure("boss" + std::to_string(TemplateRegistry::Slot(slot)),
-                [&]() -> engine::Component* { return At(Registry().bossTemplates, slot); });
+                [&]() -> engine::Component* { return BossTemplates::Build(slot, _holder->transform()); });
 }
 
 GameObject& Cast::AirDrop(bool bomb) {
   return Figure(bomb ? "airBomb" : "airBox", [&]() -> engine::Component* {
-    return At(Registry().aeroTemplates,
+    return At(Registry(BonusTemplates::FillRegistry).aeroTemplates,
               bomb ? TemplateRegistry::AERO_SLOT::BOMB : TemplateRegistry::AERO_SLOT::BOX);
   });
 }
@@ -306,7 +304,7 @@ GameObject& Cast::Shot(PLANT_TYPE type) {
 }
 
 std::shared_ptr<engine::Texture> Cast::BlastSheet(TemplateRegistry::BOOM_SLOT kind) {
-  const GameObject* boom = ObjectOf(At(Registry().boom, kind));
+  const GameObject* boom = ObjectOf(At(Registry(BoomTemplates::FillRegistry).boom, kind));
   const auto* renderer = boom ? boom->GetComponent<engine::MeshRenderer>() : nullptr;
   return renderer && renderer->sharedMaterial ? renderer->sharedMaterial->mainTexture : nullptr;
 }
@@ -612,6 +610,12 @@ void Tableau::Arrow(const std::vector<Vector2>& path, Color color) {
 
 std::shared_ptr<engine::Texture> Tableau::Paint() {
   engine::SoftwareCanvas canvas(_width, _height);
+  return Paint(canvas);
+}
+
+std::shared_ptr<engine::Texture> Tableau::Paint(engine::SoftwareCanvas& canvas) {
+  if (canvas.picture().width() != _width || canvas.picture().height() != _height)
+    canvas.Resize(_width, _height);
   canvas.Draw(_list);
   std::shared_ptr<engine::Texture> picture = canvas.CopyPicture();
   for (const auto& overlay : _overlays) overlay(*picture);

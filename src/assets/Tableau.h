@@ -21,6 +21,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class SoftwareCanvas;
 class Texture;
 class Transform;
 }  // namespace engine
@@ -76,12 +77,15 @@ class Cast {
 
   // The figure of key, built on first use; an empty object when its builder makes none.
   engine::GameObject& Figure(const std::string& key, const std::function<engine::Component*()>& build);
-  TemplateRegistry::Templates& Registry();
+  // The registry with the templates of one family, filled the first time a figure needs them:
+  // a picture builds only the families it shows.
+  using Fill = void (*)(TemplateRegistry::Templates&, engine::Transform*);
+  TemplateRegistry::Templates& Registry(Fill fill);
 
   ScreenMetrics _screen;  // the board's metrics before the cast, put back after it
   engine::GameObject* _holder;
   TemplateRegistry::Templates _templates;
-  bool _filled = false;
+  std::vector<Fill> _filled;
   std::map<std::string, engine::GameObject*> _figures;
   std::map<const engine::GameObject*, std::vector<Pose>> _rests;
 };
@@ -175,6 +179,9 @@ class Tableau {
 
   // Draws the picture: what was drawn, then what is painted over it.
   std::shared_ptr<engine::Texture> Paint();
+  // The same drawn on canvas (made the picture's size), which a painter of many pictures keeps:
+  // a large canvas costs more to make than to draw on.
+  std::shared_ptr<engine::Texture> Paint(engine::SoftwareCanvas& canvas);
 
   // One picture of a sheet begun with Painter::ClearTexture: compose fills a tableau of the
   // cell's size, painted into the cell in a frame of the menus' ink with rounded corners. It is

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -67,6 +68,31 @@ TEST_F(DeskIconsTest, EveryDeskObjectHasAPaintedIconOfItsOwn) {
   for (std::size_t a = 0; a < icons.size(); ++a) {
     for (std::size_t b = a + 1; b < icons.size(); ++b)
       EXPECT_GT(Difference(*icons[a], *icons[b]), UNLIKE) << icons[a]->name() << " and " << icons[b]->name();
+  }
+}
+
+// Every icon is framed to what it shows: its longer side fills the square within the margin, and
+// it stands in the middle.
+TEST_F(DeskIconsTest, EveryIconFillsItsSquareWithinTheMarginAndStandsInItsMiddle) {
+  constexpr int SHOWN_ALPHA = 26;  // a tenth of full cover
+  constexpr float MARGIN = 0.06f;
+  constexpr float SLACK = 3;  // pixels: the edge of what shows, averaged down, shifts a little
+  for (int desk = 0; desk < DESK_OBJECT_COUNT; ++desk) {
+    const std::shared_ptr<engine::Texture> icon = engine::Texture::Load(Briefing::IconPath(desk));
+    ASSERT_NE(icon, nullptr);
+    SCOPED_TRACE(icon->name());
+    int x0 = icon->width(), y0 = icon->height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < icon->height(); ++y) {
+      for (int x = 0; x < icon->width(); ++x) {
+        if (static_cast<int>(icon->GetPixel(x, y) >> 24) < SHOWN_ALPHA) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+    const float side = static_cast<float>(DeskIcons::PIXELS);
+    const auto longer = static_cast<float>(std::max(x1 - x0 + 1, y1 - y0 + 1));
+    EXPECT_NEAR(longer, side * (1 - 2 * MARGIN), SLACK);
+    EXPECT_NEAR(static_cast<float>(x0 + x1 + 1) / 2, side / 2, SLACK);
+    EXPECT_NEAR(static_cast<float>(y0 + y1 + 1) / 2, side / 2, SLACK);
   }
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "assets/Tableau.h"
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
+#include "engine/Transform.h"
+#include "engine/backend/SoftwareCanvas.h"
 #include "support/TestApp.h"
 
 namespace rootmire::test {
@@ -61,6 +67,47 @@ TEST(TableauTest, PaintingLeavesTheBattlesStateAsItWas) {
   EXPECT_EQ(engine::Random::value(), expected);
   EXPECT_EQ(CONST::CELL_SIZE.x, screen->cellSize.x);
   EXPECT_EQ(CONST::CHARACTER_SIZE_MULTIPLIER, screen->characterSizeMultiplier);
+}
+
+// The names of the templates a cast has built so far, which it hangs under one holder.
+std::set<std::string> Built(const engine::GameObject& figure) {
+  std::set<std::string> names;
+  for (const engine::Transform* built : figure.transform()->parent()->children())
+    names.insert(built->gameObject()->name);
+  return names;
+}
+
+// A picture of one boss builds that boss alone, not every template of the battle with it, and a
+// bed builds no boss: the templates of one family are built when a figure first needs them.
+TEST(TableauTest, ACastBuildsOnlyTheTemplatesItsFiguresShow) {
+  TestApp test;
+  Cast cast;
+  const std::set<std::string> king = Built(cast.King());
+  EXPECT_TRUE(king.contains(cast.King().name));
+  for (const char* other : {"BossCaptain", "BossCage", "BombParachute", "BoxParachute"})
+    EXPECT_FALSE(king.contains(other)) << other;
+  const std::set<std::string> bed = Built(cast.Bed());
+  EXPECT_FALSE(bed.contains("BossCaptain"));
+  EXPECT_FALSE(bed.contains("BombParachute"));
+  EXPECT_TRUE(Built(cast.Cage()).contains("BossCage"));
+}
+
+// A canvas kept for many pictures draws each as a canvas of its own would, whatever it drew
+// before, and takes the size of the picture it draws.
+TEST(TableauTest, APictureDrawnOnAKeptCanvasIsTheOneANewCanvasDraws) {
+  TestApp test;
+  Cast cast;
+  engine::SoftwareCanvas kept(SIDE / 2, SIDE / 2);
+  Tableau first(cast, SIDE, SIDE, CELL);
+  first.Backdrop(1);
+  first.Enemy(ENEMY_TYPE::INFANTRY, {1, 0.5f});
+  EXPECT_EQ(first.Paint(kept)->pixels(), first.Paint()->pixels());
+  Tableau second(cast, SIDE, SIDE, CELL);
+  second.Plant(PLANT_TYPE::PEAS, {2, 1});
+  second.Draw(cast.Frog(), {.at = {3, 0.5f}});
+  const auto drawn = second.Paint(kept);
+  EXPECT_EQ(drawn->width(), SIDE);
+  EXPECT_EQ(drawn->pixels(), second.Paint()->pixels());
 }
 
 }  // namespace
