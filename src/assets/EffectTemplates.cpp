@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/BattleScene.h"
+#include "assets/ComicsArt.h"
 #include "assets/Painter.h"
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
@@ -27,6 +28,7 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "engine/uikit/SpriteRenderer.h"
 #include "plants/BasePlant.h"
 
 namespace rootmire {
@@ -36,20 +38,9 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-// Indexed by COMICS_TEXT.
-const std::array<const char*, 15> WORDS{"KABOOM!", "GODLIKE!", "SMASHED!", "CLINK!",  "POW!",
-                                        "FLASH!",  "FREEZE!",  "STUN!",    "POISON!", "+SEEDS",
-                                        "+ROCKS",  "+SILVER",  "+GOLD",    "ATTACK!", "ALL!"};
-constexpr Color WORD_FILL = Color::Hex(0xFFE14A);
-constexpr Color WORD_OUTLINE = Color::Hex(0x7A1410);
-// The word's em height before the word's own scaling: about half a cell on screen.
-constexpr float WORD_SIZE = 1;
-// The word is squeezed to half its width by its placement; its text undoes that.
+// The word's body unit is one em of its picture, about half a cell on screen. The word is squeezed
+// to half its width by its placement; its body undoes that.
 constexpr Vector3 WORD_STRETCH{2, 1, 1};
-constexpr float OUTLINE_OFFSET = 0.04f;
-constexpr float OUTLINE_DEPTH = 0.01f;  // just behind the fill
-constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
-    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
 
 // Bubbles and score texts are sized in units of 1 / 0.0075 world unit (times the character
 // size), so these read as pixels of the 720-pixel screen.
@@ -104,7 +95,7 @@ constexpr Color SLOW_RING = Color::Hex(0x4FC3F7, 0.55f);
 constexpr Color SLOW_ORB = Color::Hex(0xB3E5FC);
 
 engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color,
-                           float size = WORD_SIZE) {
+                           float size) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(position);
   auto* text = object->AddComponent<engine::TextMesh>();
@@ -136,20 +127,23 @@ std::shared_ptr<engine::AnimationClip> PopClip() {
   return clip;
 }
 
+// The screen pixels of a word's em at full size in battle.
+float WordPixels() {
+  return WORD_STRETCH.y * ComicsText::_ls.y * CONST::CHARACTER_SIZE_MULTIPLIER *
+         static_cast<float>(engine::Screen::height) / BattleScene::VIEW_HEIGHT;
+}
+
 ComicsText* ComicsPrototype(engine::Transform* holder) {
   engine::GameObject* object = engine::GameObject::Create("ComicsText", holder);
   object->SetActive(false);
   auto* animation = object->AddComponent<engine::Animation>();
   animation->AddClip(PopClip());
   animation->clip = "comics";
-  engine::Transform* body = engine::GameObject::Create("Word", object->transform())->transform();
-  body->SetLocalScale(WORD_STRETCH);
+  engine::GameObject* body = engine::GameObject::Create("Word", object->transform());
+  body->transform()->SetLocalScale(WORD_STRETCH);
   auto* word = object->AddComponent<ComicsText>();
-  for (const auto& [x, y] : OUTLINE_DIRECTIONS)
-    word->outlines.emplace_back(
-        WordText("Outline", body, {x * OUTLINE_OFFSET, y * OUTLINE_OFFSET, OUTLINE_DEPTH}, WORD_OUTLINE));
-  word->spriteRenderer = WordText("Fill", body, {0, 0, 0}, WORD_FILL);
-  word->sprites.assign(WORDS.begin(), WORDS.end());
+  word->spriteRenderer = body->AddComponent<engine::ui::SpriteRenderer>();
+  word->sprites = ComicsArt::Words(WordPixels());
   return word;
 }
 
