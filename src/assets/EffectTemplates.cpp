@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/BattleScene.h"
+#include "assets/ComicsArt.h"
 #include "assets/Painter.h"
 #include "battle/BubleText.h"
 #include "battle/ComicsText.h"
@@ -27,6 +28,7 @@
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "engine/uikit/SpriteRenderer.h"
 #include "plants/BasePlant.h"
 
 namespace rootmire {
@@ -36,44 +38,34 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-// Indexed by COMICS_TEXT.
-const std::array<const char*, 15> WORDS{"KABOOM!", "GODLIKE!", "SMASHED!", "CLINK!",  "POW!",
-                                        "FLASH!",  "FREEZE!",  "STUN!",    "POISON!", "+SEEDS",
-                                        "+ROCKS",  "+SILVER",  "+GOLD",    "ATTACK!", "ALL!"};
-constexpr Color WORD_FILL = Color::Hex(0xFFE14A);
-constexpr Color WORD_OUTLINE = Color::Hex(0x7A1410);
-// The word's em height before the word's own scaling: about half a cell on screen.
-constexpr float WORD_SIZE = 1;
-// The word is squeezed to half its width by its placement; its text undoes that.
+// The word's body unit is one em of its picture, about half a cell on screen. The word is squeezed
+// to half its width by its placement; its body undoes that.
 constexpr Vector3 WORD_STRETCH{2, 1, 1};
-constexpr float OUTLINE_OFFSET = 0.04f;
-constexpr float OUTLINE_DEPTH = 0.01f;  // just behind the fill
-constexpr std::array<std::pair<float, float>, 8> OUTLINE_DIRECTIONS{
-    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
 
 // Bubbles and score texts are sized in units of 1 / 0.0075 world unit (times the character
 // size), so these read as pixels of the 720-pixel screen.
 //
-// A bubble's box, and where the point it is attached to (its object's origin) sits against it. A
-// boss's thoughts float centred on their point. A plant's call points at it with a tail: the
-// point is at the plant's head, and the box stands beside the head, to its right, clear of it on
-// every screen from 4:3 to twice as wide as high (the plant grows with the screen's cells, the
-// point's place over it does not), and low enough to keep the top slot's call under the display.
+// A bubble's box, and where the point it is attached to (its object's origin) sits against it.
+// Each points at its point with a tail from the box's near side: the point is at the speaker's
+// head, and the box stands beside the head, clear of it on every screen from 4:3 to twice as wide
+// as high (the speaker grows with the screen's cells, the point's place over it does not). A plant's call
+// stands to the right of its head, low enough to keep the top slot's call under the display; a
+// boss's thoughts, the boss standing at the board's right edge, to the left of its head, far
+// enough out to stay clear of the cannon boss's arm when it points.
 enum LOOK { THOUGHT = 0, CALL = 1, LOOK_COUNT = 2 };
 struct BubbleLook {
   const char* name;
   engine::Vector2 box;     // width and height
   engine::Vector2 corner;  // the box's lower-left corner, from the point
   float textSize;
-  bool tail;
 };
 // clang-format off
 constexpr std::array<BubbleLook, LOOK_COUNT> LOOKS{{
-    {.name = "bubble",      .box = {170, 90}, .corner = {-85, -45}, .textSize = 34, .tail = false},  // THOUGHT
-    {.name = "bubble_call", .box = {140, 70}, .corner = {22, -35},  .textSize = 30, .tail = true},   // CALL
+    {.name = "bubble",      .box = {170, 90}, .corner = {-265, -35}, .textSize = 34},  // THOUGHT
+    {.name = "bubble_call", .box = {140, 70}, .corner = {22, -35},   .textSize = 30},  // CALL
 }};
 // clang-format on
-// The tail leaves the box's left side between these heights over the point and narrows to the
+// The tail leaves the box's near side between these heights over the point and narrows to the
 // point; it reaches into the box past the rim, so that the box's outline opens where it joins.
 constexpr float TAIL_LOW = -13;
 constexpr float TAIL_HIGH = 7;
@@ -104,7 +96,7 @@ constexpr Color SLOW_RING = Color::Hex(0x4FC3F7, 0.55f);
 constexpr Color SLOW_ORB = Color::Hex(0xB3E5FC);
 
 engine::TextMesh* WordText(const char* name, engine::Transform* parent, Vector3 position, Color color,
-                           float size = WORD_SIZE) {
+                           float size) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(position);
   auto* text = object->AddComponent<engine::TextMesh>();
@@ -136,20 +128,23 @@ std::shared_ptr<engine::AnimationClip> PopClip() {
   return clip;
 }
 
+// The screen pixels of a word's em at full size in battle.
+float WordPixels() {
+  return WORD_STRETCH.y * ComicsText::_ls.y * CONST::CHARACTER_SIZE_MULTIPLIER *
+         static_cast<float>(engine::Screen::height) / BattleScene::VIEW_HEIGHT;
+}
+
 ComicsText* ComicsPrototype(engine::Transform* holder) {
   engine::GameObject* object = engine::GameObject::Create("ComicsText", holder);
   object->SetActive(false);
   auto* animation = object->AddComponent<engine::Animation>();
   animation->AddClip(PopClip());
   animation->clip = "comics";
-  engine::Transform* body = engine::GameObject::Create("Word", object->transform())->transform();
-  body->SetLocalScale(WORD_STRETCH);
+  engine::GameObject* body = engine::GameObject::Create("Word", object->transform());
+  body->transform()->SetLocalScale(WORD_STRETCH);
   auto* word = object->AddComponent<ComicsText>();
-  for (const auto& [x, y] : OUTLINE_DIRECTIONS)
-    word->outlines.emplace_back(
-        WordText("Outline", body, {x * OUTLINE_OFFSET, y * OUTLINE_OFFSET, OUTLINE_DEPTH}, WORD_OUTLINE));
-  word->spriteRenderer = WordText("Fill", body, {0, 0, 0}, WORD_FILL);
-  word->sprites.assign(WORDS.begin(), WORDS.end());
+  word->spriteRenderer = body->AddComponent<engine::ui::SpriteRenderer>();
+  word->sprites = ComicsArt::Words(WordPixels());
   return word;
 }
 
@@ -190,21 +185,31 @@ std::shared_ptr<engine::Texture> BoxTexture(LOOK look) {
       Painter::Shapes::RoundBox(half, half - engine::Vector2{inset, inset}, BUBBLE_CORNER * half.y));
 }
 
-// The tail's part: from TAIL_PAD left of the tip to past the box's rim, and as high as the tail's
-// sides run there.
-engine::Vector2 TailCorner() {
-  return {-TAIL_PAD, 2 * TAIL_LOW};
+// Whether the box stands to the right of its point, and how far its near side is from it.
+bool StandsRight(const BubbleLook& look) {
+  return look.corner.x > 0;
 }
-engine::Vector2 TailSize(const BubbleLook& look) {
-  return {look.corner.x + BUBBLE_RIM + 1 + TAIL_PAD, 2 * (TAIL_HIGH - TAIL_LOW)};
+float Gap(const BubbleLook& look) {
+  return StandsRight(look) ? look.corner.x : -(look.corner.x + look.box.x);
 }
 
-std::shared_ptr<engine::Texture> TailTexture(const BubbleLook& look) {
-  static std::shared_ptr<engine::Texture> kept;
-  const engine::Vector2 tip = -TailCorner();
-  // Its sides run on past the part's right edge, which cuts it: no rim along the cut.
-  const auto side = [&](float height) { return tip + engine::Vector2{look.corner.x, height} * 2; };
-  return BubblePart(kept, std::string(look.name) + "_tail", TailSize(look),
+// The tail's part: from TAIL_PAD beyond the tip to past the box's rim, and as high as the tail's
+// sides run there.
+engine::Vector2 TailSize(const BubbleLook& look) {
+  return {Gap(look) + BUBBLE_RIM + 1 + TAIL_PAD, 2 * (TAIL_HIGH - TAIL_LOW)};
+}
+engine::Vector2 TailCorner(const BubbleLook& look) {
+  return {StandsRight(look) ? -TAIL_PAD : TAIL_PAD - TailSize(look).x, 2 * TAIL_LOW};
+}
+
+std::shared_ptr<engine::Texture> TailTexture(LOOK shown) {
+  static std::array<std::shared_ptr<engine::Texture>, LOOK_COUNT> kept;
+  const BubbleLook& look = LOOKS[shown];
+  const engine::Vector2 tip = -TailCorner(look);
+  const float toward = StandsRight(look) ? Gap(look) : -Gap(look);
+  // Its sides run on past the part's far edge, which cuts it: no rim along the cut.
+  const auto side = [&](float height) { return tip + engine::Vector2{toward, height} * 2; };
+  return BubblePart(kept[shown], std::string(look.name) + "_tail", TailSize(look),
                     Painter::Shapes::Polygon({tip, side(TAIL_LOW), side(TAIL_HIGH)}));
 }
 
@@ -239,12 +244,10 @@ BubleText* BubblePrototype(const std::string& line, LOOK shown, engine::Transfor
   engine::Transform* bubble = object->transform();
   const BubbleLook& look = LOOKS[shown];
   BubblePicture("Back", bubble, look.name, look.box, look.corner, BoxTexture(shown));
-  if (look.tail) {
-    BubblePicture("Tail", bubble, std::string(look.name) + "_tail", TailSize(look), TailCorner(),
-                  TailTexture(look))
-        ->transform()
-        ->SetLocalPosition({0, 0, TAIL_FRONT});
-  }
+  BubblePicture("Tail", bubble, std::string(look.name) + "_tail", TailSize(look), TailCorner(look),
+                TailTexture(shown))
+      ->transform()
+      ->SetLocalPosition({0, 0, TAIL_FRONT});
   const engine::Vector2 middle = look.corner + look.box / 2;
   WordText("Line", bubble, {middle.x, middle.y, FRONT}, BUBBLE_INK, look.textSize)->text = line;
   return object->AddComponent<BubleText>();

@@ -8,7 +8,7 @@ class Transform;
 
 namespace rootmire {
 
-// The battle's pop-up effects: the comic word, shown as an outlined world text that pops in,
+// The battle's pop-up effects: the comic word, an outlined picture of the word that pops in,
 // rises a little and shrinks away; the speech bubbles, a line on a white oval; the score text;
 // the slowdown look, a quad playing a sheet of four frames.
 class FogAnim;

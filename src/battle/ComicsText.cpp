@@ -1,15 +1,16 @@
 #include "battle/ComicsText.h"
 
 #include <cstddef>
+#include <string>
 
 #include "battle/Enemies.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/uikit/SpriteRenderer.h"
 
 namespace rootmire {
 
@@ -54,10 +55,7 @@ void ComicsText::ApplySameFrameRule(ComicsText* word) {
 }
 
 void ComicsText::ShowWord() {
-  const std::string& text = sprites[static_cast<std::size_t>(type)];
-  if (spriteRenderer) spriteRenderer->text = text;
-  for (const engine::Ref<engine::TextMesh>& outline : outlines)
-    if (outline) outline->text = text;
+  if (spriteRenderer) spriteRenderer->sprite = sprites[static_cast<std::size_t>(type)];
 }
 
 // Runs after the animation has posed the word for this frame, so nothing compounds.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -8,9 +8,10 @@
 #include "engine/Object.h"
 #include "engine/Reset.h"
 
-namespace engine {
-class TextMesh;
-}
+namespace engine::ui {
+struct Sprite;
+class SpriteRenderer;
+}  // namespace engine::ui
 
 namespace rootmire {
 
@@ -42,12 +43,13 @@ class ComicsText : public engine::Behaviour {
   static constexpr float DEPTH = -8.1f;
   static constexpr float LIFETIME = 1.05f;
 
+  // The placement's squeeze of the animated scale.
+  static constexpr engine::Vector3 _ls{0.25f, 0.5f, 1};
+
   COMICS_TEXT type = COMICS_TEXT::UNKNOWN;
-  // The word's text and the copies behind it that draw its outline.
-  engine::Ref<engine::TextMesh> spriteRenderer;
-  std::vector<engine::Ref<engine::TextMesh>> outlines;
-  // The words by COMICS_TEXT.
-  std::vector<std::string> sprites;
+  engine::Ref<engine::ui::SpriteRenderer> spriteRenderer;
+  // The words' pictures by COMICS_TEXT.
+  std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
 
   // A copy of the registry's template under the enemy container at position; null without a
   // template or for a type the template has no word for. A word the same-frame rule drops is
@@ -65,7 +67,6 @@ class ComicsText : public engine::Behaviour {
 
   engine::Vector3 _position;
   float _rotation = 0;
-  static constexpr engine::Vector3 _ls{0.25f, 0.5f, 1};
 
   static inline ComicsText* _prev = nullptr;
   static inline int _prevFrameCount = -1;

@@ -1,4 +1,5 @@
-// The plants' reload call against the plants it speaks for, on the screens the game is played on.
+// The speech bubbles against the plants and bosses they speak for, on the screens the game is
+// played on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,11 @@
 #include "battle/BubleText.h"
 #include "battle/GameLogic.h"
 #include "battle/PlantControl.h"
+#include "data/BOSS_TYPE.h"
+#include "data/StringExt.h"
 #include "data/Upgrade.h"
+#include "enemies/bosses/BossBattle.h"
+#include "enemies/bosses/DefaultBoss.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -39,12 +44,13 @@ struct Area {
   }
 };
 
-// Where a plant's figure shows: every vertex of its body as its bones pose it (a vertex of no bone,
-// the pot's, as the body's object does).
-Area FigureOf(const BasePlant& plant) {
-  Area area;
-  for (const auto* body : plant.gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) {
+// Where each triangle of a figure shows, as its bones pose it (a vertex of no bone, a plant's pot,
+// as the body's object does).
+std::vector<Area> PartsOf(const engine::Component& figure) {
+  std::vector<Area> parts;
+  for (const auto* body : figure.gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) {
     const engine::Mesh& mesh = *body->sharedMesh;
+    std::vector<engine::Vector3> posed;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
       const int bone = i < mesh.boneIndices.size() ? mesh.boneIndices[i] : -1;
       const bool boned = bone >= 0 && static_cast<std::size_t>(bone) < body->bones.size();
@@ -52,10 +58,33 @@ Area FigureOf(const BasePlant& plant) {
           boned ? body->bones[static_cast<std::size_t>(bone)]->localToWorldMatrix() *
                       mesh.bindPoses[static_cast<std::size_t>(bone)]
                 : body->transform()->localToWorldMatrix();
-      area.Add(toWorld.MultiplyPoint(mesh.vertices[i]));
+      posed.push_back(toWorld.MultiplyPoint(mesh.vertices[i]));
+    }
+    for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
+      const std::vector<int>& corners = mesh.GetTriangles(subMesh);
+      for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        Area part;
+        for (std::size_t k = i; k < i + 3; ++k) part.Add(posed[static_cast<std::size_t>(corners[k])]);
+        parts.push_back(part);
+      }
     }
   }
+  return parts;
+}
+
+// Where a figure shows, as a whole.
+Area FigureOf(const engine::Component& figure) {
+  Area area;
+  for (const Area& part : PartsOf(figure)) {
+    area.Add({part.x0, part.y0, 0});
+    area.Add({part.x1, part.y1, 0});
+  }
   return area;
+}
+
+bool Covers(const Area& box, const engine::Component& figure) {
+  const std::vector<Area> parts = PartsOf(figure);
+  return std::any_of(parts.begin(), parts.end(), [&](const Area& part) { return box.Overlaps(part); });
 }
 
 Area PictureOf(const engine::MeshRenderer& picture) {
@@ -63,6 +92,20 @@ Area PictureOf(const engine::MeshRenderer& picture) {
   for (const engine::Vector3 corner : picture.sharedMesh->vertices)
     area.Add(picture.transform()->TransformPoint(corner));
   return area;
+}
+
+// What the battle's camera, looking at the board's centre, shows of the board's plane.
+Area ViewOf(const ScreenShape& screen) {
+  Area view;
+  const float halfHeight = BattleScene::VIEW_HEIGHT / 2;
+  const float halfWidth = halfHeight * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  view.Add({-halfWidth, -halfHeight, 0});
+  view.Add({halfWidth, halfHeight, 0});
+  return view;
+}
+
+Area BoxOf(const BubleText& bubble) {
+  return PictureOf(*bubble.transform()->Find("Back")->gameObject()->GetComponent<engine::MeshRenderer>());
 }
 
 // Every kind that fights in a slot, three to a level, at its top growth (its crown on).
@@ -105,20 +148,12 @@ TEST_P(ReloadCallTest, TheCallsBoxLeavesEveryPlantInFullSight) {
       plant->Shot();
     }
     test.StepSeconds(2 * BubleText::POP_TIME);
-    // The battle's camera looks at the board's centre.
-    Area view;
-    const float halfHeight = BattleScene::VIEW_HEIGHT / 2;
-    const float halfWidth =
-        halfHeight * static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height);
-    view.Add({-halfWidth, -halfHeight, 0});
-    view.Add({halfWidth, halfHeight, 0});
+    const Area view = ViewOf(GetParam());
     for (const BasePlant* plant : plants) {
       const std::string what =
           std::string(row) + ", " + plant->gameObject()->name + " at " + NameOf(GetParam());
       ASSERT_NE(plant->buble(), nullptr) << what;
-      const auto* box =
-          plant->buble()->transform()->Find("Back")->gameObject()->GetComponent<engine::MeshRenderer>();
-      const Area call = PictureOf(*box);
+      const Area call = BoxOf(*plant->buble());
       EXPECT_TRUE(view.Holds(call)) << what;
       for (const BasePlant* other : plants)
         EXPECT_FALSE(call.Overlaps(FigureOf(*other))) << what << " covers " << other->gameObject()->name;
@@ -127,6 +162,38 @@ TEST_P(ReloadCallTest, TheCallsBoxLeavesEveryPlantInFullSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReloadCallTest, ThreeScreens(), ScreenName);
+
+class BossThoughtTest : public ::testing::TestWithParam<ScreenShape>, protected test::BossBattle {
+ protected:
+  BossThoughtTest() {
+    engine::Screen::width = GetParam().width;
+    engine::Screen::height = GetParam().height;
+  }
+};
+
+// The bosses that think aloud; their thoughts stand beside the head, wholly in sight, and cover
+// no part of the boss while it goes on with its clips (its cannon may reach out under them).
+TEST_P(BossThoughtTest, TheThoughtsBoxLeavesTheBossInFullSight) {
+  for (const BOSS_TYPE type : {BOSS_TYPE::DEFAULT, BOSS_TYPE::GRENADORN, BOSS_TYPE::KING}) {
+    const std::string what = EnumName(type) + " at " + NameOf(GetParam());
+    DefaultBoss* boss = Open<DefaultBoss>(type);
+    ASSERT_NE(boss, nullptr) << what;
+    CloseHint(*logic->gameMenu);
+    boss->HaveProblem();
+    const engine::Ref<BubleText> bubble = engine::FindObjectOfType<BubleText>();
+    ASSERT_TRUE(bubble) << what;
+    app.StepSeconds(BubleText::POP_TIME);
+    EXPECT_TRUE(ViewOf(GetParam()).Holds(BoxOf(*bubble))) << what;
+    constexpr int CHECK_FRAMES = 6;
+    // Popping out, the box shrinks onto its point.
+    while (bubble && bubble->time() < bubble->maxTime() - BubleText::POP_TIME) {
+      EXPECT_FALSE(Covers(BoxOf(*bubble), *boss)) << what << " at " << bubble->time() << " s";
+      app.StepFrames(CHECK_FRAMES);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BossThoughtTest, ThreeScreens(), ScreenName);
 
 }  // namespace
 }  // namespace rootmire::test

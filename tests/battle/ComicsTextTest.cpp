@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "assets/EffectTemplates.h"
@@ -14,8 +15,8 @@
 #include "data/ScreenMetrics.h"
 #include "enemies/BaseEnemy.h"
 #include "engine/GameObject.h"
-#include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "engine/uikit/SpriteRenderer.h"
 #include "support/TestApp.h"
 
 namespace rootmire {
@@ -85,12 +86,12 @@ TEST_F(ComicsTextTest, AStrongerWordAfterAnotherPairStillReplacesTheKaboomItRepl
   EXPECT_FALSE(late);
 }
 
-TEST_F(ComicsTextTest, AWordShowsItsTextUnderTheEnemyContainerInFrontOfTheBoard) {
+TEST_F(ComicsTextTest, AWordShowsItsPictureUnderTheEnemyContainerInFrontOfTheBoard) {
   ComicsText* word = ComicsText::Appearance({1.5f, -2}, COMICS_TEXT::FREEZE);
   ASSERT_NE(word, nullptr);
   EXPECT_EQ(word->type, COMICS_TEXT::FREEZE);
-  EXPECT_EQ(word->spriteRenderer->text, "FREEZE!");
-  for (const auto& outline : word->outlines) EXPECT_EQ(outline->text, "FREEZE!");
+  ASSERT_NE(word->spriteRenderer->sprite, nullptr);
+  EXPECT_EQ(word->spriteRenderer->sprite, word->sprites[static_cast<std::size_t>(COMICS_TEXT::FREEZE)]);
   EXPECT_EQ(word->transform()->parent(), timeline->transform());
   const engine::Vector3 p = word->transform()->position();
   EXPECT_NEAR(p.x, 1.5f, EPSILON);

@@ -29,7 +29,7 @@ constexpr float RETIRE_PROGRESS = 0.65f;
 constexpr float WIN_PROGRESS = 1;
 // The killing hit's word, a cell left of the boss's middle and tilted.
 constexpr float WORD_ROTATION = 30;
-// The thought bubble, above the boss's head and a little to the left.
+// Where the thought bubble points from beside the boss: at its head, a little to the left.
 constexpr engine::Vector3 BUBBLE_OFFSET{-0.3f, 1, 0};
 constexpr float BUBBLE_TIME = 2.5f;
 constexpr float SHAKE_TIME = 0.5f;

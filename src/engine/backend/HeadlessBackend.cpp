@@ -8,9 +8,13 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(int width, int height) : _width(width), _height(height) {
+// The font is there from the start, as in a window: pictures painted from its glyphs before the
+// first drawn frame need it too. It opens its file only when a glyph is first asked for.
+HeadlessBackend::HeadlessBackend(int width, int height)
+    : _width(width), _height(height), _font(TtfGlyphSource::OpenDefaultWhenNeeded()) {
   Screen::width = width;
   Screen::height = height;
+  Font::SetSource(_font);
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -26,9 +30,6 @@ bool HeadlessBackend::PrepareDrawing() {
   if (_canvas) return true;
   _canvas = std::make_unique<SoftwareCanvas>(_width, _height);
   _canvas->SetBands(_bands);
-  // Texts need a font; without one the rest of the picture is still drawn.
-  _font = TtfGlyphSource::OpenDefaultWhenNeeded();
-  if (_font) Font::SetSource(_font);
   return true;
 }
 

@@ -11,7 +11,7 @@ class SoftwareCanvas;
 
 // No window and no sound device; every frame advances a fixed 1/60 s. Frames are drawn only on
 // request (RequestCapture, or every frame for benchmarks), by the software canvas into a picture
-// of its own; the canvas and the font are made when the first frame is drawn.
+// of its own, made when the first frame is drawn.
 class HeadlessBackend final : public Backend {
  public:
   static constexpr float FRAME_TIME = 1.0f / 60.0f;

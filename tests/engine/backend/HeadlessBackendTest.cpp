@@ -37,7 +37,10 @@ TEST_F(HeadlessBackendTest, DrawsNothingUntilAFrameIsAskedFor) {
   test.StepFrames(2);
   EXPECT_EQ(backend.capturedFrame(), nullptr);
   EXPECT_EQ(Graphics::queuedCount(), 0u);  // the quads of undrawn frames are dropped
-  EXPECT_EQ(Font::source(), nullptr);      // nor was a font opened
+  // The font is there for pictures painted before a frame is drawn, but made no glyph.
+  EXPECT_NE(Font::source(), nullptr);
+  for (int size = Font::MIN_PIXEL_SIZE; size <= Font::MAX_PIXEL_SIZE; ++size)
+    EXPECT_EQ(Font::AtlasCount(size), 0);
 }
 
 TEST_F(HeadlessBackendTest, CapturesTheNextFrameAtTheScreenSize) {
