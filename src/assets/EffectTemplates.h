@@ -9,8 +9,8 @@ class Transform;
 namespace rootmire {
 
 // The battle's pop-up effects: the comic word, an outlined picture of the word that pops in,
-// rises a little and shrinks away; the speech bubbles, a line on a white oval; the score text;
-// the slowdown look, a quad playing a sheet of four frames.
+// rises a little and shrinks away; the speech bubbles, a line in a white rounded box with a tail;
+// the score text; the slowdown look, a quad playing a sheet of four frames.
 class FogAnim;
 
 class EffectTemplates {
