@@ -61,16 +61,22 @@ void TheArmyComes(Tableau& t) {
 }
 
 // The three plants in front of the beds they guard.
+constexpr float PUMPKIN_IN_POT = 0.1f;  // cells: its bottom just inside the pot's rim
 void ThePlantsStandGuard(Tableau& t) {
   t.Backdrop(KING_LOCATION);
-  t.Bed({1.5f, 0.5f});
-  t.Bed({4.5f, 0.5f});
-  t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.9f, 1.4f}, "victory", 0.4f);
-  t.Plant(PLANT_TYPE::TOMATO, {3.0f, 1.4f}, "victory", 0.2f);
-  t.Plant(PLANT_TYPE::PUMPKIN, {5.1f, 1.4f});
+  t.Bed({1.5f, 0.65f});
+  t.Bed({4.5f, 0.65f});
+  t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.9f, 1.55f}, "victory", 0.4f);
+  t.Plant(PLANT_TYPE::TOMATO, {3.0f, 1.55f}, "victory", 0.2f);
+  // The pumpkin, which sits on the ground in battle, stands in a pot like the others here.
+  const Vector2 pumpkin{5.1f, 1.55f};
+  t.Pot(PLANT_TYPE::PUMPKIN, pumpkin);
+  t.Plant(PLANT_TYPE::PUMPKIN, pumpkin + Vector2{0, PUMPKIN_IN_POT});
 }
 
-// Three lands, each a battle to win for its stars, and the king waiting beyond the last.
+// Three lands, each a battle to win for its stars, and the king waiting beyond the last; the
+// lines between them end at the frame's border.
+constexpr float DIVIDER_INSET = 0.1f;
 void TheRoadToTheKing(Tableau& t) {
   const float third = t.width() / 3;
   for (int land = 0; land < 3; ++land) {
@@ -90,7 +96,8 @@ void TheRoadToTheKing(Tableau& t) {
   t.Draw(t.cast().King(), {.at = {7.5f, 1.0f}, .clip = "spc", .time = 0.4f});
   for (int gap = 1; gap < 3; ++gap) {
     const float x = third * static_cast<float>(gap);
-    t.Picture(nullptr, {x, t.height() / 2}, {0.06f, t.height()}, {0, 0, 1, 1}, MenuArt::INK);
+    t.Picture(nullptr, {x, t.height() / 2}, {0.06f, t.height() - 2 * DIVIDER_INSET}, {0, 0, 1, 1},
+              MenuArt::INK);
     t.Arrow({{x - 0.35f, 2.5f}, {x + 0.35f, 2.5f}}, GO);
   }
 }
@@ -117,16 +124,16 @@ void TheKingFalls(Tableau& t) {
 // The beds full again, the plants grown to their crowns among the flowers.
 void TheGardenGrows(Tableau& t) {
   t.Backdrop(0);
-  t.Bed({1.6f, 0.4f});
-  t.Bed({4.4f, 0.4f});
+  t.Bed({1.6f, 0.6f});
+  t.Bed({4.4f, 0.6f});
   // Flowers between the beds, standing on the middle of their bottom edges.
   constexpr std::array<std::pair<float, DECORATION>, 3> FLOWERS{
       {{0.35f, DECORATION::FLOWER}, {3.0f, DECORATION::MUSHROOM}, {5.65f, DECORATION::FLOWER}}};
-  for (const auto& [x, kind] : FLOWERS) t.Picture(BoardArt::Decoration(kind), {x, 0.45f}, {0.7f, 0.7f});
-  t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.9f, 1.6f}, "victory", 0.3f, Tableau::GROWTH::TOP);
-  t.Plant(PLANT_TYPE::TOMATO, {2.3f, 1.6f}, "victory", 0.6f, Tableau::GROWTH::TOP);
-  t.Plant(PLANT_TYPE::PUMPKIN, {3.7f, 1.6f}, "victory", 0.1f, Tableau::GROWTH::TOP);
-  t.Plant(PLANT_TYPE::CORN, {5.1f, 1.6f}, "victory", 0.4f, Tableau::GROWTH::TOP);
+  for (const auto& [x, kind] : FLOWERS) t.Picture(BoardArt::Decoration(kind), {x, 0.65f}, {0.7f, 0.7f});
+  t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.9f, 1.8f}, "victory", 0.3f, Tableau::GROWTH::TOP);
+  t.Plant(PLANT_TYPE::TOMATO, {2.3f, 1.8f}, "victory", 0.6f, Tableau::GROWTH::TOP);
+  t.Plant(PLANT_TYPE::PUMPKIN, {3.7f, 1.8f}, "victory", 0.1f, Tableau::GROWTH::TOP);
+  t.Plant(PLANT_TYPE::CORN, {5.1f, 1.8f}, "victory", 0.4f, Tableau::GROWTH::TOP);
 }
 
 struct Slide {
@@ -156,16 +163,15 @@ std::span<const Slide> SlidesOf(bool intro) {
 
 // The cut-scene's pictures, one above the other in a sheet of their own.
 std::vector<std::shared_ptr<engine::ui::Sprite>> PaintPictures(bool intro) {
-  const std::span<const Slide> slides = SlidesOf(intro);
-  const int count = static_cast<int>(slides.size());
+  const std::vector<Tableau::Composition> compositions = CutsceneArt::Pictures(intro);
+  const int count = static_cast<int>(compositions.size());
   auto sheet = Painter::ClearTexture(intro ? "cutscene_intro" : "cutscene_final", PICTURE_WIDTH,
                                      PICTURE_HEIGHT * count);
   std::vector<std::shared_ptr<engine::ui::Sprite>> pictures;
   Cast cast;
   for (int k = 0; k < count; ++k) {
-    const Slide& slide = slides[static_cast<std::size_t>(k)];
-    const Painter::Region cell{0, k * PICTURE_HEIGHT, PICTURE_WIDTH, PICTURE_HEIGHT};
-    Tableau::PaintFramed(*sheet, cell, cast, PICTURE_WIDTH / slide.cellsAcross, slide.compose);
+    const Painter::Region cell =
+        Tableau::PaintFramed(*sheet, 0, k * PICTURE_HEIGHT, cast, compositions[static_cast<std::size_t>(k)]);
     auto picture = std::make_shared<engine::ui::Sprite>();
     Tableau::CutOut(*picture, "cutscene_" + std::to_string(k), sheet, cell);
     pictures.push_back(std::move(picture));
@@ -174,6 +180,17 @@ std::vector<std::shared_ptr<engine::ui::Sprite>> PaintPictures(bool intro) {
 }
 
 }  // namespace
+
+std::vector<Tableau::Composition> CutsceneArt::Pictures(bool intro) {
+  std::vector<Tableau::Composition> pictures;
+  for (const Slide& slide : SlidesOf(intro)) {
+    pictures.push_back({.width = PICTURE_WIDTH,
+                        .height = PICTURE_HEIGHT,
+                        .cellPixels = PICTURE_WIDTH / slide.cellsAcross,
+                        .compose = slide.compose});
+  }
+  return pictures;
+}
 
 int CutsceneArt::MakeSlides(RectTransform* parent, bool intro) {
   const std::span<const Slide> slides = SlidesOf(intro);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "assets/Tableau.h"
+
 namespace engine::ui {
 class RectTransform;
 }
@@ -16,6 +20,8 @@ class CutsceneArt {
   // The slides of a cut-scene under parent, named "Slide0", "Slide1" ... in showing order, each a
   // picture over a sky with its caption below; the first one shown. Answers how many there are.
   static int MakeSlides(engine::ui::RectTransform* parent, bool intro);
+  // The pictures of a cut-scene, in showing order.
+  static std::vector<Tableau::Composition> Pictures(bool intro);
 };
 
 }  // namespace rootmire

@@ -56,10 +56,9 @@ void Walker(Tableau& t, ENEMY_TYPE type) {
          [](engine::GameObject& walker) { Hide(walker, "Liana"); });
 }
 
-// A plant as a new player has it, without the row of shots under it.
+// A plant as a new player has it.
 void Plant(Tableau& t, PLANT_TYPE type, Vector2 at = FEET, float size = 1) {
-  t.Plant(type, {.at = at, .size = size, .clip = "idle"}, Tableau::GROWTH::NEW,
-          [](engine::GameObject& plant) { Hide(plant, "AmmoInfo"); });
+  t.Plant(type, {.at = at, .size = size, .clip = "idle"}, Tableau::GROWTH::NEW);
 }
 
 // A bird or a plane in flight.

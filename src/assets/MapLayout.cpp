@@ -51,8 +51,11 @@ constexpr float BUTTON_DIAMETER = 130;
 constexpr float STAR_SIZE = 52;
 constexpr Vector2 FIGURE_SIZE{120, 170};
 constexpr Vector2 BOSS_SIZE{150, 190};
-// Figures stand with their feet a little below the button's middle.
-constexpr Vector2 FIGURE_PIVOT{0.5f, 0.2f};
+// Figures stand with their feet a little below the button's middle: the bosses on it, the
+// player's just left of it, so that the level's number stays readable (a pivot past the
+// rectangle's right edge).
+constexpr Vector2 BOSS_PIVOT{0.5f, 0.2f};
+constexpr Vector2 PLAYER_PIVOT{1.4f, 0.2f};
 constexpr Vector2 FLAG_SIZE{110, 150};
 constexpr Vector2 FLAG_OFFSET{55, 80};
 constexpr Vector2 BALLOON_SIZE{260, 360};
@@ -179,8 +182,8 @@ LevelButtonNew* MakeButton(LevelSelectMenu* map, RectTransform* layer, int numbe
   return button;
 }
 
-RectTransform* MakeFigure(const std::string& name, RectTransform* layer, Vector2 size) {
-  return At(name, layer, LayerAnchor(MapPath::ButtonAt(0)), size, FIGURE_PIVOT);
+RectTransform* MakeFigure(const std::string& name, RectTransform* layer, Vector2 size, Vector2 pivot) {
+  return At(name, layer, LayerAnchor(MapPath::ButtonAt(0)), size, pivot);
 }
 
 // One flag per desk object, in value order, each on the first level that introduces its thing
@@ -285,12 +288,14 @@ void MakeScroll(LevelSelectMenu* map, RectTransform* rect) {
   for (int n = 0; n < LevelSelectMenu::BUTTON_COUNT; ++n)
     map->buttons.emplace_back(MakeButton(map, layer, n));
   for (std::size_t j = 0; j < map->bossAvatars.size(); ++j) {
-    RectTransform* boss = MakeFigure("Boss" + std::to_string(j), layer, BOSS_SIZE);
+    RectTransform* boss = MakeFigure("Boss" + std::to_string(j), layer, BOSS_SIZE, BOSS_PIVOT);
     NoTouch(Picture(Stretch("Picture", boss), MapArt::Boss(static_cast<int>(j))));
     boss->gameObject()->SetActive(false);
     map->bossAvatars[j] = boss;
   }
-  auto* avatar = MakeFigure("Avatar", layer, FIGURE_SIZE)->gameObject()->AddComponent<engine::ui::RawImage>();
+  auto* avatar = MakeFigure("Avatar", layer, FIGURE_SIZE, PLAYER_PIVOT)
+                     ->gameObject()
+                     ->AddComponent<engine::ui::RawImage>();
   avatar->SetTexture(MapArt::Avatar());
   NoTouch(avatar);
   map->myAvatar = avatar;

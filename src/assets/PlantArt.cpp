@@ -349,6 +349,8 @@ struct PartQuad {
 };
 
 constexpr int POT_BONE = -1;
+constexpr PartQuad POT{
+    .part = PART::POT, .bone = POT_BONE, .x0 = -0.24f, .x1 = 0.24f, .y0 = -0.48f, .y1 = -0.18f};
 
 // The parts every plant has, back to front (the head comes between the leaves and the crown).
 // clang-format off
@@ -358,7 +360,7 @@ constexpr PartQuad BODY_PARTS[] = {
     {.part = PART::STEM, .bone = static_cast<int>(PLANT_BONE::BODY), .x0 = -0.05f, .x1 = 0.05f, .y0 = -0.24f, .y1 = 0.16f},
     {.part = PART::LEAF, .bone = static_cast<int>(PLANT_BONE::BODY), .x0 = -0.3f, .x1 = -0.03f, .y0 = -0.18f, .y1 = 0.0f, .mirrored = true},
     {.part = PART::LEAF, .bone = static_cast<int>(PLANT_BONE::BODY), .x0 = 0.03f, .x1 = 0.3f, .y0 = -0.18f, .y1 = 0.0f},
-    {.part = PART::POT, .bone = POT_BONE, .x0 = -0.24f, .x1 = 0.24f, .y0 = -0.48f, .y1 = -0.18f},
+    POT,
 };
 // clang-format on
 constexpr PartQuad CROWN{.part = PART::DECO_CROWN,
@@ -495,6 +497,14 @@ std::shared_ptr<engine::Mesh> PlantArt::CornHeadMesh() {
 
 engine::Rect PlantArt::CobRect() {
   return COB_UV;
+}
+
+engine::Rect PlantArt::PotRect() {
+  return UvOf(RegionOf(PART::POT));
+}
+
+engine::Rect PlantArt::PotBox() {
+  return {POT.x0, POT.y0, POT.x1 - POT.x0, POT.y1 - POT.y0};
 }
 
 Vector3 PlantArt::BoneRest(PLANT_BONE bone) {

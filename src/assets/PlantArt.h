@@ -44,6 +44,10 @@ class PlantArt {
   static std::shared_ptr<engine::Mesh> CornHeadMesh();
   // The cob's area of the corn atlas, for the corn's projectile.
   static engine::Rect CobRect();
+  // The pot that every kind but the pumpkin stands in: its area of a kind's atlas, and its box in
+  // the plant's space.
+  static engine::Rect PotRect();
+  static engine::Rect PotBox();
   // Where the bones rest, in the plant's space.
   static engine::Vector3 BoneRest(PLANT_BONE bone);
   static engine::Vector3 NeckRest();

@@ -247,7 +247,7 @@ AmmoInfo* AddAmmoInfo(GameObject& root) {
   constexpr Vector3 PLACE{-0.3f, -0.64f, -0.05f};
   constexpr float ICON_WIDTH = 0.16f, ICON_HEIGHT = 0.22f, PIE_SIZE = 0.34f;
   constexpr Color SPENT{0.3f, 0.3f, 0.3f, 0.55f};
-  GameObject* object = Child("AmmoInfo", root.transform(), PLACE);
+  GameObject* object = Child(std::string(PlantTemplates::AMMO_INFO), root.transform(), PLACE);
   auto* info = object->AddComponent<AmmoInfo>();
   auto loaded = TemplateKit::Textured(PlantArt::Bullet());
   auto spent = TemplateKit::Textured(PlantArt::Bullet());

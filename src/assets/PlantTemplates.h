@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "battle/TemplateRegistry.h"
 #include "data/PLANT_TYPE.h"
@@ -35,6 +36,8 @@ class PlantTemplates {
   static std::span<const PLANT_TYPE> Kinds();
   // An inactive template of the kind under holder; null, with a log line, for NONE and ERROR.
   static BasePlant* Build(PLANT_TYPE type, engine::Transform* holder);
+  // The child of a plant's template that shows its shots left under its pot.
+  static constexpr std::string_view AMMO_INFO = "AmmoInfo";
 
   // Puts every plant template at its type's number of plantTemplates, sets mat and the landing
   // dust.

@@ -118,6 +118,19 @@ constexpr Color CUFF = Color::Hex(0x3F86B8);
 constexpr float FRAME_CORNER = 40;
 constexpr float FRAME_BORDER = 7;
 
+// A framed picture's edge, in pixels from its lower-left corner; the point of pixel x, y (from
+// the top-left) in it; and how much of the border covers a pixel at distance d from the edge.
+Shape Frame(int width, int height) {
+  const Vector2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+  return RoundBox(half, half - Vector2{1, 1}, FRAME_CORNER);
+}
+Vector2 FramePoint(int height, int x, int y) {
+  return {static_cast<float>(x) + 0.5f, static_cast<float>(height - y) - 0.5f};
+}
+float BorderCover(float d) {
+  return Painter::Cover(-d - FRAME_BORDER);
+}
+
 Vector2 Rotated(Vector2 v, float degrees) {
   const float a = degrees * engine::Mathf::Deg2Rad;
   return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
@@ -216,8 +229,13 @@ void Cast::Rest(GameObject& figure) const {
 }
 
 GameObject& Cast::Plant(PLANT_TYPE type) {
-  return Figure("plant" + std::to_string(static_cast<int>(type)),
-                [&]() -> engine::Component* { return PlantTemplates::Build(type, _holder->transform()); });
+  return Figure("plant" + std::to_string(static_cast<int>(type)), [&]() -> engine::Component* {
+    BasePlant* plant = PlantTemplates::Build(type, _holder->transform());
+    // The shots left are the battle's to count: a picture shows the plant alone in its pot.
+    if (engine::Transform* shots = plant ? Part(*plant->gameObject(), PlantTemplates::AMMO_INFO) : nullptr)
+      shots->gameObject()->SetActive(false);
+    return plant;
+  });
 }
 
 GameObject& Cast::Enemy(ENEMY_TYPE type) {
@@ -311,8 +329,8 @@ std::shared_ptr<engine::Texture> Cast::BlastSheet(TemplateRegistry::BOOM_SLOT ki
 
 // ---- the picture ----
 
-Tableau::Tableau(Cast& cast, int width, int height, float cellPixels)
-    : _cast(cast), _width(width), _height(height), _cellPixels(cellPixels) {
+Tableau::Tableau(Cast& cast, int width, int height, float cellPixels, SCENERY scenery)
+    : _cast(cast), _width(width), _height(height), _cellPixels(cellPixels), _scenery(scenery) {
   _view.pixelsPerUnit = cellPixels;
   _view.centerY = static_cast<float>(height);
   _list.Reset();
@@ -362,7 +380,7 @@ void Tableau::Backdrop(int location) {
 
 void Tableau::Backdrop(int location, engine::Rect area) {
   const auto texture = BattleBackgrounds::Backdrop(location);
-  if (!texture || area.height <= 0) return;
+  if (_scenery == SCENERY::LEFT_OUT || !texture || area.height <= 0) return;
   // As much of the sky as keeps its shape, from the hills up.
   const float areaRatio = area.width / area.height;
   const float textureRatio = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
@@ -378,7 +396,9 @@ void Tableau::Backdrop(int location, engine::Rect area) {
 
 void Tableau::Shelf(Vector2 left, int cells, int location) {
   const auto atlases = BoardArt::ShelfAtlases();
-  if (location < 0 || static_cast<std::size_t>(location) >= atlases.size() || cells <= 0) return;
+  if (_scenery == SCENERY::LEFT_OUT || location < 0 || static_cast<std::size_t>(location) >= atlases.size() ||
+      cells <= 0)
+    return;
   const float bottom = left.y - SHELF_SURFACE * SHELF_HEIGHT;
   const int quads = 2 * cells;
   for (int i = 0; i < quads; ++i) {
@@ -454,6 +474,13 @@ Vector2 Tableau::Mouth(PLANT_TYPE type, Vector2 at) {
   return at + Vector2{mouth.x, mouth.y};
 }
 
+void Tableau::Pot(PLANT_TYPE type, Vector2 at) {
+  const engine::Rect box = PlantArt::PotBox();
+  const float scale = BasePlant::SIZE * CHARACTER;
+  Picture(PlantArt::Atlas(type), at + box.center() * scale, Vector2{box.width, box.height} * scale,
+          PlantArt::PotRect());
+}
+
 void Tableau::Enemy(ENEMY_TYPE type, Vector2 feet, const char* clip, float time, float angle) {
   Draw(_cast.Enemy(type), {.at = feet, .angle = angle, .clip = clip, .time = time});
 }
@@ -476,6 +503,7 @@ void Tableau::Bed(Vector2 at) {
 }
 
 void Tableau::Dots(const std::vector<Vector2>& path) {
+  if (_scenery == SCENERY::LEFT_OUT) return;
   const auto dot = PlantArt::AimDot();
   float carried = DOT_SPACING;  // the first dot a spacing from the mouth
   for (std::size_t i = 1; i < path.size(); ++i) {
@@ -622,23 +650,28 @@ std::shared_ptr<engine::Texture> Tableau::Paint(engine::SoftwareCanvas& canvas) 
   return picture;
 }
 
-void Tableau::PaintFramed(engine::Texture& sheet, const Painter::Region& cell, Cast& cast, float cellPixels,
-                          const std::function<void(Tableau&)>& compose) {
-  if (ArtCache::AlreadyPainted(sheet)) return;
-  Tableau tableau(cast, cell.width, cell.height, cellPixels);
-  compose(tableau);
-  const std::shared_ptr<engine::Texture> picture = tableau.Paint();
-  const Vector2 half{static_cast<float>(cell.width) / 2, static_cast<float>(cell.height) / 2};
-  const Shape frame = RoundBox(half, half - Vector2{1, 1}, FRAME_CORNER);
+Painter::Region Tableau::PaintFramed(engine::Texture& sheet, int x0, int y0, Cast& cast,
+                                     const Composition& picture) {
+  const Painter::Region cell{x0, y0, picture.width, picture.height};
+  if (ArtCache::AlreadyPainted(sheet)) return cell;
+  Tableau tableau(cast, cell.width, cell.height, picture.cellPixels);
+  picture.compose(tableau);
+  const std::shared_ptr<engine::Texture> painted = tableau.Paint();
+  const Shape frame = Frame(cell.width, cell.height);
   for (int y = 0; y < cell.height; ++y) {
     for (int x = 0; x < cell.width; ++x) {
-      const float d = frame({static_cast<float>(x) + 0.5f, static_cast<float>(cell.height - y) - 0.5f});
-      const Color shown = Painter::Over(engine::Texture::UnpackColor(picture->GetPixel(x, y)),
-                                        Painter::WithAlpha(INK, Painter::Cover(-d - FRAME_BORDER)));
+      const float d = frame(FramePoint(cell.height, x, y));
+      const Color shown = Painter::Over(engine::Texture::UnpackColor(painted->GetPixel(x, y)),
+                                        Painter::WithAlpha(INK, BorderCover(d)));
       sheet.SetPixel(cell.x0 + x, cell.y0 + y,
                      engine::Texture::PackColor(Painter::WithAlpha(shown, Painter::Cover(d))));
     }
   }
+  return cell;
+}
+
+bool Tableau::InsideFrame(int width, int height, int x, int y) {
+  return BorderCover(Frame(width, height)(FramePoint(height, x, y))) == 0;
 }
 
 void Tableau::CutOut(engine::ui::Sprite& sprite, std::string name, std::shared_ptr<engine::Texture> sheet,

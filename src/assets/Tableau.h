@@ -43,6 +43,7 @@ class Cast {
   Cast(const Cast&) = delete;
   Cast& operator=(const Cast&) = delete;
 
+  // A player's plant, without the count of its shots that the battle shows under its pot.
   engine::GameObject& Plant(PLANT_TYPE type);
   // A walker or a flier of the enemy timeline.
   engine::GameObject& Enemy(ENEMY_TYPE type);
@@ -113,8 +114,12 @@ class Tableau {
   // target ringed on its own), the ghost of where a drag began, and lifting (a small arrow up
   // beside it).
   enum class FINGER { PRESS = 0, TOUCH = 1, GHOST = 2, LIFT = 3 };
+  // Whether the picture paints its scenery: the backdrop, the shelves and the aim's dots, which
+  // run on past the frame as the board does. Left out, what remains shows what the figures and
+  // the marks over them cover, and so whether the frame cuts any of them.
+  enum class SCENERY { SHOWN = 0, LEFT_OUT = 1 };
 
-  Tableau(Cast& cast, int width, int height, float cellPixels);
+  Tableau(Cast& cast, int width, int height, float cellPixels, SCENERY scenery = SCENERY::SHOWN);
 
   float width() const { return static_cast<float>(_width) / _cellPixels; }
   float height() const { return static_cast<float>(_height) / _cellPixels; }
@@ -131,6 +136,9 @@ class Tableau {
   void Plant(PLANT_TYPE type, const Placement& placement, GROWTH growth, const Adjust& adjust = {});
   // Where a plant standing at at throws its shots from.
   static engine::Vector2 Mouth(PLANT_TYPE type, engine::Vector2 at);
+  // The pot of a plant standing at at, as its kind's atlas paints it: for the pumpkin, which in
+  // battle sits on the ground, where a picture shows it among potted plants.
+  void Pot(PLANT_TYPE type, engine::Vector2 at);
   void Enemy(ENEMY_TYPE type, engine::Vector2 feet, const char* clip = "mov", float time = WALKING,
              float angle = 0);
   // A walker thrown by a blast, tilted by angle degrees.
@@ -183,11 +191,20 @@ class Tableau {
   // a large canvas costs more to make than to draw on.
   std::shared_ptr<engine::Texture> Paint(engine::SoftwareCanvas& canvas);
 
-  // One picture of a sheet begun with Painter::ClearTexture: compose fills a tableau of the
-  // cell's size, painted into the cell in a frame of the menus' ink with rounded corners. It is
-  // one step of the sheet, so that a sheet the art cache kept composes nothing.
-  static void PaintFramed(engine::Texture& sheet, const Painter::Region& cell, Cast& cast, float cellPixels,
-                          const std::function<void(Tableau&)>& compose);
+  // A framed picture: its size in pixels, the pixels of a cell in it, and what it shows.
+  struct Composition {
+    int width, height;
+    float cellPixels;
+    void (*compose)(Tableau&);
+  };
+  // One picture of a sheet begun with Painter::ClearTexture, painted with its top-left corner at
+  // pixel x0, y0 in a frame of the menus' ink with rounded corners; answers the sheet's region it
+  // fills. It is one step of the sheet, so that a sheet the art cache kept composes nothing.
+  static Painter::Region PaintFramed(engine::Texture& sheet, int x0, int y0, Cast& cast,
+                                     const Composition& picture);
+  // Whether pixel x, y (from the top-left) of a framed picture of width by height shows the
+  // picture clear of the frame's border and its rounded corners.
+  static bool InsideFrame(int width, int height, int x, int y);
   // Makes sprite the picture of a cell of sheet.
   static void CutOut(engine::ui::Sprite& sprite, std::string name, std::shared_ptr<engine::Texture> sheet,
                      const Painter::Region& cell);
@@ -207,6 +224,7 @@ class Tableau {
   Cast& _cast;
   int _width, _height;
   float _cellPixels;
+  SCENERY _scenery;
   engine::DrawList _list;
   engine::View _view;
   std::vector<std::function<void(engine::Texture&)>> _overlays;

@@ -169,25 +169,27 @@ void Tomato(Tableau& t) {
   t.Shelf({3.2f, 2.8f}, 2, 0);
   t.Shelf({1.8f, 1.0f}, 2, 0);
   t.Plant(PLANT_TYPE::SUNFLOWER_AG, {0.6f, 4.1f});
-  const Vector2 plant{0.6f, 2.0f};
+  // Far enough from the edge for the tap's rings and the plant's arrow.
+  const Vector2 plant{1.0f, 2.0f};
   t.Plant(PLANT_TYPE::TOMATO, plant, "at");
   t.Picture(PlantArt::Arrow(), plant + Vector2{-0.45f, -0.05f}, {0.4f, 0.4f});
   t.Enemy(ENEMY_TYPE::HEAVY_INFANTRY, {4.3f, 2.8f}, "mov", 0.4f);
-  // The lob passes through the finger and on to the walker.
-  const Vector2 hit{4.2f, 3.4f};
+  // The lob passes through the finger and on to the walker's chest; the finger lifts on the
+  // lob's rise, its hand below the dots, so that the walker's face stays in sight.
+  const Vector2 hit{4.15f, 3.15f};
   const std::vector<Vector2> arc = Arc(Tableau::Mouth(PLANT_TYPE::TOMATO, plant), hit, 0.6f);
   t.Dots(arc);
-  Shot(t, PLANT_TYPE::TOMATO, Along(arc, 0.45f));
+  Shot(t, PLANT_TYPE::TOMATO, Along(arc, 0.75f));
   t.Blast(hit, 0.35f, BOOM::SPLAT);
   Tap(t, plant + Vector2{0, 0.1f}, 0.45f);
-  t.Finger(Along(arc, 0.72f), FINGER::LIFT);
+  t.Finger(Along(arc, 0.35f), FINGER::LIFT);
 }
 
 // 2, the ally pilots: tap the friendly plane and it drops its bomb on the walkers below.
 void AllyBombing(Tableau& t) {
   t.Backdrop(0);
   t.Shelf({2.0f, 0.9f}, 3, 0);
-  const Vector2 plane{1.6f, 3.5f};
+  const Vector2 plane{1.6f, 3.2f};
   t.Draw(t.cast().AllyPlane(TemplateRegistry::ALLY_SLOT::PILOT),
          {.at = plane, .mirrored = true, .clip = "mov"});
   Tap(t, plane + Vector2{0, 0.15f}, 0.5f, FROM_ABOVE);
@@ -204,7 +206,7 @@ void Skarvold(Tableau& t) {
   t.Shelf({2.4f, 0.8f}, 3, 1);
   const Vector2 plant{0.6f, 2.3f};
   t.Plant(PLANT_TYPE::SUNFLOWER_AG, plant, "at");
-  const Vector2 plane{3.7f, 4.2f};
+  const Vector2 plane{3.6f, 4.05f};
   t.Draw(t.cast().Enemy(ENEMY_TYPE::SKARVOLD), {.at = plane, .clip = "mov"});
   const Vector2 hit = plane + Vector2{-0.2f, -0.05f};
   const std::vector<Vector2> line = Line(Tableau::Mouth(PLANT_TYPE::SUNFLOWER_AG, plant), hit);
@@ -226,18 +228,19 @@ constexpr float DROP_SIZE = 0.8f * Parachute::SIZE;
 void AirDrops(Tableau& t) {
   t.Backdrop(0);
   t.Shelf({0.4f, 1.1f}, 2, 0);
-  t.Shelf({3.0f, 1.1f}, 2, 0);
+  t.Shelf({2.5f, 1.1f}, 2, 0);
   const Vector2 box{1.1f, 2.6f};
   t.Draw(t.cast().AirDrop(false), {.at = box, .size = DROP_SIZE});
   Tap(t, box + Vector2{0, -0.3f}, 0.35f, FROM_RIGHT);
   t.Arrow({{1.1f, 2.25f}, {1.1f, 1.8f}}, GO);
   Coins(t, {1.1f, 1.4f});
-  const Vector2 bomb{3.9f, 2.8f};
+  // Far enough from the edge for the hand that taps it.
+  const Vector2 bomb{3.4f, 2.8f};
   t.Draw(t.cast().AirDrop(true), {.at = bomb, .size = DROP_SIZE});
   Tap(t, bomb + Vector2{0, -0.3f}, 0.35f, FROM_RIGHT);
-  t.Knocked(ENEMY_TYPE::INFANTRY, {3.4f, 1.2f}, 18);
-  t.Knocked(ENEMY_TYPE::INFANTRY, {4.4f, 1.2f}, -18);
-  t.Blast({3.9f, 1.9f}, 0.65f, BOOM::FIRE);
+  t.Knocked(ENEMY_TYPE::INFANTRY, {2.9f, 1.2f}, 18);
+  t.Knocked(ENEMY_TYPE::INFANTRY, {3.9f, 1.2f}, -18);
+  t.Blast({3.4f, 1.9f}, 0.65f, BOOM::FIRE);
 }
 
 // The cause on the left, an arrow, and its effect on the right: a blast among the walkers.
@@ -246,7 +249,7 @@ void BlastAmong(Tableau& t, int location, ENEMY_TYPE left, ENEMY_TYPE right) {
   t.Shelf({3.0f, 1.2f}, 2, location);
   t.Blast({3.9f, 2.0f}, 0.85f, BOOM::FIRE);
   t.Knocked(left, {3.4f, 1.3f}, 25);
-  t.Knocked(right, {4.4f, 1.3f}, -25);
+  t.Knocked(right, {4.2f, 1.3f}, -15);
 }
 
 // 5, the kamikaze: while its wick burns, tap the wick and it blows up among its friends.
@@ -334,8 +337,8 @@ void Powerups(Tableau& t) {
   t.Shelf({1.4f, 0.9f}, 3, 1);
   const auto powerups = ShopArt::Powerups();
   for (std::size_t i = 0; i < powerups.size(); ++i)
-    Button(t, {0.75f + 0.95f * static_cast<float>(i), 4.2f}, MenuArt::TINT::WOOD, powerups[i]);
-  Tap(t, {0.75f, 4.2f}, 0.5f);
+    Button(t, {0.9f + 0.95f * static_cast<float>(i), 4.0f}, MenuArt::TINT::WOOD, powerups[i]);
+  Tap(t, {0.9f, 4.0f}, 0.4f);
   for (int i = 0; i < 4; ++i) {
     const float x = 1.8f + 0.85f * static_cast<float>(i);
     t.Draw(t.cast().AllyBomb(), {.at = {x, 3.2f - 0.3f * static_cast<float>(i)}, .angle = 90});
@@ -355,10 +358,10 @@ void Earthquake(Tableau& t) {
   const Vector2 bonus{0.9f, 2.9f};
   Pickup(t, BONUS_TYPE::EARTHQUAKE, bonus);
   Tap(t, bonus, 0.38f, FROM_RIGHT);
-  t.Arrow({{1.2f, 3.8f}, {1.75f, 4.1f}}, GO);
-  const Vector2 button{2.5f, 4.15f};
+  t.Arrow({{1.2f, 3.6f}, {1.8f, 3.9f}}, GO);
+  const Vector2 button{2.5f, 3.9f};
   Button(t, button, MenuArt::TINT::GOLD, HudArt::Icon(HudArt::ICON::ROCKS));
-  Tap(t, button, 0.5f);
+  Tap(t, button, 0.45f);
   for (const Vector2 rock : {Vector2{3.1f, 2.9f}, Vector2{4.0f, 3.4f}, Vector2{4.5f, 2.5f}})
     t.Draw(t.cast().Rock(), {.at = rock, .size = 0.9f, .tilt = ROCK_FACING});
   t.Knocked(ENEMY_TYPE::INFANTRY, {3.0f, 0.9f}, 20);
@@ -382,9 +385,9 @@ void Pumpkin(Tableau& t) {
   t.Plant(PLANT_TYPE::PUMPKIN, Along(arc, 0.45f) + Vector2{0, -0.3f});
   t.Finger(cell + Vector2{0.25f, 0.85f}, FINGER::LIFT, FROM_ABOVE);
   t.Arrow({{2.95f, 1.8f}, {3.45f, 1.8f}}, GO);
-  t.Blast({4.2f, 1.9f}, 0.8f, BOOM::FIRE);
-  t.Knocked(ENEMY_TYPE::INFANTRY, {3.9f, 1.4f}, 20);
-  t.Knocked(ENEMY_TYPE::INFANTRY, {4.6f, 1.4f}, -25);
+  t.Blast({4.05f, 1.9f}, 0.7f, BOOM::FIRE);
+  t.Knocked(ENEMY_TYPE::INFANTRY, {3.75f, 1.4f}, 20);
+  t.Knocked(ENEMY_TYPE::INFANTRY, {4.35f, 1.4f}, -20);
 }
 
 // 12, the carrots: they are friends; let them walk home, past the beds, and do not shoot them.
@@ -438,7 +441,7 @@ void Reload(Tableau& t) {
   t.Picture(PlantArt::NoCursor(), tried, {0.75f, 0.75f});
   t.Finger(tried, FINGER::GHOST);
   t.Arrow({{1.1f, 3.4f}, {1.25f, 2.95f}, {1.1f, 2.5f}}, GO);
-  const Vector2 tomato{0.6f, 1.9f};
+  const Vector2 tomato{0.95f, 1.9f};  // its tap's rings clear of the edge
   t.Plant(PLANT_TYPE::TOMATO, tomato, "at", 0, Tableau::GROWTH::TOP);
   Tap(t, tomato + Vector2{0, 0.1f}, 0.45f);
   const Vector2 aim{3.6f, 1.6f};
@@ -449,10 +452,16 @@ void Reload(Tableau& t) {
   t.Blast(aim, 0.35f, BOOM::SPLAT);
 }
 
+constexpr Tableau::Composition Framed(void (*compose)(Tableau&)) {
+  return {.width = PICTURE, .height = PICTURE, .cellPixels = CELL_PIXELS, .compose = compose};
+}
+
 // By hint number.
-constexpr std::array<void (*)(Tableau&), HINT_COUNT> PICTURES{
-    DefendTheBeds, Tomato,   AllyBombing, Skarvold, AirDrops, Kamikaze, Nosedive,   Frog,
-    Pyrotechnist,  Powerups, Earthquake,  Pumpkin,  Carrot,   Rescue,   AimAndFire, Reload,
+constexpr std::array<Tableau::Composition, HINT_COUNT> PICTURES{
+    Framed(DefendTheBeds), Framed(Tomato),   Framed(AllyBombing), Framed(Skarvold),
+    Framed(AirDrops),      Framed(Kamikaze), Framed(Nosedive),    Framed(Frog),
+    Framed(Pyrotechnist),  Framed(Powerups), Framed(Earthquake),  Framed(Pumpkin),
+    Framed(Carrot),        Framed(Rescue),   Framed(AimAndFire),  Framed(Reload),
 };
 
 std::vector<std::shared_ptr<engine::ui::Sprite>> PaintSheet() {
@@ -461,8 +470,9 @@ std::vector<std::shared_ptr<engine::ui::Sprite>> PaintSheet() {
   std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
   Cast cast;
   for (int hint = 0; hint < HINT_COUNT; ++hint) {
-    const Painter::Region cell{(hint % COLUMNS) * PICTURE, (hint / COLUMNS) * PICTURE, PICTURE, PICTURE};
-    Tableau::PaintFramed(*sheet, cell, cast, CELL_PIXELS, PICTURES[static_cast<std::size_t>(hint)]);
+    const Painter::Region cell =
+        Tableau::PaintFramed(*sheet, (hint % COLUMNS) * PICTURE, (hint / COLUMNS) * PICTURE, cast,
+                             PICTURES[static_cast<std::size_t>(hint)]);
     const std::string_view name = HintMenu::SpriteName(static_cast<HINT>(hint));
     std::shared_ptr<engine::ui::Sprite> sprite =
         name.empty() ? TutorialArt::UnnamedPicture() : std::make_shared<engine::ui::Sprite>();
@@ -477,6 +487,10 @@ std::vector<std::shared_ptr<engine::ui::Sprite>> PaintSheet() {
 
 void TutorialArt::Register() {
   engine::ui::Sprite::RegisterSheetPainter(std::string(HintMenu::ATLAS), PaintSheet);
+}
+
+std::span<const Tableau::Composition> TutorialArt::Pictures() {
+  return PICTURES;
 }
 
 std::shared_ptr<engine::ui::Sprite> TutorialArt::UnnamedPicture() {

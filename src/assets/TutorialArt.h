@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
+
+#include "assets/Tableau.h"
 
 namespace engine::ui {
 struct Sprite;
@@ -17,6 +20,8 @@ class TutorialArt {
  public:
   // Registers the sheet under the hint box's resource path.
   static void Register();
+  // The sheet's pictures, by hint number.
+  static std::span<const Tableau::Composition> Pictures();
   // The picture of HINT::POWERUPS, which the sheet names no sprite for: a sprite that shows once
   // the sheet is painted, so that setting it up paints nothing.
   static std::shared_ptr<engine::ui::Sprite> UnnamedPicture();

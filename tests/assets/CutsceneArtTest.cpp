@@ -48,5 +48,16 @@ TEST(CutsceneArtTest, EverySlideHasItsPictureAndItsCaption) {
   }
 }
 
+// The figures, the beds and the arrows of every picture stand inside its frame.
+TEST(CutsceneArtTest, NoPictureIsCutByItsFrame) {
+  TestApp test;
+  Cast cast;
+  for (const bool intro : {true, false}) {
+    const std::vector<Tableau::Composition> pictures = CutsceneArt::Pictures(intro);
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+      EXPECT_EQ(CutByTheFrame(cast, pictures[k]), 0) << (intro ? "introductory " : "final ") << k;
+  }
+}
+
 }  // namespace
 }  // namespace rootmire::test

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/BattleScene.h"
@@ -32,6 +33,7 @@
 #include "engine/Transform.h"
 #include "engine/uikit/Button.h"
 #include "engine/uikit/Image.h"
+#include "engine/uikit/RawImage.h"
 #include "engine/uikit/RectTransform.h"
 #include "engine/uikit/Text.h"
 #include "framework/MenuController.h"
@@ -96,6 +98,26 @@ TEST_F(MapLayoutTest, TheMapIsTheThirdMenuWithAButtonPerLevelBoundToItsBriefing)
   EXPECT_EQ(map->mainMenu.get(), MenuController::GetMenu<MainMenu>());
   EXPECT_NE(map->briefingMenu->loadingMenu.get(), nullptr);
   EXPECT_EQ(map->locationLocks.size(), 4u);
+}
+
+// The player's figure stands beside the button it is on, clear of the level's number.
+TEST_F(MapLayoutTest, ThePlayersFigureLeavesTheNumberOfItsLevelReadable) {
+  LevelSelectMenu* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  const LevelButtonNew* button = map->currentButton();
+  ASSERT_NE(button, nullptr);
+  const auto corners = [](const engine::Component* component) {
+    engine::Vector3 at[4];
+    component->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(at);
+    return std::pair{at[0], at[2]};  // lower-left and upper-right
+  };
+  const auto [figureLow, figureHigh] = corners(map->myAvatar.get());
+  const auto [numberLow, numberHigh] = corners(button->number.get());
+  const bool apart = figureHigh.x <= numberLow.x || numberHigh.x <= figureLow.x ||
+                     figureHigh.y <= numberLow.y || numberHigh.y <= figureLow.y;
+  EXPECT_TRUE(apart) << "figure " << figureLow.x << "," << figureLow.y << " to " << figureHigh.x << ","
+                     << figureHigh.y << "; number " << numberLow.x << "," << numberLow.y << " to "
+                     << numberHigh.x << "," << numberHigh.y;
 }
 
 TEST_F(MapLayoutTest, ThePathRunsThroughTheButtonsControlPoints) {

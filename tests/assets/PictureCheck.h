@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "assets/Tableau.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
 #include "engine/uikit/Sprite.h"
@@ -41,6 +42,24 @@ inline float Difference(const engine::ui::Sprite& a, const engine::ui::Sprite& b
     }
   }
   return static_cast<float>(sum / (3.0 * count) * 255.0);
+}
+
+// How many pixels of what a framed picture's figures and marks cover (its scenery left out) lie
+// on the frame's border or past its rounded corners, where the frame cuts them off.
+inline int CutByTheFrame(Cast& cast, const Tableau::Composition& picture) {
+  Tableau tableau(cast, picture.width, picture.height, picture.cellPixels, Tableau::SCENERY::LEFT_OUT);
+  picture.compose(tableau);
+  const auto painted = tableau.Paint();
+  constexpr std::uint32_t SEEN = 0x40;  // alpha; fainter edges of a glow are not missed
+  int cut = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (!Tableau::InsideFrame(picture.width, picture.height, x, y) &&
+          (painted->GetPixel(x, y) >> 24) > SEEN)
+        ++cut;
+    }
+  }
+  return cut;
 }
 
 }  // namespace rootmire::test

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "assets/PlantTemplates.h"
 #include "assets/Tableau.h"
 #include "data/CONST.h"
 #include "data/ScreenMetrics.h"
@@ -40,6 +41,26 @@ TEST(TableauTest, AFigureStandsWhereItIsPlaced) {
   EXPECT_TRUE(ShowsIn(*picture, {0.7f, 0.5f, 0.6f, 1.0f}));  // its body, above its feet
   EXPECT_FALSE(ShowsIn(*picture, {2, 0, 2, 4}));             // nothing to the right
   EXPECT_FALSE(ShowsIn(*picture, {0, 2, 4, 2}));             // nor above it
+}
+
+// A plant stands alone in its pot: the count of its shots, which the battle shows under the pot,
+// is nowhere in a picture.
+TEST(TableauTest, APlantShowsNoCountOfItsShots) {
+  TestApp test;
+  Cast cast;
+  for (const PLANT_TYPE type : PlantTemplates::Kinds()) {
+    if (type == PLANT_TYPE::EGGPLANT) continue;  // a captive, which counts no shots
+    SCOPED_TRACE(EnumName(type));
+    Tableau tableau(cast, SIDE, SIDE, CELL);
+    tableau.Plant(type, {2, 2});
+    const auto picture = tableau.Paint();
+    // Where the first shot's icon would stand, as the plant is posed.
+    const engine::Transform* shot = Cast::Part(cast.Plant(type), "Bullet");
+    ASSERT_NE(shot, nullptr);
+    const engine::Vector3 at = shot->position();
+    constexpr float ICON = 0.08f;  // cells to each side of the icon's middle
+    EXPECT_FALSE(ShowsIn(*picture, {at.x - ICON, at.y - ICON, 2 * ICON, 2 * ICON}));
+  }
 }
 
 // The pictures are the same whatever screen the game runs on and whenever they are painted:

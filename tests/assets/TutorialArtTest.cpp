@@ -51,6 +51,15 @@ TEST_F(TutorialArtTest, EveryHintShowsAPictureOfItsOwn) {
   }
 }
 
+// The figures, the finger with its rings and the arrows of every picture stand inside its frame.
+TEST_F(TutorialArtTest, NoPictureIsCutByItsFrame) {
+  Cast cast;
+  const auto pictures = TutorialArt::Pictures();
+  ASSERT_EQ(pictures.size(), static_cast<std::size_t>(HINT_COUNT));
+  for (std::size_t hint = 0; hint < pictures.size(); ++hint)
+    EXPECT_EQ(CutByTheFrame(cast, pictures[hint]), 0) << "hint " << hint;
+}
+
 TEST_F(TutorialArtTest, OnlyThePowerupsHintLacksASpriteName) {
   for (int hint = 0; hint < HINT_COUNT; ++hint) {
     const HINT named = static_cast<HINT>(hint);
