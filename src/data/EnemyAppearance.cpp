@@ -23,8 +23,9 @@ std::optional<EnemyAppearance> EnemyAppearance::FromLine(std::string_view line, 
     entry.bossHealth = tokens.Float(2, entry.bossHealth);
     entry.waitForDeath = tokens.IsExactlyTrue(3);
     entry.speedScale = tokens.Float(4, entry.speedScale);
-    tokens.Require("delay", entry.deltaTime, 0.0f, LevelLimits::MAX_SECONDS);
-    tokens.Require("boss health share", entry.bossHealth, 0.0f, 1.0f);
+    // A delay back in time lets the next entry come at once; within a day either way, the
+    // timeline's running sums stay finite.
+    tokens.Require("delay", entry.deltaTime, -LevelLimits::MAX_SECONDS, LevelLimits::MAX_SECONDS);
     tokens.Require("speed scale", entry.speedScale, LevelLimits::MIN_SPEED_SCALE,
                    LevelLimits::MAX_SPEED_SCALE);
     return entry;

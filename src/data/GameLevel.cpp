@@ -90,13 +90,20 @@ std::string ReadWholeLine(Number& target, std::string_view line) {
   return {};
 }
 
-// The same for a number that must lie within min to max.
+std::string Formatted(int value) {
+  return LevelLine::FormatInt(value);
+}
+
+std::string Formatted(float value) {
+  return LevelLine::FormatFloat(value);
+}
+
+// The same for a count or a quota, which is never negative.
 template <class Number>
-std::string ReadWholeLine(Number& target, std::string_view line, std::string_view what, Number min,
-                          Number max) {
+std::string ReadWholeCount(Number& target, std::string_view line, std::string_view what) {
   Number value{};
   std::string fault = ReadWholeLine(value, line);
-  if (fault.empty()) fault = LevelLine::OutOfRange(what, value, min, max);
+  if (fault.empty() && value < 0) fault = std::string(what) + " " + Formatted(value) + " is negative";
   if (fault.empty()) target = value;
   return fault;
 }
@@ -157,7 +164,7 @@ std::string GameLevel::ReadDataLine(FILE_MODE section, std::string_view line, Li
     case FILE_MODE::GOOD_PILOT_PARAMETER:
       return ReadInto(goodPilotParameter, line);
     case FILE_MODE::CARROT_PARAMETER:
-      return ReadWholeLine(carrotKillCount, line, "carrot count", 0, LevelLimits::MAX_COUNT);
+      return ReadWholeCount(carrotKillCount, line, "carrot count");
     case FILE_MODE::ENEMY_APPEARANCE:
       return AppendTo(lists.enemyAppearances, line, LevelLimits::MAX_APPEARANCES, "timeline entries");
     case FILE_MODE::ENEMY_LOOP_APPEARANCE:
@@ -169,7 +176,7 @@ std::string GameLevel::ReadDataLine(FILE_MODE section, std::string_view line, Li
     case FILE_MODE::FROG:
       return ReadInto(frogParameter, line);
     case FILE_MODE::BOX_POINTS:
-      return ReadWholeLine(boxPoints, line, "box points", 0.0f, LevelLimits::MAX_POINTS);
+      return ReadWholeCount(boxPoints, line, "box points");
     case FILE_MODE::DEFAULT:
     case FILE_MODE::TOTAL:
       break;
@@ -187,15 +194,16 @@ std::string GameLevel::ReadPlants(std::string_view line) {
 std::string GameLevel::ReadBoss(std::string_view line) {
   LevelLine tokens(line);
   bossType = tokens.Name(0, bossType, "boss");
-  const float health = tokens.Float(1, bossHealth);
-  const float speed = tokens.Float(2, bossSpeed);
+  // The line reads left to right and stops at its first fault: what it read before that stays.
   // Values of 0 or less stand for the boss kind's defaults.
-  tokens.Require("boss health", health, -LevelLimits::MAX_POINTS, LevelLimits::MAX_POINTS);
-  tokens.Require("boss speed", speed, -LevelLimits::MAX_SPEED, LevelLimits::MAX_SPEED);
-  if (tokens.ok()) {
-    bossHealth = health;
-    bossSpeed = speed;
-  }
+  const auto read = [&tokens](std::size_t index, std::string_view what, float& field, float limit) {
+    if (!tokens.ok()) return;
+    const float value = tokens.Float(index, field);
+    tokens.Require(what, value, -limit, limit);
+    if (tokens.ok()) field = value;
+  };
+  read(1, "boss health", bossHealth, LevelLimits::MAX_POINTS);
+  read(2, "boss speed", bossSpeed, LevelLimits::MAX_SPEED);
   return tokens.error();
 }
 

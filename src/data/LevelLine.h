@@ -22,20 +22,17 @@ struct LevelLimits {
   static constexpr int FIRST_COLUMN = -1;
   static constexpr int LAST_COLUMN = CONST::BOARD_COLUMNS;
   static constexpr int LAST_ROW = CONST::BOARD_ROWS - 1;
-  // Decorations may stand up to a cell beyond the board's edges.
-  static constexpr float STUFF_MARGIN = 1;
-  static constexpr float MAX_STUFF_SCALE = 10;
   static constexpr int MAX_SHELVES = CONST::BOARD_COLUMNS * CONST::BOARD_ROWS;
   static constexpr int MAX_STUFFS = 4 * MAX_SHELVES;
   static constexpr int MAX_APPEARANCES = 5000;  // per list: the timeline and the loop
-  static constexpr int MAX_COUNT = 10000;       // drops, coins, carrots and frogs
+  static constexpr int MAX_COUNT = 10000;       // drops, coins and frogs
   static constexpr float MAX_SECONDS = 24 * 60 * 60;
   static constexpr float MAX_WEIGHT = 1e6f;
   static constexpr float MAX_SPEED = 100;  // cells per second
   // An enemy without speed would never leave the board, and its level never end.
   static constexpr float MIN_SPEED_SCALE = 0.01f;
   static constexpr float MAX_SPEED_SCALE = 10;
-  static constexpr float MAX_POINTS = 1e7f;  // boss health and box points
+  static constexpr float MAX_POINTS = 1e7f;  // boss health
 };
 
 // One data line of a level text, cut into tokens, with strict readers for them; and the number
@@ -90,6 +87,12 @@ class LevelLine {
   template <class Record, class... Field, class Check>
   static std::optional<Record> ReadFields(std::string_view text, std::string* error,
                                           const std::tuple<Field Record::*...>& fields, Check check);
+  // The same without a check: every value of the right form reads.
+  template <class Record, class... Field>
+  static std::optional<Record> ReadFields(std::string_view text, std::string* error,
+                                          const std::tuple<Field Record::*...>& fields) {
+    return ReadFields(text, error, fields, [](LevelLine&, const Record&) {});
+  }
   template <class Record, class... Field>
   static std::string WriteFields(const Record& record, const std::tuple<Field Record::*...>& fields);
 

@@ -24,13 +24,6 @@ void CheckPosition(LevelLine& line, const ShelfPosition& shelf) {
   line.Require("shelf width", shelf.width, 0, L::LAST_COLUMN + 1 - column);
 }
 
-void CheckStuff(LevelLine& line, const ShelfStuff& stuff) {
-  using L = LevelLimits;
-  line.Require("decoration column", stuff.x, -L::STUFF_MARGIN, CONST::BOARD_COLUMNS - 1 + L::STUFF_MARGIN);
-  line.Require("decoration row", stuff.y, -L::STUFF_MARGIN, CONST::BOARD_ROWS - 1 + L::STUFF_MARGIN);
-  line.Require("decoration scale", stuff.scale, 0.0f, L::MAX_STUFF_SCALE);
-}
-
 }  // namespace
 
 ShelfPosition::ShelfPosition(int x_, int y_, int width_) : x(x_), y(y_), width(width_) {}
@@ -47,7 +40,7 @@ ShelfStuff::ShelfStuff(float x_, float y_, std::string name_, float scale_, bool
     : x(x_), y(y_), name(std::move(name_)), scale(scale_), flip(flip_) {}
 
 std::optional<ShelfStuff> ShelfStuff::FromLine(std::string_view line, std::string* error) {
-  return LevelLine::ReadFields(line, error, STUFF_FIELDS, CheckStuff);
+  return LevelLine::ReadFields(line, error, STUFF_FIELDS);
 }
 
 std::string ShelfStuff::ToString() const {

@@ -34,8 +34,8 @@ struct ShelfStuff {
 
   ShelfStuff() = default;
   ShelfStuff(float x_, float y_, std::string name_, float scale_, bool flip_);
-  // Empty, with the fault in *error, when a token has the wrong form or a value lies outside
-  // what a level may hold (LevelLimits).
+  // Empty, with the fault in *error, when a token has the wrong form. Any place and scale reads:
+  // off the board a decoration is simply not seen, and a scale below 0 turns it upside down.
   static std::optional<ShelfStuff> FromLine(std::string_view line, std::string* error = nullptr);
   std::string ToString() const;
 

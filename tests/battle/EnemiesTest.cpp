@@ -61,6 +61,18 @@ TEST_F(EnemiesTest, EntriesComeByTheirDelaysAndThoseWithoutDelayTogether) {
   EXPECT_EQ(Alive(), 4u);
 }
 
+// A delay back in time puts the clock's next mark behind it: the entries after it come at once,
+// until the marks are ahead of the clock again.
+TEST_F(EnemiesTest, ADelayBackInTimeLetsTheNextEntriesComeAtOnce) {
+  Open(Level("INFANTRY 2\nINFANTRY -3\nINFANTRY 1\nINFANTRY 1000\nINFANTRY 0"));
+  app.StepFrames(1);
+  EXPECT_EQ(Alive(), 1u);
+  app.StepFrames(118);  // 1.983 s
+  EXPECT_EQ(Alive(), 1u);
+  app.StepFrames(2);
+  EXPECT_EQ(Alive(), 4u);
+}
+
 TEST_F(EnemiesTest, AWaveEntryPlaysTheHornSpawnsNothingAndMarksTheBar) {
   Open(Level("WAVE 1\nINFANTRY 1\nWAVE 1\nINFANTRY 1000"));
   const GameMenu& menu = *logic->gameMenu;

@@ -99,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(level.bossHealth, -1);
                    EXPECT_EQ(level.bossSpeed, 0.25f);
                  }},
+        // What the battle takes as it comes: a decoration off the board or turned by its scale, an
+        // entry that comes at once or goes with any share of the boss's health, and any number of
+        // carrots or box points.
+        ReadCase{"DecorationsAtAnyPlaceAndScale", "SHELF_STUFF\nbush 40 -3 -1\nstone 4 2 25 True",
+                 [](const GameLevel& level) {
+                   EXPECT_EQ(level.shelfStuffs, (std::vector<ShelfStuff>{{40, -3, "bush", -1, false},
+                                                                         {4, 2, "stone", 25, true}}));
+                 }},
+        ReadCase{"EntriesBackInTimeAndAtAnyBossShare", "ENEMY_APPEARANCE\nINFANTRY -5 1.5\nPILOT 2 -0.5",
+                 [](const GameLevel& level) {
+                   EXPECT_EQ(level.enemyAppearances,
+                             (std::vector<EnemyAppearance>{{ENEMY_TYPE::INFANTRY, -5, 1.5f, false, 1},
+                                                           {ENEMY_TYPE::PILOT, 2, -0.5f, false, 1}}));
+                 }},
+        ReadCase{"CarrotsAndBoxPointsBeyondAnyLevelsNeed", "CARROT_PARAMETER\n20000\nBOX_POINTS\n50000000",
+                 [](const GameLevel& level) {
+                   EXPECT_EQ(level.carrotKillCount, 20000);
+                   EXPECT_EQ(level.boxPoints, 5e7f);
+                 }},
         ReadCase{"WholeLineNumbersMayHaveBlanksAround", "CARROT_PARAMETER\n 3 \nBOX_POINTS\n 120.5",
                  [](const GameLevel& level) {
                    EXPECT_EQ(level.carrotKillCount, 3);
@@ -202,10 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "test line 2: shelf column -2147483648 lies outside -1 to 12"},
         FailCase{"ShelfBelowTheBoard", "SHELF_POSITIONS\n3 8 2",
                  "test line 2: shelf row 8 lies outside 0 to 7"},
-        FailCase{"DecorationFarAway", "SHELF_STUFF\nbush 40 2",
-                 "test line 2: decoration column 40 lies outside -1 to 12"},
-        FailCase{"DecorationOfNegativeScale", "SHELF_STUFF\nbush 4 2 -1",
-                 "test line 2: decoration scale -1 lies outside 0 to 10"},
         FailCase{"NegativeBonusWeight", "BONUS_CHANCES\n0 -1",
                  "test line 2: bonus weight -1 lies outside 0 to 1000000"},
         FailCase{
@@ -213,10 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
             "test line 2: bomb weight 300000000000000000000000000000000000000 lies outside 0 to 1000000"},
         FailCase{"NegativeDropCount", "BONUS_CHANCES\n0 0 0 0 0 0 0 1 2 -4",
                  "test line 2: drop count -4 lies outside 0 to 10000"},
-        FailCase{"NegativeDelay", "ENEMY_APPEARANCE\nINFANTRY -5",
-                 "test line 2: delay -5 lies outside 0 to 86400"},
-        FailCase{"BossShareAboveOne", "ENEMY_APPEARANCE\nINFANTRY 1 1.5",
-                 "test line 2: boss health share 1.5 lies outside 0 to 1"},
+        FailCase{"DelayOfMoreThanADay", "ENEMY_APPEARANCE\nINFANTRY 100000",
+                 "test line 2: delay 100000 lies outside -86400 to 86400"},
+        FailCase{"DelayOfMoreThanADayBack", "ENEMY_APPEARANCE\nINFANTRY -100000",
+                 "test line 2: delay -100000 lies outside -86400 to 86400"},
         FailCase{"EnemyWithoutSpeed", "ENEMY_APPEARANCE\nINFANTRY 1 0 False 0",
                  "test line 2: speed scale 0 lies outside 0.01 to 10"},
         FailCase{"FrogsBeyondCounting", "FROG\n1 2 2000000",
@@ -225,10 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "test line 2: ally plane interval 9999999 lies outside 0 to 86400"},
         FailCase{"KamikazeFasterThanAnything", "KAMIKAZE_PARAMETER\n1000",
                  "test line 2: kamikaze speed 1000 lies outside -100 to 100"},
-        FailCase{"NegativeCarrotCount", "CARROT_PARAMETER\n-1",
-                 "test line 2: carrot count -1 lies outside 0 to 10000"},
-        FailCase{"NegativeBoxPoints", "BOX_POINTS\n-10",
-                 "test line 2: box points -10 lies outside 0 to 10000000"},
+        FailCase{"NegativeCarrotCount", "CARROT_PARAMETER\n-1", "test line 2: carrot count -1 is negative"},
+        FailCase{"NegativeBoxPoints", "BOX_POINTS\n-10", "test line 2: box points -10 is negative"},
         FailCase{"BossHealthBeyondCounting", "BOSS_TYPE\nKING 100000000000",
                  "test line 2: boss health 100000000000 lies outside -10000000 to 10000000"}),
     [](const testing::TestParamInfo<FailCase>& param) { return std::string(param.param.name); });
@@ -250,6 +263,27 @@ TEST(GameLevel, FailedReadKeepsAssignedFieldsButNotTheLists) {
   EXPECT_EQ(level.shelfPositions, (std::vector<ShelfPosition>{{9, 9, 9}}));
   EXPECT_EQ(level.enemyAppearances, (std::vector<EnemyAppearance>{{ENEMY_TYPE::WAVE, 5}}));
   EXPECT_EQ(level.bonusChanses.totalCount, 4);  // no fix-up after a failure
+}
+
+// A boss line reads its tokens in order and stops at the first fault; what it read before stays.
+TEST(GameLevel, AFailedBossLineKeepsWhatItReadBeforeTheFault) {
+  const struct {
+    std::string line;
+    BOSS_TYPE type;
+    float health;
+    float speed;
+  } cases[] = {{"KING 300 x", BOSS_TYPE::KING, 300, 0.5f},
+               {"KING x 2", BOSS_TYPE::KING, 50, 0.5f},
+               {"KING 300 1000", BOSS_TYPE::KING, 300, 0.5f},
+               {"BARON 300 2", BOSS_TYPE::DRACULA, 50, 0.5f}};
+  for (const auto& c : cases) {
+    const test::LogCapture log;
+    GameLevel level;
+    EXPECT_FALSE(level.FromString("BOSS_TYPE\nDRACULA 50 0.5\n" + c.line)) << c.line;
+    EXPECT_EQ(level.bossType, c.type) << c.line;
+    EXPECT_EQ(level.bossHealth, c.health) << c.line;
+    EXPECT_EQ(level.bossSpeed, c.speed) << c.line;
+  }
 }
 
 TEST(GameLevel, ListsHoldNoMoreThanTheBoardAndTheTimelineCanUse) {

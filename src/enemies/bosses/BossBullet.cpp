@@ -4,7 +4,6 @@
 
 #include "battle/Boom.h"
 #include "battle/Fertilizer.h"
-#include "battle/GameLogic.h"
 #include "battle/PathClass.h"
 #include "battle/TemplateRegistry.h"
 #include "data/CONST.h"
@@ -37,10 +36,6 @@ int BossBullet::ChooseTarget() {
   if (!upper && lower) return 1;
   if (upper && !lower) return 0;
   return engine::Random::value() >= 0.5f ? 1 : 0;
-}
-
-bool BossBullet::CanCollide() {
-  return BaseEnemy::CanCollide() && !GameLogic::isEnd();
 }
 
 Gemtrix::Box BossBullet::_GetCollider() {

@@ -21,9 +21,6 @@ class BossBullet : public BaseEnemy {
   // The bed a shot goes for: the only one that can still be attacked, else either at random.
   static int ChooseTarget();
 
-  // Nothing is hit after the level has ended.
-  bool CanCollide() override;
-
  protected:
   // A point at the bullet's position.
   Gemtrix::Box _GetCollider() override;

@@ -58,10 +58,6 @@ bool DefaultBoss::PumpkinCollide(const Node* node) {
   return _health > 0 && node != nullptr && node->x == PUMPKIN_COLUMN && node->y == PUMPKIN_ROW;
 }
 
-bool DefaultBoss::CanCollide() {
-  return BaseEnemy::CanCollide() && _health > 0 && !GameLogic::isEnd();
-}
-
 void DefaultBoss::ApplyDamage(float value, bool /*burn*/) {
   if (_health <= 0 || (GameLogic::isEnd() && value < Enemies::DEATH_DAMAGE)) return;
   BaseEnemy::ApplyDamage(value, false);

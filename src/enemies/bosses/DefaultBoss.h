@@ -35,8 +35,6 @@ class DefaultBoss : public BaseEnemy {
   // Damage (burn off), and on the killing hit the end of the level.
   void ApplyDamage(float value, bool burn = false) override;
   bool CanEat() override { return false; }
-  // A dead boss, and every boss once the level has ended, catches no more shots.
-  bool CanCollide() override;
 
   // Damage from an enemy that reached the boss.
   virtual void ApplyDamageBoss(float value) { ApplyDamage(value, false); }

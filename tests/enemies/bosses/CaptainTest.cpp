@@ -96,20 +96,36 @@ TEST_F(CaptainTest, TheLookStepsThroughTheFourQuartersAtItsThreeStagesOnly) {
   }
 }
 
-TEST_F(CaptainTest, AfterTheEndOnlyTheFinishingBlowStillHurtsAndNothingCatchesShots) {
+TEST_F(CaptainTest, AfterTheEndItStillCatchesShotsButOnlyTheFinishingBlowHurts) {
   Captain* captain = OpenCaptain();
   GameLogic::ForceLose();
   ASSERT_TRUE(GameLogic::isEnd());
+  const Gemtrix::Circle shot(captain->GetCollider().center(), 0.2f);
+  EXPECT_TRUE(captain->IsCollision(shot).isExist());
   captain->ApplyDamage(9999);
   EXPECT_FLOAT_EQ(captain->health(), 190);
-  EXPECT_FALSE(captain->CanCollide());
   captain->ApplyDamage(Enemies::DEATH_DAMAGE);
   EXPECT_LE(captain->health(), 0);
 }
 
-// A shot that strikes the boss pays its cost back as a shot at any enemy does; once the level
-// has ended a shot flies through the boss and pays nothing back.
-TEST_F(CaptainTest, AShotAtTheBossRefundsItsCostUntilTheLevelEnds) {
+// Its death or retreat clip runs before the level is won: all that time it stands in the shots'
+// way, though nothing hurts it any more.
+TEST_F(CaptainTest, WhileItsEndPlaysItStillCatchesShots) {
+  Captain* captain = OpenCaptain();
+  captain->ApplyDamage(captain->health());
+  ASSERT_LE(captain->health(), 0);
+  app.StepFrames(1);
+  ASSERT_FALSE(won()) << "the clip still runs";
+  const Gemtrix::Circle shot(captain->GetCollider().center(), 0.2f);
+  EXPECT_TRUE(captain->IsCollision(shot).isExist());
+  const float health = captain->health();
+  captain->ApplyDamage(Enemies::DEATH_DAMAGE);
+  EXPECT_FLOAT_EQ(captain->health(), health);
+}
+
+// A shot that strikes the boss pays its cost back as a shot at any enemy does, and a shot still
+// in the air when the level ends strikes it too, though it no longer hurts.
+TEST_F(CaptainTest, AShotAtTheBossRefundsItsCostAlsoAfterTheLevelEnds) {
   Captain* captain = OpenCaptain();
   BasePlant* peas = logic->plants->plant(0);
   ASSERT_NE(peas, nullptr);
@@ -130,7 +146,7 @@ TEST_F(CaptainTest, AShotAtTheBossRefundsItsCostUntilTheLevelEnds) {
   points = logic->levelPoints();
   fire();
   EXPECT_FLOAT_EQ(captain->health(), health);
-  EXPECT_EQ(logic->levelPoints(), points - CONST::PEAS_SHOT_AMMO_POINTS) << "nothing paid back";
+  EXPECT_EQ(logic->levelPoints(), points) << "paid and paid back";
 }
 
 TEST_F(CaptainTest, ASpecialComesAfterFifteenSecondsOfIdlingAndAPlaneBringsTheWaveUnlessOneRuns) {

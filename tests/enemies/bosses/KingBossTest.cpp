@@ -149,7 +149,7 @@ TEST_F(KingBossTest, ABulletLandsOnTheOnlyBedLeftWithTheHighArc) {
   EXPECT_EQ(Fertilizer::GetCount(), before - 1);
 }
 
-TEST_F(KingBossTest, ABulletCatchesShotsButNoDamageUntilTheLevelEnds) {
+TEST_F(KingBossTest, ABulletCatchesShotsButNoDamageAlsoAfterTheLevelEnds) {
   King();
   ASSERT_TRUE(StepUntil([] { return Bullets() > 0; }, 120));
   app.StepFrames(1);  // its first box
@@ -160,7 +160,9 @@ TEST_F(KingBossTest, ABulletCatchesShotsButNoDamageUntilTheLevelEnds) {
   bullet->ApplyDamage(100);
   EXPECT_FLOAT_EQ(bullet->health(), 0);
   GameLogic::ForceLose();
-  EXPECT_FALSE(bullet->IsCollision(shot).isExist());
+  EXPECT_TRUE(bullet->IsCollision(shot).isExist());
+  bullet->ApplyDamage(100);
+  EXPECT_FLOAT_EQ(bullet->health(), 0);
 }
 
 TEST_F(KingBossTest, DamageWhileAimingMakesItMissAndEnoughOtherwiseMakesItFlinch) {
