@@ -31,6 +31,7 @@ void Application::Step(float unscaledDeltaTime) {
   world.AdvanceClocks(unscaledDeltaTime);
   if (pollInput) pollInput();
   world.StartBehaviours();
+  world.FixedUpdateBehaviours();
   world.UpdateBehaviours();
   world.RunInvokesAndRoutines();
   if (animate) animate();

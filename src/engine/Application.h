@@ -31,8 +31,9 @@ class Application {
 
   static Application* Current();
 
-  // One frame (see the frame order in the engine's docs): input, Start, Update, invokes and
-  // routines, animations, LateUpdate, rendering and OnPostRender, end of frame.
+  // One frame (see the frame order in the engine's docs): input, Start, the fixed-rate steps,
+  // Update, invokes and routines, animations, LateUpdate, rendering and OnPostRender, end of
+  // frame.
   void Step(float unscaledDeltaTime);
 
   // Pausing or resuming tells every behaviour, and pausing saves the store.

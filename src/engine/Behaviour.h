@@ -81,6 +81,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  // Once for each fixed-rate step (Time::fixedDeltaTime of game time) the frame reaches, before
+  // Update; Time::fixedTime is the step's time.
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnPostRender() {}

@@ -10,6 +10,7 @@ void Time::Reset() {
   realtimeSinceStartup = 0;
   frameCount = 0;
   timeScale = 1;
+  fixedTime = 0;
 }
 
 }  // namespace engine

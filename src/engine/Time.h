@@ -15,6 +15,11 @@ class Time {
   static inline float realtimeSinceStartup = 0;
   static inline int frameCount = 0;  // 1 in the first frame
   static inline float timeScale = 1;
+  // The fixed-rate steps, 50 a second of game time, whatever the frame rate: fixedTime is the
+  // game time of the last step taken (0 before the first), so that what moves by it is the same
+  // at every frame rate.
+  static constexpr float fixedDeltaTime = 0.02f;
+  static inline float fixedTime = 0;
 
   static void Reset();
 

@@ -96,6 +96,14 @@ void World::StartBehaviours() {
   --_busy;
 }
 
+void World::FixedUpdateBehaviours() {
+  const auto stepTime = [](std::int64_t step) { return static_cast<double>(step) * Time::fixedDeltaTime; };
+  while (stepTime(_fixedSteps + 1) <= _gameTime) {
+    Time::fixedTime = static_cast<float>(stepTime(++_fixedSteps));
+    ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
+  }
+}
+
 void World::UpdateBehaviours() {
   ForEachStarted([](Behaviour* b) { b->Update(); });
 }

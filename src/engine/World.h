@@ -42,6 +42,8 @@ class World {
 
   // The frame's stages, in the order Application::Step calls them.
   void StartBehaviours();
+  // The fixed-rate steps that the frame's game time reaches, each with its own Time::fixedTime.
+  void FixedUpdateBehaviours();
   void UpdateBehaviours();
   void RunInvokesAndRoutines();
   void LateUpdateBehaviours();
@@ -138,6 +140,7 @@ class World {
   double _gameTime = 0;
   double _realTime = 0;
   std::int64_t _frame = 0;
+  std::int64_t _fixedSteps = 0;      // fixed-rate steps taken; counted so that their times never drift
   std::size_t _frameStartCount = 0;  // behaviours that existed when the frame began
   int _buildDepth = 0;               // while a scene is being built, activation waits until it is complete
   int _busy = 0;                     // inside a pass over the behaviours; no compaction then

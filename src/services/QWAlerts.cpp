@@ -54,7 +54,6 @@ QWAlerts::SHOW_ERROR QWAlerts::Show(const std::string& title, const std::string&
   if (pending()) return SHOW_ERROR::PREVIOUS_PROCESSING;
   Subscribe();
   clickedButtonAtIndexCallback = std::move(callback);
-  _buttonCount = static_cast<int>(buttons.size());
   _clickCallback = [buttons](const std::string* label) {
     const auto found = label ? std::find(buttons.begin(), buttons.end(), *label) : buttons.end();
     ClickedButtonAtIndex(found == buttons.end() ? 0 : static_cast<int>(found - buttons.begin()), "");
@@ -77,10 +76,9 @@ void QWAlerts::ClickedButtonAtIndex(int buttonIndex, const std::string& input) {
     return;
   }
   if (clickedButtonAtIndexCallback) {
-    const int index = std::clamp(buttonIndex, 0, _buttonCount - 1);
     const auto callback = std::exchange(clickedButtonAtIndexCallback, nullptr);
     _clickCallback = nullptr;  // a message answer leaves no label mapping behind
-    callback(index);
+    callback(buttonIndex);
   }
   if (inputCallback) std::exchange(inputCallback, nullptr)(input);
 }

@@ -35,8 +35,9 @@ class QWAlerts : public engine::Behaviour {
   // alerts are not refused for good.
   static SHOW_ERROR ShowPrompt(const std::string& title, const std::string& text, const std::string& button,
                                const std::function<void(const std::string&)>& callback);
-  // Delivers an answer to the waiting alert: taken only while one waits, the index clamped to
-  // its buttons; then input to a waiting prompt, which none is here.
+  // Delivers an answer to the waiting alert: taken only while one waits, the index handed on as
+  // it came (its callers act only on the index of a button they know); then input to a waiting
+  // prompt, which none is here.
   static void ClickedButtonAtIndex(int buttonIndex, const std::string& input);
   // The message form of an answer: {"buttonIndex": number or numeric text, "input": text}.
   // A message that does not have that form is logged and dropped.
@@ -54,13 +55,11 @@ class QWAlerts : public engine::Behaviour {
   // A prompt's callback. Kept on purpose never set: ShowPrompt keeps no callback, since a prompt
   // that nothing here can answer would refuse every later alert for the rest of the run.
   static inline std::function<void(const std::string&)> inputCallback;
-  static inline int _buttonCount = 0;
   static inline bool _subscribed = false;
   static inline const bool _reset = engine::OnReset([] {
     _clickCallback = nullptr;
     clickedButtonAtIndexCallback = nullptr;
     inputCallback = nullptr;
-    _buttonCount = 0;
     _subscribed = false;
   });
 };

@@ -41,6 +41,7 @@
 #include "support/UiHarness.h"
 #include "ui/ExitMenu.h"
 #include "ui/WaitMenu.h"
+#include "ui/map/LevelSelectMenu.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/start/BackScale.h"
 #include "ui/start/CameraHorFOV.h"

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "engine/Routine.h"
@@ -88,6 +90,56 @@ TEST_F(FrameOrder, UpdatesInCreationOrderNotHierarchyOrder) {
   EXPECT_THAT(journal, ElementsAre("P:Update", "Q:Update", "C:Update", "P:LateUpdate", "Q:LateUpdate",
                                    "C:LateUpdate", "P:OnPostRender", "Q:OnPostRender", "C:OnPostRender"));
 }
+
+// Notes each fixed-rate step it takes, with the step's time.
+class FixedProbe : public Probe {
+ public:
+  using Probe::Probe;
+
+  std::vector<float> stepTimes;
+
+ protected:
+  void FixedUpdate() override {
+    Note("FixedUpdate");
+    stepTimes.push_back(Time::fixedTime);
+  }
+};
+
+TEST_F(FrameOrder, TakesTheFixedStepsAFrameReachesAfterStartAndBeforeUpdate) {
+  auto* probe = GameObject::Create("f")->AddComponent<FixedProbe>(&journal, "F");
+  journal.clear();
+  Step(3);  // game time 1/60, 2/60 and 3/60: the steps at 0.02 and 0.04 fall in the last two
+  EXPECT_THAT(journal, ElementsAre("F:Start", "F:Update", "F:LateUpdate", "F:OnPostRender", "F:FixedUpdate",
+                                   "F:Update", "F:LateUpdate", "F:OnPostRender", "F:FixedUpdate", "F:Update",
+                                   "F:LateUpdate", "F:OnPostRender"));
+  EXPECT_THAT(probe->stepTimes, ElementsAre(0.02f, 0.04f));
+}
+
+struct FixedCase {
+  float frameStep;
+  float timeScale;
+  int frames;
+  int steps;  // fixed steps of 0.02 s of game time that the frames reach
+};
+
+class FixedSteps : public CoreTest, public ::testing::WithParamInterface<FixedCase> {};
+
+TEST_P(FixedSteps, FollowTheGameTimeFiftyTimesASecondWhateverTheFrameStep) {
+  const FixedCase c = GetParam();
+  auto* probe = GameObject::Create("f")->AddComponent<FixedProbe>(&journal, "F");
+  Time::timeScale = c.timeScale;
+  for (int frame = 0; frame < c.frames; ++frame) app->Step(c.frameStep);
+  ASSERT_EQ(probe->stepTimes.size(), static_cast<std::size_t>(c.steps));
+  for (std::size_t i = 0; i < probe->stepTimes.size(); ++i)
+    EXPECT_FLOAT_EQ(probe->stepTimes[i], static_cast<float>(i + 1) * Time::fixedDeltaTime) << i;
+  EXPECT_FLOAT_EQ(Time::fixedTime, static_cast<float>(c.steps) * Time::fixedDeltaTime);
+  EXPECT_LE(Time::fixedTime, Time::time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FixedSteps,
+                         ::testing::Values(FixedCase{1.0f / 60, 1, 60, 50},
+                                           FixedCase{1.0f / 60, 0.5f, 60, 25}, FixedCase{1.0f / 60, 0, 12, 0},
+                                           FixedCase{1.0f / 15, 1, 3, 10}, FixedCase{1.0f / 144, 1, 30, 10}));
 
 struct TimeCase {
   float timeScale;

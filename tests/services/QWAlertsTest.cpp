@@ -84,17 +84,18 @@ TEST_F(QWAlertsTest, ARefusedPromptKeepsNothing) {
   EXPECT_EQ(QWAlerts::ShowPrompt("", "", "OK", ignore), SHOW_ERROR::PREVIOUS_PROCESSING);
 }
 
-TEST_F(QWAlertsTest, AnswersAreTakenOnlyWhileAnAlertWaitsAndWithinItsButtons) {
+TEST_F(QWAlertsTest, AnswersAreTakenOnlyWhileAnAlertWaitsAndHandedOnAsTheyCame) {
   QWAlerts::ClickedButtonAtIndex(1, "");
   EXPECT_TRUE(test.log().Contains(engine::LogLevel::WARNING, "no alert waiting"));
-  Show({"No", "Yes"});
-  QWAlerts::ClickedButtonAtIndex(7, "");
-  Show({"No", "Yes"});
-  QWAlerts::ClickedButtonAtIndex(-3, "");
-  EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+  // An index past the buttons is no button's: it must not turn into the positive one.
+  for (const int index : {7, -3, 1}) {
+    Show({"No", "Yes"});
+    QWAlerts::ClickedButtonAtIndex(index, "");
+  }
+  EXPECT_EQ(answers, (std::vector<int>{7, -3, 1}));
   // The dialog's late label finds nothing to answer.
   NativeAlerts::onButtonClicked("Yes");
-  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers.size(), 3u);
 }
 
 TEST_F(QWAlertsTest, TheMessageFormCarriesTheIndexAsNumberOrText) {

@@ -350,14 +350,7 @@ void WinLoseMenu::EndCountUp() {
 
 // --- Showing and hiding -----------------------------------------------------------------------
 
-void WinLoseMenu::SetActive(bool value) {
-  const bool was = gameObject()->activeSelf();
-  BaseMenu::SetActive(value);
-  if (value && !was) OnShown();
-  if (!value && was) OnHidden();
-}
-
-void WinLoseMenu::OnShown() {
+void WinLoseMenu::OnEnable() {
   if (_newHighScore && _phase == PHASE::STAMP_START && newHighScore)
     newHighScore->SetColor(engine::Color::white());
   if (_phase == PHASE::END) {
@@ -371,7 +364,7 @@ void WinLoseMenu::OnShown() {
   if (_points <= 0 && doubleCoinsAnim) doubleCoinsAnim->gameObject()->SetActive(false);
 }
 
-void WinLoseMenu::OnHidden() {
+void WinLoseMenu::OnDisable() {
   SetText(pointsCount.get(), std::to_string(_points));
   SetText(coinsCount.get(), std::to_string(_coins));
   if (newHighScore) newHighScore->SetColor(engine::Color::white());
@@ -388,8 +381,8 @@ void WinLoseMenu::OnHidden() {
 
 void WinLoseMenu::Refresh() {
   if (!gameObject()->activeSelf()) return;
-  OnHidden();
-  OnShown();
+  OnDisable();
+  OnEnable();
 }
 
 bool WinLoseMenu::ShowsSunflowerHint() const {

@@ -105,8 +105,6 @@ class WinLoseMenu : public BaseMenu {
   void FreeCoins();
   void ClickBackButton() override;
   void OnChangeCoins(int coins);
-  // Shows or hides the screen; each showing and hiding brings its parts up to date.
-  void SetActive(bool value) override;
 
   // The offer rule: a shop item fitting the player's stock and the coming level, at most once
   // every few wins (isWin) or losses; UNKNOWN for none.
@@ -136,6 +134,9 @@ class WinLoseMenu : public BaseMenu {
  protected:
   void Tick() override;
   void Start() override;
+  // Each showing and hiding of the screen's object brings its parts up to date.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -144,8 +145,6 @@ class WinLoseMenu : public BaseMenu {
   // The stars as the shown score s fills them; bursts play for stars that fill in this step.
   void FillStars(float score, bool bursts);
   void EndCountUp();
-  void OnShown();
-  void OnHidden();
   // Ends a running count-up: the screen as it is after being hidden and shown again.
   void Refresh();
   bool ShowsSunflowerHint() const;

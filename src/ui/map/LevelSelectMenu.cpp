@@ -36,6 +36,7 @@
 #include "ui/shop/HotDealMenu.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/start/CameraHorFOV.h"
+#include "ui/start/MainMenu.h"
 #include "ui/widgets/CanvasScalerQW.h"
 
 namespace rootmire {

@@ -34,6 +34,7 @@ class FriendAvatar;
 class HotDealMenu;
 class LevelButtonNew;
 class LocationMapNew;
+class MainMenu;
 class ShopMenu;
 class WaitMenu;
 
@@ -99,7 +100,7 @@ class LevelSelectMenu : public CurrencyMenu {
   engine::Ref<WaitMenu> waitMenu;
   engine::Ref<WaitMenu> openLocationWindow;
   // The main menu: the back key's target.
-  engine::Ref<BaseMenu> mainMenu;
+  engine::Ref<MainMenu> mainMenu;
   // The two offer icons; each icon's parent object is its button.
   std::array<engine::Ref<engine::ui::Image>, 2> buttonIcons;
   // Offer icon pictures by Discount::TYPE value.

@@ -21,6 +21,8 @@
 #include "ui/ExitMenu.h"
 #include "ui/ShopBadge.h"
 #include "ui/WaitMenu.h"
+#include "ui/map/LevelSelectMenu.h"
+#include "ui/shop/AchievementsMenu.h"
 #include "ui/shop/ShopMenu.h"
 
 namespace rootmire {

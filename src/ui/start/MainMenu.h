@@ -23,7 +23,10 @@ class Toggle;
 
 namespace rootmire {
 
+class AchievementsMenu;
 class ExitMenu;
+class LevelSelectMenu;
+class ShopMenu;
 class WaitMenu;
 
 // The main menu, position 0 of the menu registry, where the player's road into the battles
@@ -35,12 +38,11 @@ class MainMenu : public BaseMenu {
   MainMenu();
 
   engine::Ref<BaseMenu> loadingMenu;
-  // The location map, the achievements and the shop screens.
-  engine::Ref<BaseMenu> levelSelectMenu;
+  engine::Ref<LevelSelectMenu> levelSelectMenu;
   engine::Ref<engine::ui::Toggle> toggleSoundButton;
   engine::Ref<BaseMenu> infoMenu;
-  engine::Ref<BaseMenu> achievementsMenu;
-  engine::Ref<BaseMenu> shopMenu;
+  engine::Ref<AchievementsMenu> achievementsMenu;
+  engine::Ref<ShopMenu> shopMenu;
   engine::Ref<ExitMenu> exitMenu;
   engine::Ref<engine::GameObject> exitButton;
   engine::Ref<engine::ui::Text> shopCount;

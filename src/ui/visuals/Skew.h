@@ -13,7 +13,8 @@ class Mesh;
 namespace rootmire {
 
 // Sways the top of a quad sideways: vertices 1 and 2, at rest at x = 0.5 and -0.5, move
-// together by amplitude; a full swing takes 2 x period seconds. The phase differs per copy.
+// together by amplitude; a full swing takes 2 x period seconds of fixed time. The phase differs
+// per copy, and each copy sways a mesh of its own.
 class Skew : public engine::Behaviour {
  public:
   float amplitude = 0.01f;

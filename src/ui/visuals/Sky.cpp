@@ -14,7 +14,7 @@ void Sky::Start() {
 }
 
 void Sky::Update() {
-  const float angle = engine::Time::time * engine::Mathf::PI / period + _phase;
+  const float angle = engine::Time::fixedTime * engine::Mathf::PI / period + _phase;
   transform()->SetPosition(_startPosition +
                            engine::Vector3{std::cos(angle), std::sin(angle) + 1, 0} * amplitude);
 }

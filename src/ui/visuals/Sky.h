@@ -5,7 +5,8 @@
 
 namespace rootmire {
 
-// Floats its object on a small circle just above where it started; the phase differs per copy.
+// Floats its object on a small circle just above where it started, once round in 2 x period
+// seconds of fixed time; the phase differs per copy.
 class Sky : public engine::Behaviour {
  public:
   float amplitude = 0.01f;

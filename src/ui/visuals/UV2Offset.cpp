@@ -1,7 +1,6 @@
 #include "ui/visuals/UV2Offset.h"
 
 #include "engine/Render.h"
-#include "engine/Time.h"
 
 namespace rootmire {
 
@@ -9,11 +8,7 @@ void UV2Offset::Start() {
   if (mat) _offset = mat->mainTextureOffset;
 }
 
-void UV2Offset::Update() {
-  for (_pending += engine::Time::deltaTime; _pending >= FIXED_STEP; _pending -= FIXED_STEP) FixedStep();
-}
-
-void UV2Offset::FixedStep() {
+void UV2Offset::FixedUpdate() {
   if (++i <= count) return;
   i = 0;
   _offset += speed;

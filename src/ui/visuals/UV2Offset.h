@@ -11,11 +11,10 @@ class Material;
 
 namespace rootmire {
 
-// Steps a material's texture offset by speed once every count + 1 fixed-rate steps (50 a
-// second), wrapping x past 1 and y below 0 to the top of a two-thirds strip.
+// Steps a material's texture offset by speed once every count + 1 of the engine's fixed-rate
+// steps, wrapping x past 1 and y below 0 to the top of a two-thirds strip.
 class UV2Offset : public engine::Behaviour {
  public:
-  static constexpr float FIXED_STEP = 0.02f;
   static constexpr float WRAP_Y = 0.66666f;
 
   engine::Vector2 speed;
@@ -23,18 +22,14 @@ class UV2Offset : public engine::Behaviour {
   int i = 0;
   std::shared_ptr<engine::Material> mat;
 
-  // One fixed-rate step.
-  void FixedStep();
   engine::Vector2 offset() const { return _offset; }
 
  protected:
   void Start() override;
-  // Runs the fixed-rate steps that the frame's time covers.
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   engine::Vector2 _offset;
-  float _pending = 0;  // time not yet taken by a fixed step
 };
 
 }  // namespace rootmire

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,36 @@ TEST_F(WinLoseMenuTest, DoubledCoinsCountHalfWaitForTheTimesTwoAndCountTheOtherH
   app.StepSeconds(0.6f);
   EXPECT_EQ(screen->phase(), PHASE::END);
   EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(WinLoseMenuTest, HidingTheScreensObjectEndsTheCountUpAndShowingItShowsWholeStars) {
+  // However the screen's object goes out of sight and comes back, as the menu or as a plain object.
+  const struct {
+    const char* how;
+    std::function<void(WinLoseMenu&, bool)> show;
+  } cases[] = {
+      {"the menu", [](WinLoseMenu& menu, bool value) { menu.SetActive(value); }},
+      {"its object", [](WinLoseMenu& menu, bool value) { menu.gameObject()->SetActive(value); }},
+      {"its parent",
+       [](WinLoseMenu& menu, bool value) { menu.transform()->parent()->gameObject()->SetActive(value); }},
+  };
+  Open(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const int points = ScoreOf(2.5f);
+    Show(points, 300);
+    app.StepFrames(10);
+    ASSERT_EQ(screen->phase(), PHASE::COINS_START);
+    c.show(*screen, false);
+    EXPECT_EQ(screen->phase(), PHASE::END);
+    EXPECT_EQ(Points(), points);
+    EXPECT_EQ(Coins(), 300);
+    c.show(*screen, true);
+    EXPECT_FLOAT_EQ(Fill(0), 1);
+    EXPECT_FLOAT_EQ(Fill(1), 1);
+    EXPECT_FLOAT_EQ(Fill(2), 0);
+    screen->SetActive(false);
+  }
 }
 
 TEST_F(WinLoseMenuTest, ALossShowsTheLoseLayoutWithZerosAtOnce) {

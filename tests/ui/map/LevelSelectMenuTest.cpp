@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "ui/map/CutoffImage.h"
 #include "ui/start/CameraHorFOV.h"
+#include "ui/start/MainMenu.h"
 
 namespace rootmire::test {
 namespace {
@@ -252,7 +253,7 @@ TEST_F(MapTest, LevelsWithoutABriefingOpenNothing) {
 TEST_F(MapTest, TheBackKeyOpensTheMainMenuUnlessABoxIsOpen) {
   engine::ui::RectTransform* mainRect = ui.Rect("MainMenu", {0, 0, 1280, 720});
   mainRect->gameObject()->SetActive(false);
-  map->mainMenu = mainRect->gameObject()->AddComponent<BaseMenu>();
+  map->mainMenu = mainRect->gameObject()->AddComponent<MainMenu>();
   map->Open();
   map->ShowLifes();
   test.PressKey(engine::KeyCode::ESCAPE);
