@@ -12,6 +12,7 @@
 #include "assets/Scenes.h"
 #include "battle/GameLogic.h"
 #include "battle/GameMenu.h"
+#include "battle/GameScenes.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -113,7 +114,8 @@ int RunGame(const CommandLineOptions& options) {
   ArtCache::Open(dataFolder + "/" + ART_FOLDER);
   Scenes::Register();
   // --level opens a battle as the briefing would; otherwise the logo scene.
-  const bool started = options.level ? BattleScene::Open(*options.level) : engine::SceneManager::LoadScene(0);
+  const bool started = options.level ? BattleScene::Open(*options.level)
+                                     : engine::SceneManager::LoadScene(GameScenes::LOGO_INDEX);
   if (started) {
     app.Step(0);  // a frame of no time in which the first scene is built
     RunFrames(app, *backend, options);

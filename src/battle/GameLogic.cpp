@@ -14,6 +14,7 @@
 #include "battle/GameScenes.h"
 #include "battle/PathClass.h"
 #include "battle/PlantControl.h"
+#include "battle/PowerupButton.h"
 #include "content/Discount.h"
 #include "data/AllLevels.h"
 #include "data/CONST.h"
@@ -49,16 +50,8 @@ constexpr int MUSIC_LOOP = 0;
 constexpr int MUSIC_WIN = 1;
 constexpr int MUSIC_LOSS = 2;
 
-// The level-1 boss hint comes every BOSS_HINT_PERIOD seconds while the boss has lost less than
-// BOSS_HINT_HEALTH_STEP of its health per hint so far.
-constexpr int LEVEL_BOSS_HINT = 1;
-constexpr float BOSS_HINT_PERIOD = 20;
-constexpr float BOSS_HINT_HEALTH_STEP = 0.05f;
-// On level 2 the tomato hint repeats until a tomato or corn fires.
-constexpr int LEVEL_TOMATO_HINT = 2;
-constexpr float TOMATO_HINT_PERIOD = 12;
-constexpr int KAMIKAZE_HINT_LEVEL = 11;
-constexpr int KAMIKAZE_HINT_ONCE_LEVEL = 13;
+// The first of a level's hint checks; the first-aid lesson comes at once.
+constexpr int FIRST_CHECK = 1;
 
 // The first-sighting hints: the class that triggers one on its level ("" for any, also the
 // start of play). A hint for the first check only shows once without setting the level's flag.
@@ -70,18 +63,18 @@ struct FirstSightingHint {
 };
 // clang-format off
 constexpr std::array FIRST_SIGHTING_HINTS = {
-    FirstSightingHint{.level = 0, .enemyClass = "", .hint = HINT::SUNFLOWER, .firstCheckOnly = false},
-    FirstSightingHint{.level = 1, .enemyClass = "", .hint = HINT::PLANT_BOSS, .firstCheckOnly = false},
-    FirstSightingHint{.level = 2, .enemyClass = "", .hint = HINT::TOMATO, .firstCheckOnly = false},
-    FirstSightingHint{.level = 3, .enemyClass = EnemyClass::CARROT, .hint = HINT::CARROT, .firstCheckOnly = false},
-    FirstSightingHint{.level = 6, .enemyClass = "", .hint = HINT::PUMPKIN, .firstCheckOnly = true},
-    FirstSightingHint{.level = 7, .enemyClass = "", .hint = HINT::BOMBING, .firstCheckOnly = false},
-    FirstSightingHint{.level = 18, .enemyClass = EnemyClass::PARACHUTE, .hint = HINT::AIR_SUPPORT, .firstCheckOnly = false},
-    FirstSightingHint{.level = 19, .enemyClass = EnemyClass::SKARVOLD, .hint = HINT::AIRFALL, .firstCheckOnly = false},
-    FirstSightingHint{.level = 41, .enemyClass = EnemyClass::PYROTECHNIST, .hint = HINT::PYROTECHNIST, .firstCheckOnly = false},
-    FirstSightingHint{.level = 63, .enemyClass = EnemyClass::BONUS, .hint = HINT::AVALANCHE, .firstCheckOnly = false},
-    FirstSightingHint{.level = 65, .enemyClass = EnemyClass::FROG, .hint = HINT::FROG, .firstCheckOnly = false},
-    FirstSightingHint{.level = 68, .enemyClass = EnemyClass::STURDY_FELLOW, .hint = HINT::NOSEDIVE, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_SUNFLOWER_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::SUNFLOWER, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_RELEASE_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::PLANT_BOSS, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_TOMATO_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::TOMATO, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_CARROT_LEVEL_NUMBER, .enemyClass = EnemyClass::CARROT, .hint = HINT::CARROT, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_PUMPKIN_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::PUMPKIN, .firstCheckOnly = true},
+    FirstSightingHint{.level = CONST::TUTORIAL_BOMBER_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::BOMBING, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_PARACHUTE_LEVEL_NUMBER, .enemyClass = EnemyClass::PARACHUTE, .hint = HINT::AIR_SUPPORT, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_SKARVOLD_LEVEL_NUMBER, .enemyClass = EnemyClass::SKARVOLD, .hint = HINT::AIRFALL, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_PYROTECHNIST_LEVEL_NUMBER, .enemyClass = EnemyClass::PYROTECHNIST, .hint = HINT::PYROTECHNIST, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_SHAKE_LEVEL_NUMBER, .enemyClass = EnemyClass::BONUS, .hint = HINT::AVALANCHE, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_FROG_LEVEL_NUMBER, .enemyClass = EnemyClass::FROG, .hint = HINT::FROG, .firstCheckOnly = false},
+    FirstSightingHint{.level = CONST::TUTORIAL_BIRD_DAMAGE_LEVEL_NUMBER, .enemyClass = EnemyClass::STURDY_FELLOW, .hint = HINT::NOSEDIVE, .firstCheckOnly = false},
     FirstSightingHint{.level = GameLogic::INTRO_LEVEL_NUMBER, .enemyClass = "", .hint = HINT::SUNFLOWER_ZERO, .firstCheckOnly = false},
 };
 // clang-format on
@@ -92,11 +85,13 @@ struct PowerupHint {
   int fromCheck;
   int powerup;
 };
+// clang-format off
 constexpr std::array POWERUP_HINTS = {
-    PowerupHint{.level = 12, .fromCheck = 32, .powerup = 1},
-    PowerupHint{.level = 16, .fromCheck = 1, .powerup = 2},
-    PowerupHint{.level = 23, .fromCheck = 22, .powerup = 0},
+    PowerupHint{.level = CONST::UNTOUCHABLE_LEVEL_NUMBER, .fromCheck = CONST::UNTOUCHABLE_ENEMY_NUMBER, .powerup = PowerupButton::UNTOUCHABLE},
+    PowerupHint{.level = CONST::FIRS_AID_LEVEL_NUMBER, .fromCheck = FIRST_CHECK, .powerup = PowerupButton::FIRS_AID},
+    PowerupHint{.level = CONST::ANNIHILATION_LEVEL_NUMBER, .fromCheck = CONST::ANNIHILATION_ENEMY_NUMBER, .powerup = PowerupButton::ANNIHILATION},
 };
+// clang-format on
 
 // Kill points by the enemy's exact class; classes not listed score nothing.
 struct KillScore {
@@ -371,22 +366,26 @@ void GameLogic::UpdatePlay() {
       engine::Log("SpendLife");
     }
   }
-  if (levelLocationNumber() == LEVEL_BOSS_HINT) UpdateLevelOneHint();
-  if (levelLocationNumber() == LEVEL_TOMATO_HINT) UpdateLevelTwoHint();
+  if (levelLocationNumber() == CONST::TUTORIAL_RELEASE_LEVEL_NUMBER) UpdateLevelOneHint();
+  if (levelLocationNumber() == CONST::TUTORIAL_TOMATO_LEVEL_NUMBER) UpdateLevelTwoHint();
   UpdateTempUpgrade();
 }
 
+// The boss hint repeats every SECOND_TUTORIAL_TIME seconds while the boss has lost less than
+// SECOND_TUTORIAL_HEALTH of its health per hint so far.
 void GameLogic::UpdateLevelOneHint() {
   const auto hint = static_cast<float>(_hintNumber);
-  if (_roundTime > BOSS_HINT_PERIOD * hint &&
-      Enemies::bossHealthPercent() >= 1 - BOSS_HINT_HEALTH_STEP * hint) {
+  if (_roundTime > CONST::SECOND_TUTORIAL_TIME * hint &&
+      Enemies::bossHealthPercent() >= 1 - CONST::SECOND_TUTORIAL_HEALTH * hint) {
     ++_hintNumber;
     SetHint(HINT::PLANT_BOSS);
   }
 }
 
+// The tomato hint repeats every TOMATO_TUTORIAL_TIME seconds until a tomato or corn fires.
 void GameLogic::UpdateLevelTwoHint() {
-  if (_tomatoSecondHint >= 1 && _roundTime > TOMATO_HINT_PERIOD * static_cast<float>(_tomatoSecondHint)) {
+  if (_tomatoSecondHint >= 1 &&
+      _roundTime > CONST::TOMATO_TUTORIAL_TIME * static_cast<float>(_tomatoSecondHint)) {
     SetHint(HINT::TOMATO);
     ++_tomatoSecondHint;
   }
@@ -574,10 +573,9 @@ void GameLogic::PayWin() {
       paid ? CONST::At(first ? CONST::COINS_FERTILIZER : CONST::COINS_FERTILIZER_ANOTHER, n) : 0;
   const int levelCoins = paid ? CONST::At(first ? CONST::COINS_LEVEL : CONST::COINS_LEVEL_ANOTHER, n) : 0;
   const int beds = Fertilizer::GetCount();
-  // Level 4 makes sure the first sunflower upgrade is affordable.
-  constexpr int SUNFLOWER_GIFT_LEVEL = 4;
+  // The upgrade lesson's level makes sure the first sunflower upgrade is affordable.
   const int sunflowerPrice = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::SUNFLOWER), 0);
-  if (n == SUNFLOWER_GIFT_LEVEL && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
+  if (n == CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
       Upgrade::GetCoins() < sunflowerPrice)
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
   AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
@@ -710,7 +708,7 @@ void GameLogic::ShowFirstEnemyHint(std::string_view enemyType) {
                                  [n](const FirstSightingHint& h) { return h.level == n; });
   if (hint == FIRST_SIGHTING_HINTS.end()) return;
   if (!hint->enemyClass.empty() && hint->enemyClass != enemyType) return;
-  if (hint->firstCheckOnly && wasShowFirstEnemyNumber != 1) return;
+  if (hint->firstCheckOnly && wasShowFirstEnemyNumber != FIRST_CHECK) return;
   if (!hint->firstCheckOnly) wasShowFirstEnemy = true;
   SetHint(hint->hint);
 }
@@ -732,9 +730,12 @@ void GameLogic::ViewEnemyMagic() {
 bool GameLogic::KamikazeHint(bool destroy) {
   GameLogic* self = _this;
   const int n = levelLocationNumber();
-  if (!self || self->wasShowFirstEnemy || (n != KAMIKAZE_HINT_LEVEL && n != KAMIKAZE_HINT_ONCE_LEVEL))
+  if (!self || self->wasShowFirstEnemy ||
+      (n != CONST::TUTORIAL_KAMIKAZE_1_LEVEL_NUMBER && n != CONST::TUTORIAL_KAMIKAZE_2_LEVEL_NUMBER))
     return false;
-  if (n == KAMIKAZE_HINT_ONCE_LEVEL) self->wasShowFirstEnemy = true;
+  // The first kamikaze level shows the hint at every lit wick until one is tapped, the second
+  // only once.
+  if (n == CONST::TUTORIAL_KAMIKAZE_2_LEVEL_NUMBER) self->wasShowFirstEnemy = true;
   if (!destroy) {
     SetHint(HINT::KAMIKAZE);
     return true;

@@ -127,6 +127,8 @@ class GameLogic : public engine::Behaviour {
   void StartLevel();
   static void Pause();
   static void UnPause();
+  // Resumes a paused level, else pauses it. Nothing in the game calls it; it is kept for a control
+  // that a scene may bind to it.
   static void TogglePause();
 
   // Score and end of level.

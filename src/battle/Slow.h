@@ -20,6 +20,7 @@ class Slow : public engine::Behaviour {
   static constexpr engine::Vector2 FRAME_SCALE{0.5f, 0.5f};
 
   // A copy of the registry's slowdown look at position; null, with a log line, without one.
+  // Nothing in the game calls it.
   static Slow* Show(engine::Vector3 position);
 
   // The frame shown at a game time: 0 to 3, each for a quarter of PERIOD.

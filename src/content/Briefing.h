@@ -69,9 +69,11 @@ class Briefing {
   // 0..51.
   static std::string IconPath(int index);
 
-  // The location whose scenery the briefing belongs to.
+  // The location whose scenery the briefing belongs to; kept with the catalogue, nothing reads it.
   int environmentID = 0;
   LECTURER lecturer = LECTURER::NO;
+  // The two listening figures; kept with the catalogue, nothing reads them: the briefing screen
+  // shows the lecturer alone.
   LISTENER_1 listener_1 = LISTENER_1::NO;
   LISTENER_2 listener_2 = LISTENER_2::NO;
   // One lecture, or none for the levels that have no briefing; readers use the first.

@@ -127,11 +127,11 @@ const std::array<ShopRow, SHOP_ITEM_COUNT>& Rows() {
        .english = "Chest of coins\nBuy # coins", .chinese2 = "一箱金币\n购买#金币"},
       {.item = SHOP_ITEM::COINS_200, .icon = 4, .amount = CONST::PRICE_COINS[4],
        .english = "Heap of coins\nBuy # coins", .chinese2 = "一堆金币\n购买#金币"},
-      {.item = SHOP_ITEM::UPGRADE_ALL, .icon = 0, .coins = CONST::PRICE_PLANT[7],
+      {.item = SHOP_ITEM::UPGRADE_ALL, .icon = 0, .coins = CONST::PRICE_PLANT[CONST::PRICE_PLANT_ALL],
        .english = "Fertilizers\n40% discount\n- Upgrade all plants to the\n maximum level",
        .chinese2 = "肥料\n六折优惠\n- 所有植物\n 升到最高级",
        .title = "Fertilizers", .title2 = "肥料"},
-      {.item = SHOP_ITEM::ADD_DAMAGE, .icon = 1, .coins = CONST::PRICE_PLANT[15],
+      {.item = SHOP_ITEM::ADD_DAMAGE, .icon = 1, .coins = CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE],
        .english = "Artifact\nEndows with super strength\n- Increases the damage of all plants\n"
                   "- Decreases the reloading time of all\n   plants",
        .chinese2 = "神器\n赋予超凡力量\n- 提升所有植物的伤害\n- 缩短所有植物的\n   装填时间",

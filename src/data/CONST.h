@@ -449,10 +449,13 @@ class CONST {
   static const std::array<int, 32> COINS_ACHIEVEMENT;
   // The achievements in the order a list of them is shown.
   static const std::array<ACHIEVEMENT, 32> ACHIEVEMENT_ORDER;
-  // Element UPGRADE_ENTITY + PRICE_PLANT_STRIDE x current level: coins of the next step; [7] all
-  // plants, [15] extra damage.
+  // Element UPGRADE_ENTITY + PRICE_PLANT_STRIDE x current level: coins of the next step. The
+  // element after each level's plants prices a purchase for all of them: PRICE_PLANT_ALL the
+  // upgrade of all plants, PRICE_PLANT_ADD_DAMAGE the extra damage.
   static const std::array<int, 16> PRICE_PLANT;
   static constexpr int PRICE_PLANT_STRIDE = 8;
+  static constexpr int PRICE_PLANT_ALL = 7;
+  static constexpr int PRICE_PLANT_ADD_DAMAGE = PRICE_PLANT_ALL + PRICE_PLANT_STRIDE;
   // Power-up purchases: [0..5] first aid, untouchable, airstrike (1 and 3 each), [6] the pack,
   // [8] opening the next location early.
   static const std::array<int, 9> PRICE_SPEC;
@@ -471,9 +474,9 @@ class CONST {
   // negative n, which never matches the table's -1 entries.
   static std::optional<UPGRADE_ENTITY> TempUpgradeEntity(int n);
   // Stars needed to open each location.
-  static const std::array<int, 4> LOCATION_START_PRICE;
+  static const std::array<int, ALL_LOCATION_COUNT> LOCATION_START_PRICE;
   // Lost bed points a location tolerates before the difficulty drops.
-  static const std::array<int, 4> LOCATION_BAGS;
+  static const std::array<int, ALL_LOCATION_COUNT> LOCATION_BAGS;
   // Level numbers played at difficulty 0 whatever the player's difficulty.
   static const std::array<int, 10> COMPLEXITY_IGNORE_LEVELS;
   // Speed factors by difficulty + 2.

@@ -32,9 +32,7 @@ constexpr std::string_view KEY_HASH = "hash";
 constexpr std::string_view NO_HASH = "XXXXX";
 
 constexpr int POLKAN_PLANTS = 6;  // plants at the top level that complete the achievement
-constexpr int PRICE_ALL_PLANTS = 7;
-constexpr int PRICE_ADD_DAMAGE = 15;
-constexpr int SPEC_OFFERS = 6;  // PRICE_SPEC 0..5: one and three charges of each power-up
+constexpr int SPEC_OFFERS = 6;    // PRICE_SPEC 0..5: one and three charges of each power-up
 constexpr int PRICE_SPEC_PACK = 6;
 // The shop offers the upgrade of all plants once level 2 of the first location is won.
 constexpr int UPGRADE_ALL_LEVEL = 2;
@@ -411,8 +409,8 @@ int Upgrade::GetShopEnabledPlantCount(int coins) {
     if (level != 0 && level != 1) continue;
     if (coins >= CONST::PlantPrice(e, level)) ++count;
   }
-  if (!IsAddDamage() && coins >= CONST::PRICE_PLANT[PRICE_ADD_DAMAGE]) ++count;
-  if (IsUpgradeAllForSale() && coins >= CONST::PRICE_PLANT[PRICE_ALL_PLANTS]) ++count;
+  if (!IsAddDamage() && coins >= CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE]) ++count;
+  if (IsUpgradeAllForSale() && coins >= CONST::PRICE_PLANT[CONST::PRICE_PLANT_ALL]) ++count;
   return count;
 }
 

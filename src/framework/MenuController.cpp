@@ -62,6 +62,7 @@ void MenuController::LogMissingMenu(int index, std::string_view type) {
 bool MenuController::OnLineTomorrow() {
   const engine::DateTime now = engine::Clock::LocalNow();
   const std::string saveStr = engine::Prefs::GetString(Save_GetOnLineTime_Key, "");
+  // The gate's trace lines, kept on purpose: the log shows what it read and what it decided.
   engine::Log("saveStr)========" + saveStr);
   engine::Log(std::string("string.IsNullOrEmpty(saveStr)========") + BoolText(saveStr.empty()));
   // A text that does not read back as a moment (written by another build) counts as absent.

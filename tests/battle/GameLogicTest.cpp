@@ -239,6 +239,27 @@ TEST(GameLogicRuns, AWinPaysTheLevelAndTheBedsAndTheScreenFollowsFourSecondsLate
   }
 }
 
+TEST(GameLogicRuns, TheFirstWinOfLevelFourLeavesTheFirstSunflowerStepAffordable) {
+  const int price = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::SUNFLOWER), 0);
+  const struct {
+    int n;
+    int sunflower;  // its upgrade level
+    int coins;      // held before the win
+    int gift;
+  } cases[] = {{4, 0, 500, price - 500}, {4, 0, price, 0}, {4, 1, 500, 0}, {5, 0, 500, 0}};
+  for (const auto& c : cases) {
+    test::TestApp run;
+    Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, c.sunflower);
+    Upgrade::AddCoins(c.coins - Upgrade::GetCoins());
+    GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr) << c.n;
+    GameLogic::GameOver(true);
+    // A first win with all six bed points on these levels pays 10 a point and 360.
+    EXPECT_EQ(Upgrade::GetCoins(), c.coins + c.gift + 10 * 6 + 360)
+        << c.n << " " << c.sunflower << " " << c.coins;
+  }
+}
+
 TEST_F(GameLogicTest, AWinAfterTenSecondsGivesTheLifeBack) {
   const int lives = Upgrade::GetLifes();
   ASSERT_NE(Open(3), nullptr);
@@ -300,6 +321,24 @@ TEST_F(GameLogicTest, AFirstSightingHintWaitsForItsClassAndShowsOnce) {
   EXPECT_EQ(logic->phase(), GAME_PHASE::PLAY);
   GameLogic::ViewEnemy("Carrot");
   EXPECT_EQ(CloseHint(), -1);
+}
+
+TEST(GameLogicRuns, EachFirstSightingHintWaitsForItsClassOnItsLevel) {
+  const struct {
+    int n;
+    const char* enemyClass;
+    int hint;
+  } cases[] = {{3, "Carrot", 12}, {18, "Parachute", 4}, {19, "Skarvold", 3},     {41, "Pyrotechnist", 8},
+               {63, "Bonus", 10}, {65, "Frog", 7},      {68, "SturdyFellow", 6}, {5, "Carrot", -1}};
+  for (const auto& c : cases) {
+    test::TestApp run;
+    const GameLogic* controller = test::OpenBattle(run, c.n, QUIET_LEVEL);
+    ASSERT_NE(controller, nullptr) << c.n;
+    GameLogic::ViewEnemy("Infantry");
+    EXPECT_EQ(test::CloseHint(*controller->gameMenu), -1) << c.n;
+    GameLogic::ViewEnemy(c.enemyClass);
+    EXPECT_EQ(test::CloseHint(*controller->gameMenu), c.hint) << c.n;
+  }
 }
 
 TEST_F(GameLogicTest, TheLevelSixHintComesOnlyWithTheFirstCheck) {

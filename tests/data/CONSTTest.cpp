@@ -144,6 +144,18 @@ TEST(CONST, CheckedTableReadAnswersZeroAndLogsOutOfRange) {
   engine::SetLogSink({});
 }
 
+TEST(CONST, ThePurchasesForAllPlantsHaveTheirOwnPriceRowsApartFromThePlantSteps) {
+  EXPECT_EQ(CONST::PRICE_PLANT[CONST::PRICE_PLANT_ALL], 62500);
+  EXPECT_EQ(CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE], 75000);
+  for (int entity = 0; entity < static_cast<int>(UPGRADE_ENTITY::FERTILIZER); ++entity) {
+    for (int level = 0; level < 2; ++level) {
+      const int row = entity + CONST::PRICE_PLANT_STRIDE * level;
+      EXPECT_NE(row, CONST::PRICE_PLANT_ALL) << entity << "/" << level;
+      EXPECT_NE(row, CONST::PRICE_PLANT_ADD_DAMAGE) << entity << "/" << level;
+    }
+  }
+}
+
 TEST(CONST, OnlyTheTrialLevelsLendAPlant) {
   const struct {
     int n;

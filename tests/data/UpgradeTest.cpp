@@ -241,8 +241,9 @@ TEST_F(UpgradeTest, TheShopCountsPowerUpOffersOfUnlockedPowerUpsItCanPay) {
 }
 
 TEST_F(UpgradeTest, TheShopCountsPlantStepsExtraDamageAndTheUpgradeOfAll) {
-  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[15] - 1), 0);
-  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[15]), 1);  // the extra damage
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE] - 1), 0);
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE]),
+            1);  // the extra damage
 
   Upgrade::SetValue(UPGRADE_ENTITY::TOMATO, 0);
   Upgrade::SetValue(UPGRADE_ENTITY::PEAS, 1);
@@ -251,7 +252,8 @@ TEST_F(UpgradeTest, TheShopCountsPlantStepsExtraDamageAndTheUpgradeOfAll) {
 
   Upgrade::AddDamage();
   Prefs::SetInt("points_0_2", 1);
-  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[7]), 3);  // both steps and all plants
+  EXPECT_EQ(Upgrade::GetShopEnabledPlantCount(CONST::PRICE_PLANT[CONST::PRICE_PLANT_ALL]),
+            3);  // both steps and all plants
 }
 
 TEST_F(UpgradeTest, TheSalesTabCountsOffersDoubleCoinsThePackAndTheUpgradeOfAll) {

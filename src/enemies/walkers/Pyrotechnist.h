@@ -34,7 +34,8 @@ class Pyrotechnist : public JumpEnemy {
   void StartSpecialEnd() override;
   void StartEscape() override;
 
-  // Lights the wick 1.5 s from now unless it burns already.
+  // Lights the wick 1.5 s from now unless it burns already. Nothing in the game calls it; it is
+  // kept for an animation event to call.
   void MustFire();
   // The wick burns and the pyrotechnist walks or jumps, not burning: a tap sets the rocket off.
   bool WickEnabled() const;

@@ -71,7 +71,8 @@ constexpr float TOP_STAR_SCALE = 4;
 constexpr engine::Vector2 HINT_POINTER{-382, -518};
 // Every third use of the loss rule shows a full-screen video.
 constexpr int FULL_SCREEN_LOSSES = 3;
-constexpr int SUNFLOWER_HINT_LEVEL = 4;
+// The level after whose win without a sunflower upgrade the hint points to the shop.
+constexpr int SUNFLOWER_HINT_LEVEL = CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER;
 // The offers' gate: wins since the last win offer, losses since the last loss offer, and the
 // level of the first location that must have been won.
 constexpr int PASS_LOG_LEVEL = 6;

@@ -52,6 +52,8 @@ void BriefingMenu::Setup(int number) {
 void BriefingMenu::ShowIcon(int deskObject) {
   const std::string path = Briefing::IconPath(deskObject);
   const std::size_t folder = std::string_view(Briefing::ICON_FOLDER).size();
+  // An error line on purpose, not a leftover: it makes the icon each briefing asks for stand out
+  // in the log.
   engine::LogError("missionIcon ===========" + (path.empty() ? path : path.substr(folder)));
   if (!missionIcon) return;
   const std::shared_ptr<engine::Texture> texture = path.empty() ? nullptr : engine::Texture::Load(path);

@@ -21,7 +21,8 @@ constexpr int LAST_FLAG_LEVEL = LevelInPlay::LAST_REGULAR_LEVEL;
 }  // namespace
 
 engine::GameObject* Flags::Item(int index) const {
-  const std::array<const Location*, 4> locations{&location1, &location2, &location3, &location4};
+  const std::array<const Location*, CONST::ALL_LOCATION_COUNT> locations{&location1, &location2, &location3,
+                                                                         &location4};
   if (index < 0 || index >= LEVEL_COUNT * static_cast<int>(locations.size())) return nullptr;
   const Location& location = *locations[static_cast<std::size_t>(LevelInPlay::LocationOf(index))];
   return location[static_cast<std::size_t>(LevelInPlay::LevelOf(index))].get();

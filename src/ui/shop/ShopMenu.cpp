@@ -37,8 +37,6 @@ using SUCCESS_TYPE = SuccessMenu::SUCCESS_TYPE;
 
 // The level after whose first win the hint points to the sunflower's upgrade.
 constexpr int UPGRADE_HINT_LEVEL = CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER;
-// PRICE_PLANT of the upgrade of all plants (7) and of the extra damage (15).
-constexpr int PRICE_OF_UPGRADE_ALL = 7;
 constexpr int DOUBLE_COINS_ICON = 5;
 constexpr int POWER_UP_COUNT = static_cast<int>(Discount::SLOT_POWER_UP_DESCRIPTION::ALL);
 
@@ -62,6 +60,7 @@ ShopMenu::ShopMenu() {
 }
 
 void ShopMenu::OpenTab(int index) {
+  // A trace line kept on purpose: the log shows every change of tab.
   engine::Log("OpenTab===================");
   if (index < 0 || index >= TAB_COUNT) {
     engine::LogWarning("ShopMenu: no tab " + std::to_string(index));
@@ -115,9 +114,9 @@ std::optional<int> ShopMenu::PlantPrice(int value) {
     // Only the two steps have prices: a locked plant or one at the top is not for sale.
     if (level == 0 || level == 1) return CONST::PlantPrice(entity, level);
   } else if (value == ShopPlantsTab::UPGRADE_ALL) {
-    return CONST::PRICE_PLANT[PRICE_OF_UPGRADE_ALL];
+    return CONST::PRICE_PLANT[CONST::PRICE_PLANT_ALL];
   } else if (value == ShopPlantsTab::ADD_DAMAGE && !Upgrade::IsAddDamage()) {
-    return CONST::PRICE_PLANT[PRICE_OF_UPGRADE_ALL + CONST::PRICE_PLANT_STRIDE];
+    return CONST::PRICE_PLANT[CONST::PRICE_PLANT_ADD_DAMAGE];
   }
   engine::LogWarning("ShopMenu: plant purchase " + std::to_string(value) + " is not for sale");
   return std::nullopt;
@@ -195,6 +194,7 @@ void ShopMenu::BuyCoins(int value) {
     Buy(value, BUY_TYPE::COINS);
     return;
   }
+  // Trace lines kept on purpose: the log shows the refused claim, its box's texts and its answer.
   engine::Log("LocalizedTexts1=============" + Text(TEXT_ID::PROC_FAIL));
   engine::Log("LocalizedTexts2=============" + Text(TEXT_ID::ALL));
   if (waitMenu) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "MapFixture.h"
+#include "data/CONST.h"
+#include "ui/map/Flags.h"
 
 namespace rootmire::test {
 namespace {
@@ -132,6 +136,22 @@ TEST_F(MapBackgroundTest, AFlagOutsideTheIconTableShowsWithoutAnIcon) {
   EXPECT_TRUE(extra->activeSelf());
   EXPECT_EQ(map->flags->iconMaterial->mainTexture, nullptr);
   EXPECT_TRUE(test.log().Contains(engine::LogLevel::WARNING, "no desk object 52"));
+}
+
+TEST_F(MapBackgroundTest, ALevelNumberFindsTheFlagOfItsOwnLocationAndNoneBeyondTheLast) {
+  Flags& flags = *map->flags;
+  Flags::Location* locations[] = {&flags.location1, &flags.location2, &flags.location3, &flags.location4};
+  ASSERT_EQ(std::size(locations), static_cast<std::size_t>(CONST::ALL_LOCATION_COUNT));
+  constexpr int LAST = CONST::LEVEL_COUNT - 1;
+  for (std::size_t location = 0; location < std::size(locations); ++location)
+    (*locations[location])[LAST] = flagObjects[location];
+  for (int location = 0; location < CONST::ALL_LOCATION_COUNT; ++location) {
+    EXPECT_EQ(flags.Item(location * CONST::LEVEL_COUNT + LAST),
+              flagObjects[static_cast<std::size_t>(location)])
+        << location;
+  }
+  EXPECT_EQ(flags.Item(CONST::LEVEL_NUMBER_COUNT), nullptr);
+  EXPECT_EQ(flags.Item(-1), nullptr);
 }
 
 }  // namespace
