@@ -43,7 +43,6 @@ namespace {
 constexpr int INTRO_SHELF_TEXTURE = 3;
 // From the first level of the fourth location on, a win ends in the final cut-scene.
 constexpr int FINAL_LEVEL_NUMBER = LevelInPlay::KING_LEVEL;
-constexpr int BED_POINT_BONUS = 1000;
 constexpr float FADE_PER_SECOND = 0.25f;
 
 constexpr int MUSIC_LOOP = 0;
@@ -578,7 +577,7 @@ void GameLogic::PayWin() {
   if (n == CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
       Upgrade::GetCoins() < sunflowerPrice)
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());
-  AddPoints(beds * BED_POINT_BONUS, "FERTILIZER");
+  AddPoints(beds * CONST::FERTILIZER_POINTS, "FERTILIZER");
   if (plants) plants->Victory(perBed);
   BattleScreens::Get().CountWin();
   int coins = _coinsCoins + perBed * beds + levelCoins;

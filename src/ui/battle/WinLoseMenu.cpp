@@ -73,8 +73,7 @@ constexpr engine::Vector2 HINT_POINTER{-382, -518};
 constexpr int FULL_SCREEN_LOSSES = 3;
 // The level after whose win without a sunflower upgrade the hint points to the shop.
 constexpr int SUNFLOWER_HINT_LEVEL = CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER;
-// The offers' gate: wins since the last win offer, losses since the last loss offer, and the
-// level of the first location that must have been won.
+// The level of the first location whose points the offers' trace line reports ("pass7").
 constexpr int PASS_LOG_LEVEL = 6;
 
 // The plants as the offer rule sees them: their entity, their kind in level texts and the shop
