@@ -6,6 +6,7 @@
 
 #include "data/CONST.h"
 #include "data/LocalizedTexts.h"
+#include "data/UPGRADE_ENTITY.h"
 #include "engine/Log.h"
 
 namespace rootmire {
@@ -27,64 +28,69 @@ struct ShopRow {
   std::string_view title2 = "";
 };
 
+// The coins of a plant's step up from level, as the shop charges them.
+int PlantStep(UPGRADE_ENTITY plant, int level) {
+  return CONST::PlantPrice(static_cast<int>(plant), level);
+}
+
 // In SHOP_ITEM order (checked when built). Every column of a row has the same number of lines,
 // so a reader that shows line k finds it in every language.
 const std::array<ShopRow, SHOP_ITEM_COUNT>& Rows() {
   // clang-format off
   static const std::array<ShopRow, SHOP_ITEM_COUNT> rows = {{
-      {.item = SHOP_ITEM::SUNFLOWER_1, .icon = 0, .coins = CONST::PRICE_PLANT[0],
+      {.item = SHOP_ITEM::SUNFLOWER_1, .icon = 0, .coins = PlantStep(UPGRADE_ENTITY::SUNFLOWER, 0),
        .english = "Sunflower\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "向日葵\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Colonel Sunflower", .title2 = "向日葵上校"},
-      {.item = SHOP_ITEM::SUNFLOWER_2, .icon = 0, .coins = CONST::PRICE_PLANT[8],
+      {.item = SHOP_ITEM::SUNFLOWER_2, .icon = 0, .coins = PlantStep(UPGRADE_ENTITY::SUNFLOWER, 1),
        .english = "Sunflower\nUpgrade Level 3\n- New ability \"Ricochet\"\n- New equipment item",
        .chinese2 = "向日葵\n升级到3级\n- 新技能“跳弹”\n- 新装备",
        .title = "Patron Sunflower", .title2 = "向日葵元帅"},
-      {.item = SHOP_ITEM::TOMATO_1, .icon = 1, .coins = CONST::PRICE_PLANT[1],
+      {.item = SHOP_ITEM::TOMATO_1, .icon = 1, .coins = PlantStep(UPGRADE_ENTITY::TOMATO, 0),
        .english = "Tomato\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "番茄\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Senior Private Tomato", .title2 = "上等兵番茄"},
-      {.item = SHOP_ITEM::TOMATO_2, .icon = 1, .coins = CONST::PRICE_PLANT[9],
+      {.item = SHOP_ITEM::TOMATO_2, .icon = 1, .coins = PlantStep(UPGRADE_ENTITY::TOMATO, 1),
        .english = "Tomato\nUpgrade Level 3\n- New ability \"Stunning\"\n- New equipment item",
        .chinese2 = "番茄\n升级到3级\n- 新技能“眩晕”\n- 新装备",
        .title = "Legionnaire Tomato", .title2 = "军团兵番茄"},
-      {.item = SHOP_ITEM::PUMPKIN_1, .icon = 2, .coins = CONST::PRICE_PLANT[5],
+      {.item = SHOP_ITEM::PUMPKIN_1, .icon = 2, .coins = PlantStep(UPGRADE_ENTITY::PUMPKIN, 0),
        .english = "Pumpkin\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "南瓜\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Senior Engineer Pumpkin", .title2 = "高级工兵南瓜"},
-      {.item = SHOP_ITEM::PUMPKIN_2, .icon = 2, .coins = CONST::PRICE_PLANT[13],
+      {.item = SHOP_ITEM::PUMPKIN_2, .icon = 2, .coins = PlantStep(UPGRADE_ENTITY::PUMPKIN, 1),
        .english = "Pumpkin\nUpgrade Level 3\n- New ability \"Lusty Pumpkin\"\n- New equipment item",
        .chinese2 = "南瓜\n升级到3级\n- 新技能“壮南瓜”\n- 新装备",
        .title = "Legionnaire Pumpkin", .title2 = "军团兵南瓜"},
-      {.item = SHOP_ITEM::PEAS_1, .icon = 3, .coins = CONST::PRICE_PLANT[3],
+      {.item = SHOP_ITEM::PEAS_1, .icon = 3, .coins = PlantStep(UPGRADE_ENTITY::PEAS, 0),
        .english = "Peas\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "豌豆\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Major Peas", .title2 = "豌豆少校"},
-      {.item = SHOP_ITEM::PEAS_2, .icon = 3, .coins = CONST::PRICE_PLANT[11],
+      {.item = SHOP_ITEM::PEAS_2, .icon = 3, .coins = PlantStep(UPGRADE_ENTITY::PEAS, 1),
        .english = "Peas\nUpgrade Level 3\n- New ability \"Ricochet\"\n- New equipment item",
        .chinese2 = "豌豆\n升级到3级\n- 新技能“跳弹”\n- 新装备",
        .title = "Patron Peas", .title2 = "豌豆元帅"},
-      {.item = SHOP_ITEM::CUCUMBER_1, .icon = 4, .coins = CONST::PRICE_PLANT[4],
+      {.item = SHOP_ITEM::CUCUMBER_1, .icon = 4, .coins = PlantStep(UPGRADE_ENTITY::CUCUMBER, 0),
        .english = "Cucumber\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "黄瓜\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Senior Bombardier Cucumber", .title2 = "高级炮手黄瓜"},
-      {.item = SHOP_ITEM::CUCUMBER_2, .icon = 4, .coins = CONST::PRICE_PLANT[12],
+      {.item = SHOP_ITEM::CUCUMBER_2, .icon = 4, .coins = PlantStep(UPGRADE_ENTITY::CUCUMBER, 1),
        .english = "Cucumber\nUpgrade Level 3\n- New ability \"Stunning\"\n- New equipment item",
        .chinese2 = "黄瓜\n升级到3级\n- 新技能“眩晕”\n- 新装备",
        .title = "Legionnaire Cucumber", .title2 = "军团兵黄瓜"},
-      {.item = SHOP_ITEM::CORN_1, .icon = 5, .coins = CONST::PRICE_PLANT[2],
+      {.item = SHOP_ITEM::CORN_1, .icon = 5, .coins = PlantStep(UPGRADE_ENTITY::CORN, 0),
        .english = "Corn\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "玉米\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Senior Cannoneer Corn", .title2 = "高级炮兵玉米"},
-      {.item = SHOP_ITEM::CORN_2, .icon = 5, .coins = CONST::PRICE_PLANT[10],
+      {.item = SHOP_ITEM::CORN_2, .icon = 5, .coins = PlantStep(UPGRADE_ENTITY::CORN, 1),
        .english = "Corn\nUpgrade Level 3\n- New ability \"Lusty Corn\"\n- New equipment item",
        .chinese2 = "玉米\n升级到3级\n- 新技能“壮玉米”\n- 新装备",
        .title = "Legionnaire Corn", .title2 = "军团兵玉米"},
-      {.item = SHOP_ITEM::PEPPER_1, .icon = 6, .coins = CONST::PRICE_PLANT[6],
+      {.item = SHOP_ITEM::PEPPER_1, .icon = 6, .coins = PlantStep(UPGRADE_ENTITY::PEPPER, 0),
        .english = "Pepper\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        .chinese2 = "辣椒\n升级到2级\n- 伤害提升\n- 新装备",
        .title = "Senior Pyrotechnist Pepper", .title2 = "高级烟火兵辣椒"},
-      {.item = SHOP_ITEM::PEPPER_2, .icon = 6, .coins = CONST::PRICE_PLANT[14],
+      {.item = SHOP_ITEM::PEPPER_2, .icon = 6, .coins = PlantStep(UPGRADE_ENTITY::PEPPER, 1),
        .english = "Pepper\nUpgrade Level 3\n- New ability \"Napalm\"\n- New equipment item",
        .chinese2 = "辣椒\n升级到3级\n- 新技能“凝固汽油”\n- 新装备",
        .title = "Legionnaire Pepper", .title2 = "军团兵辣椒"},
