@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "assets/Painter.h"
+#include "battle/ComicsText.h"
 #include "engine/Font.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
@@ -21,10 +22,10 @@ namespace {
 
 using engine::Color;
 
-// Indexed by COMICS_TEXT.
-const std::array<const char*, 15> WORDS{"KABOOM!", "GODLIKE!", "SMASHED!", "CLINK!",  "POW!",
-                                        "FLASH!",  "FREEZE!",  "STUN!",    "POISON!", "+SEEDS",
-                                        "+ROCKS",  "+SILVER",  "+GOLD",    "ATTACK!", "ALL!"};
+// Indexed by COMICS_TEXT, one for each of its words.
+const std::array<const char*, static_cast<std::size_t>(COMICS_TEXT::ALL) + 1> WORDS{
+    "KABOOM!", "GODLIKE!", "SMASHED!", "CLINK!",  "POW!",  "FLASH!",  "FREEZE!", "STUN!",
+    "POISON!", "+SEEDS",   "+ROCKS",   "+SILVER", "+GOLD", "ATTACK!", "ALL!"};
 
 constexpr Color WORD_FILL = Color::Hex(0xFFE14A);
 constexpr Color WORD_OUTLINE = Color::Hex(0x7A1410);

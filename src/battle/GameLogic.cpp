@@ -573,7 +573,7 @@ void GameLogic::PayWin() {
   const int levelCoins = paid ? CONST::At(first ? CONST::COINS_LEVEL : CONST::COINS_LEVEL_ANOTHER, n) : 0;
   const int beds = Fertilizer::GetCount();
   // The upgrade lesson's level makes sure the first sunflower upgrade is affordable.
-  const int sunflowerPrice = CONST::PlantPrice(static_cast<int>(UPGRADE_ENTITY::SUNFLOWER), 0);
+  const int sunflowerPrice = CONST::PlantPrice(UPGRADE_ENTITY::SUNFLOWER, 0);
   if (n == CONST::TUTORIAL_UPGRADE_LEVEL_NUMBER && Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER) <= 0 &&
       Upgrade::GetCoins() < sunflowerPrice)
     Upgrade::AddCoins(sunflowerPrice - Upgrade::GetCoins());

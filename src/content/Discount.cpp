@@ -118,9 +118,9 @@ int RegularPrice(const Discount::Slot& slot) {
   const auto d = static_cast<std::size_t>(slot.description);
   switch (slot.type) {
     case SLOT_TYPE::PLANT_1:
-      return CONST::PlantPrice(static_cast<int>(PlantEntity(slot.description)), FIRST_STEP_LEVEL);
+      return CONST::PlantPrice(PlantEntity(slot.description), FIRST_STEP_LEVEL);
     case SLOT_TYPE::PLANT_2:
-      return CONST::PlantPrice(static_cast<int>(PlantEntity(slot.description)), SECOND_STEP_LEVEL);
+      return CONST::PlantPrice(PlantEntity(slot.description), SECOND_STEP_LEVEL);
     case SLOT_TYPE::POWER_UP:
       return CONST::PRICE_SPEC[PRICE_SPEC_ONE_CHARGE - 2 * d] * CONST::DISCOUNT_PACK_POWERUP_COUNT[d];
     case SLOT_TYPE::COINS:

@@ -532,6 +532,9 @@ class CONST {
   static int PlantPrice(int entity, int level) {
     return At(PRICE_PLANT, entity + PRICE_PLANT_STRIDE * level);
   }
+  static int PlantPrice(UPGRADE_ENTITY entity, int level) {
+    return PlantPrice(static_cast<int>(entity), level);
+  }
 
   // Default health of a boss kind; NONE, SECRET and unknown values get the captain's 190.
   static float BOSS_HEALTH(BOSS_TYPE boss);
